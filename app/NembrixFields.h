@@ -1,0 +1,177 @@
+// The working state the main window shares with every subsystem, grouped by
+// concern. Plain data with no widget types, so the pure cores can take it.
+#pragma once
+#include <cstdint>
+#include <string>
+
+using byte = uint8_t;
+
+struct CountFields {
+  int32_t objnum = 0;
+  int32_t tracecnt = 0;
+  int32_t ObjectCountBeforeMerge = 0;
+  int32_t RoutCountBeforeMerge = 0;
+  int32_t MergeRoutInsertIndex = -1;
+  int32_t UndoObjectCounts[10] = {};
+  int32_t UndoRoutCounts[10] = {};
+  int32_t UndoSlot = 0;
+  int32_t LastTimerObjectCount = 0;
+  byte CapacityWarned90 = 0, CapacityWarned95 = 0, CapacityWarned99 = 0;
+};
+
+struct CommandFields {
+  // Command flags: one of them arms a command.
+  byte drawline = 0, drawcircle = 0, drawarc = 0, drawspline = 0, drawpoint = 0, eraseseg = 0, copyseg = 0,
+       breakseg = 0, mirrorseg = 0, rotateseg = 0, routprof = 0, routprofsemiauto = 0, mergesel = 0, scalesel = 0,
+       modify = 0, eraserout = 0, protrusion = 0, offsetauto = 0, zoomwin = 0;
+  // Step flags of the command in progress.
+  byte copysegsel = 0, pasteseg = 0, breaksegsel = 0, mirrorsegsel = 0, winoriset = 0, oriset = 0, pt2set = 0,
+       inputrotenter = 0, inputtransenter = 0;
+  byte winchk = 0;  // 0 select by object, 1 by window
+  byte ZoomSavedFlags[24] = {};
+  byte PropertiesPanelVisible = 0;
+  byte RedoPaste = 0, RedoPasteWindow = 0, RedoRotate = 0, RedoProtrude = 0, RedoProtrudeWindow = 0;
+  // Working fields of the automatic contour offset.
+  byte ToolFirstStepDone = 0;
+  int32_t OffsetSide = 0;
+  int32_t OffsetFlag = 0;
+  byte OffsetRefusalWarned = 0;
+  double OffsetScale = 1.0;
+  byte OffsetPending = 0;
+  int32_t OffsetFirstObject = 0, OffsetLastObject = 0, OffsetStepCount = 0;
+};
+
+struct CursorFields {
+  int32_t MouseX = 0, MouseY = 0;
+  int32_t PreviousMouseX = 0, PreviousMouseY = 0;
+  int32_t FirstPointPixelX = 0, FirstPointPixelY = 0, LastPointPixelX = 0, LastPointPixelY = 0;
+  int32_t WindowCornerPixelX = 0, WindowCornerPixelY = 0;
+  int32_t LinePointCount = 0;
+  int32_t NearestObjectDistance = 0;
+  int32_t NearestRoutObjectDistance = 1000000;
+  int32_t NearestObjectIndex = 0, NearestRoutObjectIndex = 0;
+  int32_t EraseObjectIndex = 0, CopySourceObject = 0, BreakObjectIndex = 0;
+  int32_t RotateObjectIndex = -1;
+  int32_t PropertiesObjectIndex = -1;
+  double RubberBandRadius = 0.0;
+  double Marker1X = -1.0, Marker1Y = -1.0, Marker2X = -1.0, Marker2Y = -1.0;
+  double CopyReferenceX = 0.0, CopyReferenceY = 0.0;
+  double ProtrusionValue = 80.0;
+  double ProtrusionWidth = 0.222;
+  byte MergePreviewActive = 0, CopyPreviewActive = 0, RotatePreviewActive = 0;
+  byte PropertiesDrawMode = 0;
+  byte NearestSearchFlag = 0;
+  // Once-only notices.
+  byte EscOnceFlag = 0, FinishCycleNoticeShown = 0, NothingSelectedHintShown = 0;
+};
+
+struct ZoomView {
+  double Zoom = 1.0;
+  double OriginX = 0.0, OriginY = 0.0;
+};
+
+struct ViewFields {
+  double ZoomFactor = 1.0;
+  double ViewOriginX = 0.0, ViewOriginY = 0.0;
+  int32_t ScrollX = 0, ScrollY = 0;
+  double LastMoveZoomFactor = 1.0;
+  double LastMoveOriginX = 0.0, LastMoveOriginY = 0.0;
+  int32_t LastMoveScrollX = 0, LastMoveScrollY = 0, LastPointScrollX = 0, LastPointScrollY = 0;
+  ZoomView ZoomHistory[10];
+  int32_t ZoomHistoryCount = 0;
+  double PixelsPerCm = 20.0;
+  double CmPerPixel = 0.05;
+  double WorkWidth = 58.7, WorkHeight = 38.4;
+  int32_t WorkWidthPixels = 0, WorkHeightPixels = 0;
+  int32_t GridSpacing = 10;
+  byte GridVisible = 0;
+  byte ScrollRedrawPending = 0;
+  byte RepaintGuard = 0;
+  byte StartupRepaintPhase = 1;
+};
+
+struct SnapOptionFields {
+  byte snapon = 0;
+  byte snapcenter = 1, snapmidpoint = 1, snapendpoint = 1;
+  byte snapnearest = 0, snapgrid = 0, snapvertex = 0, snaptangent = 0, snappoint = 0, snapintersection = 0;
+  byte SavedSnapFlags[8] = {0, 1, 1, 1, 0, 0, 0, 0};
+  byte DuplicateOn = 1;
+  byte InputRotationOn = 1;
+  byte InputTranslationOn = 0;
+  byte TwoPointsTangentOn = 0;
+  byte HorizontalParabola = 0;
+  byte StatusLinesVisible = 1, OptionPanelVisible = 1;
+  byte KeepOutOn = 0;
+  byte SmoothEdgesOn = 1;
+  byte InputWorkSizePending = 0, InputDrillPending = 0, InputDepthPending = 0;
+  double InputValue1 = 0.0, InputValue2 = 0.0, InputWorkHeight = 0.0, InputDrillValue = 0.0, InputDepthValue = 0.0,
+         InputSingleCutValue = 0.0;
+};
+
+struct AppearanceFields {
+  int32_t RoutPenWidth = 7, DrawPenWidth = 7;
+  double CanvasTraceWidthCoefficient = 1.0, PrintTraceWidthCoefficient = 1.0;
+  int32_t ArrowLength = 8;
+  int32_t SavedPenColor = 255;
+  byte ShowRout = 1, ShowRoutArrow = 0;
+  int32_t CanvasDrawingColor = 0, CanvasBackgroundColor = 0, PrintColor = 0;
+  byte PrintFileName = 1;
+};
+
+struct ToleranceFields {
+  double PointSnapTolerance = 600.0;
+  double ParabolaDiscriminantTolerance = 0.001;
+  double ArcDiscriminantTolerance = 100000.0;
+  double IntersectionRangeTolerance = 10.0;
+  int32_t ArcPointTolerance = 10;
+};
+
+struct SettingFields {
+  int32_t LanguageIndex = 0;
+  double ContinuousRoutingTolerance = 0.5;
+  double HoldZDistance = 0.15875;
+  double DrillDiameter = 0.3175;
+  double DepthOfCut = 0.4;
+  double DepthOfSingleCut = 0.4;
+  double MaterialSingleCutDepths[4] = {0.4, 0.2, 2.54, 6.0};
+  double FinishDepthOfCut = 0.4, DepthOfSingleCutFinish = 0.4;
+  byte DefaultWorkWidth = 1, DefaultWorkHeight = 1, LinkSingleCutToMaterial = 1, LinkDepthToMaterial = 1,
+       LinkSingleCutFinishToMaterial = 1, LinkFinishDepthToMaterial = 1;
+  double FilletRadius = 1.0;
+  int32_t ThreadType = 0;
+  double Clearance = 0.0;
+  int32_t FirstRoutLocation = 3;
+  double RapidMoveRate = -1.0, CuttingMoveRate = -1.0, DownCutRate = -1.0;
+  int32_t InvertXY = 0, IssueFeedRate = 0;
+  int32_t IssueG61G64 = 1;
+  int32_t ShortGCodeStyle = 0, ZOriginAtSurface = 0;
+  byte IssueLineNumbers = 1;
+  int32_t SpindleRpm = 600;
+  byte FeedOnSameLine = 0, PeckDrilling = 0;
+  double EllipseDeltaDegrees = 5.0;
+  int32_t WheelScrollIncrement = 10;
+  int32_t ParabolaDeltaX = 100;
+};
+
+// Prices of the cost file, in its order.
+struct CostFields {
+  int32_t CostFileFirstInt = -1;
+  double CostTable[12] = {0.00222, 0.00908, 0.00305, 0.03, 1.5, 2.0, 2.5, 1.2, 2.0, 2.5, 10.0, 2.5};
+};
+
+struct TextFields {
+  std::string InstallFolder;
+  std::string CurrentFileName;
+  std::string SavedTipText;
+};
+
+struct NembrixFields : CountFields,
+                       CommandFields,
+                       CursorFields,
+                       ViewFields,
+                       SnapOptionFields,
+                       AppearanceFields,
+                       ToleranceFields,
+                       SettingFields,
+                       CostFields,
+                       TextFields {};

@@ -1,0 +1,119 @@
+// Draws the option-panel and dialog pictures and the program icon.
+// Usage: nembrix_picturegen <data folder>
+#include <QFont>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QPainterPath>
+#include <cstdio>
+#include <functional>
+
+namespace {
+const QColor kInk(0, 0, 128), kRed(220, 0, 0), kBack(240, 240, 240), kGreen(0, 128, 0);
+
+QImage canvas(int w = 48, int h = 32) {
+  QImage img(w, h, QImage::Format_RGB32);
+  img.fill(kBack);
+  return img;
+}
+
+void label(QPainter& p, const QRect& r, const QString& text, int size = 7) {
+  QFont f("Sans Serif");
+  f.setPixelSize(size);
+  f.setBold(true);
+  p.setFont(f);
+  p.setPen(kInk);
+  p.drawText(r, Qt::AlignCenter, text);
+}
+
+QPen pen(const QColor& c, int w = 2) { return QPen(c, w, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin); }
+
+struct Picture {
+  const char* name;
+  std::function<void(QPainter&)> draw;
+  int w = 48, h = 32;
+};
+
+void parabola(QPainter& p, bool horizontal) {
+  QPainterPath path;
+  for (int i = 0; i <= 30; ++i) {
+    double t = (i - 15) / 15.0;
+    QPointF pt = horizontal ? QPointF(12 + 24 * t * t, 16 + 13 * t) : QPointF(24 + 18 * t, 28 - 22 * (1 - t * t));
+    if (i == 0) path.moveTo(pt); else path.lineTo(pt);
+  }
+  p.setPen(pen(kRed));
+  p.drawPath(path);
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 2) {
+    std::fprintf(stderr, "usage: nembrix_picturegen <folder>\n");
+    return 2;
+  }
+  QGuiApplication app(argc, argv);
+  QString dir = QString::fromLocal8Bit(argv[1]);
+  const Picture pictures[] = {
+      {"inp_num.bmp", [](QPainter& p) { label(p, QRect(0, 0, 48, 32), "1.25", 12); }},
+      {"inp_rot_line.bmp", [](QPainter& p) {
+         p.setPen(pen(kRed)); p.drawLine(8, 26, 40, 26); p.drawLine(8, 26, 34, 8);
+         p.setPen(pen(kInk, 1)); p.drawArc(QRect(-6, 12, 28, 28), 0, 35 * 16); }},
+      {"inp_trans.bmp", [](QPainter& p) {
+         p.setPen(pen(kRed)); p.drawRect(6, 14, 12, 12);
+         p.setPen(pen(kInk)); p.drawLine(20, 20, 40, 12); p.drawLine(40, 12, 34, 11); p.drawLine(40, 12, 37, 17); }},
+      {"sel_win.bmp", [](QPainter& p) {
+         p.setPen(QPen(kInk, 1, Qt::DashLine)); p.drawRect(6, 5, 36, 22);
+         p.setPen(pen(kRed)); p.drawLine(12, 20, 30, 10); }},
+      {"sel_seg.bmp", [](QPainter& p) {
+         p.setPen(pen(kRed)); p.drawLine(8, 24, 40, 8);
+         p.setPen(pen(kInk, 1)); p.drawLine(22, 10, 26, 18); p.drawLine(20, 14, 28, 14); }},
+      {"dupli_on.bmp", [](QPainter& p) {
+         p.setPen(pen(kRed)); p.drawRect(6, 6, 14, 14); p.drawRect(24, 12, 14, 14); }},
+      {"dupli_off.bmp", [](QPainter& p) {
+         p.setPen(QPen(kRed, 1, Qt::DotLine)); p.drawRect(6, 6, 14, 14);
+         p.setPen(pen(kRed)); p.drawRect(24, 12, 14, 14); }},
+      {"para_hori_3pts.bmp", [](QPainter& p) { parabola(p, true); }},
+      {"para_verti_3pts.bmp", [](QPainter& p) { parabola(p, false); }},
+      {"para_hori_2pts_tang.bmp", [](QPainter& p) {
+         parabola(p, true); p.setPen(pen(kGreen, 1)); p.drawLine(12, 2, 12, 30); }},
+      {"para_verti_2pts_tang.bmp", [](QPainter& p) {
+         parabola(p, false); p.setPen(pen(kGreen, 1)); p.drawLine(2, 6, 46, 6); }},
+      {"config_mat_hrdplast.bmp", [](QPainter& p) {
+         p.fillRect(6, 10, 36, 14, QColor(90, 140, 200)); label(p, QRect(0, 0, 48, 32), "PLASTIC"); }, 48, 32},
+      {"config_mot_3stp0svr.bmp", [](QPainter& p) {
+         for (int i = 0; i < 3; ++i) { p.setPen(pen(kInk, 1)); p.setBrush(kBack); p.drawEllipse(4 + 14 * i, 10, 12, 12); }
+         }, 48, 32},
+      {"config_cnc_mach3.bmp", [](QPainter& p) { label(p, QRect(0, 0, 48, 32), "G-CODE"); }},
+      {"leadrefpic1.bmp", [](QPainter& p) {
+         p.setPen(pen(kInk, 1)); p.drawLine(6, 26, 24, 8); p.drawLine(24, 8, 42, 8);
+         p.setBrush(kInk); p.drawEllipse(4, 24, 4, 4); }},
+  };
+  bool ok = true;
+  for (const Picture& pic : pictures) {
+    QImage img = canvas(pic.w, pic.h);
+    {
+      QPainter p(&img);
+      p.setRenderHint(QPainter::Antialiasing, false);
+      pic.draw(p);
+    }
+    ok = img.save(dir + "/" + pic.name, "BMP") && ok;
+  }
+  // The icon: a red tool path around a blue part, on white.
+  QImage icon(64, 64, QImage::Format_ARGB32);
+  icon.fill(Qt::transparent);
+  {
+    QPainter p(&icon);
+    p.setRenderHint(QPainter::Antialiasing, true);
+    p.setBrush(QColor(255, 255, 255));
+    p.setPen(QPen(kInk, 3));
+    p.drawRoundedRect(4, 4, 56, 56, 8, 8);
+    p.setPen(QPen(kRed, 4, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(16, 48, 16, 16);
+    p.drawLine(16, 16, 48, 48);
+    p.drawLine(48, 48, 48, 16);
+  }
+  ok = icon.save(dir + "/nxlogo.png", "PNG") && ok;
+  ok = icon.scaled(32, 32, Qt::KeepAspectRatio, Qt::SmoothTransformation).save(dir + "/nxlogo.ico", "ICO") && ok;
+  if (!ok) std::fprintf(stderr, "nembrix_picturegen: could not write every picture to %s\n", argv[1]);
+  return ok ? 0 : 1;
+}

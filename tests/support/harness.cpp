@@ -1,0 +1,70 @@
+#include "tests/support/harness.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <fstream>
+#include <sstream>
+
+namespace nembrix::testing {
+
+namespace {
+vcl::testing::ScriptedUi* scripted = nullptr;
+}
+
+void InstallScriptedUi() {
+  static vcl::testing::ScriptedUi ui;
+  scripted = &ui;
+  vcl::SetUserInterface(&ui);
+}
+
+vcl::testing::ScriptedUi& Ui() { return *scripted; }
+
+TForm_Nembrix& Main() { return *Form_Nembrix; }
+
+void moveTo(int x, int y) { Form_Nembrix->SimulateMouseMove(x, y); }
+
+void clickAt(int x, int y) {
+  Form_Nembrix->SimulateMouseMove(x, y);
+  Form_Nembrix->SimulateMouseDown(TMouseButton::mbLeft, x, y);
+}
+
+void middleClickAt(int x, int y) {
+  Form_Nembrix->SimulateMouseMove(x, y);
+  Form_Nembrix->SimulateMouseDown(TMouseButton::mbMiddle, x, y);
+}
+
+void rightClickAt(int x, int y) {
+  Form_Nembrix->SimulateMouseMove(x, y);
+  Form_Nembrix->SimulateMouseDown(TMouseButton::mbRight, x, y);
+}
+
+void key(int code, TShiftState shift) { Form_Nembrix->SimulateKeyDown(code, shift); }
+
+void tick(int count) {
+  for (int i = 0; i < count; ++i) Form_Nembrix->TimerEvent(Form_Nembrix->Timer1);
+}
+
+void NembrixTest::SetUp() { Ui().Reset(); }
+void NembrixTest::TearDown() { Ui().Reset(); }
+
+TempDir::TempDir() {
+  QTemporaryDir dir(QDir::tempPath() + "/nembrix-test-XXXXXX");
+  dir.setAutoRemove(false);
+  path_ = dir.path().toStdString();
+}
+
+TempDir::~TempDir() { QDir(QString::fromStdString(path_)).removeRecursively(); }
+
+std::string readFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+void writeFile(const std::string& path, const std::string& content) {
+  std::ofstream out(path, std::ios::binary);
+  out << content;
+}
+
+}  // namespace nembrix::testing

@@ -1,0 +1,52 @@
+// The test harness: one main window for the whole test binary, a reset to a
+// new drawing between tests, input as a person gives it, and scripted answers.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/Nembrix1.h"
+#include "vcl/testing/scripted_ui.h"
+
+namespace nembrix::testing {
+
+// The scripted user interface installed for the whole binary.
+vcl::testing::ScriptedUi& Ui();
+
+// The main window, created once with every other window.
+TForm_Nembrix& Main();
+
+// Mouse move to (x, y), then the left button down, as a person does.
+void clickAt(int x, int y);
+void middleClickAt(int x, int y);
+void rightClickAt(int x, int y);
+void moveTo(int x, int y);
+// A key going down on the main window (virtual-key code).
+void key(int code, TShiftState shift = {});
+// One tick of the 200 ms timer.
+void tick(int count = 1);
+
+// Base fixture: every test starts with the scripted answers empty and checks
+// that each one it queued was used.
+class NembrixTest : public ::testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+};
+
+// A fresh temporary folder for the test's files, removed afterwards.
+class TempDir {
+ public:
+  TempDir();
+  ~TempDir();
+  std::string path() const { return path_; }
+  std::string file(const std::string& name) const { return path_ + "/" + name; }
+
+ private:
+  std::string path_;
+};
+
+std::string readFile(const std::string& path);
+void writeFile(const std::string& path, const std::string& content);
+
+}  // namespace nembrix::testing

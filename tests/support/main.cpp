@@ -1,0 +1,23 @@
+// GoogleTest main of the program's test binaries: a Qt application on the
+// offscreen platform, every window created once, and the scripted interface.
+#include <QApplication>
+#include <cstdlib>
+
+#include "app/CreateForms.h"
+#include "tests/support/harness.h"
+
+namespace nembrix::testing {
+void InstallScriptedUi();
+}
+
+int main(int argc, char** argv) {
+  setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  QApplication qt(argc, argv);
+  ::testing::InitGoogleTest(&argc, argv);
+  nembrix::testing::InstallScriptedUi();
+  TApplication app;
+  Application->Initialize();
+  Application->Title = "Nembrix";
+  CreateAllForms();
+  return RUN_ALL_TESTS();
+}

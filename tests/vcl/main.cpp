@@ -1,0 +1,19 @@
+// GoogleTest main of the window layer's tests: a Qt application on the
+// offscreen platform and the scripted interface.
+#include <QApplication>
+#include <cstdlib>
+#include <gtest/gtest.h>
+
+#include "vcl/testing/scripted_ui.h"
+
+vcl::testing::ScriptedUi* gScriptedUi = nullptr;
+
+int main(int argc, char** argv) {
+  setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  QApplication qt(argc, argv);
+  ::testing::InitGoogleTest(&argc, argv);
+  vcl::testing::ScriptedUi ui;
+  gScriptedUi = &ui;
+  vcl::SetUserInterface(&ui);
+  return RUN_ALL_TESTS();
+}

@@ -1,0 +1,109 @@
+#include "vcl/dialogs.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPageSetupDialog>
+#include <QPrintDialog>
+#include <QUrl>
+
+#include "vcl/printers.h"
+
+namespace vcl {
+
+namespace {
+
+QString qs(const std::string& s) { return QString::fromStdString(s); }
+
+// "Drawings (*.cad)|*.cad|All files (*.*)|*.*" becomes Qt's ";;" form.
+QString qtFilter(const std::string& filter) {
+  QStringList parts = qs(filter).split('|');
+  QStringList out;
+  for (int i = 0; i + 1 < parts.size(); i += 2) {
+    QString patterns = parts[i + 1];
+    patterns.replace(';', ' ');
+    out << parts[i] + " (" + patterns + ")";
+  }
+  return out.join(";;");
+}
+
+QWidget* activeWindow() { return QApplication::activeWindow(); }
+
+class QtUi : public UserInterface {
+ public:
+  int MessageBox(const std::string& text, const std::string& caption, int buttons) override {
+    QMessageBox box(activeWindow());
+    box.setWindowTitle(qs(caption));
+    box.setText(qs(text));
+    int kind = buttons & 0xF;
+    if (kind == MB_YESNO) box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+    else if (kind == MB_YESNOCANCEL) box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    else if (kind == MB_OKCANCEL) box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
+    else box.setStandardButtons(QMessageBox::Ok);
+    if ((buttons & 0xF0) == MB_ICONWARNING) box.setIcon(QMessageBox::Warning);
+    else if ((buttons & 0xF0) == MB_ICONINFORMATION) box.setIcon(QMessageBox::Information);
+    else box.setIcon(QMessageBox::NoIcon);
+    // exec() runs Qt's modal loop: the program's timer keeps ticking meanwhile.
+    int r = box.exec();
+    switch (r) {
+      case QMessageBox::Yes: return IDYES;
+      case QMessageBox::No: return IDNO;
+      case QMessageBox::Ok: return IDOK;
+      default: return IDCANCEL;
+    }
+  }
+  void ShowMessage(const std::string& text) override {
+    QMessageBox box(activeWindow());
+    box.setWindowTitle(QApplication::applicationDisplayName());
+    box.setText(qs(text));
+    box.setStandardButtons(QMessageBox::Ok);
+    box.exec();
+  }
+  void Beep() override { QApplication::beep(); }
+  bool FileDialog(TOpenDialog& d) override {
+    QString dir = qs(d.InitialDir.empty() ? d.FileName : d.InitialDir + "/" + d.FileName);
+    QFileDialog dialog(activeWindow(), qs(d.Title), dir, qtFilter(d.Filter));
+    dialog.setAcceptMode(d.IsSave() ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(d.IsSave() ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    // The program asks its own overwrite question.
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
+    if (!d.DefaultExt.empty()) dialog.setDefaultSuffix(qs(d.DefaultExt));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
+    d.FileName = dialog.selectedFiles().first().toStdString();
+    return true;
+  }
+  bool PrintDialog() override {
+    QPrintDialog dialog(Printer()->Device(), activeWindow());
+    return dialog.exec() == QDialog::Accepted;
+  }
+  bool PrinterSetupDialog() override {
+    QPageSetupDialog dialog(Printer()->Device(), activeWindow());
+    return dialog.exec() == QDialog::Accepted;
+  }
+  bool ShellOpen(const std::string& path) override {
+    // A local-file URL only: the path is never part of a command line.
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(qs(path)));
+  }
+  void ShowException(const std::string& message) override {
+    QMessageBox box(activeWindow());
+    box.setWindowTitle(QApplication::applicationDisplayName());
+    box.setIcon(QMessageBox::Critical);
+    box.setText(qs(message));
+    box.exec();
+  }
+};
+
+QtUi qtUi;
+UserInterface* current = nullptr;
+
+}  // namespace
+
+UserInterface& Ui() { return current ? *current : qtUi; }
+void SetUserInterface(UserInterface* ui) { current = ui; }
+
+bool TOpenDialog::Execute() { return Ui().FileDialog(*this); }
+bool TPrintDialog::Execute() { return Ui().PrintDialog(); }
+bool TPrinterSetupDialog::Execute() { return Ui().PrinterSetupDialog(); }
+
+}  // namespace vcl

@@ -1,0 +1,313 @@
+#include "vcl/forms.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QVBoxLayout>
+#include <QWheelEvent>
+
+#include "vcl/dialogs.h"
+
+namespace vcl {
+
+TApplication* Application = nullptr;
+
+namespace {
+TShiftState shiftOf(Qt::KeyboardModifiers m, Qt::MouseButtons b = Qt::NoButton) {
+  TShiftState s;
+  s.shift = m & Qt::ShiftModifier;
+  s.ctrl = m & Qt::ControlModifier;
+  s.alt = m & Qt::AltModifier;
+  s.left = b & Qt::LeftButton;
+  s.right = b & Qt::RightButton;
+  s.middle = b & Qt::MiddleButton;
+  return s;
+}
+
+// The virtual-key number of a Qt key.
+int virtualKey(int qtKey) {
+  if (qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z) return 'A' + (qtKey - Qt::Key_A);
+  if (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9) return '0' + (qtKey - Qt::Key_0);
+  if (qtKey >= Qt::Key_F1 && qtKey <= Qt::Key_F12) return vk::F1 + (qtKey - Qt::Key_F1);
+  switch (qtKey) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return vk::Return;
+    case Qt::Key_Escape: return vk::Escape;
+    case Qt::Key_Shift: return vk::Shift;
+    case Qt::Key_Control: return vk::Control;
+    case Qt::Key_Backspace: return vk::Back;
+    case Qt::Key_Tab: return vk::Tab;
+    case Qt::Key_Space: return vk::Space;
+    case Qt::Key_Left: return vk::Left;
+    case Qt::Key_Up: return vk::Up;
+    case Qt::Key_Right: return vk::Right;
+    case Qt::Key_Down: return vk::Down;
+    case Qt::Key_Delete: return vk::Delete;
+    default: return 0;
+  }
+}
+}  // namespace
+
+// The drawing surface of a form: shows the backing image and turns mouse and
+// wheel input into the form's events.
+class ClientWidget : public QWidget {
+ public:
+  explicit ClientWidget(TForm* form) : form_(form) {
+    setMouseTracking(true);
+    setFocusPolicy(Qt::StrongFocus);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+  }
+
+ protected:
+  void paintEvent(QPaintEvent* e) override {
+    QPainter p(this);
+    const QImage& img = form_->canvas_.Image();
+    if (!img.isNull()) p.drawImage(e->rect().topLeft(), img, e->rect());
+    if (form_->OnPaint) form_->OnPaint(form_);
+  }
+  void resizeEvent(QResizeEvent*) override {
+    form_->canvas_.SetSize(std::max(width(), 1), std::max(height(), 1), form_->Color());
+    if (form_->OnResize) form_->OnResize(form_);
+  }
+  void mouseMoveEvent(QMouseEvent* e) override {
+    if (form_->OnMouseMove)
+      form_->OnMouseMove(form_, shiftOf(e->modifiers(), e->buttons()), int(e->position().x()), int(e->position().y()));
+  }
+  void mousePressEvent(QMouseEvent* e) override {
+    setFocus(Qt::MouseFocusReason);
+    TMouseButton b = e->button() == Qt::RightButton    ? TMouseButton::mbRight
+                     : e->button() == Qt::MiddleButton ? TMouseButton::mbMiddle
+                                                       : TMouseButton::mbLeft;
+    if (form_->OnMouseDown)
+      form_->OnMouseDown(form_, b, shiftOf(e->modifiers(), e->buttons()), int(e->position().x()), int(e->position().y()));
+  }
+  void wheelEvent(QWheelEvent* e) override {
+    bool handled = false;
+    auto& h = e->angleDelta().y() > 0 ? form_->OnMouseWheelUp : form_->OnMouseWheelDown;
+    if (h) h(form_, shiftOf(e->modifiers()), int(e->position().x()), int(e->position().y()), handled);
+    e->accept();
+  }
+
+ private:
+  TForm* form_;
+};
+
+// The top-level window: menu bar above the client area; keys go to the form's
+// handlers (first, when KeyPreview is set), closing asks OnClose.
+class FormWidget : public QWidget {
+ public:
+  explicit FormWidget(TForm* form) : form_(form) {
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+  }
+  QVBoxLayout* box() { return static_cast<QVBoxLayout*>(layout()); }
+  bool firstShow = true;
+
+ protected:
+  bool event(QEvent* e) override {
+    if (e->type() == QEvent::WindowActivate && form_->OnActivate) form_->OnActivate(form_);
+    return QWidget::event(e);
+  }
+  void showEvent(QShowEvent*) override {
+    if (form_->OnShow) form_->OnShow(form_);
+  }
+  void closeEvent(QCloseEvent* e) override {
+    TCloseAction action = TCloseAction::caHide;
+    if (form_->OnClose) form_->OnClose(form_, action);
+    if (action == TCloseAction::caNone)
+      e->ignore();
+    else
+      e->accept();
+  }
+  void keyPressEvent(QKeyEvent* e) override {
+    int key = virtualKey(e->key());
+    if (key && form_->OnKeyDown) form_->OnKeyDown(form_, key, shiftOf(e->modifiers()));
+    QString t = e->text();
+    if (key != 0 && !t.isEmpty() && form_->OnKeyPress) {
+      char c = t.at(0).toLatin1();
+      form_->OnKeyPress(form_, c);
+    }
+  }
+
+ private:
+  TForm* form_;
+};
+
+namespace {
+// Gives a KeyPreview form its keys before the focused control.
+class KeyPreviewFilter : public QObject {
+ public:
+  explicit KeyPreviewFilter(TForm* form, QWidget* top) : QObject(top), form_(form), top_(top) {}
+  bool eventFilter(QObject* obj, QEvent* e) override {
+    if (e->type() != QEvent::KeyPress || !form_->KeyPreview || !form_->OnKeyDown) return false;
+    auto* w = qobject_cast<QWidget*>(obj);
+    if (!w || w == top_ || w->window() != top_) return false;
+    auto* ke = static_cast<QKeyEvent*>(e);
+    int key = virtualKey(ke->key());
+    if (!key) return false;
+    form_->OnKeyDown(form_, key, shiftOf(ke->modifiers()));
+    return key == 0;
+  }
+
+ private:
+  TForm* form_;
+  QWidget* top_;
+};
+}  // namespace
+
+TForm::TForm() {
+  form_ = new FormWidget(this);
+  client_ = new ClientWidget(this);
+  form_->box()->addWidget(client_, 1);
+  widget_ = form_;
+  visible_ = false;
+  color_ = clBtnFace;
+  canvas_.SetSize(1, 1, color_);
+  canvas_.OnChanged = [this] { client_->update(); };
+  qApp->installEventFilter(new KeyPreviewFilter(this, form_));
+  form_->resize(640, 480);
+}
+
+TForm::~TForm() {
+  delete form_;
+  widget_ = nullptr;
+}
+
+QWidget* TForm::ClientArea() const { return client_; }
+
+void TForm::SetCaption(const std::string& c) {
+  caption_ = c;
+  form_->setWindowTitle(QString::fromStdString(c));
+}
+
+void TForm::SetIcon(const TIcon& icon) {
+  if (!icon.Empty()) form_->setWindowIcon(QIcon(QPixmap::fromImage(icon.Image())));
+}
+
+int TForm::ClientWidth() const { return client_->width(); }
+int TForm::ClientHeight() const { return client_->height(); }
+
+void TForm::SetClientWidth(int w) {
+  int menuH = menu_ ? menu_->Bar()->sizeHint().height() : 0;
+  form_->resize(w, client_->height() + menuH);
+  client_->resize(w, client_->height());
+}
+
+void TForm::SetClientHeight(int h) {
+  int menuH = menu_ ? menu_->Bar()->sizeHint().height() : 0;
+  form_->resize(form_->width(), h + menuH);
+  client_->resize(client_->width(), h);
+}
+
+TWindowState TForm::WindowState() const {
+  if (form_->isMaximized()) return TWindowState::wsMaximized;
+  if (form_->isMinimized()) return TWindowState::wsMinimized;
+  return TWindowState::wsNormal;
+}
+
+void TForm::SetWindowState(TWindowState s) {
+  if (s == TWindowState::wsMaximized) {
+    form_->setWindowState(Qt::WindowMaximized);
+    // Offscreen and some window managers do not size a maximised window: give
+    // it the available screen ourselves.
+    if (QScreen* screen = form_->screen()) form_->setGeometry(screen->availableGeometry());
+  } else if (s == TWindowState::wsMinimized) {
+    form_->setWindowState(Qt::WindowMinimized);
+  } else {
+    form_->setWindowState(Qt::WindowNoState);
+  }
+}
+
+void TForm::SetCursor(TCursor c) {
+  cursor_ = c;
+  Qt::CursorShape shape = c == TCursor::crCross  ? Qt::CrossCursor
+                          : c == TCursor::crDrag ? Qt::DragMoveCursor
+                                                 : Qt::ArrowCursor;
+  client_->setCursor(shape);
+}
+
+void TForm::SetMenu(TMainMenu* menu) {
+  menu_ = menu;
+  if (menu) form_->box()->setMenuBar(menu->Bar());
+}
+
+TControl* TForm::ActiveControl() const { return active_; }
+
+void TForm::SetActiveControl(TControl* control) {
+  active_ = control;
+  if (control) control->SetFocus();
+}
+
+void TForm::Close() { form_->close(); }
+
+void TForm::ShowForm() {
+  visible_ = true;
+  form_->show();
+  form_->raise();
+}
+
+void TForm::SimulateMouseMove(int x, int y, TShiftState shift) {
+  if (form_->isEnabled() && OnMouseMove) OnMouseMove(this, shift, x, y);
+}
+
+void TForm::SimulateMouseDown(TMouseButton button, int x, int y, TShiftState shift) {
+  if (form_->isEnabled() && OnMouseDown) OnMouseDown(this, button, shift, x, y);
+}
+
+void TForm::SimulateKeyDown(int key, TShiftState shift) {
+  if (form_->isEnabled() && OnKeyDown) OnKeyDown(this, key, shift);
+}
+
+void TForm::SimulateWheel(bool up, int x, int y) {
+  if (!form_->isEnabled()) return;
+  bool handled = false;
+  auto& h = up ? OnMouseWheelUp : OnMouseWheelDown;
+  if (h) h(this, {}, x, y, handled);
+}
+
+// ---------------------------------------------------------------- application
+
+TApplication::TApplication() { Application = this; }
+
+TApplication::~TApplication() {
+  forms_.clear();
+  if (Application == this) Application = nullptr;
+}
+
+void TApplication::Initialize() {}
+
+void TApplication::Run() {
+  if (!mainForm_) return;
+  QApplication::setApplicationDisplayName(QString::fromStdString(Title));
+  QApplication::setQuitOnLastWindowClosed(false);
+  QObject::connect(qApp, &QApplication::lastWindowClosed, qApp, [] {});
+  struct QuitOnClose : QObject {
+    bool eventFilter(QObject*, QEvent* e) override {
+      if (e->type() == QEvent::Hide) QApplication::quit();
+      return false;
+    }
+  };
+  mainForm_->Widget()->installEventFilter(new QuitOnClose());
+  mainForm_->ShowForm();
+  QApplication::exec();
+}
+
+void TApplication::Terminate() { QApplication::quit(); }
+
+int TApplication::MessageBox(const std::string& text, const std::string& caption, int flags) {
+  return Ui().MessageBox(text, caption, flags);
+}
+
+void TApplication::ShowException(const std::exception& e) { Ui().ShowException(e.what()); }
+
+void TApplication::ProcessMessages() { QApplication::processEvents(); }
+
+void ShowMessage(const std::string& text) { Ui().ShowMessage(text); }
+void Beep() { Ui().Beep(); }
+bool ShellOpen(const std::string& path) { return Ui().ShellOpen(path); }
+
+}  // namespace vcl

@@ -1,0 +1,128 @@
+// Pens, brushes, fonts, pictures and the canvas. A canvas draws immediately
+// into a persistent backing image (or onto a printer page); no antialiasing.
+#pragma once
+#include <QImage>
+#include <memory>
+#include <string>
+
+#include "vcl/types.h"
+
+class QPainter;
+class QPaintDevice;
+
+namespace vcl {
+
+struct TPen {
+  TColor Color = clBlack;
+  int Width = 1;
+  TPenStyle Style = TPenStyle::psSolid;
+  TPenMode Mode = TPenMode::pmCopy;
+};
+
+struct TBrush {
+  TColor Color = clWhite;
+};
+
+struct TFont {
+  std::string Name = "Sans Serif";
+  int Size = 8;  // points
+  bool Bold = false, Italic = false, Underline = false;
+  TColor Color = clBlack;
+};
+
+// A bitmap held as an RGB32 image. An empty bitmap has no pixels.
+class TBitmap {
+ public:
+  TBitmap() = default;
+  explicit TBitmap(QImage image) : image_(std::move(image)) {}
+  bool Empty() const { return image_.isNull(); }
+  int Width() const { return image_.width(); }
+  int Height() const { return image_.height(); }
+  // Loads .bmp (and anything Qt reads) or .jpg/.JPG (libjpeg-turbo). A picture
+  // that cannot be loaded leaves the bitmap empty and returns false.
+  bool LoadFromFile(const std::string& path);
+  void Clear() { image_ = QImage(); }
+  const QImage& Image() const { return image_; }
+  QImage& Image() { return image_; }
+
+ private:
+  QImage image_;
+};
+
+class TPicture {
+ public:
+  TBitmap Bitmap;
+  bool LoadFromFile(const std::string& path) { return Bitmap.LoadFromFile(path); }
+  void Clear() { Bitmap.Clear(); }
+  bool Empty() const { return Bitmap.Empty(); }
+};
+
+class TIcon {
+ public:
+  bool LoadFromFile(const std::string& path);
+  bool Empty() const { return image_.isNull(); }
+  const QImage& Image() const { return image_; }
+
+ private:
+  QImage image_;
+};
+
+// Decodes a baseline JPEG file with libjpeg-turbo. Returns a null image on failure.
+QImage DecodeJpegFile(const std::string& path);
+
+class TCanvas {
+ public:
+  TCanvas();
+  ~TCanvas();
+  TCanvas(const TCanvas&) = delete;
+  TCanvas& operator=(const TCanvas&) = delete;
+
+  TPen Pen;
+  TBrush Brush;
+  TFont Font;
+
+  // Screen canvases draw into their own backing image.
+  void SetSize(int width, int height, TColor fill = clBtnFace);
+  QImage& Image() { return image_; }
+  const QImage& Image() const { return image_; }
+  int Width() const;
+  int Height() const;
+  // Printer canvases draw onto a page through a painter the printer owns.
+  void AttachPainter(QPainter* painter, int width, int height);
+  void DetachPainter();
+  bool IsPrinter() const { return painter_ != nullptr; }
+
+  void MoveTo(int x, int y) { penX_ = x; penY_ = y; }
+  // Draws from the pen position to (x, y), leaving out the end pixel for
+  // width-1 pens; wide pens have round ends and include it.
+  void LineTo(int x, int y);
+  int PenPosX() const { return penX_; }
+  int PenPosY() const { return penY_; }
+  TColor Pixel(int x, int y) const;  // -1 outside
+  void SetPixel(int x, int y, TColor color);
+  // Filled with the brush, outlined with the pen; right and bottom edges left out.
+  void Ellipse(int x1, int y1, int x2, int y2);
+  void Rectangle(int x1, int y1, int x2, int y2);
+  // Fills with the brush, leaving out the right and bottom edges.
+  void FillRect(int left, int top, int right, int bottom);
+  void TextOut(int x, int y, const std::string& text);
+  int TextWidth(const std::string& text) const;
+  int TextHeight(const std::string& text) const;
+  void Draw(int x, int y, const TBitmap& bitmap);
+
+  // Called after drawing so the owning widget shows the new pixels.
+  std::function<void()> OnChanged;
+
+ private:
+  void changed();
+  void plot(int x, int y, uint32_t rgb);
+  void widePainterLine(QPainter& p, int x0, int y0, int x1, int y1);
+  QPainter* beginPainter(std::unique_ptr<QPainter>& own);
+
+  QImage image_;
+  QPainter* painter_ = nullptr;
+  int pageWidth_ = 0, pageHeight_ = 0;
+  int penX_ = 0, penY_ = 0;
+};
+
+}  // namespace vcl

@@ -1,0 +1,146 @@
+#include "vcl/sysutils.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <cctype>
+#include <cerrno>
+#include <climits>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <optional>
+
+namespace vcl {
+
+namespace {
+// Formats with the C library in the "C" numeric locale: the program never
+// changes LC_NUMERIC, so '.' is always the separator.
+std::string format(const char* fmt, int precision, double value) {
+  char buf[512];
+  std::snprintf(buf, sizeof buf, fmt, precision, value);
+  return buf;
+}
+
+std::optional<std::string> dataFolderOverride;
+}  // namespace
+
+std::string FloatToStrF(double value, TFloatFormat fmt, int precision, int digits) {
+  if (std::isnan(value)) return "NAN";
+  if (std::isinf(value)) return value > 0 ? "INF" : "-INF";
+  precision = precision < 1 ? 1 : (precision > 18 ? 18 : precision);
+  digits = digits < 0 ? 0 : (digits > 18 ? 18 : digits);
+  bool fixed = fmt == TFloatFormat::ffFixed || fmt == TFloatFormat::ffNumber;
+  // Fixed falls back to the exponent form when the integer part needs more
+  // digits than the precision.
+  if (fixed && !(value != 0.0 && std::fabs(value) >= std::pow(10.0, precision))) {
+    std::string s = format("%.*f", digits, value);
+    if (s[0] == '-' && s.find_first_of("123456789") == std::string::npos) s.erase(0, 1);
+    if (fmt == TFloatFormat::ffNumber) {
+      size_t start = (s[0] == '-') ? 1 : 0;
+      size_t point = s.find('.');
+      if (point == std::string::npos) point = s.size();
+      for (long i = long(point) - 3; i > long(start); i -= 3) s.insert(size_t(i), ",");
+    }
+    return s;
+  }
+  if (fmt == TFloatFormat::ffGeneral) return format("%.*G", precision, value);
+  // Exponent form: d.ddd with `precision` significant digits, E, sign, at least
+  // `digits` exponent digits.
+  std::string s = format("%.*E", precision - 1, value);
+  size_t e = s.find('E');
+  std::string exp = s.substr(e + 2);
+  while (exp.size() > 1 && exp[0] == '0') exp.erase(0, 1);
+  int minDigits = digits < 1 ? 1 : (digits > 4 ? 4 : digits);
+  while (int(exp.size()) < minDigits) exp.insert(0, "0");
+  return s.substr(0, e) + "E" + s[e + 1] + exp;
+}
+
+std::string FloatToStr(double value) {
+  if (std::isnan(value)) return "NAN";
+  if (std::isinf(value)) return value > 0 ? "INF" : "-INF";
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%.15G", value);
+  std::string s = buf;
+  // %G already drops trailing zeros; keep the classic "E+xx" form.
+  size_t e = s.find('E');
+  if (e != std::string::npos) {
+    std::string mant = s.substr(0, e);
+    char sign = s[e + 1];
+    std::string exp = s.substr(e + 2);
+    while (exp.size() > 1 && exp[0] == '0') exp.erase(0, 1);
+    s = mant + "E" + (sign == '-' ? "-" : "") + exp;
+  }
+  return s;
+}
+
+std::string IntToStr(long long value) { return std::to_string(value); }
+
+bool TryStrToFloat(const std::string& text, double& value) {
+  size_t b = text.find_first_not_of(" \t");
+  if (b == std::string::npos) return false;
+  size_t e = text.find_last_not_of(" \t");
+  std::string t = text.substr(b, e - b + 1);
+  // Only plain decimal numbers: no hex, no "inf" or "nan".
+  for (char c : t)
+    if (!(std::isdigit(static_cast<unsigned char>(c)) || c == '.' || c == '-' || c == '+' || c == 'e' || c == 'E'))
+      return false;
+  char* end = nullptr;
+  double v = std::strtod(t.c_str(), &end);
+  if (end == t.c_str() || *end != '\0' || !std::isfinite(v)) return false;
+  value = v;
+  return true;
+}
+
+bool TryStrToInt(const std::string& text, int& value) {
+  size_t b = text.find_first_not_of(" \t");
+  if (b == std::string::npos) return false;
+  size_t e = text.find_last_not_of(" \t");
+  std::string t = text.substr(b, e - b + 1);
+  char* end = nullptr;
+  errno = 0;
+  long long v = std::strtoll(t.c_str(), &end, 10);
+  if (end == t.c_str() || *end != '\0' || errno != 0 || v < INT32_MIN || v > INT32_MAX) return false;
+  value = int(v);
+  return true;
+}
+
+double StrToFloatDef(const std::string& text, double fallback) {
+  double v;
+  return TryStrToFloat(text, v) ? v : fallback;
+}
+
+bool FileExists(const std::string& path) {
+  QFileInfo info(QString::fromStdString(path));
+  return info.exists() && info.isFile();
+}
+
+void SetDataFolderOverride(const std::string* folder) {
+  if (folder)
+    dataFolderOverride = *folder;
+  else
+    dataFolderOverride.reset();
+}
+
+std::string DataFolder() {
+  if (dataFolderOverride) return *dataFolderOverride;
+  // Beside the executable: <dir>/../share/nembrix (installed, and the build
+  // tree's bin/ folder), then the build tree's own data folder.
+  QString exeDir = QCoreApplication::instance() ? QCoreApplication::applicationDirPath() : QString();
+  if (!exeDir.isEmpty()) {
+    QDir d(exeDir + "/../share/nembrix");
+    if (d.exists()) return QDir::cleanPath(d.absolutePath()).toStdString();
+  }
+  if (QDir(NEMBRIX_BUILD_DATA_DIR).exists()) return NEMBRIX_BUILD_DATA_DIR;
+  if (QDir(NEMBRIX_INSTALL_DATA_DIR).exists()) return NEMBRIX_INSTALL_DATA_DIR;
+  return {};
+}
+
+std::string ReadRegistryString(const std::string& keyPath, const std::string& valueName) {
+  (void)keyPath;
+  if (valueName == "InstallLocation") return DataFolder();
+  return {};
+}
+
+}  // namespace vcl
