@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <climits>
@@ -35,7 +36,10 @@ std::string FloatToStrF(double value, TFloatFormat fmt, int precision, int digit
   // Fixed falls back to the exponent form when the integer part needs more
   // digits than the precision.
   if (fixed && !(value != 0.0 && std::fabs(value) >= std::pow(10.0, precision))) {
-    std::string s = format("%.*f", digits, value);
+    // The value is first rounded to `precision` significant digits, then
+    // written with exactly `digits` decimals.
+    double rounded = std::strtod(format("%.*e", precision - 1, value).c_str(), nullptr);
+    std::string s = format("%.*f", digits, rounded);
     if (s[0] == '-' && s.find_first_of("123456789") == std::string::npos) s.erase(0, 1);
     if (fmt == TFloatFormat::ffNumber) {
       size_t start = (s[0] == '-') ? 1 : 0;
@@ -60,19 +64,33 @@ std::string FloatToStrF(double value, TFloatFormat fmt, int precision, int digit
 std::string FloatToStr(double value) {
   if (std::isnan(value)) return "NAN";
   if (std::isinf(value)) return value > 0 ? "INF" : "-INF";
-  char buf[64];
-  std::snprintf(buf, sizeof buf, "%.15G", value);
-  std::string s = buf;
-  // %G already drops trailing zeros; keep the classic "E+xx" form.
-  size_t e = s.find('E');
-  if (e != std::string::npos) {
-    std::string mant = s.substr(0, e);
-    char sign = s[e + 1];
-    std::string exp = s.substr(e + 2);
-    while (exp.size() > 1 && exp[0] == '0') exp.erase(0, 1);
-    s = mant + "E" + (sign == '-' ? "-" : "") + exp;
+  // General form: 15 significant digits without trailing zeros; the exponent
+  // form (1.5E-6) below 0.00001 or past 15 integer digits.
+  double magnitude = std::fabs(value);
+  if (value == 0.0) return "0";
+  if (magnitude >= 0.00001 && magnitude < 1e15) {
+    double rounded = std::strtod(format("%.*e", 14, value).c_str(), nullptr);
+    int intDigits = magnitude >= 1 ? int(std::floor(std::log10(std::fabs(rounded)))) + 1 : 0;
+    std::string s = format("%.*f", std::max(0, 15 - intDigits), rounded);
+    if (s.find('.') != std::string::npos) {
+      while (!s.empty() && s.back() == '0') s.pop_back();
+      if (!s.empty() && s.back() == '.') s.pop_back();
+    }
+    if (s == "-0") s = "0";
+    return s;
   }
-  return s;
+  std::string s = format("%.*E", 14, value);
+  size_t e = s.find('E');
+  std::string mant = s.substr(0, e);
+  while (mant.find('.') != std::string::npos && (mant.back() == '0' || mant.back() == '.')) {
+    bool dot = mant.back() == '.';
+    mant.pop_back();
+    if (dot) break;
+  }
+  char sign = s[e + 1];
+  std::string exp = s.substr(e + 2);
+  while (exp.size() > 1 && exp[0] == '0') exp.erase(0, 1);
+  return mant + "E" + (sign == '-' ? "-" : "") + exp;
 }
 
 std::string IntToStr(long long value) { return std::to_string(value); }
