@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include "model/geometry_types.h"
+
 using byte = uint8_t;
 
 struct CountFields {
@@ -88,6 +90,8 @@ struct ViewFields {
   byte ScrollRedrawPending = 0;
   byte RepaintGuard = 0;
   byte StartupRepaintPhase = 1;
+  int32_t StartupTickCount = 0;  // ticks counted while StartupRepaintPhase is set
+  byte LiveFeedbackDrawn = 0;    // the last mouse move drew command feedback
 };
 
 struct SnapOptionFields {
@@ -165,6 +169,27 @@ struct TextFields {
   std::string SavedTipText;
 };
 
+// Results of the distance, nearest-object, grid and intersection queries,
+// in machine units unless said.
+struct GeometryResultFields {
+  int32_t LineClosestPointX = 0, LineClosestPointY = 0;
+  int32_t PerpendicularFootX = 0, PerpendicularFootY = 0;
+  int32_t SplineClosestPointX = 0, SplineClosestPointY = 0;
+  int32_t CurvePointX = 0, CurvePointY = 0;
+  // Current block, and the copies kept by the nearest and second-nearest pass.
+  CircleDistanceBlock CircleDistanceResults, NearestCircleDistanceResults, SecondCircleDistanceResults;
+  int32_t NearestPointX = 0, NearestPointY = 0;
+  int32_t NearestCandidate1X = 0, NearestCandidate1Y = 0;
+  int32_t NearestCandidate3X = 0, NearestCandidate3Y = 0;
+  int32_t GridNodePixelX = 0, GridNodePixelY = 0;  // window pixels
+  double GridNodeX = 0.0, GridNodeY = 0.0;          // window pixels, unrounded
+  int32_t IntersectionPointX = 0, IntersectionPointY = 0;
+  int32_t SecondIntersectionX = 0, SecondIntersectionY = 0;
+  int32_t IntersectionScratchX = 0, IntersectionScratchY = 0;
+  int32_t IntersectionScratch2X = 0, IntersectionScratch2Y = 0;
+  int32_t IntersectFirstObjectIndex = 0, IntersectSecondObjectIndex = 0;
+};
+
 struct NembrixFields : CountFields,
                        CommandFields,
                        CursorFields,
@@ -174,4 +199,5 @@ struct NembrixFields : CountFields,
                        ToleranceFields,
                        SettingFields,
                        CostFields,
-                       TextFields {};
+                       TextFields,
+                       GeometryResultFields {};
