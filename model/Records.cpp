@@ -1,3 +1,4 @@
+// The blank record and the program-lifetime record tables and side arrays.
 #include "model/Records.h"
 
 #include <algorithm>
@@ -16,14 +17,18 @@ namespace {
 // 25 blocks of Capacity records in zero-filled static storage: pages the
 // program never writes cost no memory.
 DrawingObject storage[25][Capacity];
-int nextBlock = 0;
+// Takes the writes of an index outside the table.
+DrawingObject outsideRecord;
 }  // namespace
 
-RecordTable::RecordTable() : records_(storage[nextBlock++]) {}
-
-void RecordTable::extendTo(int32_t i) {
+DrawingObject& RecordTable::extendTo(int32_t i) {
+  if (i < 0 || i >= Capacity) {
+    outsideRecord = BlankRecord;
+    return outsideRecord;
+  }
   std::fill(records_ + used_, records_ + i + 1, BlankRecord);
   used_ = i + 1;
+  return records_[i];
 }
 
 void RecordTable::Clear() {
@@ -32,19 +37,37 @@ void RecordTable::Clear() {
 }
 
 void RecordTable::CopyFrom(const RecordTable& other) {
+  if (&other == this) return;
   std::copy(other.records_, other.records_ + other.used_, records_);
   if (used_ > other.used_) std::fill(records_ + other.used_, records_ + used_, BlankRecord);
   used_ = other.used_;
 }
 
-// Created in this order before any window exists.
-RecordTable ObjectArray;
-RecordTable SavedObjectArray;
-RecordTable WorkObjectArray;
-RecordTable RoutArray;
-RecordTable SavedRoutArray;
-RecordTable UndoObjectArrays[10];
-RecordTable UndoRoutArrays[10];
+void RecordTable::RemoveAt(int32_t k, int32_t count) {
+  if (k < 0 || count > Capacity || k >= count) return;
+  // Records at and past used_ are all blank, so only the used part moves.
+  const int32_t end = std::min(count, used_);
+  if (k >= end) return;
+  std::copy(records_ + k + 1, records_ + end, records_ + k);
+  records_[end - 1] = end < used_ ? records_[end] : BlankRecord;
+}
+
+// The tables, in the order the program creates them: the object table, its
+// saved copy, the work copy, the rout table, its saved copy, then ten undo
+// copies of each. Their storage is fixed at load time.
+RecordTable ObjectArray(storage[0]);
+RecordTable SavedObjectArray(storage[1]);
+RecordTable WorkObjectArray(storage[2]);
+RecordTable RoutArray(storage[3]);
+RecordTable SavedRoutArray(storage[4]);
+RecordTable UndoObjectArrays[10] = {
+    RecordTable(storage[5]),  RecordTable(storage[6]),  RecordTable(storage[7]),  RecordTable(storage[8]),
+    RecordTable(storage[9]),  RecordTable(storage[10]), RecordTable(storage[11]), RecordTable(storage[12]),
+    RecordTable(storage[13]), RecordTable(storage[14])};
+RecordTable UndoRoutArrays[10] = {
+    RecordTable(storage[15]), RecordTable(storage[16]), RecordTable(storage[17]), RecordTable(storage[18]),
+    RecordTable(storage[19]), RecordTable(storage[20]), RecordTable(storage[21]), RecordTable(storage[22]),
+    RecordTable(storage[23]), RecordTable(storage[24])};
 
 uint8_t SelectedFlags[Capacity];
 uint8_t MarkedFlags[Capacity];

@@ -15,7 +15,7 @@ enum ObjectType : int32_t {
   Point = 6,
 };
 
-// One drawing object or rout element, always copied whole.
+// One drawing object or rout element, always copied whole (88 bytes).
 struct DrawingObject {
   int32_t X1, Y1, X2, Y2, X3, Y3;
   int32_t Radius;      // Circle: radius; RotatedSpline: rotation angle
@@ -28,6 +28,8 @@ struct DrawingObject {
   int32_t ThreadType;
 };
 
+static_assert(sizeof(DrawingObject) == 88);
+
 bool operator==(const DrawingObject& a, const DrawingObject& b);
 
 // Every field 0 except DrillDiameter 0.3175 and Depth 0.4.
@@ -35,29 +37,39 @@ extern const DrawingObject BlankRecord;
 
 // A table of exactly Capacity records. It remembers the highest index ever
 // written, so clearing and copying touch only records that were used; records
-// past that mark read as BlankRecord.
+// past that mark read as BlankRecord. An index outside 0 .. Capacity - 1 reads
+// BlankRecord and writes go to a scratch record that is never part of a table.
 class RecordTable {
  public:
-  RecordTable();
+  constexpr explicit RecordTable(DrawingObject* storage) : records_(storage) {}
   RecordTable(const RecordTable&) = delete;
   RecordTable& operator=(const RecordTable&) = delete;
 
   DrawingObject& operator[](int32_t i) {
-    if (i >= used_) extendTo(i);
+    if (static_cast<uint32_t>(i) >= static_cast<uint32_t>(used_)) [[unlikely]]
+      return extendTo(i);
     return records_[i];
   }
-  const DrawingObject& operator[](int32_t i) const { return i < used_ ? records_[i] : BlankRecord; }
+  const DrawingObject& operator[](int32_t i) const {
+    return static_cast<uint32_t>(i) < static_cast<uint32_t>(used_) ? records_[i] : BlankRecord;
+  }
 
   // Every record to BlankRecord.
   void Clear();
   // Every record equal to the other table's.
   void CopyFrom(const RecordTable& other);
-  // Records [0, count) from the other table; the rest as the other table's.
+  // Removes record k of the first `count`: records k + 1 .. count - 1 move
+  // down one place and slot count - 1 takes the record at `count` (a blank
+  // record when count is Capacity). Out-of-range arguments change nothing.
+  void RemoveAt(int32_t k, int32_t count);
+  // Records at and past this index have never been written since the last
+  // Clear and read as BlankRecord.
   int32_t HighWater() const { return used_; }
+  // The raw block; only the first HighWater() records are meaningful.
   const DrawingObject* Data() const { return records_; }
 
  private:
-  void extendTo(int32_t i);
+  DrawingObject& extendTo(int32_t i);
   DrawingObject* records_;
   int32_t used_ = 0;
 };
@@ -70,7 +82,8 @@ extern RecordTable WorkObjectArray;
 extern RecordTable UndoObjectArrays[10];
 extern RecordTable UndoRoutArrays[10];
 
-// Side arrays, indexed like ObjectArray.
+// Side arrays, indexed like ObjectArray. Entries past objnum hold the cleared
+// values: flags 0, RoutNumbers -1.
 extern uint8_t SelectedFlags[Capacity];
 extern uint8_t MarkedFlags[Capacity];
 extern uint8_t LastEditFlags[Capacity];
@@ -93,6 +106,6 @@ extern int32_t PassLineDepths[Capacity];
 extern const std::string BlankText;  // 89 blanks
 extern const std::string VersionText;
 extern const std::string ProductKindText;
-extern const std::string ProductTitle;
+extern const std::string ProductTitle;  // "Nembrix"
 extern std::string ToolWidthName;
 extern std::string DepthOfCutPrefix;

@@ -1,0 +1,174 @@
+// The rout link check with its repair, and the removal of objects that lie
+// outside the work area.
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "app/Nembrix1.h"
+#include "model/ComputeClass.h"
+#include "model/DrawObjectClass.h"
+#include "model/NembrixAttributeClass.h"
+#include "model/Trace.h"
+#include "model/convcl.h"
+
+namespace {
+
+// The links are sound when every routed object has a rout number, the
+// highest number is tracecnt - 1, tracecnt does not exceed objnum, and each
+// routed object's rout element has its type.
+bool routLinksSound(int32_t objnum, int32_t tracecnt) {
+  bool sound = true;
+  int32_t highest = -1;
+  for (int32_t i = 0; i < Capacity; ++i) {
+    if (InRoutFlags[i] != 1) continue;
+    if (RoutNumbers[i] < 0) sound = false;
+    highest = std::max(highest, RoutNumbers[i]);
+  }
+  if (highest != tracecnt - 1 || tracecnt > objnum) sound = false;
+  const int32_t objects = std::clamp(objnum, 0, Capacity);
+  for (int32_t i = 0; i < objects; ++i) {
+    if (InRoutFlags[i] != 1) continue;
+    const int32_t r = RoutNumbers[i];
+    if (r < 0) return false;
+    if (r >= tracecnt) continue;  // already failed on the count
+    if (std::as_const(RoutArray)[r].Type != std::as_const(ObjectArray)[i].Type) sound = false;
+  }
+  return sound;
+}
+
+// Erases every rout: live, saved and in the ten undo slots, counts included.
+void eraseAllRouts(TForm_Nembrix& f) {
+  f.tracecnt = 0;
+  std::memset(InRoutFlags, 0, sizeof InRoutFlags);
+  RoutArray.Clear();
+  SavedRoutArray.CopyFrom(RoutArray);
+  std::memset(UndoInRoutFlags, 0, sizeof UndoInRoutFlags);
+  for (RecordTable& t : UndoRoutArrays) t.Clear();
+  std::fill(std::begin(RoutNumbers), std::end(RoutNumbers), -1);
+  for (auto& numbers : UndoRoutNumbers) std::fill(std::begin(numbers), std::end(numbers), -1);
+  std::memset(UndoLastEditFlags, 0, sizeof UndoLastEditFlags);
+  // A restored undo slot must not bring back a rout count without routs.
+  std::fill(std::begin(f.UndoRoutCounts), std::end(f.UndoRoutCounts), 0);
+}
+
+void beeps(int n) {
+  for (int i = 0; i < n; ++i) Beep();
+}
+
+struct WorkArea {
+  double width, height;  // machine units, truncated
+};
+
+WorkArea workAreaInUnits(const TForm_Nembrix& f) {
+  const double inch = Converter.MetricUnits ? 1.0 : 2.54;
+  return {std::trunc(inch * f.WorkWidth * f.PixelsPerCm * Converter.UnitsPerPixel),
+          std::trunc(inch * f.WorkHeight * f.PixelsPerCm * Converter.UnitsPerPixel)};
+}
+
+struct Pt {
+  double x, y;
+};
+
+// Start and end point as they lie in the drawing.
+void endPoints(const DrawingObject& o, Pt& a, Pt& b) {
+  a = {double(o.X1), double(o.Y1)};
+  b = {double(o.X2), double(o.Y2)};
+  if (o.Type != RotatedSpline) return;
+  const double angle = o.Radius / 3600.0 * (3.14159265359 / 180.0);
+  const double c = std::cos(angle), s = std::sin(angle);
+  auto turn = [&](Pt p) {
+    return Pt{double(RoundHalfAway(o.StartAngle + p.x * c - p.y * s)),
+              double(RoundHalfAway(o.EndAngle + p.x * s + p.y * c))};
+  };
+  a = turn(a);
+  b = turn(b);
+}
+
+bool outside(const DrawingObject& o, const WorkArea& w) {
+  auto negative = [](Pt p) { return p.x < 0 || p.y < 0; };
+  auto beyond = [&](Pt p) { return p.x > w.width || p.y > w.height; };
+  switch (o.Type) {
+    case Point:
+      return o.X1 < 0 || o.Y1 < 0 || o.X1 > w.width || o.Y1 > w.height;
+    case Line:
+    case Circle:
+    case Spline:
+    case RotatedSpline: {
+      Pt a, b;
+      endPoints(o, a, b);
+      return (negative(a) && negative(b)) || (beyond(a) && beyond(b));
+    }
+    default:
+      return false;
+  }
+}
+
+// Draws the object once with the pen set, which erases it in the background.
+void drawWithPen(const DrawingObject& o) {
+  switch (o.Type) {
+    case Point: DrawObject.Point(o); break;
+    case Line: DrawObject.Line(o); break;
+    case Circle: DrawObject.Circle(o); break;
+    case Spline:
+    case RotatedSpline: DrawObject.Spline(o); break;
+    default: break;
+  }
+}
+
+// Removes object i with its rout element and its links.
+void removeObject(TForm_Nembrix& f, int32_t i) {
+  if (InRoutFlags[i] == 1 && RoutNumbers[i] >= 0 && RoutNumbers[i] < f.tracecnt) {
+    ComputeObject.DeleteRoutObjectFromArray(RoutNumbers[i], i, true);
+  } else {
+    for (int32_t j = i; j < f.objnum - 1; ++j) {
+      InRoutFlags[j] = InRoutFlags[j + 1];
+      RoutNumbers[j] = RoutNumbers[j + 1];
+    }
+    const int32_t last = f.objnum - 1;
+    InRoutFlags[last] = f.objnum < Capacity ? InRoutFlags[f.objnum] : 0;
+    RoutNumbers[last] = f.objnum < Capacity ? RoutNumbers[f.objnum] : -1;
+  }
+  ComputeObject.DeleteObjectFromArray(i);
+}
+
+}  // namespace
+
+uint8_t ComputeClass::integritycheck() {
+  TRACE("ComputeClass::integritycheck");
+  if (Form_Nembrix == nullptr) return 0;
+  TForm_Nembrix& f = *Form_Nembrix;
+  if (routLinksSound(f.objnum, f.tracecnt)) return 0;
+  beeps(3);
+  eraseAllRouts(f);
+  f.RepaintGuard = 1;
+  AttributeObject.UpdateFillExtArea();
+  f.RepaintGuard = 0;
+  return 1;
+}
+
+void ComputeClass::objectoutcheck() {
+  TRACE("ComputeClass::objectoutcheck");
+  if (Form_Nembrix == nullptr) return;
+  TForm_Nembrix& f = *Form_Nembrix;
+  f.Canvas()->Pen.Color = f.pencolorfunc(&f, clBtnFace, 1);
+  const WorkArea area = workAreaInUnits(f);
+  int removed = 0;
+  // The objects before a removed one were found inside and do not move, so
+  // the scan goes on at the same index rather than from the start.
+  for (int32_t i = 0; i < std::min(f.objnum, Capacity);) {
+    const DrawingObject o = std::as_const(ObjectArray)[i];
+    if (!outside(o, area)) {
+      ++i;
+      continue;
+    }
+    drawWithPen(o);
+    removeObject(f, i);
+    ++removed;
+  }
+  if (removed > 0) {
+    beeps(3);
+    Application->MessageBox(AttributeObject.MessageTable[533], AttributeObject.MessageTable[534], MB_OK);
+    FocusReturnRequest = 1;
+  }
+  DrawObject.Undo();
+}

@@ -1,0 +1,24 @@
+// The push of the undo ring: a snapshot of the drawing into the next of ten
+// slots.
+#include <cstring>
+
+#include "app/Nembrix1.h"
+#include "model/DrawObjectClass.h"
+#include "model/Trace.h"
+
+void DrawObjectClass::Undo() {
+  TRACE("DrawObjectClass::Undo");
+  if (Form_Nembrix == nullptr) return;
+  TForm_Nembrix& f = *Form_Nembrix;
+  int32_t slot = f.UndoSlot + 1;
+  if (slot < 1 || slot > 10) slot = 1;
+  f.UndoSlot = slot;
+  const int s = slot - 1;
+  UndoObjectArrays[s].CopyFrom(ObjectArray);
+  f.UndoObjectCounts[s] = f.objnum;
+  UndoRoutArrays[s].CopyFrom(RoutArray);
+  f.UndoRoutCounts[s] = f.tracecnt;
+  std::memcpy(UndoInRoutFlags[s], InRoutFlags, sizeof InRoutFlags);
+  std::memcpy(UndoRoutNumbers[s], RoutNumbers, sizeof RoutNumbers);
+  std::memcpy(UndoLastEditFlags[s], LastEditFlags, sizeof LastEditFlags);
+}
