@@ -35,6 +35,8 @@ class MouseForwarder : public QObject {
  public:
   explicit MouseForwarder(TControl* control) : QObject(control->Widget()), control_(control) {}
   bool eventFilter(QObject*, QEvent* event) override {
+    // Event filters see input before Qt turns it away from a disabled widget.
+    if (!control_->Widget()->isEnabled()) return false;
     if (event->type() == QEvent::MouseButtonPress && control_->OnMouseDown) {
       auto* me = static_cast<QMouseEvent*>(event);
       TMouseButton b = me->button() == Qt::RightButton    ? TMouseButton::mbRight
@@ -60,12 +62,14 @@ class MouseForwarder : public QObject {
 // ---------------------------------------------------------------- TControl
 
 TControl::~TControl() {
-  // Widgets are owned by their Qt parent; a top-level widget is ours to delete.
-  if (widget_ && !widget_->parent()) delete widget_;
+  // The widget goes with its control, unless its Qt parent has already taken
+  // it down.
+  if (owned_) delete widget_;
 }
 
 void TControl::attach(QWidget* widget, QWidget* parent) {
   widget_ = widget;
+  owned_ = widget;
   if (parent) widget_->setParent(parent);
   widget_->installEventFilter(new MouseForwarder(this));
   widget_->show();
@@ -158,6 +162,7 @@ TEdit::TEdit(TWinControl* parent) {
     TEdit* owner;
     explicit KeyFilter(TEdit* e) : QObject(e->Widget()), owner(e) {}
     bool eventFilter(QObject*, QEvent* ev) override {
+      if (!owner->Widget()->isEnabled()) return false;
       if (ev->type() == QEvent::MouseButtonRelease && owner->OnClick) owner->OnClick(owner);
       if (ev->type() != QEvent::KeyPress || !owner->OnKeyPress) return false;
       auto* ke = static_cast<QKeyEvent*>(ev);
@@ -390,7 +395,8 @@ TImage::TImage(TWinControl* parent) {
     TImage* owner;
     explicit ClickFilter(TImage* i) : QObject(i->Widget()), owner(i) {}
     bool eventFilter(QObject*, QEvent* ev) override {
-      if (ev->type() == QEvent::MouseButtonRelease && owner->OnClick) owner->OnClick(owner);
+      if (ev->type() == QEvent::MouseButtonRelease && owner->OnClick && owner->Widget()->isEnabled())
+        owner->OnClick(owner);
       return false;
     }
   };
@@ -490,6 +496,7 @@ TTabSheet* TPageControl::Page(int index) const {
 TTabSheet::TTabSheet(TPageControl* owner, const std::string& caption) : owner_(owner), caption_(caption) {
   auto* page = new QWidget();
   widget_ = page;
+  owned_ = page;
   page->installEventFilter(new MouseForwarder(this));
   owner->quiet_ = true;
   owner->tabs_->addTab(page, qs(caption));

@@ -3,6 +3,7 @@
 // setting an edit's Text fires OnChange when the text changes, clearing a radio
 // button fires nothing.
 #pragma once
+#include <QPointer>
 #include <functional>
 #include <memory>
 #include <string>
@@ -79,6 +80,7 @@ class TControl : public TComponent {
   virtual void applyColor();
 
   QWidget* widget_ = nullptr;
+  QPointer<QObject> owned_;  // the widget while it exists
   std::string hint_;
   TColor color_ = clBtnFace;
   TFont font_;

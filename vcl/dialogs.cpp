@@ -8,6 +8,7 @@
 #include <QPrintDialog>
 #include <QUrl>
 
+#include "vcl/forms.h"
 #include "vcl/printers.h"
 
 namespace vcl {
@@ -29,6 +30,9 @@ QString qtFilter(const std::string& filter) {
 }
 
 QWidget* activeWindow() { return QApplication::activeWindow(); }
+
+// Plain messages and the exception box carry the application's title.
+QString appTitle() { return Application ? qs(Application->Title) : QString(); }
 
 class QtUi : public UserInterface {
  public:
@@ -55,7 +59,7 @@ class QtUi : public UserInterface {
   }
   void ShowMessage(const std::string& text) override {
     QMessageBox box(activeWindow());
-    box.setWindowTitle(QApplication::applicationDisplayName());
+    box.setWindowTitle(appTitle());
     box.setText(qs(text));
     box.setStandardButtons(QMessageBox::Ok);
     box.exec();
@@ -87,7 +91,7 @@ class QtUi : public UserInterface {
   }
   void ShowException(const std::string& message) override {
     QMessageBox box(activeWindow());
-    box.setWindowTitle(QApplication::applicationDisplayName());
+    box.setWindowTitle(appTitle());
     box.setIcon(QMessageBox::Critical);
     box.setText(qs(message));
     box.exec();

@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QVBoxLayout>
 #include <QWheelEvent>
+#include <clocale>
 
 #include "vcl/dialogs.h"
 
@@ -106,6 +107,9 @@ class FormWidget : public QWidget {
   }
   QVBoxLayout* box() { return static_cast<QVBoxLayout*>(layout()); }
   bool firstShow = true;
+  // Set while a key the form has already previewed goes on to its control, so
+  // the form does not see it a second time.
+  bool previewed = false;
 
  protected:
   bool event(QEvent* e) override {
@@ -124,10 +128,14 @@ class FormWidget : public QWidget {
       e->accept();
   }
   void keyPressEvent(QKeyEvent* e) override {
+    if (previewed) return;
     int key = virtualKey(e->key());
-    if (key && form_->OnKeyDown) form_->OnKeyDown(form_, key, shiftOf(e->modifiers()));
+    if (key && form_->OnKeyDown) {
+      form_->OnKeyDown(form_, key, shiftOf(e->modifiers()));
+      if (key == 0) return;
+    }
     QString t = e->text();
-    if (key != 0 && !t.isEmpty() && form_->OnKeyPress) {
+    if (!t.isEmpty() && form_->OnKeyPress) {
       char c = t.at(0).toLatin1();
       form_->OnKeyPress(form_, c);
     }
@@ -138,24 +146,38 @@ class FormWidget : public QWidget {
 };
 
 namespace {
-// Gives a KeyPreview form its keys before the focused control.
+// Gives a KeyPreview form its keys before the focused control. The key is then
+// delivered to the control here, once, so that neither the control's parents
+// nor the form itself see it again on its way up.
 class KeyPreviewFilter : public QObject {
  public:
-  explicit KeyPreviewFilter(TForm* form, QWidget* top) : QObject(top), form_(form), top_(top) {}
+  explicit KeyPreviewFilter(TForm* form, FormWidget* top) : QObject(top), form_(form), top_(top) {}
   bool eventFilter(QObject* obj, QEvent* e) override {
-    if (e->type() != QEvent::KeyPress || !form_->KeyPreview || !form_->OnKeyDown) return false;
+    if (e->type() != QEvent::KeyPress || top_->previewed || !form_->KeyPreview || !top_->isEnabled()) return false;
     auto* w = qobject_cast<QWidget*>(obj);
     if (!w || w == top_ || w->window() != top_) return false;
     auto* ke = static_cast<QKeyEvent*>(e);
     int key = virtualKey(ke->key());
-    if (!key) return false;
-    form_->OnKeyDown(form_, key, shiftOf(ke->modifiers()));
-    return key == 0;
+    if (key && form_->OnKeyDown) {
+      form_->OnKeyDown(form_, key, shiftOf(ke->modifiers()));
+      if (key == 0) return true;  // swallowed by the form
+    }
+    QString t = ke->text();
+    if (!t.isEmpty() && form_->OnKeyPress) {
+      char c = t.at(0).toLatin1();
+      form_->OnKeyPress(form_, c);
+      if (c == 0) return true;
+    }
+    top_->previewed = true;
+    QCoreApplication::sendEvent(obj, e);
+    top_->previewed = false;
+    e->accept();
+    return true;
   }
 
  private:
   TForm* form_;
-  QWidget* top_;
+  FormWidget* top_;
 };
 }  // namespace
 
@@ -271,7 +293,12 @@ void TForm::SimulateWheel(bool up, int x, int y) {
 
 // ---------------------------------------------------------------- application
 
-TApplication::TApplication() { Application = this; }
+TApplication::TApplication() {
+  Application = this;
+  // Qt takes the desktop's locale at start; the program's files and texts use
+  // '.' as the decimal separator, so the C library's numbers stay classic.
+  std::setlocale(LC_NUMERIC, "C");
+}
 
 TApplication::~TApplication() {
   forms_.clear();
@@ -282,12 +309,12 @@ void TApplication::Initialize() {}
 
 void TApplication::Run() {
   if (!mainForm_) return;
-  QApplication::setApplicationDisplayName(QString::fromStdString(Title));
   QApplication::setQuitOnLastWindowClosed(false);
   QObject::connect(qApp, &QApplication::lastWindowClosed, qApp, [] {});
   struct QuitOnClose : QObject {
     bool eventFilter(QObject*, QEvent* e) override {
-      if (e->type() == QEvent::Hide) QApplication::quit();
+      // A window manager's hide (minimising) is spontaneous and ends nothing.
+      if (e->type() == QEvent::Hide && !e->spontaneous()) QApplication::quit();
       return false;
     }
   };

@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <cstdio>
 #include <jpeglib.h>
+#include <cctype>
 #include <csetjmp>
 #include <cstdlib>
 
@@ -53,8 +54,10 @@ void jpegErrorExit(j_common_ptr info) {
 bool hasJpegSuffix(const std::string& path) {
   if (path.size() < 4) return false;
   std::string ext = path.substr(path.size() - 4);
+  std::string tail = path.size() >= 5 ? path.substr(path.size() - 5) : ext;
   for (auto& c : ext) c = char(std::tolower(static_cast<unsigned char>(c)));
-  return ext == ".jpg" || (path.size() >= 5 && path.substr(path.size() - 5) == ".jpeg");
+  for (auto& c : tail) c = char(std::tolower(static_cast<unsigned char>(c)));
+  return ext == ".jpg" || tail == ".jpeg";
 }
 }  // namespace
 
@@ -79,6 +82,12 @@ QImage DecodeJpegFile(const std::string& path) {
   info.out_color_space = JCS_EXT_BGRX;  // matches QImage::Format_RGB32 in memory on little endian
   jpeg_start_decompress(&info);
   *result = QImage(int(info.output_width), int(info.output_height), QImage::Format_RGB32);
+  if (result->isNull()) {  // too large to hold: an empty picture
+    jpeg_destroy_decompress(&info);
+    std::fclose(file);
+    delete result;
+    return {};
+  }
   while (info.output_scanline < info.output_height) {
     JSAMPROW row = reinterpret_cast<JSAMPROW>(result->scanLine(int(info.output_scanline)));
     jpeg_read_scanlines(&info, &row, 1);

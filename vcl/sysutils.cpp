@@ -11,17 +11,40 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <locale.h>
 #include <optional>
 
 namespace vcl {
 
 namespace {
-// Formats with the C library in the "C" numeric locale: the program never
-// changes LC_NUMERIC, so '.' is always the separator.
+// Switches this thread to the "C" locale for as long as it lives, so numbers
+// are written and read with '.' whatever locale the desktop asked for.
+class ClassicNumbers {
+ public:
+  ClassicNumbers() {
+    static locale_t classic = newlocale(LC_ALL_MASK, "C", locale_t(nullptr));
+    previous_ = classic ? uselocale(classic) : locale_t(nullptr);
+  }
+  ~ClassicNumbers() {
+    if (previous_) uselocale(previous_);
+  }
+  ClassicNumbers(const ClassicNumbers&) = delete;
+  ClassicNumbers& operator=(const ClassicNumbers&) = delete;
+
+ private:
+  locale_t previous_;
+};
+
 std::string format(const char* fmt, int precision, double value) {
+  ClassicNumbers classic;
   char buf[512];
   std::snprintf(buf, sizeof buf, fmt, precision, value);
   return buf;
+}
+
+double parse(const char* text, char** end) {
+  ClassicNumbers classic;
+  return std::strtod(text, end);
 }
 
 std::optional<std::string> dataFolderOverride;
@@ -38,7 +61,7 @@ std::string FloatToStrF(double value, TFloatFormat fmt, int precision, int digit
   if (fixed && !(value != 0.0 && std::fabs(value) >= std::pow(10.0, precision))) {
     // The value is first rounded to `precision` significant digits, then
     // written with exactly `digits` decimals.
-    double rounded = std::strtod(format("%.*e", precision - 1, value).c_str(), nullptr);
+    double rounded = parse(format("%.*e", precision - 1, value).c_str(), nullptr);
     std::string s = format("%.*f", digits, rounded);
     if (s[0] == '-' && s.find_first_of("123456789") == std::string::npos) s.erase(0, 1);
     if (fmt == TFloatFormat::ffNumber) {
@@ -69,7 +92,7 @@ std::string FloatToStr(double value) {
   double magnitude = std::fabs(value);
   if (value == 0.0) return "0";
   if (magnitude >= 0.00001 && magnitude < 1e15) {
-    double rounded = std::strtod(format("%.*e", 14, value).c_str(), nullptr);
+    double rounded = parse(format("%.*e", 14, value).c_str(), nullptr);
     int intDigits = magnitude >= 1 ? int(std::floor(std::log10(std::fabs(rounded)))) + 1 : 0;
     std::string s = format("%.*f", std::max(0, 15 - intDigits), rounded);
     if (s.find('.') != std::string::npos) {
@@ -105,7 +128,7 @@ bool TryStrToFloat(const std::string& text, double& value) {
     if (!(std::isdigit(static_cast<unsigned char>(c)) || c == '.' || c == '-' || c == '+' || c == 'e' || c == 'E'))
       return false;
   char* end = nullptr;
-  double v = std::strtod(t.c_str(), &end);
+  double v = parse(t.c_str(), &end);
   if (end == t.c_str() || *end != '\0' || !std::isfinite(v)) return false;
   value = v;
   return true;

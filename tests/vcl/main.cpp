@@ -1,9 +1,10 @@
 // GoogleTest main of the window layer's tests: a Qt application on the
-// offscreen platform and the scripted interface.
+// offscreen platform, the application object and the scripted interface.
 #include <QApplication>
 #include <cstdlib>
 #include <gtest/gtest.h>
 
+#include "vcl/forms.h"
 #include "vcl/testing/scripted_ui.h"
 
 vcl::testing::ScriptedUi* gScriptedUi = nullptr;
@@ -12,6 +13,8 @@ int main(int argc, char** argv) {
   setenv("QT_QPA_PLATFORM", "offscreen", 1);
   QApplication qt(argc, argv);
   ::testing::InitGoogleTest(&argc, argv);
+  vcl::TApplication app;
+  app.Title = "Nembrix";
   vcl::testing::ScriptedUi ui;
   gScriptedUi = &ui;
   vcl::SetUserInterface(&ui);

@@ -1,0 +1,159 @@
+// Events of controls, menus and forms as the program relies on them: what a
+// change made from code fires, what it does not, and input a form refuses.
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QWidget>
+
+#include "tests/vcl/vcl_test.h"
+#include "vcl/vcl.h"
+
+namespace {
+
+class ControlsTest : public VclTest {
+ protected:
+  TForm form;
+  std::vector<std::string> fired;
+  TNotifyEvent record(const std::string& name) {
+    return [this, name](TObject*) { fired.push_back(name); };
+  }
+};
+
+TEST_F(ControlsTest, SettingCheckedFromCodeFiresOnClickOnlyWhenItChanges) {
+  TCheckBox box(&form);
+  box.OnClick = record("box");
+  box.SetChecked(true);
+  box.SetChecked(true);
+  box.SetChecked(false);
+  EXPECT_EQ(fired, (std::vector<std::string>{"box", "box"}));
+  EXPECT_FALSE(box.Checked());
+}
+
+TEST_F(ControlsTest, SettingTextFromCodeFiresOnChangeOnlyWhenItChanges) {
+  TEdit edit(&form);
+  edit.OnChange = [&](TObject*) { fired.push_back(edit.Text()); };
+  edit.SetText("12.5");
+  edit.SetText("12.5");
+  edit.SetText("");
+  EXPECT_EQ(fired, (std::vector<std::string>{"12.5", ""}));
+}
+
+// Checking a radio button fires its OnClick; the button it clears, and a
+// button cleared from code, fire nothing.
+TEST_F(ControlsTest, RadioButtonsFireOnlyWhenChecked) {
+  TRadioButton a(&form), b(&form);
+  a.OnClick = record("a");
+  b.OnClick = record("b");
+  a.SetChecked(true);
+  b.SetChecked(true);
+  EXPECT_FALSE(a.Checked());
+  b.SetChecked(false);
+  EXPECT_FALSE(b.Checked());
+  EXPECT_EQ(fired, (std::vector<std::string>{"a", "b"}));
+}
+
+TEST_F(ControlsTest, MenuItemTicksFireNoClickButTellTheMenu) {
+  TMainMenu menu;
+  TMenuItem* view = menu.Add("&View");
+  TMenuItem* grid = view->Add("&Grid");
+  grid->OnClick = record("click");
+  menu.OnChange = record("change");
+  grid->SetChecked(true);
+  grid->SetChecked(true);
+  grid->SetCaption("&Grid On");
+  grid->SetEnabled(false);
+  EXPECT_EQ(fired, (std::vector<std::string>{"change", "change", "change"}));
+  // A disabled item cannot be chosen.
+  grid->Click();
+  EXPECT_EQ(fired.size(), 3u);
+  grid->SetEnabled(true);
+  grid->Click();
+  EXPECT_EQ(fired.back(), "click");
+}
+
+// While a modeless tool window is up the main window is disabled: neither
+// the mouse nor the keyboard reaches its handlers or its controls.
+TEST_F(ControlsTest, ADisabledFormTakesNoInput) {
+  TCheckBox box(&form);
+  box.SetBounds(10, 10, 120, 20);
+  box.OnClick = record("box");
+  box.OnMouseDown = [&](TObject*, TMouseButton, TShiftState, int, int) { fired.push_back("box mouse"); };
+  form.OnMouseDown = [&](TObject*, TMouseButton, TShiftState, int, int) { fired.push_back("mouse"); };
+  form.OnKeyDown = [&](TObject*, int&, TShiftState) { fired.push_back("key"); };
+  form.ShowForm();
+  form.SetEnabled(false);
+
+  QPointF inBox(15, 10);
+  QMouseEvent press(QEvent::MouseButtonPress, inBox, inBox, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+  QMouseEvent release(QEvent::MouseButtonRelease, inBox, inBox, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(box.Widget(), &press);
+  QApplication::sendEvent(box.Widget(), &release);
+  QPointF inArea(200, 200);
+  QMouseEvent areaPress(QEvent::MouseButtonPress, inArea, inArea, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(form.ClientArea(), &areaPress);
+  QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+  QApplication::sendEvent(form.ClientArea(), &esc);
+  form.SimulateMouseDown(TMouseButton::mbLeft, 50, 50);
+  form.SimulateKeyDown(vk::Escape);
+  EXPECT_TRUE(fired.empty());
+  EXPECT_FALSE(box.Checked());
+
+  // Enabled again, the same input arrives.
+  form.SetEnabled(true);
+  QApplication::sendEvent(form.ClientArea(), &areaPress);
+  QKeyEvent esc2(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+  QApplication::sendEvent(form.ClientArea(), &esc2);
+  EXPECT_EQ(fired, (std::vector<std::string>{"mouse", "key"}));
+  form.Widget()->hide();
+}
+
+// A form with KeyPreview sees a key once, before the control that has the
+// focus, and may swallow it by setting it to 0.
+TEST_F(ControlsTest, KeyPreviewSeesEachKeyOnceBeforeTheControl) {
+  TPanel panel(&form);
+  TEdit edit(&panel);
+  form.KeyPreview = true;
+  int swallow = 0;
+  form.OnKeyDown = [&](TObject*, int& key, TShiftState) {
+    fired.push_back("form " + std::to_string(key));
+    if (key == swallow) key = 0;
+  };
+  edit.OnChange = [&](TObject*) { fired.push_back("edit " + edit.Text()); };
+  struct Case {
+    QWidget* target;
+    Qt::Key key;
+    const char* text;
+    std::vector<std::string> expected;
+  };
+  const Case cases[] = {
+      {edit.Widget(), Qt::Key_7, "7", {"form 55", "edit 7"}},
+      {edit.Widget(), Qt::Key_Escape, "", {"form 27"}},
+      {form.ClientArea(), Qt::Key_Escape, "", {"form 27"}},
+      {panel.Widget(), Qt::Key_F3, "", {"form 114"}},
+  };
+  for (const Case& c : cases) {
+    fired.clear();
+    QKeyEvent e(QEvent::KeyPress, c.key, Qt::NoModifier, QString::fromLatin1(c.text));
+    QApplication::sendEvent(c.target, &e);
+    EXPECT_EQ(fired, c.expected) << c.key;
+  }
+  fired.clear();
+  swallow = '8';
+  QKeyEvent eight(QEvent::KeyPress, Qt::Key_8, Qt::NoModifier, "8");
+  QApplication::sendEvent(edit.Widget(), &eight);
+  EXPECT_EQ(fired, (std::vector<std::string>{"form 56"}));
+  EXPECT_EQ(edit.Text(), "7");
+}
+
+TEST_F(ControlsTest, ClosingAFormAsksOnCloseWhichMayRefuse) {
+  TCloseAction answer = TCloseAction::caNone;
+  form.OnClose = [&](TObject*, TCloseAction& action) { action = answer; };
+  form.ShowForm();
+  form.Close();
+  EXPECT_TRUE(form.Widget()->isVisible());
+  answer = TCloseAction::caHide;
+  form.Close();
+  EXPECT_FALSE(form.Widget()->isVisible());
+}
+
+}  // namespace
