@@ -7,6 +7,8 @@
 #include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QUrl>
+#include <cstdio>
+#include <cstdlib>
 
 #include "vcl/forms.h"
 #include "vcl/printers.h"
@@ -88,6 +90,10 @@ class QtUi : public UserInterface {
   bool ShellOpen(const std::string& path) override {
     // A local-file URL only: the path is never part of a command line.
     return QDesktopServices::openUrl(QUrl::fromLocalFile(qs(path)));
+  }
+  [[noreturn]] void ExitProcess(int code) override {
+    std::fflush(nullptr);
+    std::_Exit(code);
   }
   void ShowException(const std::string& message) override {
     QMessageBox box(activeWindow());

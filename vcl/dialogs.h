@@ -32,7 +32,7 @@ class TPrinterSetupDialog {
   bool Execute();
 };
 
-enum class UiCall { MessageBox, Message, Beep, OpenDialog, SaveDialog, PrintDialog, PrinterSetupDialog, ShellOpen, ExceptionBox };
+enum class UiCall { MessageBox, Message, Beep, OpenDialog, SaveDialog, PrintDialog, PrinterSetupDialog, ShellOpen, ExceptionBox, Exit };
 
 class UserInterface {
  public:
@@ -46,6 +46,9 @@ class UserInterface {
   virtual bool PrinterSetupDialog() = 0;
   virtual bool ShellOpen(const std::string& path) = 0;
   virtual void ShowException(const std::string& message) = 0;
+  // Ends the process at once: no further events, no clean-up of the windows.
+  // A test's interface records the call and returns instead.
+  virtual void ExitProcess(int code) = 0;
 };
 
 // The interface in force (the Qt one unless a test installed another).

@@ -116,8 +116,9 @@ class FormWidget : public QWidget {
     if (e->type() == QEvent::WindowActivate && form_->OnActivate) form_->OnActivate(form_);
     return QWidget::event(e);
   }
-  void showEvent(QShowEvent*) override {
-    if (form_->OnShow) form_->OnShow(form_);
+  void showEvent(QShowEvent* e) override {
+    // The window system's own show (mapping, restoring) is not the form being shown.
+    if (!e->spontaneous() && form_->OnShow) form_->OnShow(form_);
   }
   void closeEvent(QCloseEvent* e) override {
     TCloseAction action = TCloseAction::caHide;
@@ -336,5 +337,6 @@ void TApplication::ProcessMessages() { QApplication::processEvents(); }
 void ShowMessage(const std::string& text) { Ui().ShowMessage(text); }
 void Beep() { Ui().Beep(); }
 bool ShellOpen(const std::string& path) { return Ui().ShellOpen(path); }
+void ExitProcess(int code) { Ui().ExitProcess(code); }
 
 }  // namespace vcl

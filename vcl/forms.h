@@ -116,5 +116,8 @@ void ShowMessage(const std::string& text);
 void Beep();
 // Opens a local file with the desktop's program; never through a command line.
 bool ShellOpen(const std::string& path);
+// Ends the program at once with the given exit code (under a test's interface
+// the call is recorded and returns, so callers return right after it).
+void ExitProcess(int code);
 
 }  // namespace vcl

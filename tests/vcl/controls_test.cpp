@@ -145,6 +145,20 @@ TEST_F(ControlsTest, KeyPreviewSeesEachKeyOnceBeforeTheControl) {
   EXPECT_EQ(edit.Text(), "7");
 }
 
+// The start-up runs from OnShow: it must come once per showing, not again
+// when the window system maps the window.
+TEST_F(ControlsTest, OnShowComesOncePerShowing) {
+  form.OnShow = record("show");
+  form.ShowForm();
+  QApplication::processEvents();
+  EXPECT_EQ(fired.size(), 1u);
+  form.Hide();
+  form.ShowForm();
+  QApplication::processEvents();
+  EXPECT_EQ(fired.size(), 2u);
+  form.Hide();
+}
+
 TEST_F(ControlsTest, ClosingAFormAsksOnCloseWhichMayRefuse) {
   TCloseAction answer = TCloseAction::caNone;
   form.OnClose = [&](TObject*, TCloseAction& action) { action = answer; };

@@ -68,6 +68,17 @@ TEST_F(ScriptedUiTest, AnythingNotExpectedFailsTheTest) {
   EXPECT_NONFATAL_FAILURE(Ui().Reset(), "never asked for");
 }
 
+// Ending the program is recorded, not carried out, so the test can look on.
+TEST_F(ScriptedUiTest, AnExitIsRecordedWithItsCode) {
+  Ui().ExpectExit(0);
+  ExitProcess(0);
+  ASSERT_EQ(Ui().CallsOf(UiCall::Exit).size(), 1u);
+  EXPECT_EQ(Ui().CallsOf(UiCall::Exit)[0].answer, 0);
+  EXPECT_NONFATAL_FAILURE(ExitProcess(0), "unexpected exit");
+  Ui().ExpectExit(0);
+  EXPECT_NONFATAL_FAILURE(ExitProcess(3), "exited with code 3");
+}
+
 TEST_F(ScriptedUiTest, AnUnexpectedBoxIsAnsweredWithCancel) {
   int answer = 0;
   EXPECT_NONFATAL_FAILURE(answer = Application->MessageBox("Quit?", "Nembrix", MB_YESNO), "unexpected");

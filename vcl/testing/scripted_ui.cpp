@@ -16,6 +16,7 @@ const char* kindName(UiCall k) {
     case UiCall::PrinterSetupDialog: return "printer setup dialog";
     case UiCall::ShellOpen: return "shell open";
     case UiCall::ExceptionBox: return "exception box";
+    case UiCall::Exit: return "exit";
   }
   return "?";
 }
@@ -32,6 +33,7 @@ void ScriptedUi::ExpectPrintDialog(bool ok) { queue_.push_back({UiCall::PrintDia
 void ScriptedUi::ExpectPrinterSetupDialog(bool ok) { queue_.push_back({UiCall::PrinterSetupDialog, ok ? 1 : 0, ""}); }
 void ScriptedUi::ExpectShellOpen(bool ok) { queue_.push_back({UiCall::ShellOpen, ok ? 1 : 0, ""}); }
 void ScriptedUi::ExpectException(const std::string& t) { queue_.push_back({UiCall::ExceptionBox, IDOK, t}); }
+void ScriptedUi::ExpectExit(int code) { queue_.push_back({UiCall::Exit, code, ""}); }
 
 std::vector<UiRecord> ScriptedUi::CallsOf(UiCall kind) const {
   std::vector<UiRecord> out;
@@ -118,6 +120,13 @@ void ScriptedUi::ShowException(const std::string& message) {
   Expected e;
   take(UiCall::ExceptionBox, message, e);
   calls_.push_back({UiCall::ExceptionBox, "", message, MB_OK, IDOK, ""});
+}
+
+void ScriptedUi::ExitProcess(int code) {
+  Expected e;
+  if (take(UiCall::Exit, "exit code " + std::to_string(code), e) && e.answer != code)
+    ADD_FAILURE() << "the program exited with code " << code << ", expected " << e.answer;
+  calls_.push_back({UiCall::Exit, "", "", 0, code, ""});
 }
 
 }  // namespace vcl::testing

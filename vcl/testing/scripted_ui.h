@@ -34,6 +34,7 @@ class ScriptedUi : public UserInterface {
   void ExpectPrinterSetupDialog(bool ok);
   void ExpectShellOpen(bool ok = true);
   void ExpectException(const std::string& textContains = "");
+  void ExpectExit(int code = 0);
 
   const std::vector<UiRecord>& Calls() const { return calls_; }
   std::vector<UiRecord> CallsOf(UiCall kind) const;
@@ -50,6 +51,7 @@ class ScriptedUi : public UserInterface {
   bool PrinterSetupDialog() override;
   bool ShellOpen(const std::string& path) override;
   void ShowException(const std::string& message) override;
+  void ExitProcess(int code) override;
 
  private:
   struct Expected {
