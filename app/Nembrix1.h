@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/NembrixFields.h"
+#include "model/Records.h"
 #include "vcl/vcl.h"
 
 class TForm_Nembrix : public TForm, public NembrixFields {
@@ -45,6 +46,23 @@ class TForm_Nembrix : public TForm, public NembrixFields {
   TEdit* Edit19 = nullptr;
   // The eighteen fields in order Edit1..Edit10, Edit12..Edit19.
   TEdit* PropertyEdits[18] = {};
+  // The option panel's controls inside Panel1 (app/Nembrix1.cpp creates them).
+  TLabel* Label2 = nullptr;  // "INPUT"
+  TCheckBox *Rotation = nullptr, *Translation = nullptr;
+  TImage* Image1 = nullptr;
+  TLabel* Label3 = nullptr;  // "SNAP"
+  TCheckBox *Nearest = nullptr, *Center = nullptr, *Grid = nullptr, *MidPoint = nullptr, *EndPoint = nullptr,
+            *Vertex = nullptr, *Tangent = nullptr, *Point = nullptr, *Intersection = nullptr;
+  TLabel* Label4 = nullptr;  // "SELECT"
+  TImage* Image3 = nullptr;
+  TLabel* DUPLICATE = nullptr;
+  TImage* Image4 = nullptr;
+  TLabel* Label5 = nullptr;  // "PARABOLA", later the parabola construction
+  TImage* Image5 = nullptr;
+  // The pictures and the icon of the installation folder, loaded by the
+  // constructor; one that cannot be loaded stays empty.
+  TBitmap PictureBitmaps[15];
+  TIcon Icon;
 
   // ---- main menu items (names of the stored layout; see app/main_menu.cpp)
   TMenuItem *File1, *Open1, *New1, *Import1, *Save2, *Save1, *Merge1, *ExportDXF1, *ImportGCode1, *PrintSetup1,
@@ -77,15 +95,150 @@ class TForm_Nembrix : public TForm, public NembrixFields {
   void MseDwnClkEvent(TObject* sender, TMouseButton button, TShiftState shift, int X, int Y);
   // Places the status lines and the right-hand panels for the current client size.
   void LayoutStatusAndPanels();
+  // The colour to use for `colour`: the drawing-colour setting maps the normal
+  // red, the background setting the button face used as background.
+  TColor pencolorfunc(TForm_Nembrix* form, TColor colour, byte isBackground);
+  // Clean state for a new drawing (thorough, repaints) or for one about to be
+  // read from a file (leaves counts, saved copies and undo to the reader).
+  void varinitnewcadobjects();
+  void varinitnewcadproject();
+  // Redraws the rubber band, selection window or circle of the command in
+  // progress at the current scroll offsets (app/feedback.cpp).
+  void linewindowcirclemousedrawfunc();
+  // View: zoom and its history (app/zoom.cpp), scrolling (app/scroll.cpp),
+  // option toggles (app/toggles.cpp), the timer's paint requests (app/timer.cpp).
+  void connectViewMenu();
+  void Factor1Click(TObject* sender);
+  void Window2Click(TObject* sender);
+  void ZoomExtentClick(TObject* sender);
+  void Unzoom1Click(TObject* sender);
+  void Reset1Click(TObject* sender);
+  void ZoomHistoryClear();
+  void ZoomHistoryPush();
+  void ViewChangeRedraw(bool clearFirst, bool pushHistory);
+  void HoriScroll(TObject* sender, TScrollCode code, int& pos);
+  void VertScroll(TObject* sender, TScrollCode code, int& pos);
+  void VertScrollfunc(int pos);
+  void MseWheelDown(TObject* sender, TShiftState shift, int X, int Y, bool& handled);
+  void MseWheelUp(TObject* sender, TShiftState shift, int X, int Y, bool& handled);
+  void SnapNearestClickEvent(TObject* sender);
+  void SnapCenterClickEvent(TObject* sender);
+  void SnapGridClickEvent(TObject* sender);
+  void SnapMidPointClickEvent(TObject* sender);
+  void SnapEndPointClickEvent(TObject* sender);
+  void SnapVertexClickEvent(TObject* sender);
+  void Tangent1Click(TObject* sender);
+  void SnapPointClickEvent(TObject* sender);
+  void Intersection1Click(TObject* sender);
+  void Duplicate1Click(TObject* sender);
+  void InputRotation1Click(TObject* sender);
+  void InputTranslation1Click(TObject* sender);
+  void Tangent2pts1Click(TObject* sender);
+  void Grid1Click(TObject* sender);
+  void GridBiggerClick(TObject* sender);
+  void GridSmallerClick(TObject* sender);
+  void OptionSELECTMouseDwnEvent(TObject* sender, TMouseButton button, TShiftState shift, int X, int Y);
+  void OptionDUPLICATEMouseDwnEvent(TObject* sender, TMouseButton button, TShiftState shift, int X, int Y);
+  void Option2PTSTANGENTMouseDwnEvent(TObject* sender, TMouseButton button, TShiftState shift, int X, int Y);
+  void Panel1Entered(TObject* sender);
+  void OptionNearestMouseDwnEvent(TObject* sender, TMouseButton button, TShiftState shift, int X, int Y);
+  void OptionCenterMouseDwnEvent(TObject* sender, TMouseButton button, TShiftState shift, int X, int Y);
+  void OptionGridMouseDwnEvent(TObject* sender, TMouseButton button, TShiftState shift, int X, int Y);
+  void OptionMidPointMouseDwnEvent(TObject* sender, TMouseButton button, TShiftState shift, int X, int Y);
+  void OptionEndPointMouseDwnEvent(TObject* sender, TMouseButton button, TShiftState shift, int X, int Y);
+  void OptionVertexMouseDwnEvent(TObject* sender, TMouseButton button, TShiftState shift, int X, int Y);
+  void OptionTangentMouseDwnEvent(TObject* sender, TMouseButton button, TShiftState shift, int X, int Y);
+  void OptionPointMouseDwnEvent(TObject* sender, TMouseButton button, TShiftState shift, int X, int Y);
+  void OptionIntersectionMouseDwnEvent(TObject* sender, TMouseButton button, TShiftState shift, int X, int Y);
+  void OptionRotationMouseDwnEvent(TObject* sender, TMouseButton button, TShiftState shift, int X, int Y);
+  void OptionTranslationMouseDwnEvent(TObject* sender, TMouseButton button, TShiftState shift, int X, int Y);
+  // Enter handlers of the panel's check boxes: the focus goes back on the next tick.
+  void RotationEnter(TObject* sender);
+  void TranslationEnter(TObject* sender);
+  void NearestEnter(TObject* sender);
+  void CenterEnter(TObject* sender);
+  void GridEnter(TObject* sender);
+  void MidPointEnter(TObject* sender);
+  void EndPointEnter(TObject* sender);
+  void VertexEnter(TObject* sender);
+  void TangentEnter(TObject* sender);
+  void PointEnter(TObject* sender);
+  void IntersectionEnter(TObject* sender);
+  void Border(TObject* sender);
+  void OnResizeEvent(TObject* sender);
+  void MainMenu1OnChangeEvent(TObject* sender);
 
   // ---- subsystem 4: keys
   void EscKeyPress(TObject* sender, int& key, TShiftState shift);
 
+  // ---- subsystem 6: drawing files
+  // The sum of a drawing file's numbers up to its end marker; -1 when unreadable.
+  int checkSumDouble(const std::string& path);
+  // Appends the checksum to the file just written; false when it cannot.
+  bool writeCheckSumDouble(const std::string& path);
+  // 1 when the file's stored checksum equals its computed one.
+  byte verifyCheckSum(const std::string& path);
+  // Start-up: opens the drawing named by CommandLine (app/open_commandline.cpp).
+  void opencommandlinefunc();
+
+  // ---- subsystem 7: settings and units
+  // The unit switch: screen scale, converter, work area, ticks and captions.
+  void metricfunc();
+  void imperialfunc();
+  void UnitMetricClickEvent(TObject* sender);
+  void UnitImperialClickEvent(TObject* sender);
+  // Start-up readers of config.txt and cost.txt in the installation folder;
+  // a missing file is reported after a beep and the defaults stay.
+  void ReadSettingsFile();
+  void ReadCostFile();
+  // Ticks the work-area preset matching WorkWidth x WorkHeight (in cm).
+  void TickWorkAreaPreset();
+  // The path of a file of the installation folder; empty when there is none.
+  std::string InstallFilePath(const std::string& name) const;
+
+  // ---- subsystem 8: languages
+  void englishfunc();
+  void frenchfunc();
+  void spanishfunc();
+
  private:
   void createControls();
   void createMainMenu();
+  // constructor steps and the resets (app/Nembrix1.cpp, app/resets.cpp)
+  void createOptionPanel();
+  void loadPictures();
+  void tickDefaultOptions();
+  void resetViewToOrigin();
+  void resetSnapsAndOptions();
+  void disableSnapBoxes();
+  // view: zoom, scrolling, option toggles and the timer's steps
+  void connectZoomMenu();
+  void connectScrolling();
+  void connectOptionToggles();
+  void connectRepaintRequests();
+  void zoomHistoryPop();
+  void zoomTipReset();
+  void eraseLineRubberBand();
+  bool reanchorLine();
+  void drawMarkers(TColor color);
+  void scrollTo(int32_t& offset, int32_t& lastMove, int pos);
+  void wheelStep(int delta);
+  void toggleOrdinarySnap(int index);
+  void toggleExclusiveSnap(int index);
+  std::string gridCaption() const;
+  void gridRepaint();
+  void gridStep(int direction);
+  void askTypedTranslation();
+  void fullRepaint();
+  void updateSingleCutCaption();
+  void warnCapacity();
+  void drawAreaBorder();
+  bool returnFocus();
 };
 
 extern TForm_Nembrix* Form_Nembrix;
+// The circle rubber band as last drawn by the mouse move; the command feedback
+// draws it again after a scroll or repaint.
+extern DrawingObject RubberBandCircle;
 // The first command-line argument: the drawing to open at start-up.
 extern std::string CommandLine;
