@@ -1,6 +1,138 @@
-// The 200 ms housekeeping beat.
+// The 200 ms housekeeping beat: deferred repaint through Tag, focus return,
+// capacity warnings, the depth caption, the layout of status lines and panels,
+// and the paint, resize and menu-change handlers that only ask for a repaint.
 #include "app/Nembrix1.h"
+#include "model/ComputeClass.h"
+#include "model/NembrixAttributeClass.h"
+#include "model/Trace.h"
+#include "model/convcl.h"
+
+namespace {
+constexpr double kInchPerCm = 0.39370078740157477;
+
+// Capacity warnings: object count passed, text slot, the flag that shows it was given.
+struct CapacityWarning {
+  int32_t above;
+  int slot;
+  byte TForm_Nembrix::*warned;
+};
+const CapacityWarning kCapacityWarnings[3] = {
+    {90000, 413, &TForm_Nembrix::CapacityWarned90},
+    {95000, 414, &TForm_Nembrix::CapacityWarned95},
+    {99000, 415, &TForm_Nembrix::CapacityWarned99},
+};
+
+// The canvas tells its widget after every drawing, and the widget then paints;
+// a paint that only shows the program's own drawing is no request to repaint.
+bool canvasDrawnSincePaint = false;
+}  // namespace
+
+void TForm_Nembrix::connectRepaintRequests() {
+  OnResize = [this](TObject* s) { OnResizeEvent(s); };
+  if (MainMenu1) MainMenu1->OnChange = [this](TObject* s) { MainMenu1OnChangeEvent(s); };
+  std::function<void()> shown = Canvas()->OnChanged;
+  Canvas()->OnChanged = [shown] {
+    canvasDrawnSincePaint = true;
+    if (shown) shown();
+  };
+  OnPaint = [this](TObject* s) {
+    if (canvasDrawnSincePaint) {
+      canvasDrawnSincePaint = false;
+      return;
+    }
+    Border(s);
+  };
+}
+
+void TForm_Nembrix::fullRepaint() {
+  RepaintGuard = 1;
+  AttributeObject.UpdateFillExtArea();
+  RepaintGuard = 0;
+}
+
+void TForm_Nembrix::Border(TObject*) {
+  fullRepaint();
+  Tag = 2;
+}
+
+void TForm_Nembrix::OnResizeEvent(TObject*) { Tag = 2; }
+
+void TForm_Nembrix::MainMenu1OnChangeEvent(TObject*) { Tag = 2; }
+
+// The disabled Machine-menu entry that shows the depth of one roughing pass.
+void TForm_Nembrix::updateSingleCutCaption() {
+  std::string value = Converter.MetricUnits
+                          ? FloatToStrF(DepthOfSingleCut, TFloatFormat::ffFixed, 4, 2) + "cm"
+                          : FloatToStrF(DepthOfSingleCut * kInchPerCm, TFloatFormat::ffFixed, 5, 3) + "\"";
+  DepthofSingleCutcm->SetCaption(AttributeObject.MessageTable[504] + value);
+}
+
+// Each warning once until the drawing is reset; its flag is set before the
+// message window opens, since ticks go on while it is up.
+void TForm_Nembrix::warnCapacity() {
+  for (const CapacityWarning& w : kCapacityWarnings) {
+    if (objnum <= w.above || this->*w.warned) continue;
+    this->*w.warned = 1;
+    ShowMessage(AttributeObject.MessageTable[w.slot]);
+    FocusReturnRequest = 1;
+  }
+}
+
+// The lower and right edges of the drawing area, just inside the scroll bars.
+void TForm_Nembrix::drawAreaBorder() {
+  int w = ClientWidth() - ScrollBar2->Width() - 1;
+  int h = ClientHeight() - ScrollBar1->Height() - 1;
+  TCanvas* c = Canvas();
+  TColor pen = c->Pen.Color;
+  c->Pen.Color = clBtnShadow;
+  c->MoveTo(0, h);
+  c->LineTo(w, h);
+  c->MoveTo(w, 0);
+  c->LineTo(w, h);
+  c->Pen.Color = pen;
+}
+
+// Gives the keyboard focus back to the drawing window; false while a tool
+// window keeps the main window disabled or nothing asked for it.
+bool TForm_Nembrix::returnFocus() {
+  if (!Enabled() || !FocusReturnRequest) return false;
+  Panel1->SetEnabled(false);
+  SetFocus();
+  Panel1->SetEnabled(true);
+  FocusReturnRequest = 0;
+  return true;
+}
 
 void TForm_Nembrix::TimerEvent(TObject*) {
+  TRACE("TForm_Nembrix::TimerEvent");
+  if (Tag < 0) Tag = 0;
+  NearestSearchFlag = 0;
+  updateSingleCutCaption();
+  if (objnum != LastTimerObjectCount) {
+    LastTimerObjectCount = objnum;
+    PropertiesObjectIndex = -1;
+  }
+  WrapTraceRing();
+  warnCapacity();
+  drawAreaBorder();
+  AttributeObject.UpdateProperties();
+  bool focusReturned = returnFocus();
+  if (!Panel1->Visible() && OptionPanelVisible) OptionPanelVisible = 0;
   LayoutStatusAndPanels();
+  if (StartupRepaintPhase && !LiveFeedbackDrawn) ++StartupTickCount;
+  ScrollRedrawPending = 0;
+  if ((StartupTickCount == 1 || focusReturned) && Tag == 0) {
+    fullRepaint();
+    Tag = -1;
+  }
+  if (StartupRepaintPhase) {
+    StartupRepaintPhase = 0;
+    StartupTickCount = 0;
+  }
+  if (Tag == 1) {
+    fullRepaint();
+    Tag = -1;
+  }
+  if (Tag > 0) --Tag;
+  ComputeObject.endoftimer();
 }
