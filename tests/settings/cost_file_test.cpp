@@ -1,0 +1,57 @@
+// cost.txt: the integer and the twelve prices of its first line.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <vector>
+
+#include "settings/cost_file.h"
+
+namespace {
+
+struct CostCase {
+  const char* what;
+  const char* text;
+  int firstInt;
+  std::vector<double> prices;  // all twelve, in file order
+};
+
+const std::vector<double> kStart = {0.00222, 0.00908, 0.00305, 0.03, 1.5, 2.0, 2.5, 1.2, 2.0, 2.5, 10.0, 2.5};
+
+const CostCase kCases[] = {
+    {"a full line", "7 1 2 3 4 5 6 7 8 9 10 11 12\r\n", 7, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}},
+    {"an empty file sets nothing", "", -1, kStart},
+    {"only the first line counts", "3 0.5 0.5 0.5 0.5 0.5 0.5 0.5 0.5 0.5 0.5 0.5 0.5\n9 1 1 1 1 1 1 1 1 1 1 1 1\n",
+     3, {0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5}},
+    {"a short line keeps the missing prices", "4 0.1 0.2", 4,
+     {0.1, 0.2, 0.00305, 0.03, 1.5, 2.0, 2.5, 1.2, 2.0, 2.5, 10.0, 2.5}},
+    {"a field that is no number reads 0", "5 abc 0.2 x 1 1 1 1 1 1 1 1 1", 5, {0, 0.2, 0, 1, 1, 1, 1, 1, 1, 1, 1, 1}},
+    {"text after a price up to the blank is ignored", "6 1$ 2$ 3 4 5 6 7 8 9 10 11 12", 6,
+     {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}},
+    {"two blanks make the next price repeat", "1  2 3", 1,
+     {2, 2, 3, 0.03, 1.5, 2.0, 2.5, 1.2, 2.0, 2.5, 10.0, 2.5}},
+};
+
+TEST(CostFile, ReadsTheFirstLine) {
+  for (const CostCase& c : kCases) {
+    SCOPED_TRACE(c.what);
+    CostFields cost;
+    settingsfile::ReadCostText(c.text, cost);
+    EXPECT_EQ(cost.CostFileFirstInt, c.firstInt);
+    EXPECT_EQ(std::vector<double>(cost.CostTable, cost.CostTable + 12), c.prices);
+  }
+}
+
+TEST(CostFile, ShippedFileHoldsTheStartPrices) {
+  std::ifstream in(std::string(NEMBRIX_FIXTURES_DIR) + "/../../resources/data/cost.txt", std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  ASSERT_FALSE(text.str().empty());
+  CostFields cost;
+  for (double& price : cost.CostTable) price = -5;
+  settingsfile::ReadCostText(text.str(), cost);
+  EXPECT_EQ(cost.CostFileFirstInt, -1);
+  EXPECT_EQ(std::vector<double>(cost.CostTable, cost.CostTable + 12), kStart);
+}
+
+}  // namespace
