@@ -60,8 +60,10 @@ bool ParseHeader(std::string_view line, CadHeader& h) {
       !ReadRealField(p, end, h.WorkWidthCm) || !ReadRealField(p, end, h.WorkHeightCm) ||
       !ReadIntField(p, end, h.SmoothEdges))
     return false;
-  // A sheet or a work area of no size cannot be drawn on or machined.
-  return h.MaterialThickness > 0.0 && h.WorkWidthCm > 0.0 && h.WorkHeightCm > 0.0;
+  // A sheet or a work area of no size cannot be drawn on or machined; below the
+  // file's resolution a size would be written back as zero.
+  constexpr double resolution = 0.000001;
+  return h.MaterialThickness >= resolution && h.WorkWidthCm >= resolution && h.WorkHeightCm >= resolution;
 }
 
 enum class Section { Objects, Routs, Links, Done };

@@ -300,6 +300,9 @@ TEST_F(CadFormatTest, CorruptedFilesAreRefusedWhole) {
       {"short header", "4 0.635000 -1 38.1\r\n1111111 \r\n" + tail, CadError::BadHeader},
       {"thickness zero", "4 0 -1 38.1 22.2 0 111216 -1\r\n1111111 \r\n" + tail, CadError::BadHeader},
       {"work width negative", "4 0.6 -1 -38.1 22.2 0 111216 -1\r\n1111111 \r\n" + tail, CadError::BadHeader},
+      // It would be saved as 0.000000 and then refused.
+      {"thickness below the file's resolution", "4 0.0000001 -1 38.1 22.2 0 111216 -1\r\n1111111 \r\n" + tail,
+       CadError::BadHeader},
       {"work height zero", "4 0.6 -1 38.1 0 0 111216 -1\r\n1111111 \r\n" + tail, CadError::BadHeader},
       {"material past int32", "4294967300 0.6 -1 38.1 22.2 0 0 0\r\n1111111 \r\n" + tail, CadError::BadHeader},
   };
