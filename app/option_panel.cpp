@@ -2,6 +2,7 @@
 // its check boxes and pictures from the flags, running none of its handlers.
 #include "app/Nembrix1.h"
 #include "model/NembrixAttributeClass.h"
+#include "model/Trace.h"
 
 namespace {
 // Indices into the pictures loaded at start-up.
@@ -35,6 +36,7 @@ int parabolaPicture(const TForm_Nembrix& m) {
 }  // namespace
 
 void NembrixAttributeClass::UpdateProperties() {
+  TRACE("NembrixAttributeClass::UpdateProperties");
   TForm_Nembrix& m = *Form_Nembrix;
   setQuietly(m.Rotation, m.InputRotationOn);
   setQuietly(m.Translation, m.InputTranslationOn);

@@ -3,6 +3,7 @@
 #include "app/Nembrix1.h"
 #include "model/DrawObjectClass.h"
 #include "model/NembrixAttributeClass.h"
+#include "model/Trace.h"
 
 namespace {
 // A scroll bar runs over its own length less 48 pixels.
@@ -12,6 +13,7 @@ int clampPosition(int pos, int max) { return pos <= 0 ? 0 : (pos >= max ? max : 
 }  // namespace
 
 void TForm_Nembrix::connectScrolling() {
+  TRACE("TForm_Nembrix::connectScrolling");
   ScrollBar1->OnScroll = [this](TObject* s, TScrollCode c, int& p) { HoriScroll(s, c, p); };
   ScrollBar2->OnScroll = [this](TObject* s, TScrollCode c, int& p) { VertScroll(s, c, p); };
   OnMouseWheelDown = [this](TObject* s, TShiftState sh, int x, int y, bool& h) { MseWheelDown(s, sh, x, y, h); };
@@ -21,6 +23,7 @@ void TForm_Nembrix::connectScrolling() {
 // Moves the view to a new offset on one axis: `offset` is ScrollX or ScrollY,
 // `lastMove` its copy as at the last mouse move or scroll.
 void TForm_Nembrix::scrollTo(int32_t& offset, int32_t& lastMove, int pos) {
+  TRACE("TForm_Nembrix::scrollTo");
   int32_t old = offset;
   offset = pos;
   if (offset == lastMove) return;
@@ -37,6 +40,7 @@ void TForm_Nembrix::scrollTo(int32_t& offset, int32_t& lastMove, int pos) {
 }
 
 void TForm_Nembrix::HoriScroll(TObject*, TScrollCode, int& pos) {
+  TRACE("TForm_Nembrix::HoriScroll");
   int max = scrollRange(ScrollBar1->Width());
   ScrollBar1->SetMax(max);
   pos = clampPosition(pos, max);
@@ -44,6 +48,7 @@ void TForm_Nembrix::HoriScroll(TObject*, TScrollCode, int& pos) {
 }
 
 void TForm_Nembrix::VertScroll(TObject*, TScrollCode, int& pos) {
+  TRACE("TForm_Nembrix::VertScroll");
   int max = scrollRange(ScrollBar2->Height());
   ScrollBar2->SetMax(max);
   pos = clampPosition(pos, max);
@@ -51,12 +56,14 @@ void TForm_Nembrix::VertScroll(TObject*, TScrollCode, int& pos) {
 }
 
 void TForm_Nembrix::VertScrollfunc(int pos) {
+  TRACE("TForm_Nembrix::VertScrollfunc");
   ScrollBar2->SetMax(scrollRange(ScrollBar2->Height()));
   scrollTo(ScrollY, LastMoveScrollY, pos);
 }
 
 // The wheel scrolls the vertical bar by the configured step, never past its ends.
 void TForm_Nembrix::wheelStep(int delta) {
+  TRACE("TForm_Nembrix::wheelStep");
   int max = scrollRange(ScrollBar2->Height());
   ScrollBar2->SetMax(max);
   long long pos = (long long)ScrollBar2->Position() + delta;

@@ -28,6 +28,7 @@ bool canvasDrawnSincePaint = false;
 }  // namespace
 
 void TForm_Nembrix::connectRepaintRequests() {
+  TRACE("TForm_Nembrix::connectRepaintRequests");
   OnResize = [this](TObject* s) { OnResizeEvent(s); };
   if (MainMenu1) MainMenu1->OnChange = [this](TObject* s) { MainMenu1OnChangeEvent(s); };
   std::function<void()> shown = Canvas()->OnChanged;
@@ -45,12 +46,14 @@ void TForm_Nembrix::connectRepaintRequests() {
 }
 
 void TForm_Nembrix::fullRepaint() {
+  TRACE("TForm_Nembrix::fullRepaint");
   RepaintGuard = 1;
   AttributeObject.UpdateFillExtArea();
   RepaintGuard = 0;
 }
 
 void TForm_Nembrix::Border(TObject*) {
+  TRACE("TForm_Nembrix::Border");
   fullRepaint();
   Tag = 2;
 }
@@ -61,6 +64,7 @@ void TForm_Nembrix::MainMenu1OnChangeEvent(TObject*) { Tag = 2; }
 
 // The disabled Machine-menu entry that shows the depth of one roughing pass.
 void TForm_Nembrix::updateSingleCutCaption() {
+  TRACE("TForm_Nembrix::updateSingleCutCaption");
   std::string value = Converter.MetricUnits
                           ? FloatToStrF(DepthOfSingleCut, TFloatFormat::ffFixed, 4, 2) + "cm"
                           : FloatToStrF(DepthOfSingleCut * kInchPerCm, TFloatFormat::ffFixed, 5, 3) + "\"";
@@ -70,6 +74,7 @@ void TForm_Nembrix::updateSingleCutCaption() {
 // Each warning once until the drawing is reset; its flag is set before the
 // message window opens, since ticks go on while it is up.
 void TForm_Nembrix::warnCapacity() {
+  TRACE("TForm_Nembrix::warnCapacity");
   for (const CapacityWarning& w : kCapacityWarnings) {
     if (objnum <= w.above || this->*w.warned) continue;
     this->*w.warned = 1;
@@ -80,6 +85,7 @@ void TForm_Nembrix::warnCapacity() {
 
 // The lower and right edges of the drawing area, just inside the scroll bars.
 void TForm_Nembrix::drawAreaBorder() {
+  TRACE("TForm_Nembrix::drawAreaBorder");
   int w = ClientWidth() - ScrollBar2->Width() - 1;
   int h = ClientHeight() - ScrollBar1->Height() - 1;
   TCanvas* c = Canvas();
@@ -95,6 +101,7 @@ void TForm_Nembrix::drawAreaBorder() {
 // Gives the keyboard focus back to the drawing window; false while a tool
 // window keeps the main window disabled or nothing asked for it.
 bool TForm_Nembrix::returnFocus() {
+  TRACE("TForm_Nembrix::returnFocus");
   if (!Enabled() || !FocusReturnRequest) return false;
   Panel1->SetEnabled(false);
   SetFocus();

@@ -1,0 +1,282 @@
+// The 200 ms timer, driven tick by tick: the deferred repaint, the capacity
+// warnings, the depth caption, the focus return and the layout it keeps.
+#include <functional>
+
+#include "model/NembrixAttributeClass.h"
+#include "model/Trace.h"
+#include "model/convcl.h"
+#include "tests/support/harness.h"
+
+namespace nembrix::testing {
+namespace {
+
+// A pixel inside the work area that only a full repaint clears.
+constexpr int kDotX = 120, kDotY = 90;
+constexpr TColor kDot = 0x00123456;
+
+class TimerTest : public NembrixTest {
+ protected:
+  void SetUp() override {
+    NembrixTest::SetUp();
+    TForm_Nembrix& m = Main();
+    if (m.Canvas()->Width() < m.ClientWidth() || m.Canvas()->Height() < m.ClientHeight())
+      m.Canvas()->SetSize(m.ClientWidth(), m.ClientHeight());
+    m.WorkWidthPixels = int(m.WorkWidth * m.PixelsPerCm);
+    m.WorkHeightPixels = int(m.WorkHeight * m.PixelsPerCm);
+    m.StartupRepaintPhase = 0;
+    m.StartupTickCount = 0;
+    m.LiveFeedbackDrawn = 0;
+    FocusReturnRequest = 0;
+    m.Tag = 0;
+    m.objnum = 0;
+    m.LastTimerObjectCount = 0;
+    m.CapacityWarned90 = m.CapacityWarned95 = m.CapacityWarned99 = 0;
+  }
+  void TearDown() override {
+    TForm_Nembrix& m = Main();
+    m.objnum = 0;
+    m.Tag = 0;
+    m.SetEnabled(true);
+    NembrixTest::TearDown();
+  }
+  static void putDot() { Main().Canvas()->SetPixel(kDotX, kDotY, kDot); }
+  static bool dotShown() { return Main().Canvas()->Pixel(kDotX, kDotY) == kDot; }
+};
+
+struct RequestCase {
+  const char* name;
+  std::function<void()> request;
+};
+
+class RepaintRequestTest : public TimerTest, public ::testing::WithParamInterface<RequestCase> {};
+
+// Many requests before the timer runs give one repaint, on the second tick.
+TEST_P(RepaintRequestTest, ManyRequestsGiveOneRepaintOnTheSecondTick) {
+  TForm_Nembrix& m = Main();
+  for (int i = 0; i < 25; ++i) GetParam().request();
+  putDot();
+  tick();
+  EXPECT_TRUE(dotShown()) << "repainted on the first tick";
+  tick();
+  EXPECT_FALSE(dotShown()) << "no repaint on the second tick";
+  EXPECT_EQ(m.Tag, -1);
+  putDot();
+  tick(3);
+  EXPECT_TRUE(dotShown()) << "a second repaint followed";
+  EXPECT_EQ(m.Tag, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sources, RepaintRequestTest,
+    ::testing::Values(RequestCase{"resize", [] { Main().OnResize(&Main()); }},
+                      RequestCase{"menuChange",
+                                  [] { Main().DepthofCut1->SetEnabled(!Main().DepthofCut1->Enabled()); }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(TimerTest, PaintRepaintsAtOnceAndAgainTwoTicksLater) {
+  TForm_Nembrix& m = Main();
+  putDot();
+  m.OnPaint(&m);  // only shows the program's own drawing: no request
+  EXPECT_TRUE(dotShown());
+  EXPECT_EQ(m.Tag, 0);
+  m.OnPaint(&m);  // the window system asks for the picture
+  EXPECT_FALSE(dotShown());
+  EXPECT_EQ(m.Tag, 2);
+  putDot();
+  tick();
+  EXPECT_TRUE(dotShown());
+  tick();
+  EXPECT_FALSE(dotShown());
+}
+
+struct StartupCase {
+  const char* name;
+  byte feedbackDrawn;
+  bool repainted;
+};
+
+class StartupTest : public TimerTest, public ::testing::WithParamInterface<StartupCase> {};
+
+TEST_P(StartupTest, FirstTickRepaintsUnlessFeedbackIsOnScreen) {
+  TForm_Nembrix& m = Main();
+  m.StartupRepaintPhase = 1;
+  m.LiveFeedbackDrawn = GetParam().feedbackDrawn;
+  putDot();
+  tick();
+  EXPECT_EQ(!dotShown(), GetParam().repainted);
+  EXPECT_EQ(m.StartupRepaintPhase, 0);
+  EXPECT_EQ(m.StartupTickCount, 0);
+  putDot();
+  tick(3);
+  EXPECT_TRUE(dotShown()) << "the start-up repaint happens once";
+}
+
+INSTANTIATE_TEST_SUITE_P(Phases, StartupTest,
+                         ::testing::Values(StartupCase{"quiet", 0, true}, StartupCase{"feedbackShown", 1, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(TimerTest, FocusReturnRepaintsOnceTheMainWindowIsEnabled) {
+  TForm_Nembrix& m = Main();
+  FocusReturnRequest = 1;
+  m.SetEnabled(false);
+  putDot();
+  tick(2);
+  EXPECT_EQ(FocusReturnRequest, 1) << "waits while a tool window is up";
+  EXPECT_TRUE(dotShown());
+  m.SetEnabled(true);
+  tick();
+  EXPECT_EQ(FocusReturnRequest, 0);
+  EXPECT_FALSE(dotShown());
+  EXPECT_TRUE(m.Panel1->Enabled());
+}
+
+TEST_F(TimerTest, PendingRepaintServesAFocusReturn) {
+  TForm_Nembrix& m = Main();
+  m.Tag = 2;
+  FocusReturnRequest = 1;
+  putDot();
+  tick();
+  EXPECT_EQ(FocusReturnRequest, 0);
+  EXPECT_TRUE(dotShown()) << "the pending repaint serves";
+  tick();
+  EXPECT_FALSE(dotShown());
+}
+
+struct CapacityCase {
+  const char* name;
+  int32_t objects;
+  std::vector<std::string> shown;
+};
+
+class CapacityTest : public TimerTest, public ::testing::WithParamInterface<CapacityCase> {};
+
+TEST_P(CapacityTest, EachWarningOnceInOrder) {
+  TForm_Nembrix& m = Main();
+  for (const std::string& text : GetParam().shown) Ui().ExpectMessage(text);
+  m.objnum = GetParam().objects;
+  tick();
+  EXPECT_TRUE(Ui().AllAnswered());
+  EXPECT_EQ(Ui().CallsOf(vcl::UiCall::Message).size(), GetParam().shown.size());
+  tick(2);  // nothing more
+  m.objnum = 10;
+  tick();
+  m.objnum = GetParam().objects;
+  tick();  // removing and adding objects again brings no warning back
+  EXPECT_EQ(Ui().CallsOf(vcl::UiCall::Message).size(), GetParam().shown.size());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Counts, CapacityTest,
+    ::testing::Values(CapacityCase{"exactly90000", 90000, {}},
+                      CapacityCase{"passed90000", 90001, {"Project exceeded 90% memory capacity."}},
+                      CapacityCase{"passed95000", 95001,
+                                   {"Project exceeded 90% memory capacity.", "Project exceeded 95% memory capacity."}},
+                      CapacityCase{"jumpPast99000", 99001,
+                                   {"Project exceeded 90% memory capacity.", "Project exceeded 95% memory capacity.",
+                                    "Project exceeded 99% memory capacity. Please save your work Immediately !"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(TimerTest, ObjectCountChangeDropsThePropertiesObject) {
+  TForm_Nembrix& m = Main();
+  m.PropertiesObjectIndex = 3;
+  tick();
+  EXPECT_EQ(m.PropertiesObjectIndex, 3);
+  m.objnum = 4;
+  tick();
+  EXPECT_EQ(m.PropertiesObjectIndex, -1);
+  EXPECT_EQ(m.LastTimerObjectCount, 4);
+}
+
+struct DepthCase {
+  const char* name;
+  bool metric;
+  double depth;
+  const char* caption;
+};
+
+class DepthCaptionTest : public TimerTest, public ::testing::WithParamInterface<DepthCase> {};
+
+TEST_P(DepthCaptionTest, FollowsDepthAndUnitWithinOneTick) {
+  TForm_Nembrix& m = Main();
+  double oldDepth = m.DepthOfSingleCut;
+  Converter.MetricUnits = GetParam().metric;
+  m.DepthOfSingleCut = GetParam().depth;
+  tick();
+  std::string caption = m.DepthofSingleCutcm->Caption();
+  Converter.MetricUnits = 1;
+  m.DepthOfSingleCut = oldDepth;
+  tick();
+  EXPECT_EQ(caption, GetParam().caption);
+}
+
+INSTANTIATE_TEST_SUITE_P(Units, DepthCaptionTest,
+                         ::testing::Values(DepthCase{"metric", true, 0.4, "Depth of Single Cut : 0.40cm"},
+                                           DepthCase{"metricDeep", true, 2.54, "Depth of Single Cut : 2.54cm"},
+                                           DepthCase{"imperial", false, 0.4, "Depth of Single Cut : 0.157\""},
+                                           DepthCase{"imperialInch", false, 2.54, "Depth of Single Cut : 1.000\""}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(TimerTest, ShiftFlagLastsUntilTheNextTick) {
+  Main().NearestSearchFlag = 1;
+  tick();
+  EXPECT_EQ(Main().NearestSearchFlag, 0);
+}
+
+TEST_F(TimerTest, FullTraceRingWrapsWithThreeBeepsOnceWritten) {
+  uint8_t off = TraceOff, saved = TraceSaved;
+  TraceOff = 0;
+  TraceSaved = 1;
+  TraceIndex = TraceCapacity;
+  int beeps = Ui().Beeps();
+  tick();
+  int32_t index = TraceIndex;
+  TraceOff = off;
+  TraceSaved = saved;
+  EXPECT_EQ(Ui().Beeps() - beeps, 3);
+  EXPECT_LT(index, 100);
+}
+
+TEST_F(TimerTest, BorderLinesAreDrawnInsideTheScrollBars) {
+  TForm_Nembrix& m = Main();
+  int w = m.ClientWidth() - m.ScrollBar2->Width() - 1;
+  int h = m.ClientHeight() - m.ScrollBar1->Height() - 1;
+  m.Canvas()->SetPixel(w, h / 2, kDot);
+  m.Canvas()->SetPixel(w / 2, h, kDot);
+  tick();
+  EXPECT_EQ(m.Canvas()->Pixel(w, h / 2), ColorToRGB(clBtnShadow));
+  EXPECT_EQ(m.Canvas()->Pixel(w / 2, h), ColorToRGB(clBtnShadow));
+}
+
+TEST_F(TimerTest, HiddenStatusLinesStayWhereTheyAreButPanelsFollowTheWidth) {
+  TForm_Nembrix& m = Main();
+  int oldWidth = m.ClientWidth();
+  int statusTop = m.StaticText2->Top();
+  m.StatusLinesVisible = 0;
+  m.SetClientWidth(oldWidth - 100);
+  m.SetClientHeight(m.ClientHeight() - 40);
+  tick();
+  int panelLeft = m.Panel1->Left(), expectedLeft = m.ClientWidth() - m.ScrollBar2->Width() - 1 - m.Panel1->Width();
+  int top = m.StaticText2->Top(), editLeft = m.Edit19->Left();
+  m.StatusLinesVisible = 1;
+  m.SetClientWidth(oldWidth);
+  m.SetClientHeight(m.ClientHeight() + 40);
+  tick();
+  EXPECT_EQ(top, statusTop);
+  EXPECT_EQ(panelLeft, expectedLeft);
+  EXPECT_EQ(m.Panel2->Left(), m.Panel1->Left() - 144);
+  EXPECT_EQ(editLeft, panelLeft - 142);
+  EXPECT_EQ(m.StaticText4->Width(), m.ClientWidth() - m.ScrollBar2->Width() - 216 - 1);
+}
+
+TEST_F(TimerTest, ClosedOptionPanelClearsItsFlag) {
+  TForm_Nembrix& m = Main();
+  m.OptionPanelVisible = 1;
+  m.Panel1->SetVisible(false);
+  tick();
+  EXPECT_EQ(m.OptionPanelVisible, 0);
+  m.Panel1->SetVisible(true);
+  m.OptionPanelVisible = 1;
+}
+
+}  // namespace
+}  // namespace nembrix::testing
