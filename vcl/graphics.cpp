@@ -7,6 +7,7 @@
 #include <jpeglib.h>
 #include <cctype>
 #include <csetjmp>
+#include <cmath>
 #include <cstdlib>
 
 namespace vcl {
@@ -184,28 +185,113 @@ void TCanvas::LineTo(int x, int y) {
   penX_ = x;
   penY_ = y;
   if (Pen.Style == TPenStyle::psClear) return;
-  if (Pen.Width <= 1 && !painter_) {
-    // Bresenham, end pixel left out.
-    uint32_t rgb = ColorToQRgb(Pen.Color);
-    int dx = std::abs(x - x0), sx = x0 < x ? 1 : -1;
-    int dy = -std::abs(y - y0), sy = y0 < y ? 1 : -1;
-    int err = dx + dy, step = 0;
-    int cx = x0, cy = y0;
-    while (!(cx == x && cy == y)) {
-      if (Pen.Style == TPenStyle::psSolid || dashDotDotOn(step)) plot(cx, cy, rgb);
-      ++step;
-      int e2 = 2 * err;
-      if (e2 >= dy) { err += dy; cx += sx; }
-      if (e2 <= dx) { err += dx; cy += sy; }
-    }
+  if (!painter_) {
+    if (image_.isNull()) return;
+    if (Pen.Width <= 1)
+      thinLine(x0, y0, x, y);
+    else
+      wideLine(x0, y0, x, y);
     changed();
     return;
   }
-  std::unique_ptr<QPainter> own;
-  QPainter* p = beginPainter(own);
-  if (!p) return;
-  widePainterLine(*p, x0, y0, x, y);
-  changed();
+  widePainterLine(*painter_, x0, y0, x, y);
+}
+
+// One pixel per step along the longer axis; the step k lands on
+// (major0 + k, minor0 + floor((2k|dminor| + |dmajor|) / 2|dmajor|)), so the
+// steps that fall inside the image can be visited without walking the rest of
+// a line that reaches far outside it. The end pixel is left out.
+void TCanvas::thinLine(int x0, int y0, int x1, int y1) {
+  const int64_t dx = int64_t(x1) - x0, dy = int64_t(y1) - y0;
+  const bool xMajor = std::llabs(dx) >= std::llabs(dy);
+  const int64_t major = xMajor ? std::llabs(dx) : std::llabs(dy);
+  const int64_t minor = xMajor ? std::llabs(dy) : std::llabs(dx);
+  if (major == 0) return;
+  const int sMajor = (xMajor ? dx : dy) < 0 ? -1 : 1, sMinor = (xMajor ? dy : dx) < 0 ? -1 : 1;
+  const int64_t start = xMajor ? x0 : y0, minorStart = xMajor ? y0 : x0;
+  const int64_t limit = xMajor ? image_.width() : image_.height();
+  // Steps whose major coordinate lies in [0, limit).
+  int64_t kFirst = sMajor > 0 ? -start : start - (limit - 1);
+  int64_t kLast = sMajor > 0 ? limit - 1 - start : start;
+  kFirst = std::max<int64_t>(kFirst, 0);
+  kLast = std::min<int64_t>(kLast, major - 1);
+  if (kFirst > kLast) return;
+  const uint32_t rgb = ColorToQRgb(Pen.Color);
+  const bool solid = Pen.Style == TPenStyle::psSolid;
+  // The minor offset as quotient and remainder of (2k|dminor| + |dmajor|) / 2|dmajor|,
+  // carried from step to step (the first product needs more than 64 bits).
+  const int64_t den = 2 * major;
+  const __int128 num = __int128(2) * kFirst * minor + major;
+  int64_t q = int64_t(num / den), rem = int64_t(num % den);
+  const int64_t w = image_.width(), h = image_.height();
+  for (int64_t k = kFirst; k <= kLast; ++k) {
+    if (solid || dashDotDotOn(int(k % 24))) {
+      int64_t m = start + sMajor * k, n = minorStart + sMinor * q;
+      int64_t px = xMajor ? m : n, py = xMajor ? n : m;
+      if (px >= 0 && py >= 0 && px < w && py < h) reinterpret_cast<uint32_t*>(image_.scanLine(int(py)))[px] = rgb;
+    }
+    rem += 2 * minor;
+    if (rem >= den) {
+      ++q;
+      rem -= den;
+    }
+  }
+}
+
+namespace {
+// Narrows [lo, hi] to the x where a <= slope * x + offset <= b.
+void clampLinear(double slope, double offset, double a, double b, double& lo, double& hi) {
+  if (slope == 0.0) {
+    if (offset < a || offset > b) hi = lo - 1;  // empty
+    return;
+  }
+  double u = (a - offset) / slope, v = (b - offset) / slope;
+  lo = std::max(lo, std::min(u, v));
+  hi = std::min(hi, std::max(u, v));
+}
+
+// Widens [lo, hi] by the chord of the disc of radius r around (cx, cy) on the row y.
+void addDisc(double cx, double cy, double r, double y, double& lo, double& hi) {
+  double h = r * r - (y - cy) * (y - cy);
+  if (h < 0) return;
+  double w = std::sqrt(h);
+  lo = std::min(lo, cx - w);
+  hi = std::max(hi, cx + w);
+}
+}  // namespace
+
+// A pen wider than one pixel covers every pixel within half its width of the
+// segment: a band with round ends, filled row by row. Wide pens are always
+// solid. Even widths sample pixel centres half a pixel down and right so the
+// band is exactly that many pixels thick.
+void TCanvas::wideLine(int x0, int y0, int x1, int y1) {
+  const double r = Pen.Width / 2.0, o = Pen.Width % 2 == 0 ? 0.5 : 0.0;
+  const double ax = x0, ay = y0, bx = x1, by = y1;
+  const double dx = bx - ax, dy = by - ay, len2 = dx * dx + dy * dy, len = std::sqrt(len2);
+  const double top = std::max(std::floor(std::min(ay, by) - r - o) - 1, 0.0);
+  const double bottom = std::min(std::ceil(std::max(ay, by) + r) + 1, double(image_.height() - 1));
+  const uint32_t rgb = ColorToQRgb(Pen.Color);
+  for (double py = top; py <= bottom; ++py) {
+    const double y = py + o;
+    double lo = 1e300, hi = -1e300;
+    addDisc(ax, ay, r, y, lo, hi);
+    addDisc(bx, by, r, y, lo, hi);
+    if (len2 > 0) {
+      // Points whose projection falls on the segment and lie within r of it.
+      double bandLo = -1e300, bandHi = 1e300;
+      clampLinear(dx, (y - ay) * dy - ax * dx, 0.0, len2, bandLo, bandHi);
+      clampLinear(-dy / len, ((y - ay) * dx + ax * dy) / len, -r, r, bandLo, bandHi);
+      if (bandLo <= bandHi) {
+        lo = std::min(lo, bandLo);
+        hi = std::max(hi, bandHi);
+      }
+    }
+    if (lo > hi) continue;
+    const int first = int(std::max(std::ceil(lo - o), 0.0));
+    const int last = int(std::min(std::floor(hi - o), double(image_.width() - 1)));
+    uint32_t* line = reinterpret_cast<uint32_t*>(image_.scanLine(int(py)));
+    for (int px = first; px <= last; ++px) line[px] = rgb;
+  }
 }
 
 void TCanvas::widePainterLine(QPainter& p, int x0, int y0, int x1, int y1) {

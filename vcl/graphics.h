@@ -94,7 +94,8 @@ class TCanvas {
 
   void MoveTo(int x, int y) { penX_ = x; penY_ = y; }
   // Draws from the pen position to (x, y), leaving out the end pixel for
-  // width-1 pens; wide pens have round ends and include it.
+  // width-1 pens; wide pens have round ends and include it. The same call
+  // always sets the same pixels, so drawing again in the background erases.
   void LineTo(int x, int y);
   int PenPosX() const { return penX_; }
   int PenPosY() const { return penY_; }
@@ -116,6 +117,8 @@ class TCanvas {
  private:
   void changed();
   void plot(int x, int y, uint32_t rgb);
+  void thinLine(int x0, int y0, int x1, int y1);
+  void wideLine(int x0, int y0, int x1, int y1);
   void widePainterLine(QPainter& p, int x0, int y0, int x1, int y1);
   QPainter* beginPainter(std::unique_ptr<QPainter>& own);
 

@@ -49,6 +49,22 @@ INSTANTIATE_TEST_SUITE_P(EightDirections, LineToEnds,
                                            Segment{30, 35, 30, 2}, Segment{5, 5, 35, 35}, Segment{35, 35, 5, 5},
                                            Segment{5, 30, 50, 12}, Segment{50, 12, 5, 30}, Segment{10, 3, 17, 38}));
 
+// Zoomed far in, lines reach far past the drawing area: what falls inside
+// is drawn as if the whole line had been, and the rest costs nothing.
+TEST(CanvasTest, LinesReachingFarOutsideDrawTheirVisiblePart) {
+  TCanvas c;
+  blank(c);
+  c.Pen.Color = clRed;
+  c.MoveTo(-2000000000, 20);
+  c.LineTo(2000000000, 20);
+  for (int x = 0; x < 60; ++x) ASSERT_EQ(c.Pixel(x, 20), clRed) << x;
+  c.Pen.Width = 7;
+  c.MoveTo(30, -2000000000);
+  c.LineTo(30, 2000000000);
+  for (int y = 0; y < 40; ++y) ASSERT_EQ(c.Pixel(27, y), clRed) << y;
+  EXPECT_EQ(countOf(c, clRed), 60 + 7 * 40 - 7);
+}
+
 TEST(CanvasTest, ALineOfNoLengthDrawsNothing) {
   TCanvas c;
   blank(c);
@@ -113,8 +129,8 @@ TEST(CanvasTest, FillRectLeavesOutTheRightAndBottomEdges) {
   EXPECT_EQ(countOf(c, clBlue), 100 + 5 * 5);
 }
 
-// A wide pen reaches about half its width past both ends of the line, along
-// the line, but not into the corners: the ends are round, not square.
+// A wide pen reaches half its width past both ends of the line, along the
+// line, but not into the corners: the ends are round, not square.
 TEST(CanvasTest, WidePensHaveRoundEnds) {
   TCanvas c;
   blank(c);
@@ -122,11 +138,12 @@ TEST(CanvasTest, WidePensHaveRoundEnds) {
   c.Pen.Width = 9;
   c.MoveTo(15, 20);
   c.LineTo(40, 20);
-  for (int x : {12, 15, 40, 43}) EXPECT_EQ(c.Pixel(x, 20), clRed) << x;
-  EXPECT_NE(c.Pixel(9, 20), clRed);
-  EXPECT_NE(c.Pixel(46, 20), clRed);
+  for (int x : {11, 15, 40, 44}) EXPECT_EQ(c.Pixel(x, 20), clRed) << x;
+  EXPECT_NE(c.Pixel(10, 20), clRed);
+  EXPECT_NE(c.Pixel(45, 20), clRed);
   for (int y : {16, 24}) {
-    EXPECT_EQ(c.Pixel(27, y), clRed) << y;
+    EXPECT_EQ(c.Pixel(15, y), clRed) << y;
+    EXPECT_EQ(c.Pixel(40, y), clRed) << y;
     EXPECT_NE(c.Pixel(11, y), clRed) << y;
     EXPECT_NE(c.Pixel(44, y), clRed) << y;
   }

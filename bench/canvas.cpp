@@ -1,0 +1,90 @@
+// Speed of the canvas the whole drawing is painted on: thin and wide lines,
+// the background fill of a repaint, and reading pixels back.
+#include <QGuiApplication>
+#include <benchmark/benchmark.h>
+#include <cmath>
+#include <cstdlib>
+
+#include "vcl/graphics.h"
+
+namespace {
+
+constexpr int kWidth = 1600, kHeight = 900;
+
+// A fan of lines over the whole canvas, in every direction.
+void drawFan(vcl::TCanvas& c, int lines) {
+  for (int i = 0; i < lines; ++i) {
+    c.MoveTo(kWidth / 2, kHeight / 2);
+    int x = (i * 37) % kWidth, y = (i * 53) % kHeight;
+    c.LineTo(x, y);
+  }
+}
+
+void BM_ThinLines(benchmark::State& state) {
+  vcl::TCanvas c;
+  c.SetSize(kWidth, kHeight, vcl::clBtnFace);
+  c.Pen.Color = vcl::clRed;
+  for (auto _ : state) drawFan(c, int(state.range(0)));
+  state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_ThinLines)->Arg(1000);
+
+// Routed elements are drawn with a pen of the tool's width.
+void BM_WideLines(benchmark::State& state) {
+  vcl::TCanvas c;
+  c.SetSize(kWidth, kHeight, vcl::clBtnFace);
+  c.Pen.Color = vcl::clRed;
+  c.Pen.Width = int(state.range(1));
+  for (auto _ : state) drawFan(c, int(state.range(0)));
+  state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_WideLines)->Args({1000, 7})->Args({1000, 25});
+
+// An arc as the program draws it: a polyline with a vertex every degree.
+void BM_ArcPolyline(benchmark::State& state) {
+  vcl::TCanvas c;
+  c.SetSize(kWidth, kHeight, vcl::clBtnFace);
+  c.Pen.Color = vcl::clRed;
+  c.Pen.Width = int(state.range(0));
+  for (auto _ : state) {
+    c.MoveTo(kWidth / 2 + 400, kHeight / 2);
+    for (int d = 1; d <= 360; ++d) {
+      double a = d * 3.14159265359 / 180;
+      c.LineTo(kWidth / 2 + int(400 * std::cos(a)), kHeight / 2 + int(400 * std::sin(a)));
+    }
+  }
+  state.SetItemsProcessed(state.iterations() * 360);
+}
+BENCHMARK(BM_ArcPolyline)->Arg(1)->Arg(7);
+
+void BM_FillWholeCanvas(benchmark::State& state) {
+  vcl::TCanvas c;
+  c.SetSize(kWidth, kHeight, vcl::clBtnFace);
+  c.Brush.Color = vcl::clBtnFace;
+  for (auto _ : state) c.FillRect(0, 0, kWidth, kHeight);
+}
+BENCHMARK(BM_FillWholeCanvas);
+
+void BM_ReadEveryPixel(benchmark::State& state) {
+  vcl::TCanvas c;
+  c.SetSize(kWidth, kHeight, vcl::clBtnFace);
+  for (auto _ : state) {
+    long sum = 0;
+    for (int y = 0; y < kHeight; ++y)
+      for (int x = 0; x < kWidth; ++x) sum += c.Pixel(x, y);
+    benchmark::DoNotOptimize(sum);
+  }
+  state.SetItemsProcessed(state.iterations() * kWidth * kHeight);
+}
+BENCHMARK(BM_ReadEveryPixel);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  QGuiApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
