@@ -339,7 +339,7 @@ void TCanvas::Ellipse(int x1, int y1, int x2, int y2) {
   p->setPen(pen);
   p->setBrush(QColor::fromRgb(ColorToQRgb(Brush.Color)));
   p->drawEllipse(QRect(QPoint(std::min(x1, x2), std::min(y1, y2)),
-                       QPoint(std::max(x1, x2) - 1, std::max(y1, y2) - 1)));
+                       QPoint(std::max(x1, x2) - 2, std::max(y1, y2) - 2)));
   p->restore();
   changed();
 }

@@ -129,6 +129,34 @@ TEST(CanvasTest, FillRectLeavesOutTheRightAndBottomEdges) {
   EXPECT_EQ(countOf(c, clBlue), 100 + 5 * 5);
 }
 
+// Ellipses and rectangles fill the box from (x1, y1) up to, not including,
+// (x2, y2), as FillRect does.
+TEST(CanvasTest, ShapesLeaveOutTheRightAndBottomEdgesOfTheirBox) {
+  struct Shape {
+    const char* name;
+    void (TCanvas::*draw)(int, int, int, int);
+  };
+  for (Shape shape : {Shape{"ellipse", &TCanvas::Ellipse}, Shape{"rectangle", &TCanvas::Rectangle}}) {
+    SCOPED_TRACE(shape.name);
+    TCanvas c;
+    blank(c);
+    c.Pen.Color = clRed;
+    c.Brush.Color = clRed;
+    (c.*shape.draw)(10, 6, 21, 17);
+    int left = 60, right = -1, top = 40, bottom = -1;
+    for (int y = 0; y < 40; ++y)
+      for (int x = 0; x < 60; ++x)
+        if (c.Pixel(x, y) == clRed) {
+          left = std::min(left, x), right = std::max(right, x);
+          top = std::min(top, y), bottom = std::max(bottom, y);
+        }
+    EXPECT_EQ(left, 10);
+    EXPECT_EQ(top, 6);
+    EXPECT_EQ(right, 20);
+    EXPECT_EQ(bottom, 16);
+  }
+}
+
 // A wide pen reaches half its width past both ends of the line, along the
 // line, but not into the corners: the ends are round, not square.
 TEST(CanvasTest, WidePensHaveRoundEnds) {
