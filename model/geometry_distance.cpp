@@ -30,28 +30,19 @@ struct FramePoint {
   double x, y;
 };
 
-// Frame of a rotated parabola: rotation and pivot; identity for a plain one.
+// The parabola frame, with points as values.
 struct Frame {
-  bool rotated = false;
-  double cosT = 1.0, sinT = 0.0, px = 0.0, py = 0.0;
-
-  explicit Frame(const DrawingObject& r) {
-    if (r.Type != RotatedSpline) return;
-    rotated = true;
-    double theta = (r.Radius / 3600.0) * AngleToRad;
-    cosT = std::cos(theta);
-    sinT = std::sin(theta);
-    px = r.StartAngle;
-    py = r.EndAngle;
-  }
+  ParabolaFrame f;
+  explicit Frame(const DrawingObject& r) : f(r) {}
   FramePoint In(double x, double y) const {
-    if (!rotated) return {x, y};
-    double dx = x - px, dy = y - py;
-    return {dx * cosT + dy * sinT, -dx * sinT + dy * cosT};
+    FramePoint p;
+    f.In(x, y, p.x, p.y);
+    return p;
   }
   FramePoint Out(double x, double y) const {
-    if (!rotated) return {x, y};
-    return {px + x * cosT - y * sinT, py + x * sinT + y * cosT};
+    FramePoint p;
+    f.Out(x, y, p.x, p.y);
+    return p;
   }
 };
 
