@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <string>
 
-#include "files/cad_format.h"
+#include "files/core/cad_format.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "app/Nembrix1.h"
-#include "files/cad_format.h"
+#include "files/core/cad_format.h"
 
 int TForm_Nembrix::checkSumDouble(const std::string& path) {
   std::string text;

@@ -3,7 +3,7 @@
 // file that reads the same.
 #include <cstdlib>
 
-#include "files/cad_format.h"
+#include "files/core/cad_format.h"
 
 namespace {
 void Require(bool ok) {

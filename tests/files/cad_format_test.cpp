@@ -4,7 +4,7 @@
 #include <functional>
 #include <limits>
 
-#include "files/cad_format.h"
+#include "files/core/cad_format.h"
 #include "tests/support/harness.h"
 
 namespace nembrix::testing {

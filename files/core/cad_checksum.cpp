@@ -2,8 +2,8 @@
 // taken from the text itself, and the stored value after the end marker.
 #include <cmath>
 
-#include "files/cad_format.h"
-#include "files/cad_numbers.h"
+#include "files/core/cad_format.h"
+#include "files/core/cad_numbers.h"
 
 namespace cadfile {
 

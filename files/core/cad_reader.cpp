@@ -1,9 +1,9 @@
 // Reading the drawing file: the header, then the object, rout and link
 // sections entered in order. A line that does not parse, or more records than
 // a table holds, makes the whole file corrupted.
-#include "files/cad_format.h"
-#include "files/cad_numbers.h"
-#include "files/cad_records.h"
+#include "files/core/cad_format.h"
+#include "files/core/cad_numbers.h"
+#include "files/core/cad_records.h"
 
 namespace cadfile {
 

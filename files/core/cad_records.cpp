@@ -1,5 +1,5 @@
 // The table of record forms: kind, then the fields in file order.
-#include "files/cad_records.h"
+#include "files/core/cad_records.h"
 
 namespace cadfile::detail {
 

@@ -1,6 +1,6 @@
 // Decimal prefixes of drawing-file text: the integer and real readers shared by
 // the checksum scan and the record reader.
-#include "files/cad_numbers.h"
+#include "files/core/cad_numbers.h"
 
 #include <charconv>
 #include <cmath>

@@ -4,8 +4,8 @@
 #include <charconv>
 #include <cmath>
 
-#include "files/cad_format.h"
-#include "files/cad_records.h"
+#include "files/core/cad_format.h"
+#include "files/core/cad_records.h"
 
 namespace cadfile {
 

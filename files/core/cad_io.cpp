@@ -8,7 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "files/cad_format.h"
+#include "files/core/cad_format.h"
 
 namespace cadfile {
 
