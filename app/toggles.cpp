@@ -367,7 +367,7 @@ void TForm_Nembrix::OptionSELECTMouseDwnEvent(TObject*, TMouseButton, TShiftStat
   TRACE("TForm_Nembrix::OptionSELECTMouseDwnEvent");
   winchk = Segment1->Checked() ? 1 : 0;
   int escape = 27;
-  EscKeyPress(this, escape, TShiftState{});
+  EscKeyPressfunc(escape);
   bool byWindow = Segment1->Checked();
   Window1->SetChecked(byWindow);
   Segment1->SetChecked(!byWindow);

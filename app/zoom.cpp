@@ -236,5 +236,5 @@ void TForm_Nembrix::ViewChangeRedraw(bool clearFirst, bool pushHistory) {
     eraseLineRubberBand();
     if (!reanchorLine()) return;
   }
-  MseMoved(this, TShiftState{}, MouseX, MouseY);
+  MseMovedfunc(MouseX, MouseY);
 }
