@@ -319,6 +319,39 @@ TEST_F(TogglesTest, SelectPictureSwitchesBetweenObjectAndWindow) {
   EXPECT_FALSE(m.Window1->Checked());
 }
 
+struct SelectTipCase {
+  const char* name;
+  byte TForm_Nembrix::*armed;
+  byte TForm_Nembrix::*also;  // a second flag armed beside it, or nullptr
+  const char* tip;            // nullptr: the tip stays
+};
+
+class SelectTipTest : public TogglesTest, public ::testing::WithParamInterface<SelectTipCase> {};
+
+// Switching to selection by window names the window of the armed command.
+TEST_P(SelectTipTest, TipOfTheArmedCommandByWindow) {
+  const SelectTipCase& c = GetParam();
+  TForm_Nembrix& m = Main();
+  m.*c.armed = 1;
+  if (c.also) m.*c.also = 1;
+  m.StaticText4->SetCaption("unchanged");
+  pressOn(m.Image3);
+  std::string tip = m.StaticText4->Caption();
+  m.*c.armed = 0;
+  if (c.also) m.*c.also = 0;
+  EXPECT_EQ(tip, c.tip ? c.tip : "unchanged");
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Commands, SelectTipTest, ::testing::Values(
+    SelectTipCase{"offsetKeepsTip", &TForm_Nembrix::offsetauto, nullptr, nullptr},
+    SelectTipCase{"protrusionKeepsTip", &TForm_Nembrix::protrusion, &TForm_Nembrix::eraseseg, nullptr},
+    SelectTipCase{"rotateAfterScale", &TForm_Nembrix::rotateseg, &TForm_Nembrix::scalesel,
+                  "TIP : 'click to place FIRST point of SCALE WINDOW'"},
+    SelectTipCase{"breakHasNoWindowTip", &TForm_Nembrix::breakseg, nullptr, nullptr}),
+    [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
+
 // ---------------------------------------------------------------- pictures
 
 bool showing(TImage* image, int picture) {

@@ -213,7 +213,21 @@ TEST_F(ViewTest, ALineInProgressKeepsItsAnchorOnTheLastPointAtEveryView) {
     EXPECT_EQ(m.LastPointScrollX, 6);
     EXPECT_EQ(m.drawline, 1);
   }
+  m.Extent1->Click();
+  EXPECT_EQ(m.LastPointPixelX, std::lround(40 * m.ZoomFactor) - 6);
+  EXPECT_EQ(m.LastPointPixelY, std::lround(20 * m.ZoomFactor));
+  // With only the first point placed, the anchor is the start of the line
+  // being started, the record at objnum.
+  DrawingObject start = BlankRecord;
+  start.X1 = int32_t(std::lround(3 * Converter.UnitsPerCm));
+  start.Y1 = int32_t(std::lround(0.5 * Converter.UnitsPerCm));
+  ObjectArray[1] = start;
+  m.LinePointCount = 1;
+  m.Reset1->Click();
+  EXPECT_EQ(m.LastPointPixelX, 60 - 6);
+  EXPECT_EQ(m.LastPointPixelY, 10);
   ObjectArray[0] = BlankRecord;
+  ObjectArray[1] = BlankRecord;
 }
 
 TEST_F(ViewTest, ZoomShortcutsAreCtrlAlt) {
