@@ -1,0 +1,148 @@
+// Start-up: the drawing named on the command line is verified, read whole and
+// made both the saved state and the content of every undo slot, so it opens
+// unchanged and undo never goes back past it.
+#include <cstring>
+
+#include "app/Nembrix1.h"
+#include "files/core/cad_format.h"
+#include "model/NembrixAttributeClass.h"
+#include "model/Records.h"
+#include "model/convcl.h"
+#include "settings/DesignAttributes.h"
+
+std::string NembrixAttributeClass::removeQuote(const std::string& text) {
+  if (text.size() >= 2 && text.front() == '"' && text.back() == '"') return text.substr(1, text.size() - 2);
+  return text;
+}
+
+namespace {
+
+constexpr double InchPerCm = 0.39370078740157477;
+
+std::string Trimmed(const std::string& s) {
+  const char* blanks = " \t\r\n";
+  size_t first = s.find_first_not_of(blanks);
+  if (first == std::string::npos) return "";
+  return s.substr(first, s.find_last_not_of(blanks) - first + 1);
+}
+
+// The path the command line names: trimmed, a matching pair of quotes taken
+// off; a lone quote names nothing.
+std::string CommandLinePath(const std::string& commandLine) {
+  std::string text = Trimmed(commandLine);
+  if (text == "\"") return "";
+  return text.empty() || text.front() != '"' ? text : AttributeObject.removeQuote(text);
+}
+
+// Material names by type; any other type is "Other" with no colour.
+struct MaterialRow {
+  int32_t type;
+  int nameSlot;
+  bool coloured;
+};
+constexpr MaterialRow MaterialRows[] = {{1, 327, true}, {2, 490, false}, {3, 371, false}, {5, 491, false}};
+constexpr int ColourSlotBase = 338;  // + colour index 1 to 12
+
+void TakeMaterial(const cadfile::CadHeader& h) {
+  DesignAttributes& a = CurrentDesignAttributes;
+  const std::string previousColour = a.ColourName;
+  const std::string* texts = AttributeObject.MessageTable;
+  a.MaterialType = h.MaterialType;
+  a.MaterialThickness = h.MaterialThickness;
+  a.ColourIndex = h.ColourIndex;
+  a.MaterialName = "Other";
+  a.ColourName = "N/A";
+  for (const MaterialRow& row : MaterialRows) {
+    if (row.type != h.MaterialType) continue;
+    a.MaterialName = texts[row.nameSlot];
+    // Plastic keeps the colour name it had when the index names no colour.
+    if (row.coloured) a.ColourName = h.ColourIndex >= 1 && h.ColourIndex <= 12 ? texts[ColourSlotBase + h.ColourIndex]
+                                                                              : previousColour;
+  }
+  a.ThicknessTextCm = FloatToStrF(h.MaterialThickness, TFloatFormat::ffFixed, 4, 3) + "cm";
+  a.ThicknessTextInch = FloatToStrF(h.MaterialThickness * InchPerCm, TFloatFormat::ffFixed, 5, 4) + "\"";
+}
+
+bool Near(double v, double target) { return v >= target - 0.000001 && v <= target + 0.000001; }
+
+// The largest screen scale is 20 pixels per cm: a work area whose pixel size
+// would not fit an int32 cannot be shown.
+bool WorkAreaFits(const cadfile::CadHeader& h) {
+  constexpr double most = 2147483647.0 / 20.0;
+  return h.WorkWidthCm <= most && h.WorkHeightCm <= most;
+}
+
+void TakeHeader(TForm_Nembrix& m, const cadfile::CadHeader& h) {
+  TakeMaterial(h);
+  bool small = Near(h.WorkWidthCm, 38.1) && Near(h.WorkHeightCm, 22.2);
+  bool large = !small && Near(h.WorkWidthCm, 58.7) && Near(h.WorkHeightCm, 38.4);
+  m.Work12x16->SetChecked(small);
+  m.Work24x32->SetChecked(large);
+  m.WorkCustom2->SetChecked(!small && !large);
+  if (small || large) m.WorkCustom2->SetCaption(AttributeObject.MessageTable[462]);
+
+  // Work sizes are held in the user's unit, already when the unit system is
+  // applied, so the captions it rewrites show them in that unit.
+  double factor = Converter.MetricUnits ? 1.0 : InchPerCm;
+  m.WorkWidth = h.WorkWidthCm * factor;
+  m.WorkHeight = h.WorkHeightCm * factor;
+  Converter.MetricUnits ? m.metricfunc() : m.imperialfunc();
+  m.WorkWidthPixels = static_cast<int32_t>(h.WorkWidthCm * m.PixelsPerCm * m.ZoomFactor);
+  m.WorkHeightPixels = static_cast<int32_t>(h.WorkHeightCm * m.PixelsPerCm * m.ZoomFactor);
+
+  m.SmoothEdgesOn = h.SmoothEdges == 1 ? 1 : 0;
+  m.SmoothEdges1->SetChecked(m.SmoothEdgesOn == 1);
+}
+
+void TakeBody(TForm_Nembrix& m, const cadfile::CadDrawing& d) {
+  m.objnum = static_cast<int32_t>(d.Objects.size());
+  for (int32_t i = 0; i < m.objnum; ++i) ObjectArray[i] = d.Objects[i];
+  m.tracecnt = static_cast<int32_t>(d.Routs.size());
+  for (int32_t i = 0; i < m.tracecnt; ++i) RoutArray[i] = d.Routs[i];
+  // The reader never gives more links than objects, nor more objects than Capacity.
+  for (size_t j = 0; j < d.Links.size(); ++j) {
+    InRoutFlags[j] = d.Links[j] >= 0 ? 1 : 0;
+    RoutNumbers[j] = d.Links[j] >= 0 ? d.Links[j] : -1;
+  }
+}
+
+// The saved copies and every undo slot hold the loaded drawing; the slot index stays.
+void FillSavedAndUndo(TForm_Nembrix& m) {
+  SavedObjectArray.CopyFrom(ObjectArray);
+  SavedRoutArray.CopyFrom(RoutArray);
+  for (int k = 0; k < 10; ++k) {
+    UndoObjectArrays[k].CopyFrom(ObjectArray);
+    m.UndoObjectCounts[k] = m.objnum;
+    UndoRoutArrays[k].CopyFrom(RoutArray);
+    m.UndoRoutCounts[k] = m.tracecnt;
+    std::memcpy(UndoInRoutFlags[k], InRoutFlags, sizeof InRoutFlags);
+    std::memcpy(UndoRoutNumbers[k], RoutNumbers, sizeof RoutNumbers);
+  }
+}
+
+void ShowOpenFailure(const std::string& text) {
+  Application->MessageBox(text, AttributeObject.MessageTable[213], MB_OK);
+  FocusReturnRequest = 1;
+}
+
+}  // namespace
+
+void TForm_Nembrix::opencommandlinefunc() {
+  std::string path = CommandLinePath(CommandLine);
+  if (path.empty()) return;
+  std::string text;
+  if (!cadfile::ReadWholeFile(path, text)) return ShowOpenFailure(AttributeObject.MessageTable[212]);
+  // A file that fails its checksum or does not parse is refused whole.
+  bool sound = cadfile::VerifyCadText(text);
+  cadfile::CadReadResult read;
+  if (sound) read = cadfile::ParseCadText(text);
+  if (!sound || read.Error != cadfile::CadError::None || !WorkAreaFits(read.Drawing.Header))
+    return ShowOpenFailure(AttributeObject.MessageTable[92] + "  " + path);
+
+  varinitnewcadproject();
+  SetCaption("Nembrix : " + path);
+  CurrentFileName = path;
+  TakeHeader(*this, read.Drawing.Header);
+  TakeBody(*this, read.Drawing);
+  FillSavedAndUndo(*this);
+}
