@@ -89,6 +89,20 @@ TEST_F(OpenCommandLineTest, CommandLinesThatNameTheDrawing) {
   }
 }
 
+// The whole start-up, as the program runs it on its first show.
+TEST_F(OpenCommandLineTest, StartingTheProgramWithAQuotedPathOpensTheDrawing) {
+  ASSERT_TRUE(QDir().mkpath(QString::fromStdString(dir.file("two words"))));
+  std::string path = dir.file("two words/three objects.cad");
+  writeDrawing(path, ThreeObjects());
+  CommandLine = "\"" + path + "\"";
+  Main().Initialize(nullptr);
+  EXPECT_EQ(Main().Caption(), "Nembrix : " + path);
+  EXPECT_EQ(Main().objnum, 3);
+  EXPECT_EQ(Main().tracecnt, 2);
+  EXPECT_EQ(Main().UndoObjectCounts[9], 3);
+  EXPECT_TRUE(Ui().CallsOf(vcl::UiCall::MessageBox).empty());
+}
+
 TEST_F(OpenCommandLineTest, CommandLinesThatNameNothingDoNothing) {
   holdOneObject();
   for (const char* line : {"", "\"", "   "}) {
