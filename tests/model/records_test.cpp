@@ -1,0 +1,239 @@
+// The drawing record, the record tables and the two deletions: what stays in
+// the tables and in the rout links after an object or a rout goes.
+#include <algorithm>
+#include <cstddef>
+#include <cstring>
+
+#include "model/ComputeClass.h"
+#include "model/Records.h"
+#include "tests/support/harness.h"
+
+namespace {
+
+using nembrix::testing::Main;
+
+DrawingObject record(int32_t type, int32_t x) {
+  DrawingObject o = BlankRecord;
+  o.Type = type;
+  o.X1 = x;
+  o.X2 = x + 10;
+  return o;
+}
+
+class RecordsTest : public nembrix::testing::NembrixTest {
+ protected:
+  void SetUp() override {
+    NembrixTest::SetUp();
+    ObjectArray.Clear();
+    RoutArray.Clear();
+    std::memset(InRoutFlags, 0, sizeof InRoutFlags);
+    std::memset(SelectedFlags, 0, sizeof SelectedFlags);
+    std::fill(std::begin(RoutNumbers), std::end(RoutNumbers), -1);
+    Main().objnum = 0;
+    Main().tracecnt = 0;
+  }
+  void TearDown() override {
+    SetUp();
+    NembrixTest::TearDown();
+  }
+  // Appends an object; a routed one gets the next rout element of its type.
+  void add(int32_t type, bool routed) {
+    TForm_Nembrix& f = Main();
+    ObjectArray[f.objnum] = record(type, 100 * f.objnum);
+    SelectedFlags[f.objnum] = static_cast<uint8_t>(f.objnum + 1);
+    if (routed) {
+      RoutArray[f.tracecnt] = ObjectArray[f.objnum];
+      InRoutFlags[f.objnum] = 1;
+      RoutNumbers[f.objnum] = f.tracecnt++;
+    }
+    ++f.objnum;
+  }
+  // Erases object k in the order every erasing command uses.
+  void erase(int32_t k) {
+    TForm_Nembrix& f = Main();
+    if (k < 0 || k >= f.objnum) {
+      ComputeObject.DeleteObjectFromArray(k);  // must change nothing
+      return;
+    }
+    if (InRoutFlags[k] == 1) {
+      ComputeObject.DeleteRoutObjectFromArray(RoutNumbers[k], k, true);
+    } else {
+      for (int32_t i = k; i < f.objnum && i + 1 < Capacity; ++i) {
+        InRoutFlags[i] = InRoutFlags[i + 1];
+        RoutNumbers[i] = RoutNumbers[i + 1];
+      }
+    }
+    ComputeObject.DeleteObjectFromArray(k);
+  }
+};
+
+TEST(DrawingRecord, HasTheFieldsInOrderIn88Bytes) {
+  EXPECT_EQ(sizeof(DrawingObject), 88u);
+  EXPECT_EQ(offsetof(DrawingObject, X1), 0u);
+  EXPECT_EQ(offsetof(DrawingObject, EndAngle), 32u);
+  EXPECT_EQ(offsetof(DrawingObject, Type), 36u);
+  EXPECT_EQ(offsetof(DrawingObject, CoefA), 40u);
+  EXPECT_EQ(offsetof(DrawingObject, Depth), 72u);
+  EXPECT_EQ(offsetof(DrawingObject, ThreadType), 80u);
+}
+
+TEST(DrawingRecord, BlankRecordIsZeroWithDefaultDrillAndDepth) {
+  DrawingObject zero;
+  std::memset(&zero, 0, sizeof zero);
+  zero.DrillDiameter = 0.3175;
+  zero.Depth = 0.4;
+  EXPECT_EQ(BlankRecord, zero);
+  EXPECT_EQ(BlankRecord.Type, Hidden);
+}
+
+TEST(FixedTexts, HoldTheProgramsWording) {
+  EXPECT_EQ(BlankText, std::string(89, ' '));
+  EXPECT_EQ(VersionText, "1.1.12.16");
+  EXPECT_EQ(ProductTitle, "Nembrix");
+  EXPECT_EQ(ToolWidthName, "Drill Diameter");
+  EXPECT_EQ(DepthOfCutPrefix, "Depth of Cut and ");
+}
+
+// A table that is cleared, copied or indexed out of range must read exactly as
+// if all 100,000 records were there.
+TEST(RecordTableTest, ReadsBlankPastTheUsedRecordsAndAfterClear) {
+  RecordTable& t = WorkObjectArray;
+  t.Clear();
+  t[5] = record(Line, 7);
+  EXPECT_EQ(t[4], BlankRecord);
+  EXPECT_EQ(std::as_const(t)[99999], BlankRecord);
+  t.Clear();
+  EXPECT_EQ(std::as_const(t)[5], BlankRecord);
+  EXPECT_EQ(t.HighWater(), 0);
+}
+
+TEST(RecordTableTest, CopyOfASmallerTableBlanksTheRest) {
+  RecordTable& a = WorkObjectArray;
+  RecordTable& b = SavedObjectArray;
+  a.Clear();
+  b.Clear();
+  for (int i = 0; i < 10; ++i) a[i] = record(Line, i);
+  b[0] = record(Circle, 1);
+  a.CopyFrom(b);
+  EXPECT_EQ(a[0], record(Circle, 1));
+  for (int i = 1; i < 10; ++i) EXPECT_EQ(a[i], BlankRecord) << i;
+  a.Clear();
+  b.Clear();
+}
+
+TEST(RecordTableTest, IndexOutsideTheTableChangesNothing) {
+  RecordTable& t = WorkObjectArray;
+  t.Clear();
+  t[0] = record(Line, 1);
+  for (int32_t bad : {-1, -100000, Capacity, Capacity + 5}) {
+    t[bad] = record(Circle, 9);
+    EXPECT_EQ(std::as_const(t)[bad], BlankRecord) << bad;
+    EXPECT_EQ(t[bad], BlankRecord) << bad;
+  }
+  EXPECT_EQ(t[0], record(Line, 1));
+  EXPECT_EQ(t.HighWater(), 1);
+  t.Clear();
+}
+
+// Drawing: objects 0..4, routed ones take rout numbers in order.
+struct DeleteCase {
+  const char* name;
+  int32_t erased;
+  int32_t expectedObjects;
+  int32_t expectedRouts;
+  int32_t splineAt;  // where the Spline, object 3, is found afterwards
+};
+
+TEST_F(RecordsTest, ErasingAnObjectKeepsTheRoutLinksSound) {
+  const DeleteCase cases[] = {
+      {"unrouted in the middle", 1, 4, 3, 2},
+      {"routed first", 0, 4, 2, 2},
+      {"routed in the middle", 2, 4, 2, 2},
+      {"routed last", 4, 4, 2, 3},
+      {"index past the count", 5, 5, 3, 3},
+      {"negative index", -1, 5, 3, 3},
+  };
+  for (const DeleteCase& c : cases) {
+    SetUp();
+    add(Line, true);
+    add(Circle, false);
+    add(Point, true);
+    add(Spline, false);
+    add(Line, true);
+    const DrawingObject kept = ObjectArray[3];
+    erase(c.erased);
+    EXPECT_EQ(Main().objnum, c.expectedObjects) << c.name;
+    EXPECT_EQ(Main().tracecnt, c.expectedRouts) << c.name;
+    EXPECT_EQ(ComputeObject.integritycheck(), 0) << c.name;
+    // Every routed object still finds its own element.
+    for (int32_t i = 0; i < Main().objnum; ++i) {
+      if (!InRoutFlags[i]) continue;
+      EXPECT_EQ(RoutArray[RoutNumbers[i]].X1, ObjectArray[i].X1) << c.name << " object " << i;
+    }
+    // Entries past the count hold the cleared values.
+    EXPECT_EQ(InRoutFlags[Main().objnum], 0) << c.name;
+    EXPECT_EQ(RoutNumbers[Main().objnum], -1) << c.name;
+    EXPECT_EQ(std::as_const(ObjectArray)[Main().objnum], BlankRecord) << c.name;
+    EXPECT_EQ(ObjectArray[c.splineAt], kept) << c.name;
+  }
+}
+
+TEST_F(RecordsTest, DeletionShiftsTheSelectionWithTheObjects) {
+  for (int i = 0; i < 4; ++i) add(Line, false);
+  ComputeObject.DeleteObjectFromArray(1);
+  EXPECT_EQ(SelectedFlags[0], 1);
+  EXPECT_EQ(SelectedFlags[1], 3);
+  EXPECT_EQ(SelectedFlags[2], 4);
+  EXPECT_EQ(SelectedFlags[3], 0);
+}
+
+TEST_F(RecordsTest, RoutDeletionWithoutLinksLeavesTheLinksAlone) {
+  add(Line, true);
+  add(Line, true);
+  add(Line, true);
+  ComputeObject.DeleteRoutObjectFromArray(1, 1, false);
+  EXPECT_EQ(Main().tracecnt, 2);
+  EXPECT_EQ(Main().objnum, 3);
+  const int32_t numbers[] = {0, 1, 2};
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(InRoutFlags[i], 1);
+    EXPECT_EQ(RoutNumbers[i], numbers[i]);
+  }
+  EXPECT_EQ(RoutArray[1].X1, 200);
+}
+
+TEST_F(RecordsTest, RoutIndexOutOfRangeChangesNothing) {
+  add(Line, true);
+  add(Line, true);
+  for (int32_t r : {-1, 2, 100000}) {
+    ComputeObject.DeleteRoutObjectFromArray(r, 0, true);
+    EXPECT_EQ(Main().tracecnt, 2) << r;
+    EXPECT_EQ(Main().objnum, 2) << r;
+    EXPECT_EQ(RoutNumbers[1], 1) << r;
+  }
+  ComputeObject.DeleteRoutObjectFromArray(0, 2, true);  // object index past the count
+  EXPECT_EQ(Main().tracecnt, 2);
+}
+
+// At full capacity there is no entry past the count: the freed slot is
+// blanked rather than read from outside the table.
+TEST_F(RecordsTest, DeletingFromAFullTableBlanksTheFreedSlot) {
+  TForm_Nembrix& f = Main();
+  for (int32_t i = 0; i < Capacity; ++i) ObjectArray[i] = record(Line, i);
+  std::fill(std::begin(SelectedFlags), std::end(SelectedFlags), 1);
+  f.objnum = Capacity;
+  RoutArray[Capacity - 1] = record(Line, 5);
+  InRoutFlags[Capacity - 1] = 1;
+  RoutNumbers[Capacity - 1] = 0;
+  f.tracecnt = 1;
+  erase(Capacity - 1);
+  EXPECT_EQ(f.objnum, Capacity - 1);
+  EXPECT_EQ(f.tracecnt, 0);
+  EXPECT_EQ(ObjectArray[Capacity - 1], BlankRecord);
+  EXPECT_EQ(SelectedFlags[Capacity - 1], 0);
+  EXPECT_EQ(InRoutFlags[Capacity - 1], 0);
+  EXPECT_EQ(RoutNumbers[Capacity - 1], -1);
+  EXPECT_EQ(ObjectArray[Capacity - 2], record(Line, Capacity - 2));
+}
+
+}  // namespace
