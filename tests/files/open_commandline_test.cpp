@@ -3,6 +3,7 @@
 #include <QDir>
 #include <functional>
 
+#include "files/cad_tables.h"
 #include "files/core/cad_format.h"
 #include "model/NembrixAttributeClass.h"
 #include "model/convcl.h"
@@ -249,6 +250,47 @@ TEST_F(OpenCommandLineTest, InchUnitHoldsTheWorkAreaInInches) {
   EXPECT_NEAR(Main().WorkWidth, 23.110236220472441, 1e-12);
   EXPECT_NEAR(Main().WorkHeight, 15.118110236220472, 1e-12);
   EXPECT_EQ(Main().WorkWidthPixels, 1155);  // 50 pixels an inch
+}
+
+// A drawing written from the tables and opened again gives back every record,
+// link, material field, work area and the smoothing option.
+TEST_F(OpenCommandLineTest, DrawingWrittenFromTheWindowOpensUnchanged) {
+  const int32_t kinds[] = {Point, Line, Circle, Spline, RotatedSpline};
+  const double depths[] = {0.1, 0.2, 0.3, 0.4, 0.5};  // values the file holds exactly
+  for (int32_t i = 0; i < 5; ++i) {
+    DrawingObject r = BlankRecord;
+    r.Type = kinds[i];
+    r.X1 = 100 * i - 7, r.Y1 = -3 * i, r.X2 = r.Type == Point ? r.X1 : 9 * i, r.Y2 = r.Type == Point ? r.Y1 : 4;
+    if (r.Type != Point && r.Type != Line) r.X3 = 11 * i, r.Y3 = -5;
+    if (r.Type == Circle || r.Type == RotatedSpline) r.Radius = 300 + i, r.StartAngle = -20, r.EndAngle = 3600 * i;
+    if (r.Type == Spline || r.Type == RotatedSpline) r.CoefA = 0.25 * i, r.CoefB = -1.0 / 1024, r.CoefC = 12.5;
+    if (r.Type == Point) r.ThreadType = 9;
+    r.DrillDiameter = 0.47625, r.Depth = depths[i];
+    ObjectArray[i] = r;
+    RoutArray[4 - i] = r;
+    InRoutFlags[i] = i % 2 == 0;
+    RoutNumbers[i] = i % 2 == 0 ? 4 - i : -1;
+  }
+  Main().objnum = 5;
+  Main().tracecnt = 5;
+  DesignAttributes material;
+  material.MaterialType = 1, material.MaterialThickness = 0.6, material.ColourIndex = 7;
+  std::string path = dir.file("from window.cad");
+  auto header = cadfile::CadHeaderOf(material, 40.0, 24.1, true, true, 17);
+  cadfile::CadDrawing written = cadfile::CadDrawingFromTables(header, 5, 5);
+  ASSERT_EQ(cadfile::WriteCadFile(path, written), cadfile::CadError::None);
+
+  startClean();
+  open(path);
+  EXPECT_EQ(cadfile::CadDrawingFromTables(header, Main().objnum, Main().tracecnt).Objects, written.Objects);
+  EXPECT_EQ(cadfile::CadDrawingFromTables(header, Main().objnum, Main().tracecnt).Routs, written.Routs);
+  EXPECT_EQ(cadfile::CadDrawingFromTables(header, Main().objnum, Main().tracecnt).Links, written.Links);
+  EXPECT_EQ(CurrentDesignAttributes.MaterialName, "Plastic");
+  EXPECT_EQ(CurrentDesignAttributes.ColourName, "Green");
+  EXPECT_EQ(CurrentDesignAttributes.MaterialThickness, 0.6);
+  EXPECT_EQ(Main().WorkWidth, 40.0);
+  EXPECT_EQ(Main().WorkHeight, 24.1);
+  EXPECT_EQ(Main().SmoothEdgesOn, 1);
 }
 
 TEST_F(OpenCommandLineTest, SecondLineIsLostWhenItIsAnObject) {

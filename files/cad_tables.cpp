@@ -1,0 +1,43 @@
+// Gathering the drawing file's content from the record tables and the
+// material record, for every command that writes a drawing file.
+#include "files/cad_tables.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "model/Records.h"
+#include "settings/DesignAttributes.h"
+
+namespace cadfile {
+
+CadHeader CadHeaderOf(const DesignAttributes& material, double workWidth, double workHeight, bool metric,
+                      bool smoothEdges, int32_t costFileFirstInt) {
+  CadHeader h;
+  h.MaterialType = material.MaterialType;
+  h.MaterialThickness = material.MaterialThickness;
+  h.ColourIndex = material.ColourIndex;
+  h.WorkWidthCm = metric ? workWidth : workWidth * 2.54;
+  h.WorkHeightCm = metric ? workHeight : workHeight * 2.54;
+  h.SmoothEdges = smoothEdges ? 1 : 0;
+  h.VersionStamp = FileVersionStamp;
+  h.CostFileFirstInt = costFileFirstInt;
+  return h;
+}
+
+CadDrawing CadDrawingFromTables(const CadHeader& header, int32_t objnum, int32_t tracecnt) {
+  objnum = std::clamp(objnum, 0, Capacity);
+  tracecnt = std::clamp(tracecnt, 0, Capacity);
+  CadDrawing d;
+  d.Header = header;
+  d.Objects.reserve(objnum);
+  d.Links.reserve(objnum);
+  for (int32_t i = 0; i < objnum; ++i) {
+    d.Objects.push_back(std::as_const(ObjectArray)[i]);
+    d.Links.push_back(InRoutFlags[i] ? RoutNumbers[i] : -1);
+  }
+  d.Routs.reserve(tracecnt);
+  for (int32_t i = 0; i < tracecnt; ++i) d.Routs.push_back(std::as_const(RoutArray)[i]);
+  return d;
+}
+
+}  // namespace cadfile

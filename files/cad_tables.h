@@ -1,0 +1,20 @@
+// The drawing in the record tables as the drawing file carries it: the header
+// from the material and work area, the sections from the tables in use.
+#pragma once
+#include <cstdint>
+
+#include "files/core/cad_format.h"
+
+struct DesignAttributes;
+
+namespace cadfile {
+
+// Work width and height in the user's unit (inches when `metric` is false).
+CadHeader CadHeaderOf(const DesignAttributes& material, double workWidth, double workHeight, bool metric,
+                      bool smoothEdges, int32_t costFileFirstInt);
+
+// Objects 0 to objnum - 1 with their links, rout elements 0 to tracecnt - 1;
+// counts outside 0 to Capacity are held to that range.
+CadDrawing CadDrawingFromTables(const CadHeader& header, int32_t objnum, int32_t tracecnt);
+
+}  // namespace cadfile
