@@ -1,5 +1,7 @@
 // ComputeClass nearest-object searches and nearest grid node: gather the
 // main window's state, run the search, and leave its results in the fields.
+#include <algorithm>
+
 #include "app/Nembrix1.h"
 #include "model/ComputeClass.h"
 #include "model/Trace.h"
@@ -42,7 +44,8 @@ double RunSearch(ComputeClass& self, int32_t x, int32_t y, uint8_t inMachineUnit
   }
   geometry::NearestSearch s;
   s.records = ObjectArray.Data();
-  s.count = f.objnum;
+  // Records past the table's high-water mark read as blank (no distance).
+  s.count = std::min(f.objnum, ObjectArray.HighWater());
   if (filtered) {
     s.filter.routAutomatic = f.routprof != 0;
     s.filter.semiAutoWindow = f.routprofsemiauto != 0 && f.winchk != 0;
