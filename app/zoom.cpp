@@ -1,5 +1,6 @@
 // The Zoom menu: x 2.0, Window, Extent, Zoom Out and Reset, the zoom history
 // that Zoom Out walks back, and the redraw that follows every change of view.
+#include <algorithm>
 #include <cmath>
 
 #include "app/Nembrix1.h"
