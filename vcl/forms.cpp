@@ -118,7 +118,11 @@ class FormWidget : public QWidget {
   }
   void showEvent(QShowEvent* e) override {
     // The window system's own show (mapping, restoring) is not the form being shown.
-    if (!e->spontaneous() && form_->OnShow) form_->OnShow(form_);
+    if (e->spontaneous()) return;
+    if (form_->OnShow) form_->OnShow(form_);
+    // The window takes its state after OnShow: a form made maximised fills the
+    // screen whatever sizes its OnShow set on the way.
+    if (form_->maximized_) form_->applyMaximized();
   }
   void closeEvent(QCloseEvent* e) override {
     TCloseAction action = TCloseAction::caHide;
@@ -232,12 +236,17 @@ TWindowState TForm::WindowState() const {
   return TWindowState::wsNormal;
 }
 
+void TForm::applyMaximized() {
+  form_->setWindowState(Qt::WindowMaximized);
+  // Offscreen, and X without a window manager, do not size a maximised window:
+  // give it the available screen ourselves.
+  if (QScreen* screen = form_->screen()) form_->setGeometry(screen->availableGeometry());
+}
+
 void TForm::SetWindowState(TWindowState s) {
+  maximized_ = s == TWindowState::wsMaximized;
   if (s == TWindowState::wsMaximized) {
-    form_->setWindowState(Qt::WindowMaximized);
-    // Offscreen and some window managers do not size a maximised window: give
-    // it the available screen ourselves.
-    if (QScreen* screen = form_->screen()) form_->setGeometry(screen->availableGeometry());
+    applyMaximized();
   } else if (s == TWindowState::wsMinimized) {
     form_->setWindowState(Qt::WindowMinimized);
   } else {

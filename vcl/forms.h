@@ -80,6 +80,8 @@ class TForm : public TWinControl {
   std::string caption_;
   TCursor cursor_ = TCursor::crDefault;
   TControl* active_ = nullptr;
+  bool maximized_ = false;
+  void applyMaximized();
 };
 
 class UserInterface;
