@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QScreen>
 #include <QWidget>
 
 #include "tests/vcl/vcl_test.h"
@@ -156,6 +157,23 @@ TEST_F(ControlsTest, OnShowComesOncePerShowing) {
   form.ShowForm();
   QApplication::processEvents();
   EXPECT_EQ(fired.size(), 2u);
+  form.Hide();
+}
+
+// The main window is maximised from its OnShow, which then trims its client
+// size; once shown it still fills the screen.
+TEST_F(ControlsTest, AFormMaximisedInOnShowFillsTheScreen) {
+  form.OnShow = [&](TObject*) {
+    int w = form.ClientWidth(), h = form.ClientHeight();
+    form.SetWindowState(TWindowState::wsMaximized);
+    form.SetClientHeight(h - 38);
+    form.SetClientWidth(w - 10);
+  };
+  form.ShowForm();
+  QApplication::processEvents();
+  const QRect screen = form.Widget()->screen()->availableGeometry();
+  EXPECT_EQ(form.Widget()->frameGeometry().size(), screen.size());
+  form.SetWindowState(TWindowState::wsNormal);
   form.Hide();
 }
 
