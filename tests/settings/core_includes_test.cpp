@@ -16,7 +16,8 @@ bool Allowed(const std::string& include) {
 
 TEST(SettingsCore, IncludesNoWindowHeader) {
   const char* files[] = {"settings/config_file.h", "settings/config_file.cpp", "settings/cost_file.h",
-                         "settings/cost_file.cpp", "settings/leading_number.h", "settings/leading_number.cpp"};
+                         "settings/cost_file.cpp", "settings/leading_number.h", "settings/leading_number.cpp",
+                         "settings/config_save.h",  "settings/config_save.cpp"};
   for (const char* file : files) {
     std::ifstream in(kSource + file);
     ASSERT_TRUE(in) << file;
