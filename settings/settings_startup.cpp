@@ -1,8 +1,7 @@
 // Start-up readers of config.txt and cost.txt: the files of the installation
 // folder applied to the main window, its Machine menu and the converter.
-#include <cmath>
+#include <filesystem>
 #include <fstream>
-#include <sstream>
 
 #include "app/Nembrix1.h"
 #include "model/NembrixAttributeClass.h"
@@ -26,6 +25,15 @@ void ReportMissing(int slot) {
   FocusReturnRequest = 1;
 }
 
+// Opens a file of the installation folder; a folder or a missing file is not
+// readable.
+bool OpenRegularFile(const std::string& path, std::ifstream& in) {
+  std::error_code error;
+  if (path.empty() || !std::filesystem::is_regular_file(path, error)) return false;
+  in.open(path, std::ios::binary);
+  return bool(in);
+}
+
 bool Near(double v, double target) { return v >= target - 0.000001 && v <= target + 0.000001; }
 
 }  // namespace
@@ -37,9 +45,8 @@ std::string TForm_Nembrix::InstallFilePath(const std::string& name) const {
 }
 
 void TForm_Nembrix::ReadSettingsFile() {
-  std::string path = InstallFilePath("config.txt");
-  std::ifstream in(path, std::ios::binary);
-  if (path.empty() || !in) {
+  std::ifstream in;
+  if (!OpenRegularFile(InstallFilePath("config.txt"), in)) {
     ReportMissing(SlotConfigMissing);
     return;
   }
@@ -80,9 +87,8 @@ void TForm_Nembrix::TickWorkAreaPreset() {
 }
 
 void TForm_Nembrix::ReadCostFile() {
-  std::string path = InstallFilePath("cost.txt");
-  std::ifstream in(path, std::ios::binary);
-  if (path.empty() || !in) {
+  std::ifstream in;
+  if (!OpenRegularFile(InstallFilePath("cost.txt"), in)) {
     ReportMissing(SlotCostMissing);
     return;
   }

@@ -1,5 +1,6 @@
 // Start-up on the first show: the settings and price files of the installation
 // folder, the missing-file messages, the unit read-out and the Machine menu.
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -99,6 +100,28 @@ TEST_F(StartupTest, MissingFilesAreReportedInOrderAndTheDefaultsStay) {
   EXPECT_EQ(m.CostFileFirstInt, -1);
   EXPECT_EQ(m.CostTable[3], 0.03);
   EXPECT_EQ(m.DrillDiameter, 0.3175);
+}
+
+// A folder in the file's place, or no installation folder at all, is reported
+// like a missing file; the current folder is never searched.
+TEST_F(StartupTest, UnreadableFilesAreReportedLikeMissingOnes) {
+  const char* cases[] = {"folders named like the files", "no installation folder"};
+  for (const char* what : cases) {
+    SCOPED_TRACE(what);
+    Reset();
+    if (what == cases[0]) {
+      std::filesystem::create_directories(dir_.file("config.txt"));
+      std::filesystem::create_directories(dir_.file("cost.txt"));
+    } else {
+      Main().InstallFolder.clear();
+    }
+    Ui().ExpectMessageBox(IDOK, "File config.txt not found.");
+    Ui().ExpectMessageBox(IDOK, "File cost.txt not found.");
+    Main().Initialize(&Main());
+    EXPECT_TRUE(Ui().AllAnswered());
+    EXPECT_EQ(Ui().Beeps(), 2);
+    EXPECT_TRUE(Main().Work24x32->Checked());
+  }
 }
 
 TEST_F(StartupTest, ShippedFilesStartQuietlyInCentimetres) {
