@@ -401,6 +401,10 @@ TEST(ConfigFileWrite, LinesInTheSelectedUnit) {
   EXPECT_EQ(in[2].substr(0, 8), "3.500000");      // degrees, never converted
   EXPECT_EQ(in[29].substr(0, 9), "38.100000");    // already in the selected unit
   EXPECT_EQ(cm[18].substr(0, 11), "-9000      ");
+  // The small drill and a controller-defined rate written under inches.
+  std::vector<std::string> defaults = Lines(WriteConfigText(NembrixFields{}, UnitFlags{0, 1}));
+  EXPECT_EQ(defaults[4].substr(0, 8), "0.125000");
+  EXPECT_EQ(defaults[9].substr(0, 9), "-1.000000");
 }
 
 TEST(RoutPenWidth, OddAndAtLeastOnePixel) {
