@@ -1,11 +1,12 @@
 // Cost of the record tables: blanking every table as the main window does at
 // start-up, and copying a table as the undo push and the saves do, with 0,
-// 1,000 and 100,000 records in use.
+// 1,000 and 100,000 records in use; and the cost of the call-trace hook.
 #include <benchmark/benchmark.h>
 
 #include <cstring>
 
 #include "model/Records.h"
+#include "model/Trace.h"
 
 namespace {
 
@@ -57,6 +58,35 @@ void BM_CopyTable(benchmark::State& state) {
   UndoObjectArrays[0].Clear();
 }
 BENCHMARK(BM_CopyTable)->Arg(0)->Arg(1000)->Arg(100000)->Unit(benchmark::kMicrosecond);
+
+// A routine with the trace hook, called with tracing off (0) and on (1).
+__attribute__((noinline)) int traced(int x) {
+  TRACE("Bench::traced");
+  return x + 1;
+}
+__attribute__((noinline)) int untraced(int x) { return x + 1; }
+
+void BM_TraceHook(benchmark::State& state) {
+  const uint8_t saved = TraceOff;
+  TraceOff = state.range(0) ? 0 : 1;
+  int x = 0;
+  for (auto _ : state) {
+    x = traced(x);
+    if (TraceIndex >= TraceCapacity) TraceIndex = 0;
+    benchmark::DoNotOptimize(x);
+  }
+  TraceOff = saved;
+}
+BENCHMARK(BM_TraceHook)->Arg(0)->Arg(1);
+
+void BM_NoHook(benchmark::State& state) {
+  int x = 0;
+  for (auto _ : state) {
+    x = untraced(x);
+    benchmark::DoNotOptimize(x);
+  }
+}
+BENCHMARK(BM_NoHook);
 
 }  // namespace
 

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "model/ComputeClass.h"
+#include "model/DrawObjectClass.h"
 #include "model/NembrixAttributeClass.h"
 #include "model/convcl.h"
 #include "tests/support/harness.h"
@@ -262,6 +263,28 @@ TEST_F(OutOfAreaTest, SeveralObjectsOutsideGiveOneMessageAndOneUndoSnapshot) {
   EXPECT_EQ(Main().UndoRoutCounts[0], 2);
   EXPECT_EQ(UndoObjectArrays[0][1], make(Point, 40, 40, 40, 40));
   EXPECT_EQ(UndoRoutNumbers[0][1], 1);
+}
+
+// The removed object disappears from the screen before any repaint.
+TEST_F(OutOfAreaTest, ARemovedObjectIsErasedFromTheScreen) {
+  TForm_Nembrix& f = Main();
+  f.ZoomFactor = f.LastMoveZoomFactor = 1.0;
+  f.ViewOriginX = f.ViewOriginY = f.LastMoveOriginX = f.LastMoveOriginY = 0.0;
+  f.ScrollX = f.ScrollY = f.LastMoveScrollX = f.LastMoveScrollY = 0;
+  const DrawingObject across = make(Line, W + 1, 0, 0, H + 1);  // 200,0 to 0,160 on the screen
+  add(across);
+  f.SetClientWidth(1024);
+  f.SetClientHeight(700);
+  f.LayoutStatusAndPanels();
+  TCanvas& c = *f.Canvas();
+  c.SetSize(f.ClientWidth(), f.ClientHeight());
+  c.Pen.Width = 1;
+  c.Pen.Color = clRed;
+  DrawObject.Line(across);
+  ASSERT_EQ(ColorToRGB(c.Pixel(100, 80)), ColorToRGB(clRed));
+  Ui().ExpectMessageBox(IDOK, AttributeObject.MessageTable[533]);
+  ComputeObject.objectoutcheck();
+  EXPECT_EQ(ColorToRGB(c.Pixel(100, 80)), ColorToRGB(f.pencolorfunc(&f, clBtnFace, 1)));
 }
 
 TEST_F(OutOfAreaTest, WorkSizeInInchesIsScaledToCentimetres) {
