@@ -86,3 +86,8 @@ struct DepthLevel {
   uint8_t used = 0;
 };
 extern DepthLevel DepthLevels[5];
+
+// Set by printing, read by the printer pens: the fit-to-page factor of the
+// last print (1.0 at real size) and printer pixels per screen pixel.
+extern double PrintShrink;
+extern int32_t PrinterPixelRatio;

@@ -1,0 +1,120 @@
+// Arcs and parabolas as polylines: one vertex per whole degree of an arc, one
+// per pixel column of a parabola in its own frame; shared by screen and printer.
+#include <algorithm>
+#include <cmath>
+
+#include "model/DrawSupport.h"
+#include "model/convcl.h"
+
+namespace draw {
+
+namespace {
+constexpr double kDegToRad = 3.14159265359 / 180.0;
+
+// Draws to a vertex when it may be seen (always on the printer), and moves
+// there in any case.
+void stepTo(vcl::TCanvas& c, int32_t x, int32_t y, const Limits* lim) {
+  if (!lim || lim->Visible(x, y)) c.LineTo(x, y);
+  c.MoveTo(x, y);
+}
+
+void endAt(vcl::TCanvas& c, int32_t x, int32_t y, const Limits* lim) {
+  if (lim && !lim->Visible(x, y)) return;
+  c.LineTo(x, y);
+  c.SetPixel(x, y, c.Pen.Color);
+}
+}  // namespace
+
+BaseRecord ToBasePixels(const DrawingObject& o) {
+  Converter.MachineToPixelDouble(o.X1, o.Y1, o.X2, o.Y2, o.X3, o.Y3, o.Radius, o.StartAngle, o.EndAngle, o.Type);
+  const auto& p = PixelScratchRecord;
+  return BaseRecord{p.X1, p.Y1, p.X2, p.Y2, p.X3, p.Y3, p.Radius, p.StartAngle, p.EndAngle};
+}
+
+void ArcPolyline(vcl::TCanvas& c, const BaseRecord& b, const View& v, const Limits* lim) {
+  const double s = b.StartAngle / 3600.0, e = b.EndAngle / 3600.0;
+  const double D = (b.X3 - v.ox) * v.zoom, F = (b.Y3 - v.oy) * v.zoom, r = b.Radius * v.zoom;
+  auto vx = [&](double t) { return R(D + r * std::cos(t * kDegToRad)) - v.sx; };
+  auto vy = [&](double t) { return R(F + r * std::sin(t * kDegToRad)) - v.sy; };
+  c.MoveTo(vx(s), vy(s));
+  for (double k = 1.0; s + k < e; k += 1.0) stepTo(c, vx(s + k), vy(s + k), lim);
+  endAt(c, vx(e), vy(e), lim);
+}
+
+namespace {
+// A parabola in its own frame, at the zoom of a view, limited to the x range
+// of the window.
+struct SplineFrame {
+  Parabola f;
+  double x1, y1, x2, y2;
+  bool rotated;
+  double cosT, sinT;
+  int32_t px, py;
+  int64_t xmin, xmax;
+};
+
+bool buildFrame(const DrawingObject& o, const BaseRecord& b, const View& v, int32_t w, int32_t h, SplineFrame& s) {
+  s.rotated = o.Type != ObjectType::Spline;
+  const double dx = s.rotated ? 0.0 : v.ox, dy = s.rotated ? 0.0 : v.oy;
+  s.x1 = (b.X1 - dx) * v.zoom, s.y1 = (b.Y1 - dy) * v.zoom;
+  s.x2 = (b.X2 - dx) * v.zoom, s.y2 = (b.Y2 - dy) * v.zoom;
+  const double x3 = (b.X3 - dx) * v.zoom, y3 = (b.Y3 - dy) * v.zoom;
+  if (!FitParabola(s.x1, s.y1, x3, y3, s.x2, s.y2, s.f)) return false;
+  if (!s.rotated) {
+    s.cosT = 1.0, s.sinT = 0.0, s.px = 0, s.py = 0;
+    s.xmin = v.sx, s.xmax = int64_t(v.sx) + w;
+  } else {
+    const double theta = o.Radius / 3600.0 * kDegToRad;
+    s.cosT = std::cos(theta), s.sinT = std::sin(theta);
+    s.px = R((o.StartAngle * Converter.PixelsPerUnit - v.ox) * v.zoom);
+    s.py = R((o.EndAngle * Converter.PixelsPerUnit - v.oy) * v.zoom);
+    const int32_t corners[4][2] = {{0, 0}, {w, 0}, {0, h}, {w, h}};
+    for (int i = 0; i < 4; ++i) {
+      double X = double(corners[i][0]) + v.sx - s.px, Y = double(corners[i][1]) + v.sy - s.py;
+      int64_t fx = R(X * s.cosT + Y * s.sinT);
+      s.xmin = i == 0 ? fx : std::min(s.xmin, fx);
+      s.xmax = i == 0 ? fx : std::max(s.xmax, fx);
+    }
+  }
+  if (s.xmin > s.x1 && s.xmin < s.x2) {
+    s.x1 = double(s.xmin), s.y1 = s.f(s.x1);
+  } else if (s.xmin > s.x1 && s.xmin > s.x2) {  // wholly left of the range
+    s.x1 = s.x2, s.y1 = s.f(s.x2);
+  }
+  if (s.xmax < s.x2 && s.xmax > s.x1) {
+    s.x2 = double(s.xmax);
+  } else if (s.xmax < s.x2 && s.xmax < s.x1) {  // wholly right of the range
+    s.x2 = s.x1;
+  }
+  return true;
+}
+
+struct Vertex {
+  int32_t x, y;
+};
+
+Vertex vertexOf(const SplineFrame& s, const View& v, double x, double y) {
+  if (!s.rotated) return Vertex{R(x) - v.sx, R(y) - v.sy};
+  return Vertex{s.px + R(x * s.cosT - y * s.sinT) - v.sx, s.py + R(x * s.sinT + y * s.cosT) - v.sy};
+}
+}  // namespace
+
+void SplinePolyline(vcl::TCanvas& c, const DrawingObject& o, const BaseRecord& b, const View& v, const Limits* lim,
+                    int32_t windowWidth, int32_t windowHeight) {
+  SplineFrame s;
+  // Three points without three different x values have no curve: nothing is drawn.
+  if (!buildFrame(o, b, v, windowWidth, windowHeight, s)) return;
+  const int64_t P = R(s.x1), Q = R(s.x2);
+  Vertex start = s.rotated ? vertexOf(s, v, s.x1, s.y1) : vertexOf(s, v, double(P), s.f(double(P)));
+  c.MoveTo(start.x, start.y);
+  // Columns outside [xmin, xmax] are skipped, so the walk starts and ends there.
+  const int64_t from = std::max(P + 1, s.xmin), to = std::min(Q - 1, s.xmax);
+  for (int64_t x = from; x <= to; ++x) {
+    Vertex p = vertexOf(s, v, double(x), s.f(double(x)));
+    stepTo(c, p.x, p.y, lim);
+  }
+  Vertex end = vertexOf(s, v, double(Q), s.f(double(Q)));
+  endAt(c, end.x, end.y, lim);
+}
+
+}  // namespace draw

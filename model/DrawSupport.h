@@ -1,0 +1,78 @@
+// Helpers shared by the drawing routines: rounding to pixels, the two views
+// (current and previous), the visible limits of the drawing area and the pure
+// geometry of line clipping and parabola fitting.
+#pragma once
+#include <cstdint>
+
+#include "model/Records.h"
+#include "vcl/graphics.h"
+
+namespace draw {
+
+// Rounds half away from zero. NaN gives 0 and values beyond +-2e9 are held
+// there, so no coordinate conversion is ever undefined.
+int32_t R(double v);
+// Cuts the fraction off, with the same guards as R.
+int32_t T(double v);
+
+// A view of the drawing: zoom, pan (base pixels) and scroll offsets.
+struct View {
+  double zoom;
+  double ox, oy;
+  int32_t sx, sy;
+  // Window position of a base-pixel value: R((b - origin) * zoom) - scroll.
+  int32_t X(double bx) const { return R((bx - ox) * zoom) - sx; }
+  int32_t Y(double by) const { return R((by - oy) * zoom) - sy; }
+  // The unrounded position.
+  double ExactX(double bx) const { return (bx - ox) * zoom - sx; }
+  double ExactY(double by) const { return (by - oy) * zoom - sy; }
+};
+
+View CurrentView();
+View PreviousView();
+// True when the scroll offsets changed since the last mouse move or repaint.
+bool ScrolledSinceLastMove();
+
+// Right and bottom limits of the visible drawing area, in client pixels.
+struct Limits {
+  int32_t right, bottom;
+  bool Visible(int32_t x, int32_t y) const { return x >= -1 && x <= right - 1 && y <= bottom - 1; }
+};
+Limits VisibleLimits();
+
+// The mapped colours: the normal drawing colour and the background colour.
+vcl::TColor Mapped(vcl::TColor colour, uint8_t isBackground);
+vcl::TColor NormalRed();
+vcl::TColor Background();
+
+// A line reduced to what can be seen: the six clipping steps and the
+// rejection of lines wholly outside. Positions are the exact window ones.
+struct ClippedLine {
+  bool visible;
+  int32_t x1, y1, x2, y2;
+};
+ClippedLine ClipLine(double a1, double b1, double a2, double b2, Limits lim);
+
+// y = a x^2 + b x + c through three points; false (and nothing set) when the
+// three x values do not give a solution.
+struct Parabola {
+  double a, b, c;
+  double operator()(double x) const { return a * x * x + b * x + c; }
+};
+bool FitParabola(double x1, double y1, double x3, double y3, double x2, double y2, Parabola& out);
+
+// A record in base pixels (through the converter); the angles unscaled.
+struct BaseRecord {
+  double X1, Y1, X2, Y2, X3, Y3, Radius, StartAngle, EndAngle;
+};
+BaseRecord ToBasePixels(const DrawingObject& o);
+
+// The shapes as polylines on a canvas under a view. With limits, vertices that
+// are not visible are skipped (screen); without, every vertex is drawn to
+// (printer). The parabola is stepped across the x range of a window of the
+// given size. Every end vertex drawn to gets its pixel set as well.
+void ArcPolyline(vcl::TCanvas& c, const BaseRecord& b, const View& v, const Limits* lim);
+void SplinePolyline(vcl::TCanvas& c, const DrawingObject& o, const BaseRecord& b, const View& v, const Limits* lim,
+                    int32_t windowWidth, int32_t windowHeight);
+
+}  // namespace draw
