@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "model/convcl.h"
+
 bool operator==(const DrawingObject& a, const DrawingObject& b) {
   return a.X1 == b.X1 && a.Y1 == b.Y1 && a.X2 == b.X2 && a.Y2 == b.Y2 && a.X3 == b.X3 && a.Y3 == b.Y3 &&
          a.Radius == b.Radius && a.StartAngle == b.StartAngle && a.EndAngle == b.EndAngle && a.Type == b.Type &&
@@ -81,6 +83,10 @@ uint8_t PrintPending[Capacity];
 uint8_t UndoLastEditFlags[10][Capacity];
 uint8_t UndoInRoutFlags[10][Capacity];
 int32_t UndoRoutNumbers[10][Capacity];
+
+// Built after the tables and before the rout-script buffer and the fixed
+// texts, as the program starts up.
+convcl Converter;
 
 int32_t ChainCodes[Capacity];
 std::string* PassLineBuffer = new std::string[Capacity];

@@ -1,4 +1,5 @@
-// The unit converter and its two shared scratch records.
+// The unit converter and its two shared scratch records; the one instance,
+// Converter, is built with the record tables.
 #include "model/convcl.h"
 
 #include <cmath>
@@ -124,5 +125,3 @@ int32_t convcl::PixToMachDbl(double pixels) const {
   TRACE("convcl::PixToMachDbl");
   return RoundHalfAway(pixels * UnitsPerPixel);
 }
-
-convcl Converter;
