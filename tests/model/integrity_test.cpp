@@ -66,6 +66,7 @@ class DrawingTest : public nembrix::testing::NembrixTest {
     for (RecordTable& t : UndoObjectArrays) t.Clear();
     for (RecordTable& t : UndoRoutArrays) t.Clear();
     std::memset(InRoutFlags, 0, sizeof InRoutFlags);
+    std::memset(LastEditFlags, 0, sizeof LastEditFlags);
     std::memset(UndoInRoutFlags, 0, sizeof UndoInRoutFlags);
     std::memset(UndoLastEditFlags, 0, sizeof UndoLastEditFlags);
     std::fill(std::begin(RoutNumbers), std::end(RoutNumbers), -1);
@@ -192,6 +193,28 @@ TEST_F(IntegrityTest, EachBrokenRuleIsRepairedByErasingEveryRout) {
     // The repaired drawing passes.
     EXPECT_EQ(ComputeObject.integritycheck(), 0) << c.name;
   }
+}
+
+using UndoPushTest = DrawingTest;
+
+// Each push fills the next slot, 1 to 10 and round again, with the whole drawing.
+TEST_F(UndoPushTest, FillsTheNextSlotAndWrapsAfterTen) {
+  for (int change = 1; change <= 11; ++change) {
+    add(make(Line, change, 0, 10, 10), change % 2 == 1);
+    LastEditFlags[Main().objnum - 1] = 1;
+    DrawObject.Undo();
+    const int slot = (change - 1) % 10 + 1;
+    ASSERT_EQ(Main().UndoSlot, slot) << change;
+    EXPECT_EQ(Main().UndoObjectCounts[slot - 1], change) << change;
+    EXPECT_EQ(Main().UndoRoutCounts[slot - 1], (change + 1) / 2) << change;
+    EXPECT_EQ(UndoObjectArrays[slot - 1][change - 1], make(Line, change, 0, 10, 10)) << change;
+    EXPECT_EQ(UndoInRoutFlags[slot - 1][change - 1], change % 2) << change;
+    EXPECT_EQ(UndoRoutNumbers[slot - 1][change - 1], change % 2 ? change / 2 : -1) << change;
+    EXPECT_EQ(UndoLastEditFlags[slot - 1][change - 1], 1) << change;
+  }
+  // Slot 2 still holds the drawing of the second change.
+  EXPECT_EQ(Main().UndoObjectCounts[1], 2);
+  EXPECT_EQ(std::as_const(UndoObjectArrays[1])[2], BlankRecord);
 }
 
 using OutOfAreaTest = DrawingTest;
