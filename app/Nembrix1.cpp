@@ -1,24 +1,85 @@
-// The main window's controls and its lifetime.
+// The main window: its controls, the start state the constructor sets up
+// (tables, ticks, installation folder, pictures, English texts) and its lifetime.
 #include "app/Nembrix1.h"
+
+#include <clocale>
+
+#include "model/DrawObjectClass.h"
+#include "model/NembrixAttributeClass.h"
+#include "model/Records.h"
+#include "texts/MessageTexts.h"
 
 TForm_Nembrix* Form_Nembrix = nullptr;
 std::string CommandLine;
+
+// Shared with the resets (app/resets.cpp).
+void ClearDrawingTables();
+void ClearObjectFlags();
+
+namespace {
+// The pictures of the installation folder, in the order of PictureBitmaps.
+const char* const kPictureFiles[15] = {
+    "inp_num.bmp",         "inp_rot_line.bmp",        "inp_trans.bmp",           "sel_win.bmp",
+    "sel_seg.bmp",         "dupli_on.bmp",            "dupli_off.bmp",           "para_hori_3pts.bmp",
+    "para_verti_3pts.bmp", "para_hori_2pts_tang.bmp", "para_verti_2pts_tang.bmp", "config_mat_hrdplast.bmp",
+    "config_mot_3stp0svr.bmp", "config_cnc_mach3.bmp", "leadrefpic1.bmp"};
+const char kTipSelectCommand[] = "TIP : 'select a MENU Command'";
+}  // namespace
 
 TForm_Nembrix::TForm_Nembrix() {
   Form_Nembrix = this;
   SetCaption("Nembrix");
   createMainMenu();
   createControls();
+  createDepthGauge();
+  InfoF11->OnClick = [this](TObject* s) { InfoF11Click(s); };
   OnShow = [this](TObject* s) { Initialize(s); };
   OnMouseMove = [this](TObject* s, TShiftState sh, int x, int y) { MseMoved(s, sh, x, y); };
   OnMouseDown = [this](TObject* s, TMouseButton b, TShiftState sh, int x, int y) { MseDwnClkEvent(s, b, sh, x, y); };
   OnKeyDown = [this](TObject* s, int& key, TShiftState sh) { EscKeyPress(s, key, sh); };
   KeyPreview = true;
+  connectViewMenu();
+
+  // The fields already hold their start values (NembrixFields); what follows
+  // is the state kept outside them.
+  AttributeObject.PenStyleForDrawing();
+  // Numbers and texts convert with '.' whatever the system's regional settings.
+  std::setlocale(LC_NUMERIC, "C");
+  StaticText4->SetCaption(kTipSelectCommand);
+  Panel2->SetVisible(false);
+  for (TEdit* e : PropertyEdits) e->SetVisible(false);
+
+  ClearDrawingTables();
+  WorkObjectArray.Clear();
+  ClearObjectFlags();
+  std::fill(std::begin(MarkedFlags), std::end(MarkedFlags), uint8_t(0));
+  std::fill(std::begin(VisitedFlags), std::end(VisitedFlags), uint8_t(0));
+  std::fill(std::begin(DrawPending), std::end(DrawPending), uint8_t(1));
+  std::fill(std::begin(PrintPending), std::end(PrintPending), uint8_t(1));
+  tickDefaultOptions();
+
+  InstallFolder = ReadRegistryString(
+      "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\" + ProductTitle, "InstallLocation");
+  loadPictures();
+
+  LanguageIndex = 0;
+  FillEnglishMessageTable(AttributeObject.MessageTable);
 }
 
 TForm_Nembrix::~TForm_Nembrix() {
   delete Timer1;
   if (Form_Nembrix == this) Form_Nembrix = nullptr;
+}
+
+// The pictures and the icon come from the installation folder only; without
+// one, or when a file cannot be read, the picture stays empty.
+void TForm_Nembrix::loadPictures() {
+  for (int i = 0; i < 15; ++i) {
+    PictureBitmaps[i].Clear();
+    if (!InstallFolder.empty()) PictureBitmaps[i].LoadFromFile(InstallFolder + "/" + kPictureFiles[i]);
+  }
+  Icon = TIcon();
+  if (!InstallFolder.empty() && Icon.LoadFromFile(InstallFolder + "/nxlogo.ico")) SetIcon(Icon);
 }
 
 void TForm_Nembrix::createControls() {
@@ -48,6 +109,7 @@ void TForm_Nembrix::createControls() {
 
   Panel1 = new TPanel(this);
   Panel1->SetBounds(0, 0, 104, 520);
+  createOptionPanel();
   Panel2 = new TPanel(this);
   Panel2->SetBounds(0, 0, 144, 520);
   TEdit** edits[18] = {&Edit1,  &Edit2,  &Edit3,  &Edit4,  &Edit5,  &Edit6,  &Edit7,  &Edit8,  &Edit9,
@@ -63,6 +125,51 @@ void TForm_Nembrix::createControls() {
   Timer1->SetInterval(200);
   Timer1->OnTimer = [this](TObject* s) { TimerEvent(s); };
   LayoutStatusAndPanels();
+}
+
+// The option panel from top to bottom: input, snaps, selection, duplicate and
+// parabola. The snap boxes start disabled, as object snap starts off.
+void TForm_Nembrix::createOptionPanel() {
+  int y = 4;
+  auto label = [&](TLabel*& l, const char* caption) {
+    l = new TLabel(Panel1);
+    l->SetCaption(caption);
+    l->SetBounds(4, y, 96, 14);
+    y += 16;
+  };
+  auto box = [&](TCheckBox*& b, const char* caption) {
+    b = new TCheckBox(Panel1);
+    b->SetCaption(caption);
+    b->SetBounds(4, y, 96, 17);
+    y += 17;
+  };
+  auto image = [&](TImage*& i) {
+    i = new TImage(Panel1);
+    i->SetBounds(4, y, 48, 32);
+    y += 38;
+  };
+  label(Label2, "INPUT");
+  box(Rotation, "Rotation");
+  box(Translation, "Translation");
+  image(Image1);
+  label(Label3, "SNAP");
+  box(Nearest, "Nearest*");
+  box(Center, "Center");
+  box(Grid, "Grid*");
+  box(MidPoint, "MidPoint");
+  box(EndPoint, "EndPoint");
+  box(Vertex, "Vertex");
+  box(Tangent, "Tangent");
+  box(Point, "Point");
+  box(Intersection, "Intersection*");
+  y += 4;
+  label(Label4, "SELECT");
+  image(Image3);
+  label(DUPLICATE, "DUPLICATE");
+  image(Image4);
+  label(Label5, "PARABOLA");
+  image(Image5);
+  disableSnapBoxes();
 }
 
 void TForm_Nembrix::LayoutStatusAndPanels() {

@@ -168,8 +168,29 @@ class TForm_Nembrix : public TForm, public NembrixFields {
   void OnResizeEvent(TObject* sender);
   void MainMenu1OnChangeEvent(TObject* sender);
 
-  // ---- subsystem 4: keys
+  // ---- subsystem 2: mouse movement, mouse buttons, properties panel
+  void MseMovedfunc(int32_t X, int32_t Y);
+  // Shows the object the last mouse move found within 10 pixels, or the
+  // material, or hides the panel.
+  void MseDwnClkEventObjPropfunc(int32_t X, int32_t Y);
+  void InfoF11Click(TObject* sender);
+  void ShowDepthGauge(bool show);
+  void ShowPropertyLines(bool show);
+  // The depth gauge in the option panel: material, walls and the cut.
+  TShape* Shape3 = nullptr;
+  TShape* Shape4 = nullptr;
+  TBevel* Bevel7 = nullptr;
+  TBevel* Bevel8 = nullptr;
+
+  // ---- subsystem 3: the click engine
+  void MseDwnClkEventfunc(int32_t X, int32_t Y);
+
+  // ---- subsystem 4: keys and live previews
   void EscKeyPress(TObject* sender, int& key, TShiftState shift);
+  void EscKeyPressfunc(int& key);
+  void MveMergeObjfunc(int32_t X, int32_t Y);
+  void MveCopyObjfunc(int32_t X, int32_t Y);
+  void MveRotateObjfunc(int32_t X, int32_t Y);
 
   // ---- subsystem 6: drawing files
   // The sum of a drawing file's numbers up to its end marker; -1 when unreadable.
@@ -204,6 +225,16 @@ class TForm_Nembrix : public TForm, public NembrixFields {
  private:
   void createControls();
   void createMainMenu();
+  // mouse movement and the properties panel (app/mouse.cpp, app/properties_panel.cpp)
+  void createDepthGauge();
+  void findNearestObjects(int32_t X, int32_t Y);
+  void drawLineRubberBand(int32_t X, int32_t Y);
+  void drawWindowRubberBand(int32_t X, int32_t Y);
+  void drawCircleRubberBand(int32_t X, int32_t Y, int32_t right, int32_t bottom);
+  void drawAreaFrame();
+  void redrawOverFeedback();
+  void showObjectProperties(int32_t index);
+  void showMaterialOrHide();
   // constructor steps and the resets (app/Nembrix1.cpp, app/resets.cpp)
   void createOptionPanel();
   void loadPictures();

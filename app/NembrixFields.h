@@ -33,7 +33,11 @@ struct CommandFields {
   byte ZoomSavedFlags[24] = {};
   byte PropertiesPanelVisible = 0;
   byte RedoPaste = 0, RedoPasteWindow = 0, RedoRotate = 0, RedoProtrude = 0, RedoProtrudeWindow = 0;
-  // Working fields of the automatic contour offset.
+};
+
+// Working fields of the automatic contour offset; a reset for a drawing read
+// from a file returns the whole group to these values.
+struct OffsetWorkFields {
   byte ToolFirstStepDone = 0;
   int32_t OffsetSide = 0;
   int32_t OffsetFlag = 0;
@@ -92,6 +96,7 @@ struct ViewFields {
   byte StartupRepaintPhase = 1;
   int32_t StartupTickCount = 0;  // ticks counted while StartupRepaintPhase is set
   byte LiveFeedbackDrawn = 0;    // the last mouse move drew command feedback
+  byte CursorBeyondWorkArea = 0;  // the cursor or the circle band is past the work area's right or bottom edge
 };
 
 struct SnapOptionFields {
@@ -192,6 +197,7 @@ struct GeometryResultFields {
 
 struct NembrixFields : CountFields,
                        CommandFields,
+                       OffsetWorkFields,
                        CursorFields,
                        ViewFields,
                        SnapOptionFields,
