@@ -11,7 +11,7 @@ void DrawObjectClass::NotInDrawingMode() {
 void NembrixAttributeClass::PenStyleForDrawing() {
   TCanvas* c = Form_Nembrix->Canvas();
   c->Pen.Mode = TPenMode::pmCopy;
-  c->Pen.Color = clRed;  // mapped through pencolorfunc once it exists
+  c->Pen.Color = Form_Nembrix->pencolorfunc(Form_Nembrix, clRed, 0);
   c->Pen.Width = 1;
   c->Pen.Style = TPenStyle::psSolid;
 }
