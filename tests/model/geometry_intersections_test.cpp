@@ -113,6 +113,8 @@ INSTANTIATE_TEST_SUITE_P(
                -1000, 0, 0, -1000},
         Vector{"ObliqueTwice", LineArc, G::LineRec(-2000, -2000, 2000, 2000), Circle1000(), 1000, 1000, true, 707,
                707, 0, -707, -707},
+        Vector{"LineTouchesCircle", LineArc, G::LineRec(-2000, 1000, 2000, 1000), Circle1000(), 0, 900, true, 0,
+               1000, 0, 0, 1000},
         Vector{"LineMissesCircle", LineArc, G::LineRec(-2000, 1500, 2000, 1500), Circle1000(), 0, 0, false, 0, 0, 0},
         Vector{"OnlyOneOnTheArc", LineArc, G::LineRec(-2000, 0, 2000, 0), G::ArcRec(0, 0, 1000, -90, 90), -1000, 0,
                true, 1000, 0, 0, None, None},
@@ -148,6 +150,7 @@ INSTANTIATE_TEST_SUITE_P(
                3},
         Vector{"SameSideRight", ArcArc, Circle1000(), G::ArcRec(0, -1000, 300, 0, 360), 300, -950, true, 296, -955,
                3},
+        Vector{"CirclesTouch", ArcArc, Circle1000(), G::ArcRec(2000, 0, 1000, 0, 360), 1000, 0, true, 1000, 0, 3},
         Vector{"CirclesApart", ArcArc, Circle1000(), G::ArcRec(5000, 0, 1000, 0, 360), 0, 0, false, 0, 0, 0},
         // arc / parabola y = 0.001 x² - 500
         Vector{"CircleParabola", ArcSpline, Circle1000(), G::ParabolaRec(0.001, 0, -500, -1500, 0, 1500), 900, 400,
