@@ -150,7 +150,8 @@ IntersectionResult ArcAgainstParabola(const DrawingObject& arc, const DrawingObj
   DipDetector det(4);
   double fcx, fcy;
   frame.In(arc.X3, arc.Y3, fcx, fcy);
-  double lipschitz = arc.Radius * StepRadians * (1.0 + MaxSlope(spline, fcx - arc.Radius, fcx + arc.Radius));
+  double r = std::fabs(double(arc.Radius));
+  double lipschitz = r * StepRadians * (1.0 + MaxSlope(spline, fcx - r, fcx + r));
   auto vertical = [&](double px, double py, double& fx, double& fy) {
     frame.In(px, py, fx, fy);
     return std::fabs(fy - Poly(spline, fx));
@@ -192,7 +193,7 @@ IntersectionResult IntersectArcArc(const DrawingObject& a, const DrawingObject& 
   DipDetector sides[2] = {DipDetector(2), DipDetector(2)};
   double cx1 = a.X3, cy1 = a.Y3, r1 = a.Radius;
   // Both sides' distances are at least the distance from P to the first circle.
-  double lipschitz = b.Radius * StepRadians;
+  double lipschitz = std::fabs(double(b.Radius)) * StepRadians;
   WalkArc(
       b, mode, lipschitz, [&] { return sides[0].Pending() || sides[1].Pending(); },
       [&](double px, double py) { return std::fabs(std::hypot(px - cx1, py - cy1) - r1); },

@@ -236,6 +236,8 @@ INSTANTIATE_TEST_SUITE_P(
         WalkCase{"SameCircle", Circle1000(), Circle1000(), 0, 1000},
         WalkCase{"Apart", G::ArcRec(5000, 0, 1000, 0, 360), Circle1000(), 0, 0},
         WalkCase{"BigAndSmall", G::ArcRec(50000, 0, 49500, -10, 200), G::ArcRec(0, 0, 600, 0, 360), 0, 0},
+        // A negative radius still moves the walk point.
+        WalkCase{"NegativeRadius", G::ArcRec(1200, 0, -1000, 0, 360), Circle1000(), 600, 900},
         WalkCase{"ArcParabola", Circle1000(), G::ParabolaRec(0.001, 0, -500, -1500, 0, 1500), 900, 400},
         WalkCase{"ArcSteepParabola", Circle1000(), G::ParabolaRec(0.05, 0, -900, -300, 0, 300), -100, -400},
         WalkCase{"ArcGrazingParabola", Circle1000(), G::ParabolaRec(0.001, 0, 995, -1500, 0, 1500), 0, 1000},
