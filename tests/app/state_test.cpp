@@ -125,14 +125,20 @@ TEST_F(StateTest, WindowStartsWithTipMenuTicksAndHiddenPropertiesPanel) {
 }
 
 TEST_F(StateTest, ConstructorFillsTheEnglishTextsIncludingTheParabolaLabels) {
-  for (std::string& s : AttributeObject.MessageTable) s = "stale";
+  std::string* t = AttributeObject.MessageTable;
+  for (int slot = 0; slot < 600; ++slot) t[slot].clear();
+  for (int slot : {63, 78, 266, 502, 503}) t[slot] = "stale";
   FreshWindow w;
-  const std::string* t = AttributeObject.MessageTable;
   EXPECT_EQ(t[78], "TIP : 'select a MENU Command'");
   EXPECT_EQ(t[266], "Snap (F3) : OFF");
   EXPECT_EQ(t[502], "2PTS+TANGENT");
   EXPECT_EQ(t[503], "3 POINTS");
   EXPECT_EQ(t[63], "");
+  int filled = 0;
+  for (int slot = 0; slot < 600; ++slot) filled += !t[slot].empty();
+  EXPECT_EQ(filled, 429);
+  for (int slot = 272; slot <= 299; ++slot) EXPECT_EQ(t[slot], "") << slot;
+  EXPECT_EQ(t[377], "");
 }
 
 TEST_F(StateTest, NumbersConvertWithAPointWhateverTheRegionalSettings) {
