@@ -32,6 +32,14 @@ void BM_ArcArcFullCircles(benchmark::State& state) {
 }
 BENCHMARK(BM_ArcArcFullCircles)->ArgName("skipping")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
+// The worst case of the skipping walk: one circle drawn twice, the distance
+// never rising above 10, so every step is walked.
+void BM_ArcArcSameCircle(benchmark::State& state) {
+  DrawingObject a = FullCircle(0, 0, 5 * Cm);
+  for (auto _ : state) benchmark::DoNotOptimize(geometry::IntersectArcArc(a, a, 0, 0));
+}
+BENCHMARK(BM_ArcArcSameCircle)->Unit(benchmark::kMillisecond);
+
 void BM_ArcSplineFullCircle(benchmark::State& state) {
   DrawingObject a = FullCircle(0, 0, 5 * Cm);
   DrawingObject p = Parabola(-5 * Cm, 4 * Cm, 0, -2 * Cm, 5 * Cm, 4 * Cm);

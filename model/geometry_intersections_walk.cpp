@@ -55,6 +55,17 @@ class DipDetector {
     }
     return false;
   }
+  // Whether a step at distance d can change anything: while a dip is
+  // followed every step counts; while waiting for the rise only d > 10
+  // does; otherwise only a new dip below 10.
+  bool Matters(double d) const {
+    bool waiting = false;
+    for (int k = 0; k < n_; ++k) {
+      if (hit_[k] && !done_[k]) return true;
+      if (k < n_ - 1 && done_[k] && !rearm_[k]) waiting = true;
+    }
+    return waiting ? d > HitDistance : d < HitDistance;
+  }
   bool Found(int k) const { return found_[k]; }
   double X(int k) const { return cx_[k]; }
   double Y(int k) const { return cy_[k]; }
@@ -205,8 +216,13 @@ IntersectionResult IntersectArcArc(const DrawingObject& a, const DrawingObject& 
         bool processed[2];
         for (int s = 0; s < 2; ++s) {
           double qy = s == 0 ? cy1 - root : cy1 + root;
-          processed[s] = PointWithinArcAngularRange(a, px, qy);
           d[s] = std::fabs(py - qy);
+          // The arc test is the dear part: leave it out where the step cannot count.
+          if (mode == WalkMode::Skipping && !sides[s].Matters(d[s])) {
+            processed[s] = false;
+            continue;
+          }
+          processed[s] = PointWithinArcAngularRange(a, px, qy);
           if (processed[s]) sides[s].DoneAndHits(d[s], px, py);
         }
         for (int s = 0; s < 2; ++s)
