@@ -152,12 +152,17 @@ TEST_F(DrawPrimitivesTest, ParabolaFollowsItsCurve) {
   EXPECT_EQ(At(200, 150), Background());
 }
 
-TEST_F(DrawPrimitivesTest, ParabolaWithoutASolutionDrawsNothing) {
-  // Three points on one vertical: no curve through them.
-  const QImage before = Canvas().Image().copy();
-  Pen(clRed);
-  DrawObject.Spline(SplineRec(150, 100, 150, 200, 150, 300));
-  EXPECT_TRUE(Canvas().Image() == before);
+TEST_F(DrawPrimitivesTest, ParabolasThatShowNothing) {
+  const DrawingObject cases[] = {
+      SplineRec(150, 100, 150, 200, 150, 300),     // one vertical: no curve through them
+      SplineRec(-300, 300, -200, 100, -100, 300),  // wholly left: collapses onto its end
+  };
+  for (const DrawingObject& o : cases) {
+    const QImage before = Canvas().Image().copy();
+    Pen(clRed);
+    DrawObject.Spline(o);
+    EXPECT_TRUE(Canvas().Image() == before) << o.X1;
+  }
 }
 
 std::vector<DrawingObject> Shapes() {
