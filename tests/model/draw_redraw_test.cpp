@@ -99,6 +99,28 @@ TEST_F(DrawRedrawTest, RepaintWithoutClearOrScrollDrawsNoObjects) {
   EXPECT_EQ(At(801, 100), clRed);  // the band is always painted
 }
 
+TEST_F(DrawRedrawTest, ScrollRepaintMovesObjectsGridAndBand) {
+  TForm_Nembrix& f = Main();
+  f.GridVisible = 1;
+  Add(LineRec(50, 105, 355, 105));
+  Repaint();
+  EXPECT_EQ(At(300, 105), clRed);
+  EXPECT_EQ(At(350, 100), clRed);  // grid node
+  f.ScrollX = 100;                 // scrolled right by 100 pixels
+  f.ScrollRedrawPending = 1;
+  AttributeObject.UpdateFillExtArea();
+  f.ScrollRedrawPending = 0;
+  EXPECT_EQ(At(300, 105), Background());  // old image erased
+  EXPECT_EQ(At(200, 105), clRed);         // drawn at the new offset
+  EXPECT_EQ(At(255, 105), clRed);
+  EXPECT_EQ(At(256, 105), Background());
+  EXPECT_EQ(At(250, 100), clRed);  // grid node at base 350
+  EXPECT_EQ(At(699, 300), ColorToRGB(clBtnShadow));  // frame at the new offset
+  EXPECT_EQ(At(750, 300), clRed);                     // band from the frame on
+  EXPECT_EQ(DrawPassFlags.Erase, 1);
+  EXPECT_EQ(DrawPassFlags.Draw, 1);
+}
+
 TEST_F(DrawRedrawTest, WhiteBackgroundAndBlueDrawingColour) {
   Main().CanvasBackgroundColor = 1;
   Main().CanvasDrawingColor = 4;
