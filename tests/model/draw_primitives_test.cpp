@@ -152,6 +152,20 @@ TEST_F(DrawPrimitivesTest, ParabolaFollowsItsCurve) {
   EXPECT_EQ(At(200, 150), Background());
 }
 
+TEST_F(DrawPrimitivesTest, RotatedParabolaTurnsAboutItsPivot) {
+  // y = x^2 / 100 in its own frame, turned by -90 degrees about (300,300):
+  // the frame point (x, y) lies at (300 + y, 300 - x).
+  DrawingObject o = SplineRec(-100, 100, 0, 0, 100, 100);
+  o.Type = ObjectType::RotatedSpline;
+  o.Radius = -90 * 3600;
+  o.StartAngle = M(300), o.EndAngle = M(300);
+  Pen(clRed);
+  DrawObject.Spline(o);
+  for (Px p : {Px{300, 300}, Px{400, 200}, Px{400, 400}, Px{325, 250}, Px{325, 350}})
+    EXPECT_EQ(At(p.x, p.y), clRed) << p.x << "," << p.y;
+  EXPECT_EQ(At(350, 300), Background());
+}
+
 TEST_F(DrawPrimitivesTest, ParabolasThatShowNothing) {
   const DrawingObject cases[] = {
       SplineRec(150, 100, 150, 200, 150, 300),     // one vertical: no curve through them
