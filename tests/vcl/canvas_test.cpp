@@ -47,7 +47,12 @@ TEST_P(LineToEnds, DrawsTheStartAndLeavesOutTheEnd) {
 INSTANTIATE_TEST_SUITE_P(EightDirections, LineToEnds,
                          ::testing::Values(Segment{5, 20, 45, 20}, Segment{45, 20, 5, 20}, Segment{30, 2, 30, 35},
                                            Segment{30, 35, 30, 2}, Segment{5, 5, 35, 35}, Segment{35, 35, 5, 5},
-                                           Segment{5, 30, 50, 12}, Segment{50, 12, 5, 30}, Segment{10, 3, 17, 38}));
+                                           Segment{5, 30, 50, 12}, Segment{50, 12, 5, 30}, Segment{10, 3, 17, 38}),
+                         [](const ::testing::TestParamInfo<Segment>& info) {
+                           const Segment& s = info.param;
+                           return "From" + std::to_string(s.x0) + "_" + std::to_string(s.y0) + "To" +
+                                  std::to_string(s.x1) + "_" + std::to_string(s.y1);
+                         });
 
 // Zoomed far in, lines reach far past the drawing area: what falls inside
 // is drawn as if the whole line had been, and the rest costs nothing.
