@@ -289,6 +289,27 @@ TEST_F(ViewTest, ScrollBarMovesTheViewAndMarksTheRedraw) {
   EXPECT_EQ(m.ScrollBar1->Max(), m.ScrollBar1->Width() - 48);
 }
 
+// The green marker follows the view: drawn where the view puts it, gone from
+// where it was.
+TEST_F(ViewTest, GreenMarkerFollowsScrollAndZoom) {
+  TForm_Nembrix& m = Main();
+  if (m.Canvas()->Width() < m.ClientWidth() || m.Canvas()->Height() < m.ClientHeight())
+    m.Canvas()->SetSize(m.ClientWidth(), m.ClientHeight());
+  const TColor green = ColorToRGB(clGreen);
+  m.Marker1X = m.Marker1Y = 50.0;
+  m.Reset1->Click();
+  ASSERT_EQ(m.Canvas()->Pixel(50, 50), green);
+  int pos = 10;
+  m.ScrollBar1->OnScroll(m.ScrollBar1, TScrollCode::scTrack, pos);
+  EXPECT_EQ(m.Canvas()->Pixel(40, 50), green);
+  EXPECT_NE(m.Canvas()->Pixel(50, 50), green);
+  pos = 0;
+  m.ScrollBar1->OnScroll(m.ScrollBar1, TScrollCode::scTrack, pos);
+  m.x151->Click();
+  EXPECT_EQ(m.Canvas()->Pixel(100, 100), green);
+  m.Marker1X = m.Marker1Y = -1.0;
+}
+
 TEST_F(ViewTest, AScrollThatLeavesThePositionDoesNothing) {
   TForm_Nembrix& m = Main();
   m.ScrollRedrawPending = 0;
