@@ -31,14 +31,52 @@ BaseRecord ToBasePixels(const DrawingObject& o) {
   return BaseRecord{p.X1, p.Y1, p.X2, p.Y2, p.X3, p.Y3, p.Radius, p.StartAngle, p.EndAngle};
 }
 
+namespace {
+// Cosine and sine of the whole degrees from -1440 to 1440, computed exactly as
+// the direct call does: arcs that start on a whole degree, the most common
+// ones, take all their vertices from it.
+struct DegreeTable {
+  static constexpr int kSpan = 1440;
+  double cosines[2 * kSpan + 1], sines[2 * kSpan + 1];
+  DegreeTable() {
+    for (int i = -kSpan; i <= kSpan; ++i) {
+      cosines[i + kSpan] = std::cos(i * kDegToRad);
+      sines[i + kSpan] = std::sin(i * kDegToRad);
+    }
+  }
+};
+
+void cosSin(double degrees, double& c, double& s) {
+  static const DegreeTable table;
+  if (degrees == std::floor(degrees) && std::fabs(degrees) <= DegreeTable::kSpan) {
+    const int i = int(degrees) + DegreeTable::kSpan;
+    c = table.cosines[i];
+    s = table.sines[i];
+    return;
+  }
+  c = std::cos(degrees * kDegToRad);
+  s = std::sin(degrees * kDegToRad);
+}
+}  // namespace
+
 void ArcPolyline(vcl::TCanvas& c, const BaseRecord& b, const View& v, const Limits* lim) {
   const double s = b.StartAngle / 3600.0, e = b.EndAngle / 3600.0;
   const double D = (b.X3 - v.ox) * v.zoom, F = (b.Y3 - v.oy) * v.zoom, r = b.Radius * v.zoom;
-  auto vx = [&](double t) { return R(D + r * std::cos(t * kDegToRad)) - v.sx; };
-  auto vy = [&](double t) { return R(F + r * std::sin(t * kDegToRad)) - v.sy; };
-  c.MoveTo(vx(s), vy(s));
-  for (double k = 1.0; s + k < e; k += 1.0) stepTo(c, vx(s + k), vy(s + k), lim);
-  endAt(c, vx(e), vy(e), lim);
+  double cs, sn;
+  auto vertex = [&](double t, int32_t& x, int32_t& y) {
+    cosSin(t, cs, sn);
+    x = R(D + r * cs) - v.sx;
+    y = R(F + r * sn) - v.sy;
+  };
+  int32_t x, y;
+  vertex(s, x, y);
+  c.MoveTo(x, y);
+  for (double k = 1.0; s + k < e; k += 1.0) {
+    vertex(s + k, x, y);
+    stepTo(c, x, y, lim);
+  }
+  vertex(e, x, y);
+  endAt(c, x, y, lim);
 }
 
 namespace {

@@ -64,6 +64,7 @@ class ClientWidget : public QWidget {
 
  protected:
   void paintEvent(QPaintEvent* e) override {
+    form_->updatePending_ = false;
     QPainter p(this);
     const QImage& img = form_->canvas_.Image();
     if (!img.isNull()) p.drawImage(e->rect().topLeft(), img, e->rect());
@@ -194,7 +195,12 @@ TForm::TForm() {
   visible_ = false;
   color_ = clBtnFace;
   canvas_.SetSize(1, 1, color_);
-  canvas_.OnChanged = [this] { client_->update(); };
+  // One update request until the next paint, however much is drawn meanwhile.
+  canvas_.OnChanged = [this] {
+    if (updatePending_) return;
+    updatePending_ = true;
+    client_->update();
+  };
   qApp->installEventFilter(new KeyPreviewFilter(this, form_));
   form_->resize(640, 480);
 }

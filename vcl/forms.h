@@ -80,6 +80,7 @@ class TForm : public TWinControl {
   std::string caption_;
   TCursor cursor_ = TCursor::crDefault;
   TControl* active_ = nullptr;
+  bool updatePending_ = false;
   bool maximized_ = false;
   void applyMaximized();
 };

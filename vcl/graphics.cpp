@@ -132,26 +132,32 @@ void TCanvas::SetSize(int width, int height, TColor fill) {
     p.drawImage(0, 0, image_);
   }
   image_ = std::move(next);
+  wideEnd_ = false;
 }
 
 int TCanvas::Width() const { return painter_ ? pageWidth_ : image_.width(); }
 int TCanvas::Height() const { return painter_ ? pageHeight_ : image_.height(); }
 
 void TCanvas::AttachPainter(QPainter* painter, int width, int height) {
+  wideEnd_ = false;
   painter_ = painter;
   pageWidth_ = width;
   pageHeight_ = height;
 }
 
-void TCanvas::DetachPainter() { painter_ = nullptr; }
+void TCanvas::DetachPainter() {
+  wideEnd_ = false;
+  painter_ = nullptr;
+}
 
 void TCanvas::changed() {
+  wideEnd_ = false;
   if (OnChanged) OnChanged();
 }
 
 void TCanvas::plot(int x, int y, uint32_t rgb) {
   if (x < 0 || y < 0 || x >= image_.width() || y >= image_.height()) return;
-  reinterpret_cast<uint32_t*>(image_.scanLine(y))[x] = rgb;
+  reinterpret_cast<uint32_t*>(image_.bits() + qsizetype(y) * image_.bytesPerLine())[x] = rgb;
 }
 
 QPainter* TCanvas::beginPainter(std::unique_ptr<QPainter>& own) {
@@ -187,11 +193,20 @@ void TCanvas::LineTo(int x, int y) {
   if (Pen.Style == TPenStyle::psClear) return;
   if (!painter_) {
     if (image_.isNull()) return;
-    if (Pen.Width <= 1)
+    if (Pen.Width <= 1) {
       thinLine(x0, y0, x, y);
-    else
-      wideLine(x0, y0, x, y);
+      changed();
+      return;
+    }
+    const uint32_t rgb = ColorToQRgb(Pen.Color);
+    // Arcs drawn a vertex per degree repeat their vertices on small radii: the
+    // round end already there is the same pixels.
+    if (x0 == x && y0 == y && wideEnd_ && wideEndRgb_ == rgb && wideEndWidth_ == Pen.Width) return;
+    wideLine(x0, y0, x, y);
     changed();
+    wideEnd_ = true;
+    wideEndRgb_ = rgb;
+    wideEndWidth_ = Pen.Width;
     return;
   }
   widePainterLine(*painter_, x0, y0, x, y);
@@ -224,11 +239,13 @@ void TCanvas::thinLine(int x0, int y0, int x1, int y1) {
   const __int128 num = __int128(2) * kFirst * minor + major;
   int64_t q = int64_t(num / den), rem = int64_t(num % den);
   const int64_t w = image_.width(), h = image_.height();
+  uchar* const bits = image_.bits();
+  const qsizetype stride = image_.bytesPerLine();
   for (int64_t k = kFirst; k <= kLast; ++k) {
     if (solid || dashDotDotOn(int(k % 24))) {
       int64_t m = start + sMajor * k, n = minorStart + sMinor * q;
       int64_t px = xMajor ? m : n, py = xMajor ? n : m;
-      if (px >= 0 && py >= 0 && px < w && py < h) reinterpret_cast<uint32_t*>(image_.scanLine(int(py)))[px] = rgb;
+      if (px >= 0 && py >= 0 && px < w && py < h) reinterpret_cast<uint32_t*>(bits + py * stride)[px] = rgb;
     }
     rem += 2 * minor;
     if (rem >= den) {
@@ -271,6 +288,8 @@ void TCanvas::wideLine(int x0, int y0, int x1, int y1) {
   const double top = std::max(std::floor(std::min(ay, by) - r - o) - 1, 0.0);
   const double bottom = std::min(std::ceil(std::max(ay, by) + r) + 1, double(image_.height() - 1));
   const uint32_t rgb = ColorToQRgb(Pen.Color);
+  uchar* const bits = image_.bits();
+  const qsizetype stride = image_.bytesPerLine();
   for (double py = top; py <= bottom; ++py) {
     const double y = py + o;
     double lo = 1e300, hi = -1e300;
@@ -289,7 +308,7 @@ void TCanvas::wideLine(int x0, int y0, int x1, int y1) {
     if (lo > hi) continue;
     const int first = int(std::max(std::ceil(lo - o), 0.0));
     const int last = int(std::min(std::floor(hi - o), double(image_.width() - 1)));
-    uint32_t* line = reinterpret_cast<uint32_t*>(image_.scanLine(int(py)));
+    uint32_t* line = reinterpret_cast<uint32_t*>(bits + qsizetype(py) * stride);
     for (int px = first; px <= last; ++px) line[px] = rgb;
   }
 }

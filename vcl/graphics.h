@@ -92,7 +92,11 @@ class TCanvas {
   void DetachPainter();
   bool IsPrinter() const { return painter_ != nullptr; }
 
-  void MoveTo(int x, int y) { penX_ = x; penY_ = y; }
+  void MoveTo(int x, int y) {
+    if (x != penX_ || y != penY_) wideEnd_ = false;
+    penX_ = x;
+    penY_ = y;
+  }
   // Draws from the pen position to (x, y), leaving out the end pixel for
   // width-1 pens; wide pens have round ends and include it. The same call
   // always sets the same pixels, so drawing again in the background erases.
@@ -126,6 +130,11 @@ class TCanvas {
   QPainter* painter_ = nullptr;
   int pageWidth_ = 0, pageHeight_ = 0;
   int penX_ = 0, penY_ = 0;
+  // The round end a wide pen left at the pen position, while nothing else has
+  // been drawn since: a segment of no length there would draw it again.
+  bool wideEnd_ = false;
+  uint32_t wideEndRgb_ = 0;
+  int wideEndWidth_ = 0;
 };
 
 }  // namespace vcl
