@@ -182,6 +182,25 @@ TEST(CanvasTest, WidePensHaveRoundEnds) {
   }
 }
 
+// A wide pen's segment of no length is its round end: drawn after a move,
+// and drawn again when something else was drawn over the end meanwhile.
+TEST(CanvasTest, AWideSegmentOfNoLengthDrawsItsRoundEnd) {
+  TCanvas c;
+  blank(c);
+  c.Pen.Color = clRed;
+  c.Pen.Width = 7;
+  c.MoveTo(20, 20);
+  c.LineTo(20, 20);
+  EXPECT_EQ(c.Pixel(23, 20), clRed);
+  c.Brush.Color = clWhite;
+  c.FillRect(15, 15, 26, 26);
+  c.LineTo(20, 20);
+  EXPECT_EQ(c.Pixel(23, 20), clRed) << "the end is drawn again over the fill";
+  c.Pen.Color = clBlue;
+  c.LineTo(20, 20);
+  EXPECT_EQ(c.Pixel(23, 20), clBlue) << "another colour is drawn again";
+}
+
 TEST(CanvasTest, PixelsReadBackWhatWasWritten) {
   TCanvas c;
   blank(c, 8, 6);
