@@ -3,11 +3,9 @@
 // the main window, on the real main window.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
-#include <cstdlib>
 #include <string>
 
-#include "app/CreateForms.h"
+#include "bench/support/bench_program.h"
 #include "app/Nembrix1.h"
 #include "model/NembrixAttributeClass.h"
 #include "model/Records.h"
@@ -73,18 +71,4 @@ BENCHMARK(BM_BuildMainWindow)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  QApplication qt(argc, argv);
-  TApplication app;
-  Application->Initialize();
-  CreateAllForms();
-  TraceOff = 1;
-  TForm_Nembrix& m = *Form_Nembrix;
-  m.Canvas()->SetSize(m.ClientWidth(), m.ClientHeight());
-  m.StartupRepaintPhase = 0;
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return RunBenchmarks(argc, argv); }

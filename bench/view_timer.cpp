@@ -1,10 +1,8 @@
 // Speed of the 200 ms timer tick, idle and with its deferred repaint, and of a
 // zoom in and back out with the view-change redraw, on the real main window.
-#include <QApplication>
 #include <benchmark/benchmark.h>
-#include <cstdlib>
 
-#include "app/CreateForms.h"
+#include "bench/support/bench_program.h"
 #include "app/Nembrix1.h"
 #include "model/Trace.h"
 #include "model/convcl.h"
@@ -41,22 +39,4 @@ BENCHMARK(BM_ZoomInAndOut);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  QApplication qt(argc, argv);
-  TApplication app;
-  Application->Initialize();
-  CreateAllForms();
-  TraceOff = 1;
-  TForm_Nembrix& m = *Form_Nembrix;
-  m.Canvas()->SetSize(m.ClientWidth(), m.ClientHeight());
-  Converter.PixelsPerUnit = Converter.CmPerUnit * m.PixelsPerCm;
-  Converter.UnitsPerPixel = m.CmPerPixel * Converter.UnitsPerCm;
-  m.StartupRepaintPhase = 0;
-  m.WorkWidthPixels = int(m.WorkWidth * m.PixelsPerCm);
-  m.WorkHeightPixels = int(m.WorkHeight * m.PixelsPerCm);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return RunBenchmarks(argc, argv); }

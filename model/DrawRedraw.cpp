@@ -5,6 +5,7 @@
 
 #include "app/Nembrix1.h"
 #include "model/DrawObjectClass.h"
+#include "model/DrawSupport.h"
 #include "settings/DesignAttributes.h"
 
 namespace {
@@ -59,11 +60,15 @@ void DrawObjectClass::AllObjects() {
   RebuildDepthLevels();
   DrawPassFlags = {1, 0};
   const int32_t n = objectCount();
-  for (int32_t i = 0; i < n; ++i) {
-    Pointfunc(i);
-    Linefunc(i);
-    Circlefunc(i);
-    Splinefunc(i);
+  // The erase sweep removes images at the previous view, which only differs
+  // after a scroll.
+  if (draw::ScrolledSinceLastMove()) {
+    for (int32_t i = 0; i < n; ++i) {
+      Pointfunc(i);
+      Linefunc(i);
+      Circlefunc(i);
+      Splinefunc(i);
+    }
   }
   DrawPassFlags = {0, 1};
   std::memset(DrawPending, 1, sizeof DrawPending);

@@ -116,6 +116,28 @@ TEST_F(MouseTest, TheLineRubberBandIsErasedAndDrawnAgainAtTheCursor) {
   EXPECT_EQ(At(100, 400), ColorToRGB(draw::Background()));
 }
 
+// The band is erased where it crossed an object, and the redraw over the
+// feedback puts the object back there.
+TEST_F(MouseTest, AnObjectUnderTheOldBandIsDrawnAgain) {
+  TForm_Nembrix& f = Main();
+  Add(LineRec(56693, 28346, 56693, 141732));  // x 200, y 100 to 500
+  Add(LineRec(226772, 28346, 226772, 141732));  // x 800, far from the band
+  f.RepaintGuard = 1;
+  AttributeObject.UpdateFillExtArea();
+  f.RepaintGuard = 0;
+  const TColor object = At(200, 300), far = At(800, 300);
+  ASSERT_NE(object, ColorToRGB(draw::Background()));
+  f.drawline = f.oriset = 1;
+  f.LastPointPixelX = f.FirstPointPixelX = 100;
+  f.LastPointPixelY = f.FirstPointPixelY = 300;
+  moveTo(300, 300);
+  moveTo(100, 500);
+  EXPECT_EQ(At(200, 300), object);
+  EXPECT_EQ(At(250, 300), ColorToRGB(draw::Background()));
+  EXPECT_EQ(At(800, 300), far);
+  EXPECT_FALSE(DrawRegion.Active);
+}
+
 // ---------------------------------------------------------------- buttons and the panel
 
 // A routed line entered at its far end: the panel shows the machining order.
