@@ -22,15 +22,7 @@ class DrawFixture : public NembrixTest {
     f.StatusLinesVisible = 1;
     f.LayoutStatusAndPanels();
     Canvas().SetSize(f.ClientWidth(), f.ClientHeight());
-    Converter.MetricUnits = 1;
-    Converter.ImperialUnits = 0;
-    f.PixelsPerCm = 20.0;
-    f.CmPerPixel = 0.05;
-    Converter.UnitsPerPixel = f.CmPerPixel * Converter.UnitsPerCm;
-    Converter.PixelsPerUnit = Converter.CmPerUnit * f.PixelsPerCm;
-    f.ZoomFactor = f.LastMoveZoomFactor = 1.0;
-    f.ViewOriginX = f.ViewOriginY = f.LastMoveOriginX = f.LastMoveOriginY = 0.0;
-    f.ScrollX = f.ScrollY = f.LastMoveScrollX = f.LastMoveScrollY = 0;
+    UsePlainMetricView();
     f.CanvasDrawingColor = f.CanvasBackgroundColor = 0;
     f.CanvasTraceWidthCoefficient = 1.0;
     f.ShowRout = 1;

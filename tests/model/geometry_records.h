@@ -18,15 +18,7 @@ class GeometryTest : public NembrixTest {
   void SetUp() override {
     NembrixTest::SetUp();
     TForm_Nembrix& f = Main();
-    Converter.MetricUnits = 1;
-    Converter.ImperialUnits = 0;
-    f.PixelsPerCm = 20.0;
-    f.CmPerPixel = 0.05;
-    Converter.UnitsPerPixel = f.CmPerPixel * Converter.UnitsPerCm;
-    Converter.PixelsPerUnit = Converter.CmPerUnit * f.PixelsPerCm;
-    f.ZoomFactor = f.LastMoveZoomFactor = 1.0;
-    f.ViewOriginX = f.ViewOriginY = f.LastMoveOriginX = f.LastMoveOriginY = 0.0;
-    f.ScrollX = f.ScrollY = f.LastMoveScrollX = f.LastMoveScrollY = 0;
+    UsePlainMetricView();
     f.routprof = f.routprofsemiauto = f.winchk = 0;
     f.MergePreviewActive = f.CopyPreviewActive = f.RotatePreviewActive = 0;
     f.NearestSearchFlag = 0;

@@ -1,5 +1,7 @@
 #include "tests/support/harness.h"
 
+#include "model/convcl.h"
+
 #include <QDir>
 #include <QTemporaryDir>
 #include <fstream>
@@ -42,6 +44,19 @@ void key(int code, TShiftState shift) { Form_Nembrix->SimulateKeyDown(code, shif
 
 void tick(int count) {
   for (int i = 0; i < count; ++i) Form_Nembrix->TimerEvent(Form_Nembrix->Timer1);
+}
+
+void UsePlainMetricView() {
+  TForm_Nembrix& f = *Form_Nembrix;
+  Converter.MetricUnits = 1;
+  Converter.ImperialUnits = 0;
+  f.PixelsPerCm = 20.0;
+  f.CmPerPixel = 0.05;
+  Converter.UnitsPerPixel = f.CmPerPixel * Converter.UnitsPerCm;
+  Converter.PixelsPerUnit = Converter.CmPerUnit * f.PixelsPerCm;
+  f.ZoomFactor = f.LastMoveZoomFactor = 1.0;
+  f.ViewOriginX = f.ViewOriginY = f.LastMoveOriginX = f.LastMoveOriginY = 0.0;
+  f.ScrollX = f.ScrollY = f.LastMoveScrollX = f.LastMoveScrollY = 0;
 }
 
 void NembrixTest::SetUp() { Ui().Reset(); }

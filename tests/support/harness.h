@@ -26,6 +26,10 @@ void key(int code, TShiftState shift = {});
 // One tick of the 200 ms timer.
 void tick(int count = 1);
 
+// The metric screen scale (20 pixels per cm) at zoom 1, no pan, no scroll,
+// for the current and the previous view, with the converter to match.
+void UsePlainMetricView();
+
 // Base fixture: every test starts with the scripted answers empty and checks
 // that each one it queued was used.
 class NembrixTest : public ::testing::Test {
