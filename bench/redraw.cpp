@@ -26,6 +26,21 @@ void BM_FullRepaint(benchmark::State& state) {
 }
 BENCHMARK(BM_FullRepaint)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
+// The same drawings zoomed in 8 times: most objects lie outside the window.
+void BM_FullRepaintZoomedIn(benchmark::State& state) {
+  TForm_Nembrix& m = *Form_Nembrix;
+  FillMixedDrawing(int32_t(state.range(0)), kWidth, kHeight);
+  m.ZoomFactor = m.LastMoveZoomFactor = 8.0;
+  for (auto _ : state) {
+    m.RepaintGuard = 1;
+    AttributeObject.UpdateFillExtArea();
+    m.RepaintGuard = 0;
+  }
+  m.ZoomFactor = m.LastMoveZoomFactor = 1.0;
+  state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_FullRepaintZoomedIn)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 int main(int argc, char** argv) { return RunBenchmarks(argc, argv, kWidth, kHeight); }

@@ -62,6 +62,12 @@ void cosSin(double degrees, double& c, double& s) {
 void ArcPolyline(vcl::TCanvas& c, const BaseRecord& b, const View& v, const Limits* lim) {
   const double s = b.StartAngle / 3600.0, e = b.EndAngle / 3600.0;
   const double D = (b.X3 - v.ox) * v.zoom, F = (b.Y3 - v.oy) * v.zoom, r = b.Radius * v.zoom;
+  if (lim) {
+    // An arc whose circle, widened by the pen, misses the image leaves no
+    // pixel on it: zoomed in, most of a large drawing is passed over here.
+    const double m = std::fabs(r) + c.Pen.Width / 2.0 + 2.0, cx = D - v.sx, cy = F - v.sy;
+    if (cx + m < 0 || cy + m < 0 || cx - m > c.Width() || cy - m > c.Height()) return;
+  }
   double cs, sn;
   auto vertex = [&](double t, int32_t& x, int32_t& y) {
     cosSin(t, cs, sn);
