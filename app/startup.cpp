@@ -31,8 +31,6 @@ void TForm_Nembrix::Initialize(TObject*) {
   // 2. The export entries of the Machine menu.
   Export1->SetCaption("&Export '.rs' and G-Code '.nc' for CNC Milling");
   Export2->SetCaption("E&xport '.rs' and G-Code '.nc' for CNC Lathe");
-  Metric1->OnClick = [this](TObject* s) { UnitMetricClickEvent(s); };
-  Imperial1->OnClick = [this](TObject* s) { UnitImperialClickEvent(s); };
 
   // 3-5. Settings, the matching work-area preset and the unit system.
   ReadSettingsFile();
