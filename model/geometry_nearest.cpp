@@ -71,28 +71,38 @@ bool MeasureObject(const DrawingObject& r, int32_t x, int32_t y, QueryPoints& po
   }
 }
 
+namespace {
+// One sweep over the considered objects (leaving out `skip`): the nearest one
+// into `best`, the nearest point object into `point`/`pointIndex`, and the
+// distance of the last object measured into `lastDistance`.
+void Sweep(const NearestSearch& s, int32_t count, int32_t x, int32_t y, int32_t skip, QueryPoints& points,
+           NearestResult& best, double& lastDistance, double& point, int32_t& pointIndex) {
+  double d = 0.0;
+  for (int32_t i = 0; i < count; ++i) {
+    if (i == skip || !Considered(s.filter, i) || !MeasureObject(s.records[i], x, y, points, d)) continue;
+    lastDistance = d;
+    if (d < best.Distance) {
+      TakePoints(best, points);
+      best.NearestCircle = points.Circle;
+      best.Distance = d;
+      best.Index = i;
+      best.Found = true;
+    }
+    if (s.records[i].Type == Point && d < point) {
+      point = d;
+      pointIndex = i;
+    }
+  }
+}
+}  // namespace
+
 NearestResult FindNearestObject(const NearestSearch& s, int32_t x, int32_t y, QueryPoints& points) {
   NearestResult out;
   out.Index = s.currentIndex;
   int32_t count = s.count < 0 ? 0 : (s.count > Capacity ? Capacity : s.count);
   double bestPoint = NearestNone;
   int32_t bestPointIndex = -1;
-  double d = 0.0;
-  for (int32_t i = 0; i < count; ++i) {
-    if (!Considered(s.filter, i) || !MeasureObject(s.records[i], x, y, points, d)) continue;
-    out.LastDistance = d;
-    if (d < out.Distance) {
-      TakePoints(out, points);
-      out.NearestCircle = points.Circle;
-      out.Distance = d;
-      out.Index = i;
-      out.Found = true;
-    }
-    if (s.records[i].Type == Point && d < bestPoint) {
-      bestPoint = d;
-      bestPointIndex = i;
-    }
-  }
+  Sweep(s, count, x, y, -1, points, out, out.LastDistance, bestPoint, bestPointIndex);
   PreferPoint(out, s, bestPointIndex, bestPoint);
   if (!s.secondNearest) return out;
 
@@ -100,22 +110,7 @@ NearestResult FindNearestObject(const NearestSearch& s, int32_t x, int32_t y, Qu
   NearestResult second;
   double secondPoint = NearestNone;
   int32_t secondPointIndex = -1;
-  for (int32_t i = 0; i < count; ++i) {
-    if (i == out.Index) continue;
-    if (!Considered(s.filter, i) || !MeasureObject(s.records[i], x, y, points, d)) continue;
-    out.LastDistance = d;
-    if (d < second.Distance) {
-      TakePoints(second, points);
-      second.NearestCircle = points.Circle;
-      second.Distance = d;
-      second.Index = i;
-      second.Found = true;
-    }
-    if (s.records[i].Type == Point && d < secondPoint) {
-      secondPoint = d;
-      secondPointIndex = i;
-    }
-  }
+  Sweep(s, count, x, y, out.Index, points, second, out.LastDistance, secondPoint, secondPointIndex);
   if (second.Found) {
     second.LastDistance = out.LastDistance;
     second.SecondCircle = second.NearestCircle;
