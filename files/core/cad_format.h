@@ -89,7 +89,7 @@ CadError FormatCadLines(const CadDrawing& drawing, std::string& out);
 // The whole file: lines 1 to 8 and the checksum; the checksum is left off when
 // no sum can be taken (such a file fails verification).
 CadError FormatCadFile(const CadDrawing& drawing, std::string& out, bool& checksumWritten);
-// Writes the whole file beside `path` and renames it into place; the target is
+// Saves the whole file safely (safesave::SaveFileSafely); the target is
 // untouched on any failure. BadChecksum (target untouched) when the drawing's
 // sum is -1, which no file can carry.
 CadError WriteCadFile(const std::string& path, const CadDrawing& drawing);
@@ -105,9 +105,6 @@ CadReadResult ReadCadFile(const std::string& path, const CadReadOptions& options
 
 // The whole content of a plain file; false when it cannot be opened or read.
 bool ReadWholeFile(const std::string& path, std::string& out);
-// Writes `content` to a temporary file beside `path`, checks every write and
-// the close, then renames it over `path`.
-bool ReplaceFileContent(const std::string& path, std::string_view content);
 // Appends `content` at the end of an existing file.
 bool AppendToFile(const std::string& path, std::string_view content);
 

@@ -6,6 +6,7 @@
 
 #include "files/core/cad_format.h"
 #include "files/core/cad_records.h"
+#include "files/core/safe_save.h"
 
 namespace cadfile {
 
@@ -133,7 +134,7 @@ CadError WriteCadFile(const std::string& path, const CadDrawing& drawing) {
   if (e != CadError::None) return e;
   // A file without its checksum would be refused by every reader: keep the old one.
   if (!checksumWritten) return CadError::BadChecksum;
-  return ReplaceFileContent(path, text) ? CadError::None : CadError::CannotWrite;
+  return safesave::SaveFileSafely(path, text) ? CadError::None : CadError::CannotWrite;
 }
 
 }  // namespace cadfile
