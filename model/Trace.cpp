@@ -1,4 +1,4 @@
-// The call-trace ring, its file, the developer keys and the state dumps.
+// The trace file, the developer keys and the state dumps.
 #include "model/Trace.h"
 
 #include <cstdio>
@@ -9,26 +9,8 @@
 #include "model/ComputeClass.h"
 #include "model/NembrixAttributeClass.h"
 
-const char* TraceNames[TraceCapacity];
-int32_t TraceDepths[TraceCapacity];
-int32_t TraceIndex = 0;
-int32_t TraceDepth = -1;
-uint8_t TraceOff = 0;
-uint8_t TraceSaved = 0;
-uint8_t StateDumpOn = 0;
-uint8_t StateDumpNamed = 0;
-
 ExecuterClass ExecuterObject;
 std::string TrackBeginFileName, TrackEndFileName, EscBeginFileName, EscEndFileName, TraceFileName;
-
-void TraceRecord(const char* name) noexcept {
-  ++TraceDepth;
-  if (TraceIndex >= 0 && TraceIndex < TraceCapacity) {
-    TraceNames[TraceIndex] = name;
-    TraceDepths[TraceIndex] = TraceDepth;
-  }
-  if (TraceIndex < INT32_MAX) ++TraceIndex;
-}
 
 void ComputeClass::endofmousemove() { TRACE("ComputeClass::endofmousemove"); }
 void ComputeClass::endoftimer() { TRACE("ComputeClass::endoftimer"); }
