@@ -32,9 +32,6 @@ TForm_Nembrix::TForm_Nembrix() {
   createMainMenu();
   createControls();
   createDepthGauge();
-  InfoF11->OnClick = [this](TObject* s) { InfoF11Click(s); };
-  Metric1->OnClick = [this](TObject* s) { UnitMetricClickEvent(s); };
-  Imperial1->OnClick = [this](TObject* s) { UnitImperialClickEvent(s); };
   OnShow = [this](TObject* s) { Initialize(s); };
   OnMouseMove = [this](TObject* s, TShiftState sh, int x, int y) { MseMoved(s, sh, x, y); };
   OnMouseDown = [this](TObject* s, TMouseButton b, TShiftState sh, int x, int y) { MseDwnClkEvent(s, b, sh, x, y); };

@@ -64,7 +64,8 @@ class TForm_Nembrix : public TForm, public NembrixFields {
   TBitmap PictureBitmaps[15];
   TIcon Icon;
 
-  // ---- main menu items (names of the stored layout; see app/main_menu.cpp)
+  // ---- main menu items (names of the stored layout); app/main_menu.cpp holds
+  // the command table that creates them and connects their handlers
   TMenuItem *File1, *Open1, *New1, *Import1, *Save2, *Save1, *Merge1, *ExportDXF1, *ImportGCode1, *PrintSetup1,
       *Print1, *Exit1;
   TMenuItem *Options1, *Grid1, *GridIncrease, *GrigSmaller, *Snap1, *Nearest1, *Center1, *Grid2, *MidPoint1,
@@ -243,7 +244,6 @@ class TForm_Nembrix : public TForm, public NembrixFields {
   void resetSnapsAndOptions();
   void disableSnapBoxes();
   // view: zoom, scrolling, option toggles and the timer's steps
-  void connectZoomMenu();
   void connectScrolling();
   void connectOptionToggles();
   void connectRepaintRequests();

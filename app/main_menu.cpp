@@ -1,141 +1,161 @@
-// The main menu as one table: item, parent, caption as stored in the layout.
+// The main menu as one table: each row is one entry, with its parent, its
+// caption as stored in the layout, its shortcut, the handler its choice runs and
+// the tick a clean start gives it. Adding a command is one row and its handler.
 #include "app/Nembrix1.h"
 
 namespace {
-using Item = TMenuItem* TForm_Nembrix::*;
+using F = TForm_Nembrix;
+using Item = TMenuItem* F::*;
+using Handler = void (F::*)(TObject*);
 
-struct MenuRow {
+// What a clean start (the constructor and both resets) does to an entry's tick.
+enum class Tick { Kept, Off, On };
+
+struct CommandRow {
   Item item;
   Item parent;  // nullptr: a top-level menu
   const char* caption;
+  int shortcut;     // 0: none
+  Handler handler;  // nullptr: a submenu, or an entry with no command yet
+  Tick tick;
 };
 
+constexpr int Ctrl(char key) { return ShortCut(key, scCtrl); }
+constexpr int CtrlAlt(char key) { return ShortCut(key, scCtrl | scAlt); }
+
 // clang-format off
-const MenuRow kMenu[] = {
-  {&TForm_Nembrix::File1, nullptr, "&File"},
-  {&TForm_Nembrix::Open1, &TForm_Nembrix::File1, "&Open"},
-  {&TForm_Nembrix::New1, &TForm_Nembrix::File1, "&New"},
-  {&TForm_Nembrix::Import1, &TForm_Nembrix::File1, "&Import .DXF"},
-  {&TForm_Nembrix::ExportDXF1, &TForm_Nembrix::File1, "Export .DXF"},
-  {&TForm_Nembrix::ImportGCode1, &TForm_Nembrix::File1, "Import G-Code"},
-  {&TForm_Nembrix::Save2, &TForm_Nembrix::File1, "&Save"},
-  {&TForm_Nembrix::Save1, &TForm_Nembrix::File1, "Save &As"},
-  {&TForm_Nembrix::Merge1, &TForm_Nembrix::File1, "&Merge"},
-  {&TForm_Nembrix::PrintSetup1, &TForm_Nembrix::File1, "Print &Setup"},
-  {&TForm_Nembrix::Print1, &TForm_Nembrix::File1, "&Print"},
-  {&TForm_Nembrix::Exit1, &TForm_Nembrix::File1, "&Exit"},
+const CommandRow kCommands[] = {
+  {&F::File1, nullptr, "&File", 0, nullptr, Tick::Kept},
+  {&F::Open1, &F::File1, "&Open", 0, nullptr, Tick::Kept},
+  {&F::New1, &F::File1, "&New", 0, nullptr, Tick::Kept},
+  {&F::Import1, &F::File1, "&Import .DXF", 0, nullptr, Tick::Kept},
+  {&F::ExportDXF1, &F::File1, "Export .DXF", 0, nullptr, Tick::Kept},
+  {&F::ImportGCode1, &F::File1, "Import G-Code", 0, nullptr, Tick::Kept},
+  {&F::Save2, &F::File1, "&Save", 0, nullptr, Tick::Kept},
+  {&F::Save1, &F::File1, "Save &As", 0, nullptr, Tick::Kept},
+  {&F::Merge1, &F::File1, "&Merge", 0, nullptr, Tick::Kept},
+  {&F::PrintSetup1, &F::File1, "Print &Setup", 0, nullptr, Tick::Kept},
+  {&F::Print1, &F::File1, "&Print", 0, nullptr, Tick::Kept},
+  {&F::Exit1, &F::File1, "&Exit", 0, nullptr, Tick::Kept},
 
-  {&TForm_Nembrix::Options1, nullptr, "Option"},
-  {&TForm_Nembrix::Grid1, &TForm_Nembrix::Options1, "Grid"},
-  {&TForm_Nembrix::GridIncrease, &TForm_Nembrix::Options1, "Grid Increase"},
-  {&TForm_Nembrix::GrigSmaller, &TForm_Nembrix::Options1, "Grid Decrease"},
-  {&TForm_Nembrix::Snap1, &TForm_Nembrix::Options1, "Snap"},
-  {&TForm_Nembrix::Nearest1, &TForm_Nembrix::Snap1, "Nearest*"},
-  {&TForm_Nembrix::Center1, &TForm_Nembrix::Snap1, "Center"},
-  {&TForm_Nembrix::Grid2, &TForm_Nembrix::Snap1, "Grid*"},
-  {&TForm_Nembrix::MidPoint1, &TForm_Nembrix::Snap1, "MidPoint"},
-  {&TForm_Nembrix::EndPoint1, &TForm_Nembrix::Snap1, "EndPoint"},
-  {&TForm_Nembrix::Vertex1, &TForm_Nembrix::Snap1, "Vertex"},
-  {&TForm_Nembrix::Tangent1, &TForm_Nembrix::Snap1, "Tangent"},
-  {&TForm_Nembrix::Point2, &TForm_Nembrix::Snap1, "Point"},
-  {&TForm_Nembrix::Intersection1, &TForm_Nembrix::Snap1, "Intersection*"},
-  {&TForm_Nembrix::Duplicate1, &TForm_Nembrix::Options1, "&Duplicate"},
-  {&TForm_Nembrix::InputRotation1, &TForm_Nembrix::Options1, "&Input Rotation"},
-  {&TForm_Nembrix::InputTranslation1, &TForm_Nembrix::Options1, "&Input Translation"},
-  {&TForm_Nembrix::Tangent2pts1, &TForm_Nembrix::Options1, "2 Points +&Tangent"},
-  {&TForm_Nembrix::KeepOut1, &TForm_Nembrix::Options1, "Keep Out"},
+  {&F::Options1, nullptr, "Option", 0, nullptr, Tick::Kept},
+  {&F::Grid1, &F::Options1, "Grid", 0, &F::Grid1Click, Tick::Kept},
+  {&F::GridIncrease, &F::Options1, "Grid Increase", 0, &F::GridBiggerClick, Tick::Kept},
+  {&F::GrigSmaller, &F::Options1, "Grid Decrease", 0, &F::GridSmallerClick, Tick::Kept},
+  {&F::Snap1, &F::Options1, "Snap", 0, nullptr, Tick::Kept},
+  {&F::Nearest1, &F::Snap1, "Nearest*", 0, &F::SnapNearestClickEvent, Tick::Off},
+  {&F::Center1, &F::Snap1, "Center", 0, &F::SnapCenterClickEvent, Tick::On},
+  {&F::Grid2, &F::Snap1, "Grid*", 0, &F::SnapGridClickEvent, Tick::Off},
+  {&F::MidPoint1, &F::Snap1, "MidPoint", 0, &F::SnapMidPointClickEvent, Tick::On},
+  {&F::EndPoint1, &F::Snap1, "EndPoint", 0, &F::SnapEndPointClickEvent, Tick::On},
+  {&F::Vertex1, &F::Snap1, "Vertex", 0, &F::SnapVertexClickEvent, Tick::Off},
+  {&F::Tangent1, &F::Snap1, "Tangent", 0, &F::Tangent1Click, Tick::Off},
+  {&F::Point2, &F::Snap1, "Point", 0, &F::SnapPointClickEvent, Tick::Off},
+  {&F::Intersection1, &F::Snap1, "Intersection*", 0, &F::Intersection1Click, Tick::Off},
+  {&F::Duplicate1, &F::Options1, "&Duplicate", 0, &F::Duplicate1Click, Tick::On},
+  {&F::InputRotation1, &F::Options1, "&Input Rotation", 0, &F::InputRotation1Click, Tick::On},
+  {&F::InputTranslation1, &F::Options1, "&Input Translation", 0, &F::InputTranslation1Click, Tick::Off},
+  {&F::Tangent2pts1, &F::Options1, "2 Points +&Tangent", 0, &F::Tangent2pts1Click, Tick::Off},
+  {&F::KeepOut1, &F::Options1, "Keep Out", 0, nullptr, Tick::Kept},
 
-  {&TForm_Nembrix::Draw1, nullptr, "&Draw"},
-  {&TForm_Nembrix::Line1, &TForm_Nembrix::Draw1, "&Line"},
-  {&TForm_Nembrix::Arc1, &TForm_Nembrix::Draw1, "&Circle, Arc"},
-  {&TForm_Nembrix::Spine1, &TForm_Nembrix::Draw1, "P&arabola"},
-  {&TForm_Nembrix::Point1, &TForm_Nembrix::Draw1, "&Point"},
+  {&F::Draw1, nullptr, "&Draw", 0, nullptr, Tick::Kept},
+  {&F::Line1, &F::Draw1, "&Line", CtrlAlt('L'), nullptr, Tick::Kept},
+  {&F::Arc1, &F::Draw1, "&Circle, Arc", CtrlAlt('C'), nullptr, Tick::Kept},
+  {&F::Spine1, &F::Draw1, "P&arabola", CtrlAlt('A'), nullptr, Tick::Kept},
+  {&F::Point1, &F::Draw1, "&Point", CtrlAlt('P'), nullptr, Tick::Kept},
 
-  {&TForm_Nembrix::Edit11, nullptr, "&Edit"},
-  {&TForm_Nembrix::Copy1, &TForm_Nembrix::Edit11, "&Copy -> Paste (duplicate=ON) | Move (duplicate=OFF)"},
-  {&TForm_Nembrix::Rotate1, &TForm_Nembrix::Edit11, "&Rotate"},
-  {&TForm_Nembrix::Mirror1, &TForm_Nembrix::Edit11, "&Mirror"},
-  {&TForm_Nembrix::Break1, &TForm_Nembrix::Edit11, "&Break"},
-  {&TForm_Nembrix::Scale1, &TForm_Nembrix::Edit11, "&Scale"},
-  {&TForm_Nembrix::Protrusion1, &TForm_Nembrix::Edit11, "&Protrusion"},
-  {&TForm_Nembrix::Attributes1, &TForm_Nembrix::Edit11, "&Attributes"},
-  {&TForm_Nembrix::Undo2, &TForm_Nembrix::Edit11, "&Undo"},
-  {&TForm_Nembrix::Redo1, &TForm_Nembrix::Edit11, "R&edo : F9  [Rotation, Copy->Paste | Move, Protrusion]"},
-  {&TForm_Nembrix::AutomaticContourOffseting1, &TForm_Nembrix::Edit11, "Automatic Contour &Offseting"},
+  {&F::Edit11, nullptr, "&Edit", 0, nullptr, Tick::Kept},
+  {&F::Copy1, &F::Edit11, "&Copy -> Paste (duplicate=ON) | Move (duplicate=OFF)", Ctrl('C'), nullptr, Tick::Kept},
+  {&F::Rotate1, &F::Edit11, "&Rotate", Ctrl('R'), nullptr, Tick::Kept},
+  {&F::Mirror1, &F::Edit11, "&Mirror", Ctrl('M'), nullptr, Tick::Kept},
+  {&F::Break1, &F::Edit11, "&Break", Ctrl('B'), nullptr, Tick::Kept},
+  {&F::Scale1, &F::Edit11, "&Scale", Ctrl('S'), nullptr, Tick::Kept},
+  {&F::Protrusion1, &F::Edit11, "&Protrusion", 0, nullptr, Tick::Kept},
+  {&F::Attributes1, &F::Edit11, "&Attributes", 0, nullptr, Tick::Kept},
+  {&F::Undo2, &F::Edit11, "&Undo", 0, nullptr, Tick::Kept},
+  {&F::Redo1, &F::Edit11, "R&edo : F9  [Rotation, Copy->Paste | Move, Protrusion]", 0, nullptr, Tick::Kept},
+  {&F::AutomaticContourOffseting1, &F::Edit11, "Automatic Contour &Offseting", 0, nullptr, Tick::Kept},
 
-  {&TForm_Nembrix::Wizard1, nullptr, "&Wizard"},
+  {&F::Wizard1, nullptr, "&Wizard", 0, nullptr, Tick::Kept},
 
-  {&TForm_Nembrix::Select1, nullptr, "&Select"},
-  {&TForm_Nembrix::Segment1, &TForm_Nembrix::Select1, "&Segment"},
-  {&TForm_Nembrix::Window1, &TForm_Nembrix::Select1, "&Window"},
+  {&F::Select1, nullptr, "&Select", 0, nullptr, Tick::Kept},
+  {&F::Segment1, &F::Select1, "&Segment", 0, nullptr, Tick::On},
+  {&F::Window1, &F::Select1, "&Window", 0, nullptr, Tick::Off},
 
-  {&TForm_Nembrix::Zoom1, nullptr, "&Zoom"},
-  {&TForm_Nembrix::x151, &TForm_Nembrix::Zoom1, "&x 2.0"},
-  {&TForm_Nembrix::Window2, &TForm_Nembrix::Zoom1, "&Window"},
-  {&TForm_Nembrix::Unzoom1, &TForm_Nembrix::Zoom1, "Zoom &Out"},
-  {&TForm_Nembrix::Extent1, &TForm_Nembrix::Zoom1, "E&xtent"},
-  {&TForm_Nembrix::Reset1, &TForm_Nembrix::Zoom1, "&Reset"},
+  {&F::Zoom1, nullptr, "&Zoom", 0, nullptr, Tick::Kept},
+  {&F::x151, &F::Zoom1, "&x 2.0", CtrlAlt('X'), &F::Factor1Click, Tick::Kept},
+  {&F::Window2, &F::Zoom1, "&Window", CtrlAlt('W'), &F::Window2Click, Tick::Kept},
+  {&F::Unzoom1, &F::Zoom1, "Zoom &Out", CtrlAlt('O'), &F::Unzoom1Click, Tick::Kept},
+  {&F::Extent1, &F::Zoom1, "E&xtent", CtrlAlt('E'), &F::ZoomExtentClick, Tick::Kept},
+  {&F::Reset1, &F::Zoom1, "&Reset", CtrlAlt('R'), &F::Reset1Click, Tick::Kept},
 
-  {&TForm_Nembrix::Erase1, nullptr, "&Erase"},
-  {&TForm_Nembrix::Segment2, &TForm_Nembrix::Erase1, "&Object(s)"},
-  {&TForm_Nembrix::Routs1, &TForm_Nembrix::Erase1, "&Rout(s)"},
+  {&F::Erase1, nullptr, "&Erase", 0, nullptr, Tick::Kept},
+  {&F::Segment2, &F::Erase1, "&Object(s)", Ctrl('E'), nullptr, Tick::Kept},
+  {&F::Routs1, &F::Erase1, "&Rout(s)", 0, nullptr, Tick::Kept},
 
-  {&TForm_Nembrix::Units1, nullptr, "&Units"},
-  {&TForm_Nembrix::Metric1, &TForm_Nembrix::Units1, "&Metric"},
-  {&TForm_Nembrix::Imperial1, &TForm_Nembrix::Units1, "&Imperial"},
+  {&F::Units1, nullptr, "&Units", 0, nullptr, Tick::Kept},
+  {&F::Metric1, &F::Units1, "&Metric", 0, &F::UnitMetricClickEvent, Tick::Kept},
+  {&F::Imperial1, &F::Units1, "&Imperial", 0, &F::UnitImperialClickEvent, Tick::Kept},
 
-  {&TForm_Nembrix::View1, nullptr, "&View"},
-  {&TForm_Nembrix::InfoF11, &TForm_Nembrix::View1, "&Info         : F1"},
-  {&TForm_Nembrix::Tip1, &TForm_Nembrix::View1, "&Tip          : F5"},
-  {&TForm_Nembrix::PropertiesF71, &TForm_Nembrix::View1, "&Options  : F7"},
-  {&TForm_Nembrix::RoutElements1, &TForm_Nembrix::View1, "&Show Rout"},
-  {&TForm_Nembrix::ShowRoutArrow1, &TForm_Nembrix::View1, "Show Rout &Arrow"},
-  {&TForm_Nembrix::Refresh2, &TForm_Nembrix::View1, "&Refresh"},
+  {&F::View1, nullptr, "&View", 0, nullptr, Tick::Kept},
+  {&F::InfoF11, &F::View1, "&Info         : F1", 0, &F::InfoF11Click, Tick::Kept},
+  {&F::Tip1, &F::View1, "&Tip          : F5", 0, nullptr, Tick::Kept},
+  {&F::PropertiesF71, &F::View1, "&Options  : F7", 0, nullptr, Tick::Kept},
+  {&F::RoutElements1, &F::View1, "&Show Rout", 0, nullptr, Tick::On},
+  {&F::ShowRoutArrow1, &F::View1, "Show Rout &Arrow", 0, nullptr, Tick::Off},
+  {&F::Refresh2, &F::View1, "&Refresh", 0, nullptr, Tick::Kept},
 
-  {&TForm_Nembrix::Machine1, nullptr, "&Machine"},
-  {&TForm_Nembrix::MaterialSelection1, &TForm_Nembrix::Machine1, "Material Selection"},
-  {&TForm_Nembrix::Work12x16, &TForm_Nembrix::Machine1, "Work : 40.0cmx24.1cm"},
-  {&TForm_Nembrix::Work24x32, &TForm_Nembrix::Machine1, "Work : 60.6cmx40.3cm"},
-  {&TForm_Nembrix::WorkCustom2, &TForm_Nembrix::Machine1, "Work : Custom"},
-  {&TForm_Nembrix::BiteDremel181, &TForm_Nembrix::Machine1, "Drill Diameter : 0.3175cm"},
-  {&TForm_Nembrix::DrillDiameter04763cm1, &TForm_Nembrix::Machine1, "Drill Diameter : 0.4763cm"},
-  {&TForm_Nembrix::DrillCustom1, &TForm_Nembrix::Machine1, "Drill Diameter : Custom"},
-  {&TForm_Nembrix::DepthofCut500cm1, &TForm_Nembrix::Machine1, "&Depth of Cut : 0.40cm"},
-  {&TForm_Nembrix::DepthofCut1, &TForm_Nembrix::Machine1, "Depth of &Cut : Custom "},
-  {&TForm_Nembrix::DepthofSingleCutcm, &TForm_Nembrix::Machine1, "Depth of Single Cut : 0.40cm"},
-  {&TForm_Nembrix::ThreadHole1, &TForm_Nembrix::Machine1, "Thread &Hole"},
-  {&TForm_Nembrix::none1, &TForm_Nembrix::ThreadHole1, "none"},
-  {&TForm_Nembrix::SmoothEdges1, &TForm_Nembrix::Machine1, "&Smooth Rough Edges and Clean"},
-  {&TForm_Nembrix::Rout1, &TForm_Nembrix::Machine1, "Rout &Automatically"},
-  {&TForm_Nembrix::RoutSemiAutomatic1, &TForm_Nembrix::Machine1, "Rout Semi-Automa&tically"},
-  {&TForm_Nembrix::Export1, &TForm_Nembrix::Machine1, ""},
-  {&TForm_Nembrix::Export2, &TForm_Nembrix::Machine1, ""},
+  {&F::Machine1, nullptr, "&Machine", 0, nullptr, Tick::Kept},
+  {&F::MaterialSelection1, &F::Machine1, "Material Selection", 0, nullptr, Tick::Kept},
+  {&F::Work12x16, &F::Machine1, "Work : 40.0cmx24.1cm", 0, nullptr, Tick::Kept},
+  {&F::Work24x32, &F::Machine1, "Work : 60.6cmx40.3cm", 0, nullptr, Tick::Kept},
+  {&F::WorkCustom2, &F::Machine1, "Work : Custom", 0, nullptr, Tick::Kept},
+  {&F::BiteDremel181, &F::Machine1, "Drill Diameter : 0.3175cm", 0, nullptr, Tick::Kept},
+  {&F::DrillDiameter04763cm1, &F::Machine1, "Drill Diameter : 0.4763cm", 0, nullptr, Tick::Kept},
+  {&F::DrillCustom1, &F::Machine1, "Drill Diameter : Custom", 0, nullptr, Tick::Kept},
+  {&F::DepthofCut500cm1, &F::Machine1, "&Depth of Cut : 0.40cm", 0, nullptr, Tick::Kept},
+  {&F::DepthofCut1, &F::Machine1, "Depth of &Cut : Custom ", 0, nullptr, Tick::Kept},
+  {&F::DepthofSingleCutcm, &F::Machine1, "Depth of Single Cut : 0.40cm", 0, nullptr, Tick::Kept},
+  {&F::ThreadHole1, &F::Machine1, "Thread &Hole", 0, nullptr, Tick::Kept},
+  {&F::none1, &F::ThreadHole1, "none", 0, nullptr, Tick::Kept},
+  {&F::SmoothEdges1, &F::Machine1, "&Smooth Rough Edges and Clean", 0, nullptr, Tick::Kept},
+  {&F::Rout1, &F::Machine1, "Rout &Automatically", 0, nullptr, Tick::Kept},
+  {&F::RoutSemiAutomatic1, &F::Machine1, "Rout Semi-Automa&tically", Ctrl('T'), nullptr, Tick::Kept},
+  {&F::Export1, &F::Machine1, "", 0, nullptr, Tick::Kept},
+  {&F::Export2, &F::Machine1, "", 0, nullptr, Tick::Kept},
 
-  {&TForm_Nembrix::Configuration1, nullptr, "Confi&guration"},
-  {&TForm_Nembrix::Configuration2, &TForm_Nembrix::Configuration1, "Confi&guration"},
+  {&F::Configuration1, nullptr, "Confi&guration", 0, nullptr, Tick::Kept},
+  {&F::Configuration2, &F::Configuration1, "Confi&guration", 0, nullptr, Tick::Kept},
 
-  {&TForm_Nembrix::Transmit1, nullptr, "&Communicate"},
-  {&TForm_Nembrix::ComputeCost1, &TForm_Nembrix::Transmit1, "&Compute Cost"},
+  {&F::Transmit1, nullptr, "&Communicate", 0, nullptr, Tick::Kept},
+  {&F::ComputeCost1, &F::Transmit1, "&Compute Cost", 0, nullptr, Tick::Kept},
 
-  {&TForm_Nembrix::Language1, nullptr, "&Language"},
-  {&TForm_Nembrix::English1, &TForm_Nembrix::Language1, "&English"},
-  {&TForm_Nembrix::French1, &TForm_Nembrix::Language1, "&Fran\xC3\xA7" "ais"},
-  {&TForm_Nembrix::Spanish1, &TForm_Nembrix::Language1, "&Espa\xC3\xB1ol"},
+  {&F::Language1, nullptr, "&Language", 0, nullptr, Tick::Kept},
+  {&F::English1, &F::Language1, "&English", 0, nullptr, Tick::Kept},
+  {&F::French1, &F::Language1, "&Fran\xC3\xA7" "ais", 0, nullptr, Tick::Kept},
+  {&F::Spanish1, &F::Language1, "&Espa\xC3\xB1ol", 0, nullptr, Tick::Kept},
 
-  {&TForm_Nembrix::Help1, nullptr, "&Help"},
-  {&TForm_Nembrix::HelpTopics1, &TForm_Nembrix::Help1, "&Help Topics"},
-  {&TForm_Nembrix::About1, &TForm_Nembrix::Help1, "&About Nembrix"},
+  {&F::Help1, nullptr, "&Help", 0, nullptr, Tick::Kept},
+  {&F::HelpTopics1, &F::Help1, "&Help Topics", 0, nullptr, Tick::Kept},
+  {&F::About1, &F::Help1, "&About Nembrix", 0, nullptr, Tick::Kept},
 };
 // clang-format on
 }  // namespace
 
 void TForm_Nembrix::createMainMenu() {
   MainMenu1 = new TMainMenu();
-  for (const MenuRow& row : kMenu) {
+  for (const CommandRow& row : kCommands) {
     TMenuItem* item = row.parent ? (this->*row.parent)->Add(row.caption) : MainMenu1->Add(row.caption);
     this->*row.item = item;
+    if (row.shortcut) item->SetShortCut(row.shortcut);
+    if (Handler h = row.handler) item->OnClick = [this, h](TObject* s) { (this->*h)(s); };
   }
   // The eighteen taps follow "none" in the Thread Hole menu.
   for (int i = 0; i < 18; ++i) TapItems[i] = ThreadHole1->Add("Tap #" + std::to_string(i + 1));
   SetMenu(MainMenu1);
+}
+
+void TForm_Nembrix::tickDefaultOptions() {
+  for (const CommandRow& row : kCommands)
+    if (row.tick != Tick::Kept) (this->*row.item)->SetChecked(row.tick == Tick::On);
 }

@@ -12,7 +12,6 @@
 
 namespace {
 using Flag = byte TForm_Nembrix::*;
-using Item = TMenuItem* TForm_Nembrix::*;
 
 template <class T, size_t N>
 void fillAll(T (&a)[N], T value) {
@@ -31,22 +30,6 @@ const Flag kCommandFlags[] = {
   &TForm_Nembrix::zoomwin, &TForm_Nembrix::oriset, &TForm_Nembrix::pt2set,
 };
 
-// The option menu ticks of a clean start.
-struct Tick {
-  Item item;
-  bool on;
-};
-const Tick kDefaultTicks[] = {
-  {&TForm_Nembrix::Center1, true},        {&TForm_Nembrix::MidPoint1, true},
-  {&TForm_Nembrix::EndPoint1, true},      {&TForm_Nembrix::Segment1, true},
-  {&TForm_Nembrix::Duplicate1, true},     {&TForm_Nembrix::InputRotation1, true},
-  {&TForm_Nembrix::Nearest1, false},      {&TForm_Nembrix::Grid2, false},
-  {&TForm_Nembrix::Vertex1, false},       {&TForm_Nembrix::Tangent1, false},
-  {&TForm_Nembrix::Point2, false},        {&TForm_Nembrix::Intersection1, false},
-  {&TForm_Nembrix::Window1, false},       {&TForm_Nembrix::InputTranslation1, false},
-  {&TForm_Nembrix::Tangent2pts1, false},  {&TForm_Nembrix::RoutElements1, true},
-  {&TForm_Nembrix::ShowRoutArrow1, false},
-};
 // clang-format on
 
 void clearCommandFlags(TForm_Nembrix& f) {
@@ -83,11 +66,6 @@ void ClearObjectFlags() {
   fillAll(SelectedFlags, uint8_t(0));
   fillAll(LastEditFlags, uint8_t(0));
   fillAll(RedoResultFlags, uint8_t(0));
-}
-
-void TForm_Nembrix::tickDefaultOptions() {
-  for (const Tick& t : kDefaultTicks)
-    if (this->*t.item) (this->*t.item)->SetChecked(t.on);
 }
 
 // The snaps of a clean start (Center, MidPoint, EndPoint), the options and

@@ -35,29 +35,6 @@ const SnapRow kSnaps[9] = {
 };
 enum SnapIndex { kNearest, kCenter, kGrid, kMidPoint, kEndPoint, kVertex, kTangent, kPoint, kIntersection };
 
-// The Option menu: item and handler.
-struct MenuRow {
-  Item item;
-  Handler handler;
-};
-const MenuRow kOptionMenu[] = {
-  {&TForm_Nembrix::Nearest1, &TForm_Nembrix::SnapNearestClickEvent},
-  {&TForm_Nembrix::Center1, &TForm_Nembrix::SnapCenterClickEvent},
-  {&TForm_Nembrix::Grid2, &TForm_Nembrix::SnapGridClickEvent},
-  {&TForm_Nembrix::MidPoint1, &TForm_Nembrix::SnapMidPointClickEvent},
-  {&TForm_Nembrix::EndPoint1, &TForm_Nembrix::SnapEndPointClickEvent},
-  {&TForm_Nembrix::Vertex1, &TForm_Nembrix::SnapVertexClickEvent},
-  {&TForm_Nembrix::Tangent1, &TForm_Nembrix::Tangent1Click},
-  {&TForm_Nembrix::Point2, &TForm_Nembrix::SnapPointClickEvent},
-  {&TForm_Nembrix::Intersection1, &TForm_Nembrix::Intersection1Click},
-  {&TForm_Nembrix::Duplicate1, &TForm_Nembrix::Duplicate1Click},
-  {&TForm_Nembrix::InputRotation1, &TForm_Nembrix::InputRotation1Click},
-  {&TForm_Nembrix::InputTranslation1, &TForm_Nembrix::InputTranslation1Click},
-  {&TForm_Nembrix::Tangent2pts1, &TForm_Nembrix::Tangent2pts1Click},
-  {&TForm_Nembrix::Grid1, &TForm_Nembrix::Grid1Click},
-  {&TForm_Nembrix::GridIncrease, &TForm_Nembrix::GridBiggerClick},
-  {&TForm_Nembrix::GrigSmaller, &TForm_Nembrix::GridSmallerClick},
-};
 
 // The panel's check boxes: control, mouse-down handler, enter handler.
 struct BoxRow {
@@ -93,11 +70,6 @@ int gridStepIndex(int spacing) {
 
 void TForm_Nembrix::connectOptionToggles() {
   TRACE("TForm_Nembrix::connectOptionToggles");
-  for (const MenuRow& row : kOptionMenu) {
-    if (!(this->*row.item)) continue;
-    Handler h = row.handler;
-    (this->*row.item)->OnClick = [this, h](TObject* s) { (this->*h)(s); };
-  }
   for (const BoxRow& row : kPanelBoxes) {
     TCheckBox* box = this->*row.box;
     if (!box) continue;

@@ -33,35 +33,10 @@ int32_t workSidePixels(double side, double pixelsPerCm, double zoom) {
   return int32_t(v);
 }
 
-// The Zoom menu's rows: item, handler, shortcut letter (Ctrl+Alt).
-struct ZoomRow {
-  TMenuItem* TForm_Nembrix::*item;
-  void (TForm_Nembrix::*handler)(TObject*);
-  char key;
-};
-const ZoomRow kZoomMenu[] = {
-    {&TForm_Nembrix::x151, &TForm_Nembrix::Factor1Click, 'X'},
-    {&TForm_Nembrix::Window2, &TForm_Nembrix::Window2Click, 'W'},
-    {&TForm_Nembrix::Extent1, &TForm_Nembrix::ZoomExtentClick, 'E'},
-    {&TForm_Nembrix::Unzoom1, &TForm_Nembrix::Unzoom1Click, 'O'},
-    {&TForm_Nembrix::Reset1, &TForm_Nembrix::Reset1Click, 'R'},
-};
 }  // namespace
-
-void TForm_Nembrix::connectZoomMenu() {
-  TRACE("TForm_Nembrix::connectZoomMenu");
-  for (const ZoomRow& row : kZoomMenu) {
-    TMenuItem* item = this->*row.item;
-    if (!item) continue;
-    auto handler = row.handler;
-    item->OnClick = [this, handler](TObject* s) { (this->*handler)(s); };
-    item->SetShortCut(ShortCut(row.key, scCtrl | scAlt));
-  }
-}
 
 void TForm_Nembrix::connectViewMenu() {
   TRACE("TForm_Nembrix::connectViewMenu");
-  connectZoomMenu();
   connectScrolling();
   connectOptionToggles();
   connectRepaintRequests();

@@ -18,7 +18,7 @@ class TMainMenu;
 
 // Shortcut codes: a key ('A'..'Z', a vk:: code) with modifier bits.
 constexpr int scShift = 0x2000, scCtrl = 0x4000, scAlt = 0x8000;
-inline int ShortCut(int key, int modifiers) { return key | modifiers; }
+constexpr int ShortCut(int key, int modifiers) { return key | modifiers; }
 
 class TMenuItem : public TObject {
  public:

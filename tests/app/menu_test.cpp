@@ -1,0 +1,61 @@
+// The main menu as the command table builds it: shortcuts a person can rely on
+// and the ticks a clean start gives.
+#include <map>
+
+#include "tests/support/harness.h"
+
+namespace nembrix::testing {
+namespace {
+
+class MainMenuTest : public NembrixTest {};
+
+void collectShortcuts(const TMenuItem& item, std::map<int, std::string>& seen, std::vector<std::string>& clashes) {
+  if (int code = item.ShortCutCode()) {
+    auto [at, fresh] = seen.emplace(code, item.Caption());
+    if (!fresh) clashes.push_back(at->second + " / " + item.Caption());
+  }
+  for (const auto& child : item.Items()) collectShortcuts(*child, seen, clashes);
+}
+
+// Two entries on one shortcut would leave one of them unreachable by keyboard.
+TEST_F(MainMenuTest, NoTwoEntriesShareAShortcut) {
+  std::map<int, std::string> seen;
+  std::vector<std::string> clashes;
+  for (const auto& top : Main().MainMenu1->Items()) collectShortcuts(*top, seen, clashes);
+  EXPECT_TRUE(clashes.empty()) << ::testing::PrintToString(clashes);
+  EXPECT_GE(seen.size(), 16u);
+}
+
+TEST_F(MainMenuTest, CommandEntriesCarryTheirShortcuts) {
+  TForm_Nembrix& m = Main();
+  const struct {
+    TMenuItem* item;
+    int code;
+  } cases[] = {
+      {m.Line1, ShortCut('L', scCtrl | scAlt)},   {m.Arc1, ShortCut('C', scCtrl | scAlt)},
+      {m.Spine1, ShortCut('A', scCtrl | scAlt)},  {m.Point1, ShortCut('P', scCtrl | scAlt)},
+      {m.Segment2, ShortCut('E', scCtrl)},         {m.Copy1, ShortCut('C', scCtrl)},
+      {m.Rotate1, ShortCut('R', scCtrl)},          {m.Mirror1, ShortCut('M', scCtrl)},
+      {m.Break1, ShortCut('B', scCtrl)},           {m.Scale1, ShortCut('S', scCtrl)},
+      {m.RoutSemiAutomatic1, ShortCut('T', scCtrl)},
+  };
+  for (const auto& c : cases) EXPECT_EQ(c.item->ShortCutCode(), c.code) << c.item->Caption();
+}
+
+// A new drawing puts the option ticks back to those of a clean start.
+TEST_F(MainMenuTest, NewDrawingRestoresTheStartTicks) {
+  TForm_Nembrix& m = Main();
+  m.Nearest1->SetChecked(true);
+  m.Center1->SetChecked(false);
+  m.Window1->SetChecked(true);
+  m.Segment1->SetChecked(false);
+  m.varinitnewcadobjects();
+  EXPECT_FALSE(m.Nearest1->Checked());
+  EXPECT_TRUE(m.Center1->Checked());
+  EXPECT_FALSE(m.Window1->Checked());
+  EXPECT_TRUE(m.Segment1->Checked());
+  EXPECT_TRUE(m.RoutElements1->Checked());
+}
+
+}  // namespace
+}  // namespace nembrix::testing
