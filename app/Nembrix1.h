@@ -169,6 +169,37 @@ class TForm_Nembrix : public TForm, public NembrixFields {
   void OnResizeEvent(TObject* sender);
   void MainMenu1OnChangeEvent(TObject* sender);
 
+  // ---- subsystem 2: printing and page setup (app/printing.cpp)
+  TPrinterSetupDialog PrinterSetupDialog1;
+  TPrintDialog PrintDialog1;
+  void PrintSetup1Click(TObject* sender);
+  void Print1Click(TObject* sender);
+
+  // ---- subsystem 2: help (app/help.cpp): the manual, the tutorial topics, About
+  void HelpTopics1Click(TObject* sender);
+  void About1Click(TObject* sender);
+  void UsingMouseClkEvent(TObject* sender);
+  void UsingShortcutClkEvent(TObject* sender);
+  void UsingZoomClkEvent(TObject* sender);
+  void UsingSnapClkEvent(TObject* sender);
+  void DrawObjectsClkEvent(TObject* sender);
+  void ObjectInfoClkEvent(TObject* sender);
+  void ImportDXFClkEvent(TObject* sender);
+  void ExportDXFClkEvent(TObject* sender);
+  void ChangeAttributesClkEvent(TObject* sender);
+  void CreatePocketClkEvent(TObject* sender);
+  void UsingLettersClkEvent(TObject* sender);
+  void RoutLetterClkEvent(TObject* sender);
+  void AutoOffsetClkEvent(TObject* sender);
+  void ExportGCodeClkEvent(TObject* sender);
+  void MergePartClkEvent(TObject* sender);
+  void G00andG011Click(TObject* sender);
+  void G90andG911Click(TObject* sender);
+  void G02andG031Click(TObject* sender);
+  void G20andG211Click(TObject* sender);
+  void G64andG611Click(TObject* sender);
+  void Miscellaneous1Click(TObject* sender);
+
   // ---- subsystem 2: mouse movement, mouse buttons, properties panel
   void MseMovedfunc(int32_t X, int32_t Y);
   // Shows the object the last mouse move found within 10 pixels, or the
@@ -265,6 +296,10 @@ class TForm_Nembrix : public TForm, public NembrixFields {
   void warnCapacity();
   void drawAreaBorder();
   bool returnFocus();
+  // printing and help (app/printing.cpp, app/help.cpp)
+  void printPage();
+  void openHelpFile(const std::string& name);
+  void openHelpTopic(const std::string& stem);
 };
 
 extern TForm_Nembrix* Form_Nembrix;

@@ -2,7 +2,9 @@
 
 #include <QFont>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QPainter>
+#include <QScreen>
 #include <cstdio>
 #include <jpeglib.h>
 #include <cctype>
@@ -137,6 +139,12 @@ void TCanvas::SetSize(int width, int height, TColor fill) {
 
 int TCanvas::Width() const { return painter_ ? pageWidth_ : image_.width(); }
 int TCanvas::Height() const { return painter_ ? pageHeight_ : image_.height(); }
+
+int TCanvas::PixelsPerInch() const {
+  if (painter_ && painter_->device()) return painter_->device()->logicalDpiY();
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  return screen ? int(std::lround(screen->logicalDotsPerInchY())) : 96;
+}
 
 void TCanvas::AttachPainter(QPainter* painter, int width, int height) {
   wideEnd_ = false;

@@ -91,6 +91,9 @@ class TCanvas {
   void AttachPainter(QPainter* painter, int width, int height);
   void DetachPainter();
   bool IsPrinter() const { return painter_ != nullptr; }
+  // Pixels per inch of what the canvas draws on: the page's resolution for a
+  // printer canvas, the screen's logical resolution otherwise.
+  int PixelsPerInch() const;
 
   void MoveTo(int x, int y) {
     if (x != penX_ || y != penY_) wideEnd_ = false;

@@ -1,0 +1,85 @@
+// Writes the user manual as a PDF with Qt's own PDF writer: a title page with
+// the contents, then every chapter (an HTML page of resources/help) from a new
+// page, numbered in the order given.
+// Usage: nembrix_manualgen <manual.pdf> <version> <chapter.html>...
+#include <QFile>
+#include <QGuiApplication>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPdfWriter>
+#include <QRegularExpression>
+#include <QTextDocument>
+#include <cstdio>
+
+namespace {
+struct Chapter {
+  QString title;
+  QString body;
+};
+
+// The page's body without its first heading, and the heading's text.
+bool readChapter(const QString& path, Chapter& out) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return false;
+  const QString html = QString::fromUtf8(file.readAll());
+  static const QRegularExpression body("<body>(.*)</body>", QRegularExpression::DotMatchesEverythingOption);
+  static const QRegularExpression heading("<h1>(.*?)</h1>", QRegularExpression::DotMatchesEverythingOption);
+  const QRegularExpressionMatch b = body.match(html);
+  if (!b.hasMatch()) return false;
+  out.body = b.captured(1);
+  const QRegularExpressionMatch h = heading.match(out.body);
+  if (!h.hasMatch()) return false;
+  out.title = h.captured(1);
+  out.body.remove(h.capturedStart(0), h.capturedLength(0));
+  return true;
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 4) {
+    std::fprintf(stderr, "usage: nembrix_manualgen <manual.pdf> <version> <chapter.html>...\n");
+    return 2;
+  }
+  QGuiApplication app(argc, argv);
+  QList<Chapter> chapters;
+  for (int i = 3; i < argc; ++i) {
+    Chapter c;
+    if (!readChapter(QString::fromLocal8Bit(argv[i]), c)) {
+      std::fprintf(stderr, "nembrix_manualgen: cannot read the chapter %s\n", argv[i]);
+      return 1;
+    }
+    chapters.append(c);
+  }
+
+  QString html =
+      "<html><head><style>"
+      "h1 { font-size: 18pt; } h2 { font-size: 13pt; } p, li, td, th { font-size: 10pt; }"
+      "table { border-collapse: collapse; } th { background-color: #e8e8e8; }"
+      "pre { font-size: 9pt; }"
+      "</style></head><body>";
+  html += "<p align=\"center\" style=\"font-size: 30pt; font-weight: bold; margin-top: 120px;\">Nembrix</p>";
+  html += "<p align=\"center\" style=\"font-size: 16pt;\">User Manual</p>";
+  html += "<p align=\"center\">Version " + QString::fromLocal8Bit(argv[2]).toHtmlEscaped() + "</p>";
+  html += "<h2 style=\"margin-top: 60px;\">Contents</h2><p>";
+  for (int i = 0; i < chapters.size(); ++i) html += QString("%1. %2<br>").arg(i + 1).arg(chapters[i].title);
+  html += "</p>";
+  for (int i = 0; i < chapters.size(); ++i) {
+    html += QString("<h1 style=\"page-break-before: always;\">%1. %2</h1>").arg(i + 1).arg(chapters[i].title);
+    html += chapters[i].body;
+  }
+  html += "</body></html>";
+
+  QPdfWriter writer(QString::fromLocal8Bit(argv[1]));
+  writer.setTitle("Nembrix User Manual");
+  writer.setCreator("Nembrix");
+  writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(20, 20, 20, 20),
+                                   QPageLayout::Millimeter));
+  writer.setResolution(300);
+  QTextDocument doc;
+  QFont font("Sans Serif");
+  font.setPointSize(10);
+  doc.setDefaultFont(font);
+  doc.setHtml(html);
+  doc.print(&writer);
+  return 0;
+}
