@@ -87,7 +87,13 @@ class TForm_Nembrix : public TForm, public NembrixFields {
   TMenuItem *Configuration1, *Configuration2;
   TMenuItem *Transmit1, *ComputeCost1;
   TMenuItem *Language1, *English1, *French1, *Spanish1;
-  TMenuItem *Help1, *HelpTopics1, *About1;
+  TMenuItem *Help1, *HelpTopics1, *QuickStartVideo1, *About1;
+  // Help > Quick Start Video: four submenus of tutorial topics.
+  TMenuItem *BasicOperation1, *UsingMouse1, *UsingShortcuts1, *UsingZoom1, *UsingSnap1, *DrawingObjects1,
+      *ObjectInfo1, *ImportaDXFFile1, *ExportaDXFFile1;
+  TMenuItem *AdvancedTopics1, *ChangingAttributes1, *CreateaPocket1, *UsingdxfLetters1;
+  TMenuItem *Routing1, *RoutingaLetter1, *UsingAutomaticOffset1, *ExportGCode1, *MergingaPart1;
+  TMenuItem *GCode1, *G00andG011, *G90andG911, *G02andG031, *G20andG211, *G64andG611, *Miscellaneous1;
 
   // ---- subsystem 2: main window, start-up and view
   void Initialize(TObject* sender);

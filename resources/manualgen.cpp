@@ -31,6 +31,9 @@ bool readChapter(const QString& path, Chapter& out) {
   if (!h.hasMatch()) return false;
   out.title = h.captured(1);
   out.body.remove(h.capturedStart(0), h.capturedLength(0));
+  // The PDF writer's tables take their rules and spacing from attributes.
+  out.body.replace("<table>", "<table border=\"1\" cellspacing=\"0\" cellpadding=\"4\" width=\"100%\">");
+  out.body.replace("<th>", "<th align=\"left\">");
   return true;
 }
 }  // namespace

@@ -11,6 +11,7 @@
 
 #include "app/Form_ManualPageSetup.h"
 #include "app/printing.h"
+#include "model/NembrixAttributeClass.h"
 #include "tests/model/draw_test_support.h"
 
 namespace nembrix::testing {
