@@ -19,14 +19,12 @@ namespace {
 
 constexpr double kPointsPerCm = 72.0 / 2.54;
 
-// The path points a PDF's page content draws, in points of the page (y up):
-// the content streams are inflated and their m, l, c and re operators placed
-// through the cm matrices in force.
-std::vector<QPointF> PdfPathPoints(const std::string& pdfPath) {
+// The inflated content streams of a PDF file, one after another.
+QByteArray PdfContent(const std::string& pdfPath) {
   QFile file(QString::fromStdString(pdfPath));
   EXPECT_TRUE(file.open(QIODevice::ReadOnly));
   const QByteArray pdf = file.readAll();
-  std::vector<QPointF> points;
+  QByteArray contents;
   qsizetype at = 0;
   while ((at = pdf.indexOf("stream\n", at)) >= 0) {
     const qsizetype begin = at + 7;
@@ -39,37 +37,43 @@ std::vector<QPointF> PdfPathPoints(const std::string& pdfPath) {
     QByteArray zipped(4, '\0');
     zipped[1] = char(0x40);  // 4 MB is plenty for one page
     zipped += pdf.mid(begin, end - begin);
-    const QByteArray content = qUncompress(zipped);
-    if (content.isEmpty()) continue;
-    QTransform ctm;
-    std::vector<QTransform> saved;
-    std::vector<double> operands;
-    for (const QByteArray& token : content.simplified().split(' ')) {
-      bool number = false;
-      const double value = token.toDouble(&number);
-      if (number) {
-        operands.push_back(value);
-        continue;
-      }
-      const auto& o = operands;
-      if (token == "q") {
-        saved.push_back(ctm);
-      } else if (token == "Q" && !saved.empty()) {
-        ctm = saved.back();
-        saved.pop_back();
-      } else if (token == "cm" && o.size() >= 6) {
-        const size_t n = o.size() - 6;
-        ctm = QTransform(o[n], o[n + 1], o[n + 2], o[n + 3], o[n + 4], o[n + 5]) * ctm;
-      } else if ((token == "m" || token == "l" || token == "c") && o.size() >= 2) {
-        for (size_t i = token == "c" ? o.size() - 6 : o.size() - 2; i + 1 < o.size(); i += 2)
-          points.push_back(ctm.map(QPointF(o[i], o[i + 1])));
-      } else if (token == "re" && o.size() >= 4) {
-        const size_t n = o.size() - 4;
-        points.push_back(ctm.map(QPointF(o[n], o[n + 1])));
-        points.push_back(ctm.map(QPointF(o[n] + o[n + 2], o[n + 1] + o[n + 3])));
-      }
-      operands.clear();
+    contents += qUncompress(zipped) + "\n";
+  }
+  return contents;
+}
+
+// The path points a PDF's page content draws, in points of the page (y up):
+// its m, l, c and re operators placed through the cm matrices in force.
+std::vector<QPointF> PdfPathPoints(const std::string& pdfPath) {
+  std::vector<QPointF> points;
+  QTransform ctm;
+  std::vector<QTransform> saved;
+  std::vector<double> operands;
+  for (const QByteArray& token : PdfContent(pdfPath).simplified().split(' ')) {
+    bool number = false;
+    const double value = token.toDouble(&number);
+    if (number) {
+      operands.push_back(value);
+      continue;
     }
+    const auto& o = operands;
+    if (token == "q") {
+      saved.push_back(ctm);
+    } else if (token == "Q" && !saved.empty()) {
+      ctm = saved.back();
+      saved.pop_back();
+    } else if (token == "cm" && o.size() >= 6) {
+      const size_t n = o.size() - 6;
+      ctm = QTransform(o[n], o[n + 1], o[n + 2], o[n + 3], o[n + 4], o[n + 5]) * ctm;
+    } else if ((token == "m" || token == "l" || token == "c") && o.size() >= 2) {
+      for (size_t i = token == "c" ? o.size() - 6 : o.size() - 2; i + 1 < o.size(); i += 2)
+        points.push_back(ctm.map(QPointF(o[i], o[i + 1])));
+    } else if (token == "re" && o.size() >= 4) {
+      const size_t n = o.size() - 4;
+      points.push_back(ctm.map(QPointF(o[n], o[n + 1])));
+      points.push_back(ctm.map(QPointF(o[n] + o[n + 2], o[n + 1] + o[n + 3])));
+    }
+    operands.clear();
   }
   return points;
 }
@@ -195,6 +199,29 @@ TEST_F(PrintTest, PrintSetupThenDoneAllowsPrinting) {
   EXPECT_FALSE(Form_ManualPageSetup->Visible());
   EXPECT_EQ(Form_ManualPageSetup->Width->Text(), "21.59");
   EXPECT_EQ(Form_ManualPageSetup->Height->Text(), "27.94");
+}
+
+// The footer: the window title, one glyph a character, in the print colour,
+// about 5 mm from the left edge and a few lines above the foot of the page.
+TEST_F(PrintTest, FooterPrintsTheWindowTitleInThePrintColour) {
+  TForm_Nembrix& f = Main();
+  const std::string caption = f.Caption();
+  f.SetCaption("Nembrix : part.cad");
+  f.PrintFileName = 1;
+  f.PrintColor = 2;
+  PrintThroughTheMenuHandler();
+  f.SetCaption(caption);
+  f.PrintColor = 0;
+  const QByteArray content = PdfContent(pdf());
+  EXPECT_EQ(content.count(" Tj"), qsizetype(std::string("Nembrix : part.cad").size()));
+  const qsizetype text = content.indexOf("BT");
+  ASSERT_GE(text, 0);
+  EXPECT_EQ(content.lastIndexOf("scn", text), content.lastIndexOf("1 0 0 scn", text) + 6);
+  const QRectF box = Extent(PdfPathPoints(pdf()));  // the text's background
+  const QRectF page = PrintableArea();
+  EXPECT_NEAR((box.left() - page.left()) / kPointsPerCm, 0.5, 0.02);
+  EXPECT_GT((box.top() - page.top()) / kPointsPerCm, 0.75);
+  EXPECT_LT((box.top() - page.top()) / kPointsPerCm, 2.0);
 }
 
 struct RefusedPrint {
