@@ -1,6 +1,7 @@
 // Translation of a rout script into G-code for a mill or a lathe.
 #include "cam/core/gcode_writer.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -39,7 +40,9 @@ class Translator {
   }
 
   std::string Run(std::string_view script) {
-    out_.reserve(script.size() * 2 + 64);
+    // A block is at most a few times longer than the script line it comes from
+    // (parabolas aside); pages reserved but never written cost nothing.
+    out_.reserve(std::min<size_t>(script.size() * 4 + 256, size_t(1) << 30));
     Block(s_.Metric ? "G21" : "G20");
     if (g6164_) Block("G61");
     size_t at = 0;

@@ -170,13 +170,16 @@ class MillingWriter {
   ScriptResult Write(std::span<const DrawingObject> routs, std::span<const int32_t> codes) {
     // Refuse before anything is written when a group cannot reach its depth.
     ScriptResult result;
-    if (int32_t bad = FirstUnreachableGroup(routs); bad >= 0) {
+    int64_t lines = 0;
+    if (int32_t bad = PlanPasses(routs, lines); bad >= 0) {
       result.Error = ScriptError::TooManyPasses;
       result.Group = bad;
       return result;
     }
+    // Room for every line at once: the text is not copied as it grows, and
+    // pages never written are never touched.
     std::string& out = result.Text;
-    out.reserve(routs.size() * 40);
+    out.reserve(size_t(std::min<int64_t>(lines * 48 + 64, int64_t(1) << 29)));
     ScriptPoint previousEnd;
     for (size_t r = 0; r < routs.size(); ++r) {
       const DrawingObject& o = routs[r];
@@ -223,10 +226,12 @@ class MillingWriter {
     return passes;
   }
 
-  // The first element of the first group that would need too many replays, or -1.
-  int32_t FirstUnreachableGroup(std::span<const DrawingObject> routs) const {
+  // The first element of the first group that would need too many replays, or
+  // -1; `lines` gets a bound on the lines of the whole script.
+  int32_t PlanPasses(std::span<const DrawingObject> routs, int64_t& lines) const {
     int64_t maximum = 0;
     int32_t opener = 0;
+    lines = 0;
     ScriptPoint previousEnd;
     for (size_t r = 0; r <= routs.size(); ++r) {
       bool opens = r == routs.size();
@@ -235,7 +240,10 @@ class MillingWriter {
         opens = !(s == previousEnd) && std::hypot(double(s.x) - previousEnd.x, double(s.y) - previousEnd.y) > hold_;
       }
       if (opens && r > 0) {
-        if (ReplaysNeeded(maximum) > MaxReplayedPasses) return opener;
+        const int64_t replays = ReplaysNeeded(maximum);
+        if (replays > MaxReplayedPasses) return opener;
+        // Each element's line and connecting cut, and a move, in every pass.
+        lines += (2 * (int64_t(r) - opener) + 1) * (replays + 1);
         maximum = 0;
         opener = int32_t(r);
       }

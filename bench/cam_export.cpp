@@ -1,0 +1,104 @@
+// Speed of the CNC export at full capacity: 100,000 rout elements (lines and
+// arcs in one serpentine chain) through the chain codes, the milling rout
+// script with three passes, and its G-code; then each step on its own.
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <vector>
+
+#include "cam/core/gcode_writer.h"
+#include "cam/core/rout_script.h"
+
+namespace {
+
+DrawingObject Arc(int32_t cx, int32_t cy, int32_t r, int32_t start, int32_t end) {
+  constexpr double k = 3.14159265359 / 180.0 / 3600.0;
+  DrawingObject o = BlankRecord;
+  o.Type = Circle;
+  o.Depth = 1.0;
+  o.X3 = cx, o.Y3 = cy, o.Radius = r, o.StartAngle = start, o.EndAngle = end;
+  o.X1 = int32_t(std::lround(cx + r * std::cos(start * k))), o.Y1 = int32_t(std::lround(cy + r * std::sin(start * k)));
+  o.X2 = int32_t(std::lround(cx + r * std::cos(end * k))), o.Y2 = int32_t(std::lround(cy + r * std::sin(end * k)));
+  return o;
+}
+
+DrawingObject Segment(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
+  DrawingObject o = BlankRecord;
+  o.Type = Line;
+  o.Depth = 1.0;
+  o.X1 = x1, o.Y1 = y1, o.X2 = x2, o.Y2 = y2;
+  return o;
+}
+
+// Back and forth: a line east, a half turn up, a line west, a half turn up.
+const std::vector<DrawingObject>& Routs() {
+  static const std::vector<DrawingObject> routs = [] {
+    std::vector<DrawingObject> r;
+    constexpr int32_t L = 20000;
+    for (int32_t k = 0; int32_t(r.size()) < Capacity; ++k) {
+      const int32_t y = k * 2000;
+      r.push_back(Segment(0, y, L, y));
+      r.push_back(Arc(L, y + 500, 500, 972000, 1620000));
+      r.push_back(Segment(L, y + 1000, 0, y + 1000));
+      r.push_back(Arc(0, y + 1500, 500, 972000, 324000));
+    }
+    r.resize(Capacity);
+    return r;
+  }();
+  return routs;
+}
+
+void BM_MillingExport(benchmark::State& state) {
+  cam::PassSettings passes;
+  passes.DepthOfSingleCut = 0.4;   // 2268, 4536, then 5669: three passes
+  passes.FinishDepthOfCut = 1.0;
+  cam::GCodeSettings g;
+  g.IssueFeedRate = 1, g.RapidMoveRate = 100, g.CuttingMoveRate = 50, g.DownCutRate = 20;
+  g.IssueLineNumbers = true;
+  std::vector<int32_t> codes(Capacity);
+  size_t bytes = 0;
+  Routs();
+  for (auto _ : state) {
+    cam::ComputeChainCodes(Routs(), 5, codes);
+    const cam::ScriptResult script = cam::MillingRoutScript(Routs(), codes, passes);
+    const std::string program = cam::TranslateRoutScript(script.Text, g, cam::Machine::Mill);
+    bytes = script.Text.size() + program.size();
+    benchmark::DoNotOptimize(program.data());
+  }
+  state.counters["output_MB"] = double(bytes) / 1e6;
+}
+BENCHMARK(BM_MillingExport)->Unit(benchmark::kMillisecond);
+
+void BM_GCodeOnly(benchmark::State& state) {
+  cam::PassSettings passes;
+  passes.DepthOfSingleCut = 0.4;
+  passes.FinishDepthOfCut = 1.0;
+  std::vector<int32_t> codes(Capacity);
+  cam::ComputeChainCodes(Routs(), 5, codes);
+  const std::string script = cam::MillingRoutScript(Routs(), codes, passes).Text;
+  cam::GCodeSettings g;
+  g.IssueLineNumbers = true;
+  g.IssueFeedRate = 1, g.RapidMoveRate = 100, g.CuttingMoveRate = 50, g.DownCutRate = 20;
+  for (auto _ : state) benchmark::DoNotOptimize(cam::TranslateRoutScript(script, g, cam::Machine::Mill).data());
+}
+BENCHMARK(BM_GCodeOnly)->Unit(benchmark::kMillisecond);
+
+void BM_ScriptOnly(benchmark::State& state) {
+  cam::PassSettings passes;
+  passes.DepthOfSingleCut = 0.4;
+  passes.FinishDepthOfCut = 1.0;
+  std::vector<int32_t> codes(Capacity);
+  cam::ComputeChainCodes(Routs(), 5, codes);
+  for (auto _ : state) benchmark::DoNotOptimize(cam::MillingRoutScript(Routs(), codes, passes).Text.data());
+}
+BENCHMARK(BM_ScriptOnly)->Unit(benchmark::kMillisecond);
+
+void BM_CodesOnly(benchmark::State& state) {
+  std::vector<int32_t> codes(Capacity);
+  for (auto _ : state) cam::ComputeChainCodes(Routs(), 5, codes);
+}
+BENCHMARK(BM_CodesOnly)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
