@@ -230,6 +230,13 @@ class TForm_Nembrix : public TForm, public NembrixFields {
   void MveCopyObjfunc(int32_t X, int32_t Y);
   void MveRotateObjfunc(int32_t X, int32_t Y);
 
+  // ---- subsystem 5: CNC programs (cam/export_*.cpp)
+  TSaveDialog SaveDialog2;  // the rout script (.rs)
+  TSaveDialog SaveDialog3;  // the G-code (.nc)
+  byte ThroughCutWarningShown = 0;  // the through-cut warning shows once a run
+  void Export1Click(TObject* sender);  // rout script and milling G-code
+  void Export2Click(TObject* sender);  // rout script and lathe G-code
+
   // ---- subsystem 6: drawing files
   // The sum of a drawing file's numbers up to its end marker; -1 when unreadable.
   int checkSumDouble(const std::string& path);

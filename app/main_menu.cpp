@@ -121,8 +121,8 @@ const CommandRow kCommands[] = {
   {&F::SmoothEdges1, &F::Machine1, "&Smooth Rough Edges and Clean", 0, nullptr, Tick::Kept},
   {&F::Rout1, &F::Machine1, "Rout &Automatically", 0, nullptr, Tick::Kept},
   {&F::RoutSemiAutomatic1, &F::Machine1, "Rout Semi-Automa&tically", Ctrl('T'), nullptr, Tick::Kept},
-  {&F::Export1, &F::Machine1, "", 0, nullptr, Tick::Kept},
-  {&F::Export2, &F::Machine1, "", 0, nullptr, Tick::Kept},
+  {&F::Export1, &F::Machine1, "", 0, &F::Export1Click, Tick::Kept},
+  {&F::Export2, &F::Machine1, "", 0, &F::Export2Click, Tick::Kept},
 
   {&F::Configuration1, nullptr, "Confi&guration", 0, nullptr, Tick::Kept},
   {&F::Configuration2, &F::Configuration1, "Confi&guration", 0, nullptr, Tick::Kept},

@@ -1,0 +1,94 @@
+// The shared steps of the CNC exports: checks, dialogs, checked saves and the
+// settings record of the G-code.
+#include "cam/export_files.h"
+
+#include <algorithm>
+
+#include "files/core/cad_format.h"
+#include "files/core/safe_save.h"
+#include "model/ComputeClass.h"
+#include "model/NembrixAttributeClass.h"
+#include "model/Trace.h"
+#include "model/convcl.h"
+
+namespace cam {
+
+namespace {
+const std::string& Text(int slot) { return AttributeObject.MessageTable[slot]; }
+}  // namespace
+
+bool ExportEntryChecks(TForm_Nembrix& form, int infoSlot) {
+  TRACE("cam::ExportEntryChecks");
+  int escape = 27;
+  form.EscKeyPressfunc(escape);
+  if (ComputeObject.integritycheck()) {
+    Application->MessageBox(Text(535), Text(536), MB_OK);
+    return false;
+  }
+  Application->MessageBox(Text(infoSlot), Text(infoSlot + 1), MB_OK);
+  FocusReturnRequest = 1;
+  return true;
+}
+
+RoutTableView::RoutTableView(int32_t count) {
+  const int32_t n = std::clamp<int32_t>(count, 0, Capacity);
+  if (n <= RoutArray.HighWater()) {
+    routs_ = std::span<const DrawingObject>(RoutArray.Data(), size_t(n));
+    return;
+  }
+  // Records past the table's high-water mark read as blank records.
+  copy_.reserve(size_t(n));
+  for (int32_t i = 0; i < n; ++i) copy_.push_back(std::as_const(RoutArray)[i]);
+  routs_ = copy_;
+}
+
+std::string AskExportFile(TSaveDialog& dialog, const char* title, const char* filter) {
+  dialog.Title = title;
+  dialog.Filter = filter;
+  dialog.DefaultExt = "txt";
+  if (!dialog.Execute()) {
+    Application->MessageBox(Text(206), Text(207), MB_OK);
+    FocusReturnRequest = 1;
+    return "";
+  }
+  FocusReturnRequest = 1;
+  const std::string path = dialog.FileName;
+  if (FileExists(path) && Application->MessageBox(Text(403), Text(404), MB_YESNO) == IDNO) return "";
+  return path;
+}
+
+bool SaveExportFile(const std::string& path, const std::string& text) {
+  if (safesave::SaveFileSafely(path, text)) return true;
+  Application->MessageBox(Text(206), Text(207), MB_OK);
+  FocusReturnRequest = 1;
+  return false;
+}
+
+bool ReadBackRoutScript(const std::string& path, std::string& text) {
+  if (cadfile::ReadWholeFile(path, text)) return true;
+  Application->MessageBox(Text(212), Text(213), MB_OK);
+  FocusReturnRequest = 1;
+  return false;
+}
+
+GCodeSettings GCodeSettingsOf(const TForm_Nembrix& f) {
+  GCodeSettings g;
+  g.Metric = Converter.MetricUnits != 0;
+  g.CmPerUnit = Converter.CmPerUnit;
+  g.RapidMoveRate = f.RapidMoveRate;
+  g.CuttingMoveRate = f.CuttingMoveRate;
+  g.DownCutRate = f.DownCutRate;
+  g.Clearance = f.Clearance;
+  g.FirstRoutLocation = f.FirstRoutLocation;
+  g.InvertXY = f.InvertXY;
+  g.IssueFeedRate = f.IssueFeedRate;
+  g.IssueG61G64 = f.IssueG61G64;
+  g.ShortGCodeStyle = f.ShortGCodeStyle;
+  g.ZOriginAtSurface = f.ZOriginAtSurface;
+  g.IssueLineNumbers = f.IssueLineNumbers != 0;
+  g.FeedOnSameLine = f.FeedOnSameLine != 0;
+  g.SpindleRpm = f.SpindleRpm;
+  return g;
+}
+
+}  // namespace cam

@@ -1,0 +1,77 @@
+// Machine > Export for CNC milling: the rout script with its passes, then the
+// milling G-code made from it, then the once-a-run through-cut warning.
+#include <string>
+
+#include "cam/core/gcode_writer.h"
+#include "cam/core/rout_script.h"
+#include "cam/export_files.h"
+#include "model/DrawObjectClass.h"
+#include "model/NembrixAttributeClass.h"
+#include "model/Trace.h"
+#include "settings/DesignAttributes.h"
+
+namespace {
+
+// The single-cut depth of the current material, or the setting as it stands
+// for a material type the table does not know.
+double MaterialSingleCutDepth(const TForm_Nembrix& f) {
+  switch (CurrentDesignAttributes.MaterialType) {
+    case 1: return f.MaterialSingleCutDepths[0];
+    case 2:
+    case 5: return f.MaterialSingleCutDepths[1];
+    case 3: return f.MaterialSingleCutDepths[2];
+    case 4: return f.MaterialSingleCutDepths[3];
+    default: return f.DepthOfSingleCut;
+  }
+}
+
+std::string TooManyPassesText(int32_t element) {
+  return "The routs that start with rout element " + std::to_string(element + 1) + " need more than " +
+         std::to_string(cam::MaxReplayedPasses) +
+         " passes to reach their depth with the current depth of single cut.\nIncrease the depth of single cut "
+         "of the material or reduce the depth of cut, then export again.\n\nNothing was written.";
+}
+
+const char* const ThroughCutText =
+    "There is an object(s) with a depth of cut that exceeds the material thickness.\nEnsure that the work is "
+    "clamped such as to provide enough clearance underneath\nthe part for the cutting tool tip to travel without "
+    "running into the table top.";
+
+}  // namespace
+
+void TForm_Nembrix::Export1Click(TObject*) {
+  TRACE("TForm_Nembrix::Export1Click");
+  if (!cam::ExportEntryChecks(*this, 497)) return;
+  const cam::RoutTableView table(tracecnt);
+  cam::ComputeChainCodes(table.Routs(), ContinuousRoutingTolerance, ChainCodes);
+  DrawObject.NotInDrawingMode();
+
+  const std::string scriptPath = cam::AskExportFile(SaveDialog2, "Save to rs Format", "rs Files|*.rs");
+  if (scriptPath.empty()) return;
+  cam::PassSettings passes;
+  passes.DepthOfSingleCut = MaterialSingleCutDepth(*this);
+  passes.DepthOfSingleCutFinish = DepthOfSingleCutFinish;
+  passes.FinishDepthOfCut = FinishDepthOfCut;
+  passes.HoldZDistance = HoldZDistance;
+  passes.PeckDrilling = PeckDrilling != 0;
+  const cam::ScriptResult script = cam::MillingRoutScript(table.Routs(), ChainCodes, passes);
+  if (script.Error == cam::ScriptError::TooManyPasses) {
+    Application->MessageBox(TooManyPassesText(script.Group), AttributeObject.MessageTable[207], MB_OK);
+    FocusReturnRequest = 1;
+    return;
+  }
+  if (!cam::SaveExportFile(scriptPath, script.Text)) return;
+  DepthOfSingleCut = passes.DepthOfSingleCut;
+
+  std::string lines;
+  if (cam::ReadBackRoutScript(scriptPath, lines)) {
+    const std::string programPath = cam::AskExportFile(SaveDialog3, "Save to nc Format", "nc Files|*.nc");
+    if (programPath.empty()) return;
+    const std::string program = cam::TranslateRoutScript(lines, cam::GCodeSettingsOf(*this), cam::Machine::Mill);
+    if (!cam::SaveExportFile(programPath, program)) return;
+  }
+  if (!ThroughCutWarningShown && cam::CutsThrough(table.Routs(), CurrentDesignAttributes.MaterialThickness)) {
+    ThroughCutWarningShown = 1;
+    Application->MessageBox(ThroughCutText, "Warning !", MB_OK);
+  }
+}

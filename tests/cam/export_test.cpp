@@ -1,0 +1,211 @@
+// Machine > Export for milling and for a lathe, from the menu through the save
+// dialogs to the files, with the questions and failures a person meets.
+#include <filesystem>
+#include <vector>
+
+#include "model/Records.h"
+#include "model/convcl.h"
+#include "settings/DesignAttributes.h"
+#include "tests/cam/cam_records.h"
+#include "tests/support/harness.h"
+
+namespace nembrix::testing {
+namespace {
+
+namespace fs = std::filesystem;
+const fs::path GoldenDir = fs::path(NEMBRIX_FIXTURES_DIR).parent_path() / "cam" / "golden";
+
+constexpr int32_t Inch = 14400;
+const char* const NotSaved = "File not saved.";
+
+class ExportTest : public NembrixTest {
+ protected:
+  void SetUp() override {
+    NembrixTest::SetUp();
+    saved_ = Main();
+    savedMaterial_ = CurrentDesignAttributes;
+    UsePlainMetricView();
+    TForm_Nembrix& f = Main();
+    // The settings of the worked example: one pass of 0.4 cm, feeds in blocks.
+    f.IssueLineNumbers = 0, f.ShortGCodeStyle = 0, f.IssueG61G64 = 0, f.IssueFeedRate = 1, f.FeedOnSameLine = 0;
+    f.RapidMoveRate = 100, f.CuttingMoveRate = 50, f.DownCutRate = 20;
+    f.InvertXY = 0, f.ZOriginAtSurface = 0, f.Clearance = 0.5, f.FirstRoutLocation = 3, f.SpindleRpm = 12000;
+    f.ContinuousRoutingTolerance = 0.5, f.HoldZDistance = 0.15875, f.PeckDrilling = 0;
+    f.FinishDepthOfCut = 0.4, f.DepthOfSingleCutFinish = 0.4, f.DepthOfSingleCut = 1.0;
+    f.MaterialSingleCutDepths[3] = 0.4;
+    CurrentDesignAttributes.MaterialType = 4;
+    CurrentDesignAttributes.MaterialThickness = 0.635;
+    f.ThroughCutWarningShown = 0;
+  }
+  void TearDown() override {
+    Route({});
+    static_cast<NembrixFields&>(Main()) = saved_;
+    CurrentDesignAttributes = savedMaterial_;
+    NembrixTest::TearDown();
+  }
+
+  // The drawing: each object routed as itself, in order.
+  static void Route(const std::vector<DrawingObject>& objects) {
+    TForm_Nembrix& f = Main();
+    for (int32_t i = 0; i < std::max<int32_t>(f.objnum, int32_t(objects.size())); ++i) {
+      InRoutFlags[i] = 0;
+      RoutNumbers[i] = -1;
+    }
+    ObjectArray.Clear();
+    RoutArray.Clear();
+    for (size_t i = 0; i < objects.size(); ++i) {
+      ObjectArray[int32_t(i)] = RoutArray[int32_t(i)] = objects[i];
+      InRoutFlags[i] = 1;
+      RoutNumbers[i] = int32_t(i);
+    }
+    f.objnum = f.tracecnt = int32_t(objects.size());
+  }
+
+  static std::string Golden(const std::string& name) { return readFile((GoldenDir / name).string()); }
+
+  TempDir dir;
+  const std::string script = dir.file("part.rs");
+  const std::string program = dir.file("part.nc");
+
+ private:
+  NembrixFields saved_;
+  DesignAttributes savedMaterial_;
+};
+
+TEST_F(ExportTest, MillingFromTheMenuWritesBothFiles) {
+  Route({LineRout(0, 0, Inch, 0, 0.2)});
+  Ui().ExpectMessageBox(IDOK, "Prior to creating your rout script");
+  Ui().ExpectSaveDialog(script);
+  Ui().ExpectSaveDialog(program);
+  Main().Export1->Click();
+  EXPECT_EQ(readFile(script), Golden("mill_line.rs"));
+  EXPECT_EQ(readFile(program), Golden("mill_line.nc"));
+  // The pass depth follows the material.
+  EXPECT_DOUBLE_EQ(Main().DepthOfSingleCut, 0.4);
+  auto dialogs = Ui().CallsOf(vcl::UiCall::SaveDialog);
+  ASSERT_EQ(dialogs.size(), 2u);
+  EXPECT_EQ(dialogs[0].caption, "Save to rs Format");
+  EXPECT_EQ(dialogs[1].caption, "Save to nc Format");
+}
+
+TEST_F(ExportTest, LatheFromTheMenuWritesBothFiles) {
+  Route({LineRout(0, 0, Inch, 0, 0.7)});
+  Main().IssueG61G64 = 1, Main().IssueFeedRate = 0, Main().SpindleRpm = 1000;
+  Ui().ExpectMessageBox(IDOK, "you must rout your objects.\n\n");
+  Ui().ExpectSaveDialog(script);
+  Ui().ExpectSaveDialog(program);
+  Main().Export2->Click();
+  EXPECT_EQ(readFile(script), Golden("lathe_line.rs"));
+  EXPECT_EQ(readFile(program), Golden("lathe_line.nc"));
+}
+
+// A refused overwrite and a cancelled dialog leave every file as it was.
+TEST_F(ExportTest, RefusedOverwriteAndCancelStopTheExport) {
+  Route({LineRout(0, 0, Inch, 0, 0.2)});
+  writeFile(script, "old script\n");
+  Ui().ExpectMessageBox(IDOK, "Prior to creating");
+  Ui().ExpectSaveDialog(script);
+  Ui().ExpectMessageBox(IDNO, "File already exist.");
+  Main().Export1Click(nullptr);
+  EXPECT_EQ(readFile(script), "old script\n");
+
+  Ui().ExpectMessageBox(IDOK, "Prior to creating");
+  Ui().ExpectSaveDialog(script);
+  Ui().ExpectMessageBox(IDYES, "File already exist.");
+  Ui().ExpectSaveDialog("");
+  Ui().ExpectMessageBox(IDOK, NotSaved);
+  Main().Export1Click(nullptr);
+  EXPECT_EQ(readFile(script), Golden("mill_line.rs"));
+  EXPECT_FALSE(fs::exists(program));
+}
+
+// Writes that fail say so and leave no file, not even a part of one.
+TEST_F(ExportTest, FailedWritesLeaveNoFile) {
+  Route({LineRout(0, 0, Inch, 0, 0.2)});
+  const std::string readOnly = dir.file("read-only");
+  fs::create_directory(readOnly);
+  fs::permissions(readOnly, fs::perms::owner_read | fs::perms::owner_exec);
+  fs::create_directory(dir.file("taken.nc"));
+  struct Case {
+    const char* what;
+    std::string target;
+    bool fails;
+  } cases[] = {
+      // The administrator may write into a read-only folder: then it is no failure.
+      {"a read-only folder", readOnly + "/part.nc", ::geteuid() != 0},
+      {"a folder that does not exist", dir.file("missing/part.nc"), true},
+      {"a folder where the file would go", dir.file("taken.nc"), true},
+  };
+  for (const Case& c : cases) {
+    if (!c.fails) continue;
+    Ui().ExpectMessageBox(IDOK, "Prior to creating");
+    Ui().ExpectSaveDialog(script);
+    if (fs::exists(script)) Ui().ExpectMessageBox(IDYES, "File already exist.");
+    Ui().ExpectSaveDialog(c.target);
+    if (fs::is_regular_file(c.target)) Ui().ExpectMessageBox(IDYES, "File already exist.");
+    Ui().ExpectMessageBox(IDOK, NotSaved);
+    Main().Export1Click(nullptr);
+    EXPECT_TRUE(Ui().AllAnswered()) << c.what;
+    EXPECT_EQ(readFile(script), Golden("mill_line.rs")) << c.what;
+    const fs::path folder = fs::path(c.target).parent_path();
+    if (fs::exists(folder)) {
+      for (const auto& e : fs::directory_iterator(folder))
+        EXPECT_TRUE(e.path() == script || e.path().filename() == "read-only" || e.path().filename() == "taken.nc")
+            << c.what << ": " << e.path();
+    }
+  }
+  EXPECT_TRUE(fs::is_empty(readOnly));
+  fs::permissions(readOnly, fs::perms::owner_all);
+  // The rout script's own write failing ends the export before the G-code.
+  Ui().ExpectMessageBox(IDOK, "Prior to creating");
+  Ui().ExpectSaveDialog(dir.file("missing/part.rs"));
+  Ui().ExpectMessageBox(IDOK, NotSaved);
+  Main().Export1Click(nullptr);
+}
+
+// Too deep for the pass bound: refused with a message, and nothing written.
+TEST_F(ExportTest, MoreThanAThousandPassesIsRefused) {
+  Route({LineRout(0, 0, Inch, 0, 0.2), LineRout(3 * Inch, 0, 4 * Inch, 0, 500.0)});
+  Ui().ExpectMessageBox(IDOK, "Prior to creating");
+  Ui().ExpectSaveDialog(script);
+  Ui().ExpectMessageBox(IDOK, "rout element 2 need more than 1000 passes");
+  Main().Export1Click(nullptr);
+  EXPECT_FALSE(fs::exists(script));
+  EXPECT_DOUBLE_EQ(Main().DepthOfSingleCut, 1.0);
+}
+
+TEST_F(ExportTest, UnsoundRoutLinksEndTheExport) {
+  Route({LineRout(0, 0, Inch, 0, 0.2)});
+  RoutNumbers[0] = -1;
+  Ui().ExpectMessageBox(IDOK, "An error in the integrity of the routed elements");
+  Main().Export1Click(nullptr);
+  EXPECT_EQ(Main().tracecnt, 0);
+  Route({LineRout(0, 0, Inch, 0, 0.2)});
+  RoutNumbers[0] = -1;
+  Ui().ExpectMessageBox(IDOK, "An error in the integrity of the routed elements");
+  Main().Export2Click(nullptr);
+  EXPECT_TRUE(fs::is_empty(dir.path()));
+}
+
+// A cut reaching within 0.01 cm of the thickness is warned of once a run.
+TEST_F(ExportTest, ThroughCutWarningOnce) {
+  Route({LineRout(0, 0, Inch, 0, 0.63)});
+  for (int run = 0; run < 2; ++run) {
+    Ui().ExpectMessageBox(IDOK, "Prior to creating");
+    Ui().ExpectSaveDialog(script);
+    if (run > 0) Ui().ExpectMessageBox(IDYES, "File already exist.");
+    Ui().ExpectSaveDialog(program);
+    if (run > 0) Ui().ExpectMessageBox(IDYES, "File already exist.");
+    if (run == 0) Ui().ExpectMessageBox(IDOK, "exceeds the material thickness");
+    Main().Export1Click(nullptr);
+  }
+  // The lathe has no such warning.
+  Ui().ExpectMessageBox(IDOK, "Prior to creating");
+  Ui().ExpectSaveDialog(dir.file("lathe.rs"));
+  Ui().ExpectSaveDialog(dir.file("lathe.nc"));
+  Main().ThroughCutWarningShown = 0;
+  Main().Export2Click(nullptr);
+}
+
+}  // namespace
+}  // namespace nembrix::testing
