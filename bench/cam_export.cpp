@@ -48,20 +48,39 @@ const std::vector<DrawingObject>& Routs() {
   return routs;
 }
 
-void BM_MillingExport(benchmark::State& state) {
+// Three passes: 2268, 4536, then 5669 machine units.
+cam::PassSettings Passes() {
   cam::PassSettings passes;
-  passes.DepthOfSingleCut = 0.4;   // 2268, 4536, then 5669: three passes
+  passes.DepthOfSingleCut = 0.4;
   passes.FinishDepthOfCut = 1.0;
+  return passes;
+}
+
+// A controller with numbered blocks and feed words.
+cam::GCodeSettings Dialect() {
   cam::GCodeSettings g;
-  g.IssueFeedRate = 1, g.RapidMoveRate = 100, g.CuttingMoveRate = 50, g.DownCutRate = 20;
   g.IssueLineNumbers = true;
+  g.IssueFeedRate = 1, g.RapidMoveRate = 100, g.CuttingMoveRate = 50, g.DownCutRate = 20;
+  return g;
+}
+
+const std::vector<int32_t>& Codes() {
+  static const std::vector<int32_t> codes = [] {
+    std::vector<int32_t> c(Capacity);
+    cam::ComputeChainCodes(Routs(), 5, c);
+    return c;
+  }();
+  return codes;
+}
+
+void BM_MillingExport(benchmark::State& state) {
   std::vector<int32_t> codes(Capacity);
   size_t bytes = 0;
   Routs();
   for (auto _ : state) {
     cam::ComputeChainCodes(Routs(), 5, codes);
-    const cam::ScriptResult script = cam::MillingRoutScript(Routs(), codes, passes);
-    const std::string program = cam::TranslateRoutScript(script.Text, g, cam::Machine::Mill);
+    const cam::ScriptResult script = cam::MillingRoutScript(Routs(), codes, Passes());
+    const std::string program = cam::TranslateRoutScript(script.Text, Dialect(), cam::Machine::Mill);
     bytes = script.Text.size() + program.size();
     benchmark::DoNotOptimize(program.data());
   }
@@ -70,26 +89,15 @@ void BM_MillingExport(benchmark::State& state) {
 BENCHMARK(BM_MillingExport)->Unit(benchmark::kMillisecond);
 
 void BM_GCodeOnly(benchmark::State& state) {
-  cam::PassSettings passes;
-  passes.DepthOfSingleCut = 0.4;
-  passes.FinishDepthOfCut = 1.0;
-  std::vector<int32_t> codes(Capacity);
-  cam::ComputeChainCodes(Routs(), 5, codes);
-  const std::string script = cam::MillingRoutScript(Routs(), codes, passes).Text;
-  cam::GCodeSettings g;
-  g.IssueLineNumbers = true;
-  g.IssueFeedRate = 1, g.RapidMoveRate = 100, g.CuttingMoveRate = 50, g.DownCutRate = 20;
-  for (auto _ : state) benchmark::DoNotOptimize(cam::TranslateRoutScript(script, g, cam::Machine::Mill).data());
+  const std::string script = cam::MillingRoutScript(Routs(), Codes(), Passes()).Text;
+  for (auto _ : state)
+    benchmark::DoNotOptimize(cam::TranslateRoutScript(script, Dialect(), cam::Machine::Mill).data());
 }
 BENCHMARK(BM_GCodeOnly)->Unit(benchmark::kMillisecond);
 
 void BM_ScriptOnly(benchmark::State& state) {
-  cam::PassSettings passes;
-  passes.DepthOfSingleCut = 0.4;
-  passes.FinishDepthOfCut = 1.0;
-  std::vector<int32_t> codes(Capacity);
-  cam::ComputeChainCodes(Routs(), 5, codes);
-  for (auto _ : state) benchmark::DoNotOptimize(cam::MillingRoutScript(Routs(), codes, passes).Text.data());
+  Codes();
+  for (auto _ : state) benchmark::DoNotOptimize(cam::MillingRoutScript(Routs(), Codes(), Passes()).Text.data());
 }
 BENCHMARK(BM_ScriptOnly)->Unit(benchmark::kMillisecond);
 

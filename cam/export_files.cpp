@@ -6,7 +6,9 @@
 
 #include "files/core/cad_format.h"
 #include "files/core/safe_save.h"
+#include "cam/core/rout_script.h"
 #include "model/ComputeClass.h"
+#include "model/DrawObjectClass.h"
 #include "model/NembrixAttributeClass.h"
 #include "model/Trace.h"
 #include "model/convcl.h"
@@ -55,6 +57,12 @@ std::string AskExportFile(TSaveDialog& dialog, const char* title, const char* fi
   const std::string path = dialog.FileName;
   if (FileExists(path) && Application->MessageBox(Text(403), Text(404), MB_YESNO) == IDNO) return "";
   return path;
+}
+
+std::string BeginExport(TForm_Nembrix& form, std::span<const DrawingObject> routs) {
+  ComputeChainCodes(routs, form.ContinuousRoutingTolerance, ChainCodes);
+  DrawObject.NotInDrawingMode();
+  return AskExportFile(form.SaveDialog2, "Save to rs Format", "rs Files|*.rs");
 }
 
 bool SaveExportFile(const std::string& path, const std::string& text) {

@@ -26,6 +26,11 @@ class RoutTableView {
   std::span<const DrawingObject> routs_;
 };
 
+// The common start of both exports once the checks passed: the chain codes
+// of the routs, drawing mode left, and the rout script's file asked for
+// through SaveDialog2. Empty when the export ends there.
+std::string BeginExport(TForm_Nembrix& form, std::span<const DrawingObject> routs);
+
 // Asks for the file to write through `dialog` and, for an existing file,
 // whether to overwrite it. Empty when the export ends there.
 std::string AskExportFile(TSaveDialog& dialog, const char* title, const char* filter);

@@ -5,17 +5,13 @@
 #include "cam/core/gcode_writer.h"
 #include "cam/core/rout_script.h"
 #include "cam/export_files.h"
-#include "model/DrawObjectClass.h"
 #include "model/Trace.h"
 
 void TForm_Nembrix::Export2Click(TObject*) {
   TRACE("TForm_Nembrix::Export2Click");
   if (!cam::ExportEntryChecks(*this, 556)) return;
   const cam::RoutTableView table(tracecnt);
-  cam::ComputeChainCodes(table.Routs(), ContinuousRoutingTolerance, ChainCodes);
-  DrawObject.NotInDrawingMode();
-
-  const std::string scriptPath = cam::AskExportFile(SaveDialog2, "Save to rs Format", "rs Files|*.rs");
+  const std::string scriptPath = cam::BeginExport(*this, table.Routs());
   if (scriptPath.empty()) return;
   if (!cam::SaveExportFile(scriptPath, cam::LatheRoutScript(table.Routs(), ChainCodes, HoldZDistance))) return;
 

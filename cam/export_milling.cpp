@@ -5,7 +5,6 @@
 #include "cam/core/gcode_writer.h"
 #include "cam/core/rout_script.h"
 #include "cam/export_files.h"
-#include "model/DrawObjectClass.h"
 #include "model/NembrixAttributeClass.h"
 #include "model/Trace.h"
 #include "settings/DesignAttributes.h"
@@ -43,10 +42,7 @@ void TForm_Nembrix::Export1Click(TObject*) {
   TRACE("TForm_Nembrix::Export1Click");
   if (!cam::ExportEntryChecks(*this, 497)) return;
   const cam::RoutTableView table(tracecnt);
-  cam::ComputeChainCodes(table.Routs(), ContinuousRoutingTolerance, ChainCodes);
-  DrawObject.NotInDrawingMode();
-
-  const std::string scriptPath = cam::AskExportFile(SaveDialog2, "Save to rs Format", "rs Files|*.rs");
+  const std::string scriptPath = cam::BeginExport(*this, table.Routs());
   if (scriptPath.empty()) return;
   cam::PassSettings passes;
   passes.DepthOfSingleCut = MaterialSingleCutDepth(*this);
