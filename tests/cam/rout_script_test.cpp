@@ -103,6 +103,21 @@ TEST(RoutScript, ReaderTakesOnlyCommandLines) {
             cam::TranslateRoutScript("0 0 m\n14400 0 r 0 1134\n", g, cam::Machine::Mill));
 }
 
+// Degenerate elements: an arc without sweep would cut a whole circle as an arc
+// block, and three points with two equal x have no parabola through them.
+TEST(GCode, DegenerateElementsCutStraight) {
+  cam::GCodeSettings g;
+  g.IssueG61G64 = 0;
+  const std::string arc = cam::TranslateRoutScript("0 0 m\n14400 0 c 14400 0 0 0 0\n", g, cam::Machine::Mill);
+  EXPECT_EQ(arc.find("G02"), std::string::npos);
+  EXPECT_EQ(arc.find("G03"), std::string::npos);
+  EXPECT_NE(arc.find("G01 X0.000000 Y0.000000\n"), std::string::npos) << arc;
+  const std::string parabola =
+      cam::TranslateRoutScript("0 0 m\n0 0 p 0 14400 14400 0 0 0\n", g, cam::Machine::Mill);
+  EXPECT_NE(parabola.find("G01 X0.000000 Y25.400000\nG01 X25.400000 Y-25.400000\n"), std::string::npos)
+      << parabola;
+}
+
 // The replay check is only worth something if it fails on a wrong program.
 TEST(ReplayCheck, CatchesWrongPrograms) {
   const std::vector<DrawingObject> routs = {ArcRout(Inch, Inch, Inch, 0, 324000, 0.2)};
