@@ -1,5 +1,7 @@
 #include "vcl/controls.h"
 
+#include "vcl/fonts.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
@@ -20,15 +22,6 @@ namespace vcl {
 
 namespace {
 QString qs(const std::string& s) { return QString::fromStdString(s); }
-
-QFont toQFont(const TFont& f) {
-  QFont font(qs(f.Name));
-  font.setPointSize(f.Size > 0 ? f.Size : 8);
-  font.setBold(f.Bold);
-  font.setItalic(f.Italic);
-  font.setUnderline(f.Underline);
-  return font;
-}
 
 // Forwards mouse presses of any control's widget to its OnMouseDown.
 class MouseForwarder : public QObject {
@@ -67,9 +60,18 @@ TControl::~TControl() {
   if (owned_) delete widget_;
 }
 
+namespace {
+const char kControlProperty[] = "vclControl";
+}
+
+TControl* TControl::OfWidget(const QWidget* widget) {
+  return widget ? static_cast<TControl*>(widget->property(kControlProperty).value<void*>()) : nullptr;
+}
+
 void TControl::attach(QWidget* widget, QWidget* parent) {
   widget_ = widget;
   owned_ = widget;
+  widget_->setProperty(kControlProperty, QVariant::fromValue(static_cast<void*>(this)));
   if (parent) widget_->setParent(parent);
   widget_->installEventFilter(new MouseForwarder(this));
   widget_->show();
@@ -109,7 +111,7 @@ void TControl::applyColor() {
 }
 void TControl::SetFont(const TFont& f) {
   font_ = f;
-  widget_->setFont(toQFont(f));
+  widget_->setFont(ScreenFont(f));
   QPalette pal = widget_->palette();
   pal.setColor(QPalette::WindowText, QColor::fromRgb(ColorToQRgb(f.Color)));
   pal.setColor(QPalette::Text, QColor::fromRgb(ColorToQRgb(f.Color)));
@@ -179,8 +181,11 @@ TEdit::TEdit(TWinControl* parent) {
   edit_->installEventFilter(new KeyFilter(this));
 }
 std::string TEdit::Text() const { return edit_->text().toStdString(); }
+// A text longer than the box shows from its start, as the texts are read from
+// the left (Qt would leave the cursor, and so the view, at the end).
 void TEdit::SetText(const std::string& t) {
   if (edit_->text() != qs(t)) edit_->setText(qs(t));
+  edit_->setCursorPosition(0);
 }
 bool TEdit::ReadOnly() const { return edit_->isReadOnly(); }
 void TEdit::SetReadOnly(bool v) { edit_->setReadOnly(v); }
@@ -270,6 +275,13 @@ void TRadioButton::SetChecked(bool v) {
 
 // ---------------------------------------------------------------- lists
 
+namespace {
+// An edited combo box's text shows from its start, as an edit box's does.
+void ShowFromStart(QComboBox* combo) {
+  if (QLineEdit* edit = combo->lineEdit()) edit->setCursorPosition(0);
+}
+}  // namespace
+
 TComboBox::TComboBox(TWinControl* parent) {
   combo_ = new QComboBox();
   combo_->setEditable(true);
@@ -291,6 +303,7 @@ void TComboBox::SetItems(const std::vector<std::string>& items) {
   combo_->setCurrentIndex(-1);
   combo_->setEditText(keep);
   quiet_ = false;
+  ShowFromStart(combo_);
 }
 void TComboBox::AddItem(const std::string& item) {
   quiet_ = true;
@@ -300,6 +313,7 @@ void TComboBox::AddItem(const std::string& item) {
   combo_->setCurrentIndex(idx);
   combo_->setEditText(keep);
   quiet_ = false;
+  ShowFromStart(combo_);
 }
 void TComboBox::ClearItems() {
   quiet_ = true;
@@ -307,6 +321,7 @@ void TComboBox::ClearItems() {
   combo_->clear();
   combo_->setEditText(keep);
   quiet_ = false;
+  ShowFromStart(combo_);
 }
 int TComboBox::ItemCount() const { return combo_->count(); }
 int TComboBox::ItemIndex() const { return combo_->currentIndex(); }
@@ -316,12 +331,14 @@ void TComboBox::SetItemIndex(int index) {
   combo_->setCurrentIndex(index >= 0 && index < combo_->count() ? index : -1);
   if (index < 0) combo_->setEditText(QString());
   quiet_ = false;
+  ShowFromStart(combo_);
 }
 std::string TComboBox::Text() const { return combo_->currentText().toStdString(); }
 void TComboBox::SetText(const std::string& t) {
   quiet_ = true;
   combo_->setEditText(qs(t));
   quiet_ = false;
+  ShowFromStart(combo_);
 }
 
 TListBox::TListBox(TWinControl* parent) {
@@ -497,6 +514,7 @@ TTabSheet::TTabSheet(TPageControl* owner, const std::string& caption) : owner_(o
   auto* page = new QWidget();
   widget_ = page;
   owned_ = page;
+  page->setProperty(kControlProperty, QVariant::fromValue(static_cast<void*>(this)));
   page->installEventFilter(new MouseForwarder(this));
   owner->quiet_ = true;
   owner->tabs_->addTab(page, qs(caption));

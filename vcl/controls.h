@@ -42,6 +42,8 @@ class TControl : public TComponent {
  public:
   ~TControl() override;
   QWidget* Widget() const { return widget_; }
+  // The control that owns a widget, or null for a widget of no control.
+  static TControl* OfWidget(const QWidget* widget);
 
   int Left() const;
   int Top() const;

@@ -11,6 +11,7 @@
 #include <clocale>
 
 #include "vcl/dialogs.h"
+#include "vcl/fonts.h"
 
 namespace vcl {
 
@@ -314,6 +315,8 @@ TApplication::TApplication() {
   // Qt takes the desktop's locale at start; the program's files and texts use
   // '.' as the decimal separator, so the C library's numbers stay classic.
   std::setlocale(LC_NUMERIC, "C");
+  // Every window measures its texts in the font its layout was designed for.
+  if (qApp) UseInterfaceFont();
 }
 
 TApplication::~TApplication() {
@@ -322,6 +325,12 @@ TApplication::~TApplication() {
 }
 
 void TApplication::Initialize() {}
+
+std::vector<TForm*> TApplication::Forms() const {
+  std::vector<TForm*> out;
+  for (const auto& f : forms_) out.push_back(f.get());
+  return out;
+}
 
 void TApplication::Run() {
   if (!mainForm_) return;

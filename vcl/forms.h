@@ -101,6 +101,8 @@ class TApplication : public TObject {
     if (!mainForm_) mainForm_ = ref;
   }
   TForm* MainForm() const { return mainForm_; }
+  // Every form created, in the order of creation.
+  std::vector<TForm*> Forms() const;
   // Shows the main form and runs the message loop until it closes.
   void Run();
   void Terminate();

@@ -12,6 +12,8 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "vcl/fonts.h"
+
 namespace vcl {
 
 // ---------------------------------------------------------------- colours
@@ -405,12 +407,11 @@ void TCanvas::FillRect(int left, int top, int right, int bottom) {
 }
 
 namespace {
-QFont qtFont(const TFont& f) {
-  QFont font(QString::fromStdString(f.Name));
-  font.setPointSize(f.Size > 0 ? f.Size : 8);
-  font.setBold(f.Bold);
-  font.setItalic(f.Italic);
-  font.setUnderline(f.Underline);
+// The screen's font in screen pixels; on paper a point stays a point, which
+// the page's resolution scales.
+QFont qtFont(const TFont& f, bool printer) {
+  QFont font = ScreenFont(f);
+  if (printer) font.setPointSize(f.Size > 0 ? f.Size : 8);
   font.setStyleStrategy(QFont::NoAntialias);
   return font;
 }
@@ -421,7 +422,7 @@ void TCanvas::TextOut(int x, int y, const std::string& text) {
   QPainter* p = beginPainter(own);
   if (!p) return;
   p->save();
-  QFont font = qtFont(Font);
+  QFont font = qtFont(Font, IsPrinter());
   p->setFont(font);
   QFontMetrics fm(font, p->device());
   QRect box(x, y, fm.horizontalAdvance(QString::fromStdString(text)), fm.height());
@@ -435,12 +436,12 @@ void TCanvas::TextOut(int x, int y, const std::string& text) {
 }
 
 int TCanvas::TextWidth(const std::string& text) const {
-  QFontMetrics fm(qtFont(Font));
+  QFontMetrics fm(qtFont(Font, IsPrinter()));
   return fm.horizontalAdvance(QString::fromStdString(text));
 }
 
 int TCanvas::TextHeight(const std::string&) const {
-  QFontMetrics fm(qtFont(Font));
+  QFontMetrics fm(qtFont(Font, IsPrinter()));
   return fm.height();
 }
 
