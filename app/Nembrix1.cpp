@@ -3,6 +3,7 @@
 #include "app/Nembrix1.h"
 
 #include <clocale>
+#include <string>
 
 #include "model/DrawObjectClass.h"
 #include "model/NembrixAttributeClass.h"
@@ -94,36 +95,55 @@ void TForm_Nembrix::createControls() {
   Shape2 = new TShape(this);
   Shape1->Brush.Color = clInfoBk;
   Shape2->Brush.Color = clInfoBk;
-  Shape1->SetBounds(0, 0, 216, 34);
-  Shape2->SetBounds(216, 0, 400, 34);
+  Shape1->SetBounds(0, 0, ReadOutWidth, 34);
+  Shape2->SetBounds(ReadOutWidth, 0, 400, 34);
   StaticText2 = new TStaticText(this);
   StaticText3 = new TStaticText(this);
   StaticText4 = new TStaticText(this);
   StaticText5 = new TStaticText(this);
-  StaticText2->SetBounds(0, 0, 216, 17);
-  StaticText3->SetBounds(0, 17, 216, 17);
-  StaticText4->SetBounds(216, 0, 400, 17);
-  StaticText5->SetBounds(216, 17, 400, 17);
+  StaticText2->SetBounds(0, 0, ReadOutWidth, 17);
+  StaticText3->SetBounds(0, 17, ReadOutWidth, 17);
+  StaticText4->SetBounds(ReadOutWidth, 0, 400, 17);
+  StaticText5->SetBounds(ReadOutWidth, 17, 400, 17);
+  StaticText2->Name = "StaticText2";
+  StaticText3->Name = "StaticText3";
+  StaticText4->Name = "StaticText4";
+  StaticText5->Name = "StaticText5";
   StaticText5->SetCaption("F1:INFO  F3:SNAP  F5:TIP  F7:OPTIONS  F9:REDO  ESC:CANCEL");
 
   Panel1 = new TPanel(this);
   Panel1->SetBounds(0, 0, 104, 520);
   createOptionPanel();
-  Panel2 = new TPanel(this);
-  Panel2->SetBounds(0, 0, 144, 520);
-  TEdit** edits[18] = {&Edit1,  &Edit2,  &Edit3,  &Edit4,  &Edit5,  &Edit6,  &Edit7,  &Edit8,  &Edit9,
-                       &Edit10, &Edit12, &Edit13, &Edit14, &Edit15, &Edit16, &Edit17, &Edit18, &Edit19};
-  for (int i = 0; i < 18; ++i) {
-    *edits[i] = new TEdit(this);
-    (*edits[i])->SetReadOnly(true);
-    (*edits[i])->SetBounds(0, 24 + 26 * i, 140, 21);
-    PropertyEdits[i] = *edits[i];
-  }
+  createPropertiesPanel();
 
   Timer1 = new TTimer();
   Timer1->SetInterval(200);
   Timer1->OnTimer = [this](TObject* s) { TimerEvent(s); };
   LayoutStatusAndPanels();
+}
+
+// The properties panel: eighteen read-only lines, created after the option
+// panel so that it lies over that panel's left edge, beside the depth gauge.
+void TForm_Nembrix::createPropertiesPanel() {
+  Panel2 = new TPanel(this);
+  Panel2->SetBounds(0, 1, 197, 433);
+  TEdit** edits[18] = {&Edit1,  &Edit2,  &Edit3,  &Edit4,  &Edit5,  &Edit6,  &Edit7,  &Edit8,  &Edit9,
+                       &Edit10, &Edit12, &Edit13, &Edit14, &Edit15, &Edit16, &Edit17, &Edit18, &Edit19};
+  TFont lineFont;
+  lineFont.Name = "MS Sans Serif";
+  lineFont.Color = clBlue;
+  TFont headingFont = lineFont;
+  headingFont.Color = clBlack;
+  headingFont.Bold = true;
+  for (int i = 0; i < 18; ++i) {
+    TEdit* e = *edits[i] = new TEdit(this);
+    e->Name = "Edit" + std::to_string(i < 10 ? i + 1 : i + 2);
+    e->SetReadOnly(true);
+    e->SetBounds(2, 2 + 24 * i, 193, 21);
+    e->SetFont(i == 0 ? headingFont : lineFont);
+    PropertyEdits[i] = e;
+  }
+  Edit1->SetHint("This is the type of material you are using.");
 }
 
 // The option panel from top to bottom: input, snaps, selection, duplicate and
@@ -182,8 +202,8 @@ void TForm_Nembrix::LayoutStatusAndPanels() {
     StaticText4->SetTop(StaticText2->Top());
     StaticText3->SetTop(StaticText2->Top() + 17);
     StaticText5->SetTop(StaticText2->Top() + 17);
-    StaticText2->SetWidth(216);
-    StaticText3->SetWidth(216);
+    StaticText2->SetWidth(ReadOutWidth);
+    StaticText3->SetWidth(ReadOutWidth);
     StaticText4->SetWidth(W - StaticText2->Width() - 1);
     StaticText5->SetWidth(StaticText4->Width());
     Shape1->SetTop(StaticText2->Top());

@@ -18,6 +18,10 @@ class TForm_Nembrix : public TForm, public NembrixFields {
   TScrollBar* ScrollBar1 = nullptr;  // horizontal
   TScrollBar* ScrollBar2 = nullptr;  // vertical
   TStaticText* StaticText2 = nullptr;  // cursor read-out
+  // The read-out and the snap line below it are this wide: room for five
+  // digits before the point in both coordinates, in either unit, so the
+  // largest work area reads whole.
+  static constexpr int ReadOutWidth = 256;
   TStaticText* StaticText3 = nullptr;  // snap state
   TStaticText* StaticText4 = nullptr;  // tip line
   TStaticText* StaticText5 = nullptr;  // key legend
@@ -282,6 +286,7 @@ class TForm_Nembrix : public TForm, public NembrixFields {
   void showMaterialOrHide();
   // constructor steps and the resets (app/Nembrix1.cpp, app/resets.cpp)
   void createOptionPanel();
+  void createPropertiesPanel();
   void loadPictures();
   void tickDefaultOptions();
   void resetViewToOrigin();

@@ -162,7 +162,7 @@ void TForm_Nembrix::varinitnewcadproject() {
   disableSnapBoxes();
 
   StaticText3->SetCaption(AttributeObject.MessageTable[266] + std::string(34, ' '));
-  StaticText2->SetWidth(216);
+  StaticText2->SetWidth(ReadOutWidth);
   GridVisible = 0;
   Grid1->SetChecked(false);
   DrawObject.Grid(GridSpacing, 0);

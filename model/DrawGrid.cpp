@@ -87,7 +87,7 @@ void NembrixAttributeClass::UpdateDisplayOfCursorPosition(int32_t x, int32_t y) 
   CursorPositionText += "X: " + text(Converter.UnitsPerPixel * k * bx) + "  Y: " +
                         text(Converter.UnitsPerPixel * k * by) + "           ";
   f.StaticText2->SetCaption(CursorPositionText);
-  f.StaticText2->SetWidth(216);
+  f.StaticText2->SetWidth(TForm_Nembrix::ReadOutWidth);
 }
 
 void NembrixAttributeClass::CursorTurnToCross() { Form_Nembrix->SetCursor(TCursor::crCross); }

@@ -156,6 +156,8 @@ void SwitchUnits(TForm_Nembrix& f, const UnitSystem& u) {
   // The properties panel, when shown, is filled again in the new unit.
   f.PropertiesPanelVisible = 0;
   if (f.Edit1->Visible()) f.MseDwnClkEventObjPropfunc(f.MouseX, f.MouseY);
+  // The cursor read-out shows the new unit at once, not at the next move.
+  AttributeObject.UpdateDisplayOfCursorPosition(f.MouseX, f.MouseY);
 }
 
 }  // namespace

@@ -28,7 +28,7 @@ TEST_F(EntryTest, StatusLinesSitAboveTheHorizontalScrollBar) {
   int h = m.ClientHeight() - m.ScrollBar1->Height();
   EXPECT_EQ(m.StaticText2->Top(), h - 35);
   EXPECT_EQ(m.StaticText3->Top(), h - 18);
-  EXPECT_EQ(m.StaticText2->Width(), 216);
+  EXPECT_EQ(m.StaticText2->Width(), TForm_Nembrix::ReadOutWidth);
   EXPECT_EQ(m.Panel2->Left(), m.Panel1->Left() - 144);
 }
 

@@ -420,7 +420,7 @@ TEST_F(ResetTest, OpenedDrawingResetsStatusLinesTipAndGridItem) {
   EXPECT_TRUE(m.Panel2->Visible());
   EXPECT_EQ(m.StaticText4->Caption(), "TIP : 'select a MENU Command'");
   EXPECT_EQ(m.StaticText3->Caption(), "Snap (F3) : OFF" + std::string(34, ' '));
-  EXPECT_EQ(m.StaticText2->Width(), 216);
+  EXPECT_EQ(m.StaticText2->Width(), TForm_Nembrix::ReadOutWidth);
   EXPECT_TRUE(m.StaticText5->Visible());
   EXPECT_FALSE(m.Grid1->Checked());
 }

@@ -265,7 +265,7 @@ TEST_F(TimerTest, HiddenStatusLinesStayWhereTheyAreButPanelsFollowTheWidth) {
   EXPECT_EQ(panelLeft, expectedLeft);
   EXPECT_EQ(m.Panel2->Left(), m.Panel1->Left() - 144);
   EXPECT_EQ(editLeft, panelLeft - 142);
-  EXPECT_EQ(m.StaticText4->Width(), m.ClientWidth() - m.ScrollBar2->Width() - 216 - 1);
+  EXPECT_EQ(m.StaticText4->Width(), m.ClientWidth() - m.ScrollBar2->Width() - TForm_Nembrix::ReadOutWidth - 1);
 }
 
 TEST_F(TimerTest, ClosedOptionPanelClearsItsFlag) {

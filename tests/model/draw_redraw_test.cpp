@@ -190,7 +190,7 @@ TEST_F(DrawRedrawTest, CursorReadOut) {
     Main().ZoomFactor = c.zoom;
     AttributeObject.UpdateDisplayOfCursorPosition(c.x, c.y);
     EXPECT_EQ(Main().StaticText2->Caption(), c.text);
-    EXPECT_EQ(Main().StaticText2->Width(), 216);
+    EXPECT_EQ(Main().StaticText2->Width(), TForm_Nembrix::ReadOutWidth);
   }
 }
 
