@@ -133,8 +133,9 @@ std::vector<KindCase> Kinds() {
   arc.EndAngle = -1295998;
   DrawingObject keepOut = Base(ObjectType::Line);
   keepOut.Depth = -1000000;
-  return {{"point", point}, {"line", line}, {"parabola", parabola}, {"rotated parabola", rotated},
-          {"arc", arc},     {"keep-out line", keepOut}};
+  return {{"point", point},       {"line", line},
+          {"parabola", parabola}, {"rotated parabola", rotated},
+          {"arc", arc},           {"keep-out line", keepOut}};
 }
 
 TEST_F(TextFitTest, TheInterfaceFontIsTheInstalledOneAtTheDesignedSize) {
@@ -157,7 +158,8 @@ TEST_F(TextFitTest, EveryWindowAfterStartUpInBothUnitsWithTheWidestReadOut) {
   for (bool imperial : {false, true}) {
     UseUnit(imperial);
     ReadOutAtItsWidest();
-    ASSERT_NE(Main().StaticText2->Caption().find("X: 99999.0000  Y: 99999.0000"), std::string::npos) << Main().StaticText2->Caption();
+    ASSERT_NE(Main().StaticText2->Caption().find("X: 99999.0000  Y: 99999.0000"), std::string::npos)
+        << Main().StaticText2->Caption();
     ExpectEveryTextWhole(imperial ? "imperial" : "metric");
   }
 }

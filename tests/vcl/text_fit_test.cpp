@@ -71,9 +71,10 @@ TEST_F(TextFitTest, OnlyTheControlsTooNarrowForTheirTextsAreNamed) {
     EXPECT_EQ(c.text, text + (c.control.find("TStaticText") != std::string::npos ? "           " : ""));
     EXPECT_GT(c.needed, c.room);
   }
-  EXPECT_EQ(named, (std::vector<std::string>{"Probe: TStaticText Narrow at 0,0 (60 x 17)", "Probe: TEdit at 0,40 (60 x 21)",
-                                             "Probe: TCheckBox at 0,100 (60 x 17)", "Probe: TButton at 0,140 (60 x 25)",
-                                             "Probe: TComboBox at 0,200 (60 x 21)"}))
+  EXPECT_EQ(named,
+            (std::vector<std::string>{"Probe: TStaticText Narrow at 0,0 (60 x 17)", "Probe: TEdit at 0,40 (60 x 21)",
+                                      "Probe: TCheckBox at 0,100 (60 x 17)", "Probe: TButton at 0,140 (60 x 25)",
+                                      "Probe: TComboBox at 0,200 (60 x 21)"}))
       << vcl::testing::Describe(cuts);
 }
 

@@ -35,7 +35,8 @@ int textWidth(const QWidget* w, const QString& text) {
 // indent a framed label keeps on the side its text starts.
 int labelRoom(const QLabel* l) {
   int indent = l->indent();
-  if (indent < 0) indent = l->frameWidth() > 0 ? l->fontMetrics().horizontalAdvance(QLatin1Char('x')) / 2 - l->margin() : 0;
+  if (indent < 0)
+    indent = l->frameWidth() > 0 ? l->fontMetrics().horizontalAdvance(QLatin1Char('x')) / 2 - l->margin() : 0;
   return l->contentsRect().width() - 2 * l->margin() - indent;
 }
 
