@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/NembrixFields.h"
+#include "engine/click_states.h"
 #include "model/Records.h"
 #include "vcl/vcl.h"
 
@@ -226,10 +227,40 @@ class TForm_Nembrix : public TForm, public NembrixFields {
 
   // ---- subsystem 3: the click engine
   void MseDwnClkEventfunc(int32_t X, int32_t Y);
+#include "engine/click_steps.inc"
 
   // ---- subsystem 4: keys and live previews
   void EscKeyPress(TObject* sender, int& key, TShiftState shift);
   void EscKeyPressfunc(int& key);
+  void RedoClkfunc();
+  // ---- subsystem 4: command arming (commands/arming.cpp), undo (commands/undo.cpp)
+  void DrawLineClickEvent(TObject* sender);
+  void DrawArcClickEvent(TObject* sender);
+  void DrawSpineClickEvent(TObject* sender);
+  void DrawPointClickEvent(TObject* sender);
+  void EraseSegmentClickEvent(TObject* sender);
+  void Copy1Click(TObject* sender);
+  void Rotate1Click(TObject* sender);
+  void Mirror1Click(TObject* sender);
+  void Break1Click(TObject* sender);
+  void ScaleClick(TObject* sender);
+  void Rout1Click(TObject* sender);
+  void RoutSemiAutoClick(TObject* sender);
+  void Segment1Click(TObject* sender);
+  void Window1Click(TObject* sender);
+  void KeepOut1Click(TObject* sender);
+  void Work24x32Click(TObject* sender);
+  void Work24x32func();
+  void Undo2Click(TObject* sender);
+  void UndoClkfunc();
+  // Cancels what is in progress as Escape does, leaves drawing mode, arms
+  // `command` alone and shows its first tip (by window, by object).
+  void armCommand(byte CommandFields::*command, int tipByWindow, int tipByObject);
+  // Escape's cancel (commands/escape.cpp) and the selection mode switch.
+  void escapeCancel();
+  void selectModefunc(byte byWindow);
+  // A copy, move or rotation in progress has appended working copies.
+  bool workingCopiesLive() const;
   void MveMergeObjfunc(int32_t X, int32_t Y);
   void MveCopyObjfunc(int32_t X, int32_t Y);
   void MveRotateObjfunc(int32_t X, int32_t Y);

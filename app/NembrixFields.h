@@ -17,6 +17,7 @@ struct CountFields {
   int32_t UndoObjectCounts[10] = {};
   int32_t UndoRoutCounts[10] = {};
   int32_t UndoSlot = 0;
+  int32_t UndoLevels = 0;  // undo steps the ring can still take back (at most 9)
   int32_t LastTimerObjectCount = 0;
   byte CapacityWarned90 = 0, CapacityWarned95 = 0, CapacityWarned99 = 0;
 };
@@ -33,6 +34,7 @@ struct CommandFields {
   byte ZoomSavedFlags[24] = {};
   byte PropertiesPanelVisible = 0;
   byte RedoPaste = 0, RedoPasteWindow = 0, RedoRotate = 0, RedoProtrude = 0, RedoProtrudeWindow = 0;
+  byte RoutSemiAutoAdviceShown = 0;
 };
 
 // Working fields of the automatic contour offset; a reset for a drawing read
@@ -45,6 +47,7 @@ struct OffsetWorkFields {
   double OffsetScale = 1.0;
   byte OffsetPending = 0;
   int32_t OffsetFirstObject = 0, OffsetLastObject = 0, OffsetStepCount = 0;
+  DrawingObject PrevOffsetSource = BlankRecord, PrevOffsetSegment = BlankRecord;
 };
 
 struct CursorFields {
@@ -58,6 +61,7 @@ struct CursorFields {
   int32_t NearestObjectIndex = 0, NearestRoutObjectIndex = 0;
   int32_t EraseObjectIndex = 0, CopySourceObject = 0, BreakObjectIndex = 0;
   int32_t RotateObjectIndex = -1;
+  int32_t RotationCentreX = -1, RotationCentreY = 0;  // machine units; X -1: no point taken this click
   int32_t PropertiesObjectIndex = -1;
   double RubberBandRadius = 0.0;
   double Marker1X = -1.0, Marker1Y = -1.0, Marker2X = -1.0, Marker2Y = -1.0;

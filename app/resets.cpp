@@ -123,6 +123,7 @@ void TForm_Nembrix::varinitnewcadobjects() {
 
   ClearDrawingTables();
   UndoSlot = 0;
+  UndoLevels = 0;
   Marker1X = Marker1Y = Marker2X = Marker2Y = -1.0;
   for (ZoomView& v : ZoomHistory) v = ZoomView{};
   ZoomHistoryCount = 0;

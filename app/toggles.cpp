@@ -335,12 +335,20 @@ const SelectTipRow kSelectTipsByWindow[] = {
 // clang-format on
 }  // namespace
 
+// The SELECT picture switches to the other selection mode.
 void TForm_Nembrix::OptionSELECTMouseDwnEvent(TObject*, TMouseButton, TShiftState, int, int) {
   TRACE("TForm_Nembrix::OptionSELECTMouseDwnEvent");
-  winchk = Segment1->Checked() ? 1 : 0;
+  selectModefunc(Segment1->Checked() ? 1 : 0);
+  FocusReturnRequest = 1;
+}
+
+// Selection by window (1) or by object (0): the command in progress steps back
+// under the new mode, and an armed command shows its first tip for that mode.
+void TForm_Nembrix::selectModefunc(byte byWindow) {
+  TRACE("TForm_Nembrix::selectModefunc");
+  winchk = byWindow;
   int escape = 27;
   EscKeyPressfunc(escape);
-  bool byWindow = Segment1->Checked();
   Window1->SetChecked(byWindow);
   Segment1->SetChecked(!byWindow);
   if (!offsetauto && !protrusion) {
@@ -351,7 +359,6 @@ void TForm_Nembrix::OptionSELECTMouseDwnEvent(TObject*, TMouseButton, TShiftStat
       break;
     }
   }
-  FocusReturnRequest = 1;
 }
 
 // ---------------------------------------------------------------- focus

@@ -13,6 +13,8 @@ void DrawObjectClass::Undo() {
   int32_t slot = f.UndoSlot + 1;
   if (slot < 1 || slot > 10) slot = 1;
   f.UndoSlot = slot;
+  // The ring keeps nine steps back from the newest snapshot.
+  if (f.UndoLevels < 9) ++f.UndoLevels;
   const int s = slot - 1;
   UndoObjectArrays[s].CopyFrom(ObjectArray);
   f.UndoObjectCounts[s] = f.objnum;

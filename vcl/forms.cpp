@@ -80,6 +80,9 @@ class ClientWidget : public QWidget {
       form_->OnMouseMove(form_, shiftOf(e->modifiers(), e->buttons()), int(e->position().x()), int(e->position().y()));
   }
   void mousePressEvent(QMouseEvent* e) override {
+    // A press that a control (a picture, a label) passed on to its parent is
+    // not a press on the form's own area.
+    if (childAt(e->position().toPoint())) return;
     setFocus(Qt::MouseFocusReason);
     TMouseButton b = e->button() == Qt::RightButton    ? TMouseButton::mbRight
                      : e->button() == Qt::MiddleButton ? TMouseButton::mbMiddle

@@ -328,7 +328,8 @@ struct SelectTipCase {
 
 class SelectTipTest : public TogglesTest, public ::testing::WithParamInterface<SelectTipCase> {};
 
-// Switching to selection by window names the window of the armed command.
+// Switching to selection by window names the window of the armed command;
+// the offset and the protrusion show the tip their cancel wrote.
 TEST_P(SelectTipTest, TipOfTheArmedCommandByWindow) {
   const SelectTipCase& c = GetParam();
   TForm_Nembrix& m = Main();
@@ -337,15 +338,18 @@ TEST_P(SelectTipTest, TipOfTheArmedCommandByWindow) {
   m.StaticText4->SetCaption("unchanged");
   pressOn(m.Image3);
   std::string tip = m.StaticText4->Caption();
-  m.*c.armed = 0;
-  if (c.also) m.*c.also = 0;
+  // The cancel may have moved the tool back to a step of its own.
+  for (auto flag : kCommandBytes) m.*flag = 0;
+  m.oriset = 0;
   EXPECT_EQ(tip, c.tip ? c.tip : "unchanged");
 }
 
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(Commands, SelectTipTest, ::testing::Values(
-    SelectTipCase{"offsetKeepsTip", &TForm_Nembrix::offsetauto, nullptr, nullptr},
-    SelectTipCase{"protrusionKeepsTip", &TForm_Nembrix::protrusion, &TForm_Nembrix::eraseseg, nullptr},
+    SelectTipCase{"offsetShowsItsCancelTip", &TForm_Nembrix::offsetauto, nullptr,
+                  "TIP : 'click on one of the sides of the FIRST OBJECT to be AUTOMATICALLY OFFSET'"},
+    SelectTipCase{"protrusionShowsItsCancelTip", &TForm_Nembrix::protrusion, &TForm_Nembrix::eraseseg,
+                  "TIP : 'click to locate FOCUS of PROTRUSION'"},
     SelectTipCase{"rotateAfterScale", &TForm_Nembrix::rotateseg, &TForm_Nembrix::scalesel,
                   "TIP : 'click to place FIRST point of SCALE WINDOW'"},
     SelectTipCase{"breakHasNoWindowTip", &TForm_Nembrix::breakseg, nullptr, nullptr}),

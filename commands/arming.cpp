@@ -1,0 +1,179 @@
+// Command arming: every menu entry that starts a command cancels what is in
+// progress as Escape does, leaves drawing mode, arms its own command byte
+// alone and shows the first step's tip. Also the Draw entries that open their
+// parameter windows, the routing advice, Keep Out and the work-area preset.
+#include "app/Nembrix1.h"
+#include "commands/Form_CircleParameters.h"
+#include "commands/Form_InputParameter.h"
+#include "commands/Form_LineParameters.h"
+#include "commands/Form_ParabolicParameters.h"
+#include "commands/Form_PointParameters.h"
+#include "model/DrawObjectClass.h"
+#include "model/NembrixAttributeClass.h"
+#include "model/Trace.h"
+#include "model/convcl.h"
+
+namespace {
+
+// A command entry: the byte it arms and its first tip by window, by object.
+struct ArmEntry {
+  byte CommandFields::*command;
+  int tipByWindow, tipByObject;
+};
+
+// clang-format off
+constexpr ArmEntry kErase{&CommandFields::eraseseg, 124, 125};
+constexpr ArmEntry kCopy{&CommandFields::copyseg, 141, 142};
+constexpr ArmEntry kRotate{&CommandFields::rotateseg, 146, 147};
+constexpr ArmEntry kMirror{&CommandFields::mirrorseg, 143, 144};
+constexpr ArmEntry kBreak{&CommandFields::breakseg, 145, 145};
+constexpr ArmEntry kScale{&CommandFields::scalesel, 155, 155};
+constexpr ArmEntry kRoutAuto{&CommandFields::routprof, 148, 148};
+constexpr ArmEntry kRoutSemiAuto{&CommandFields::routprofsemiauto, 153, 154};
+// clang-format on
+
+const std::string& text(int slot) { return AttributeObject.MessageTable[slot]; }
+
+// A tool window shown in front; the main window waits until it is closed.
+void openToolWindow(TForm* window) {
+  if (!window) return;
+  if (!window->OnClose)
+    window->OnClose = [](TObject*, TCloseAction&) {
+      if (Form_Nembrix) Form_Nembrix->SetEnabled(true);
+      FocusReturnRequest = 1;
+    };
+  window->ShowForm();
+  window->BringToFront();
+  Form_Nembrix->SetEnabled(false);
+}
+
+}  // namespace
+
+void TForm_Nembrix::armCommand(byte CommandFields::*command, int tipByWindow, int tipByObject) {
+  TRACE("TForm_Nembrix::armCommand");
+  int escape = 27;
+  EscKeyPressfunc(escape);
+  DrawObject.NotInDrawingMode();
+  for (auto flag : kCommandBytes) this->*flag = 0;
+  this->*command = 1;
+  copysegsel = pasteseg = breaksegsel = mirrorsegsel = winoriset = 0;
+  StaticText4->SetCaption(text(winchk ? tipByWindow : tipByObject));
+}
+
+// ---------------------------------------------------------------- Erase, Edit
+
+void TForm_Nembrix::EraseSegmentClickEvent(TObject*) { armCommand(kErase.command, kErase.tipByWindow, kErase.tipByObject); }
+void TForm_Nembrix::Copy1Click(TObject*) { armCommand(kCopy.command, kCopy.tipByWindow, kCopy.tipByObject); }
+void TForm_Nembrix::Rotate1Click(TObject*) { armCommand(kRotate.command, kRotate.tipByWindow, kRotate.tipByObject); }
+void TForm_Nembrix::Mirror1Click(TObject*) { armCommand(kMirror.command, kMirror.tipByWindow, kMirror.tipByObject); }
+void TForm_Nembrix::Break1Click(TObject*) { armCommand(kBreak.command, kBreak.tipByWindow, kBreak.tipByObject); }
+
+// The factor is asked in the Input Parameters box, whose Continue applies it.
+void TForm_Nembrix::ScaleClick(TObject*) {
+  TRACE("TForm_Nembrix::ScaleClick");
+  armCommand(kScale.command, kScale.tipByWindow, kScale.tipByObject);
+  openToolWindow(Form_InputParameter);
+}
+
+// ---------------------------------------------------------------- Draw
+
+// The Draw entries only cancel; their parameter window arms the command.
+namespace {
+void openDrawWindow(TForm_Nembrix& f, TForm* window) {
+  int escape = 27;
+  f.EscKeyPressfunc(escape);
+  DrawObject.NotInDrawingMode();
+  openToolWindow(window);
+}
+}  // namespace
+
+void TForm_Nembrix::DrawLineClickEvent(TObject*) { openDrawWindow(*this, Form_LineParameters); }
+void TForm_Nembrix::DrawArcClickEvent(TObject*) { openDrawWindow(*this, Form_CircleParameters); }
+void TForm_Nembrix::DrawSpineClickEvent(TObject*) { openDrawWindow(*this, Form_ParabolicParameters); }
+void TForm_Nembrix::DrawPointClickEvent(TObject*) { openDrawWindow(*this, Form_PointParameters); }
+
+// ---------------------------------------------------------------- Machine: routing
+
+namespace {
+// Routing leaves rough edges unless the smoothing is on.
+void adviseSmoothEdges(const TForm_Nembrix& f) {
+  if (f.SmoothEdgesOn) return;
+  Beep();
+  ShowMessage(text(260));
+  FocusReturnRequest = 1;
+}
+
+void adviseShowRout(const TForm_Nembrix& f, int textSlot) {
+  if (f.ShowRout) return;
+  Application->MessageBox(text(textSlot), text(textSlot + 1), MB_OK);
+  FocusReturnRequest = 1;
+}
+}  // namespace
+
+void TForm_Nembrix::Rout1Click(TObject*) {
+  TRACE("TForm_Nembrix::Rout1Click");
+  int escape = 27;
+  EscKeyPressfunc(escape);
+  adviseSmoothEdges(*this);
+  adviseShowRout(*this, 252);
+  armCommand(kRoutAuto.command, kRoutAuto.tipByWindow, kRoutAuto.tipByObject);
+}
+
+void TForm_Nembrix::RoutSemiAutoClick(TObject*) {
+  TRACE("TForm_Nembrix::RoutSemiAutoClick");
+  int escape = 27;
+  EscKeyPressfunc(escape);
+  adviseSmoothEdges(*this);
+  if (!RoutSemiAutoAdviceShown) {
+    adviseShowRout(*this, 460);
+    Application->MessageBox(text(499), text(500), MB_OK);
+    FocusReturnRequest = 1;
+    RoutSemiAutoAdviceShown = 1;
+  }
+  armCommand(kRoutSemiAuto.command, kRoutSemiAuto.tipByWindow, kRoutSemiAuto.tipByObject);
+}
+
+// ---------------------------------------------------------------- Select, Option
+
+void TForm_Nembrix::Segment1Click(TObject*) {
+  TRACE("TForm_Nembrix::Segment1Click");
+  if (winchk) selectModefunc(0);
+}
+
+void TForm_Nembrix::Window1Click(TObject*) {
+  TRACE("TForm_Nembrix::Window1Click");
+  if (!winchk) selectModefunc(1);
+}
+
+// New objects get the keep-out depth while the option is ticked.
+void TForm_Nembrix::KeepOut1Click(TObject*) {
+  TRACE("TForm_Nembrix::KeepOut1Click");
+  const bool on = !KeepOut1->Checked();
+  KeepOut1->SetChecked(on);
+  KeepOutOn = on ? 1 : 0;
+}
+
+// ---------------------------------------------------------------- work area
+
+void TForm_Nembrix::Work24x32Click(TObject*) { Work24x32func(); }
+
+// The larger preset work area. The area stored is the usable part of the
+// table the caption names.
+void TForm_Nembrix::Work24x32func() {
+  TRACE("TForm_Nembrix::Work24x32func");
+  Work12x16->SetChecked(false);
+  WorkCustom2->SetChecked(false);
+  Work24x32->SetChecked(true);
+  WorkCustom2->SetCaption(text(463));
+  Converter.UnitsPerPixel = CmPerPixel * Converter.UnitsPerCm;
+  Converter.PixelsPerUnit = Converter.CmPerUnit * PixelsPerCm;
+  const bool metric = Converter.MetricUnits;
+  WorkWidth = metric ? 58.7 : 23.125;
+  WorkHeight = metric ? 38.4 : 15.125;
+  const double cmPerUnit = metric ? 1.0 : 2.54;
+  WorkWidthPixels = int32_t(cmPerUnit * WorkWidth * PixelsPerCm * ZoomFactor);
+  WorkHeightPixels = int32_t(cmPerUnit * WorkHeight * PixelsPerCm * ZoomFactor);
+  RepaintGuard = 1;
+  AttributeObject.UpdateFillExtArea();
+  RepaintGuard = 0;
+}

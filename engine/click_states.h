@@ -1,0 +1,50 @@
+// The 63 click states a left click is judged by, taken once before any step
+// runs, and the command bytes that arm a command.
+#pragma once
+#include <cstdint>
+
+#include "app/NembrixFields.h"
+#include "model/Trace.h"
+
+class TForm_Nembrix;
+
+namespace click {
+
+// The click states in dump order.
+enum State : int {
+  FirstLinePoint, SecondLinePoint, FirstSegmentPointArc, SecondSegmentPointArc, ThirdSegmentPointArc,
+  FirstSegmentPointCircle, SecondSegmentPointCircle, FirstSegmentSpline, SecondSegmentSpline, ThirdSegmentSpline,
+  SnapLineFirstLinePoint, SnapLineSecondLinePoint, SnapCircleFirstLinePoint, SnapCircleSecondLinePoint,
+  SnapSplineFirstLinePoint, SnapSplineSecondLinePoint, SnapPointFirstLinePoint, SnapPointSecondLinePoint,
+  SnapPointCirclePoint, SnapPointSplinePoint, SnapLineCirclePoint, SnapCircleCirclePoint, SnapSplineCirclePoint,
+  SnapLineSplinePoint, SnapCircleSplinePoint, SnapSplineSplinePoint, EraseSegment, CopySegment, SetBasePoint,
+  PasteSegment, BreakSegment, BreakSupport, RotateSegment, MirrorSegment, MirrorSupport, WindowOrigin, EraseWindow,
+  CopyWindow, MirrorWindow, PasteWindow, PasteMerge, RoutSemiAutoWindow, ScaleSegment, ScaleWindow, ZoomOrigin,
+  ZoomWindow, RoutProfil, RoutProfilSemiAuto, Point, SnapLinePoint, SnapCirclePoint, SnapSplinePoint,
+  BreakSegModifyWinchk, ModifyObject, EraseRoutObject, ModifyWindow, EraseRoutWindow, ProtrudeFocusPoint,
+  ProtrudeSegment, ProtrudeWindow, OffsetAutoFocusPoint, OffsetAutoSegment, OffsetAutoWindow,
+};
+
+// The states of one click and the two summaries taken with them.
+struct Snapshot {
+  uint8_t states[ClickStateCount] = {};
+  bool AnyState = false;           // some state holds
+  bool AnyStateOrCommand = false;  // or a command byte (or pasteseg) is set
+};
+
+// Judges the click from the command, step and snap bytes and the object the
+// last mouse move found under the cursor.
+Snapshot Evaluate(const TForm_Nembrix& f);
+
+}  // namespace click
+
+// The nineteen command bytes: arming one clears the others.
+inline constexpr byte CommandFields::*kCommandBytes[] = {
+    &CommandFields::drawline,  &CommandFields::drawcircle, &CommandFields::drawarc,
+    &CommandFields::drawspline, &CommandFields::drawpoint, &CommandFields::eraseseg,
+    &CommandFields::copyseg,   &CommandFields::breakseg,   &CommandFields::mirrorseg,
+    &CommandFields::rotateseg, &CommandFields::routprof,   &CommandFields::routprofsemiauto,
+    &CommandFields::mergesel,  &CommandFields::scalesel,   &CommandFields::modify,
+    &CommandFields::eraserout, &CommandFields::protrusion, &CommandFields::offsetauto,
+    &CommandFields::zoomwin,
+};

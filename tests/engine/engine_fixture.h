@@ -1,0 +1,77 @@
+// Fixture of the click engine and command tests: a new drawing at the plain
+// metric view, nothing armed, object snap off, the main window enabled and the
+// tool windows closed; objects are placed by their window pixels.
+#pragma once
+#include <set>
+
+#include "commands/Form_InputParameter.h"
+#include "commands/Form_LineParameters.h"
+#include "commands/Form_Pocket.h"
+#include "model/NembrixAttributeClass.h"
+#include "model/convcl.h"
+#include "tests/support/harness.h"
+
+namespace nembrix::testing {
+
+class EngineTest : public NembrixTest {
+ public:
+  void SetUp() override {
+    NembrixTest::SetUp();
+    TForm_Nembrix& f = Main();
+    f.SetEnabled(true);
+    f.varinitnewcadobjects();
+    UsePlainMetricView();
+    f.StartupRepaintPhase = 0;
+    f.WorkWidthPixels = 1000;
+    f.WorkHeightPixels = 600;
+    f.KeepOutOn = 0;
+    f.SmoothEdgesOn = f.ShowRout = 1;
+    f.RoutSemiAutoAdviceShown = 1;
+    f.NothingSelectedHintShown = 1;
+    f.Marker1X = f.Marker2X = -1.0;
+    f.ZoomSavedFlags[4] = f.ZoomSavedFlags[9] = 0;
+    if (Form_Pocket) Form_Pocket->WizardClickMode = -1;
+    f.MouseX = f.MouseY = -100;
+    f.StaticText4->SetCaption("TIP : 'select a MENU Command'");
+    FocusReturnRequest = 0;
+  }
+  void TearDown() override {
+    // A tool window left open would keep the main window disabled.
+    for (TForm* w : {static_cast<TForm*>(Form_InputParameter), static_cast<TForm*>(Form_LineParameters)}) w->Hide();
+    Main().SetEnabled(true);
+    Main().varinitnewcadobjects();
+    NembrixTest::TearDown();
+  }
+
+  // Machine units of a window pixel at the plain view.
+  static int32_t Units(int pixels) { return RoundHalfAway(pixels * Converter.UnitsPerPixel); }
+
+  // Appends an object and returns its index.
+  static int32_t Add(int32_t type, int x1, int y1, int x2, int y2) {
+    TForm_Nembrix& f = Main();
+    DrawingObject o = BlankRecord;
+    o.Type = type;
+    o.X1 = Units(x1), o.Y1 = Units(y1), o.X2 = Units(x2), o.Y2 = Units(y2);
+    if (type == ObjectType::Circle) {
+      o.X3 = o.X1, o.Y3 = o.Y1, o.Radius = Units(x2 - x1), o.StartAngle = 0, o.EndAngle = 1296000;
+      o.X1 = o.X3 + o.Radius, o.Y1 = o.Y3, o.X2 = o.X1, o.Y2 = o.Y1;
+    }
+    ObjectArray[f.objnum] = o;
+    return f.objnum++;
+  }
+  static int32_t AddLine(int x1, int y1, int x2, int y2) { return Add(ObjectType::Line, x1, y1, x2, y2); }
+
+  static std::string Tip() { return Main().StaticText4->Caption(); }
+  static const std::string& Slot(int slot) { return AttributeObject.MessageTable[slot]; }
+
+  // The numbers of the click states that hold now.
+  static std::set<int> HoldingStates() {
+    const click::Snapshot snap = click::Evaluate(Main());
+    std::set<int> held;
+    for (int i = 0; i < ClickStateCount; ++i)
+      if (snap.states[i]) held.insert(i);
+    return held;
+  }
+};
+
+}  // namespace nembrix::testing
