@@ -108,6 +108,24 @@ TEST_F(ControlsTest, ADisabledFormTakesNoInput) {
   form.Widget()->hide();
 }
 
+// A picture takes its press; the form's own area must not see it as a press
+// of its own (a click on the option panel is not a click in the drawing).
+TEST_F(ControlsTest, APressOnAPictureStaysWithThePicture) {
+  TImage image(&form);
+  image.SetBounds(10, 10, 40, 40);
+  image.OnMouseDown = [&](TObject*, TMouseButton, TShiftState, int, int) { fired.push_back("image"); };
+  form.OnMouseDown = [&](TObject*, TMouseButton, TShiftState, int, int) { fired.push_back("form"); };
+  form.ShowForm();
+  QPointF inImage(5, 5);
+  QMouseEvent press(QEvent::MouseButtonPress, inImage, inImage, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(image.Widget(), &press);
+  QPointF inArea(200, 200);
+  QMouseEvent areaPress(QEvent::MouseButtonPress, inArea, inArea, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(form.ClientArea(), &areaPress);
+  EXPECT_EQ(fired, (std::vector<std::string>{"image", "form"}));
+  form.Widget()->hide();
+}
+
 // A form with KeyPreview sees a key once, before the control that has the
 // focus, and may swallow it by setting it to 0.
 TEST_F(ControlsTest, KeyPreviewSeesEachKeyOnceBeforeTheControl) {
