@@ -39,6 +39,7 @@ TForm_Nembrix::TForm_Nembrix() {
   OnKeyDown = [this](TObject* s, int& key, TShiftState sh) { EscKeyPress(s, key, sh); };
   KeyPreview = true;
   connectViewMenu();
+  connectFileMenu();
 
   // The fields already hold their start values (NembrixFields); what follows
   // is the state kept outside them.
@@ -64,6 +65,7 @@ TForm_Nembrix::TForm_Nembrix() {
 
   LanguageIndex = 0;
   FillEnglishMessageTable(AttributeObject.MessageTable);
+  markDrawingSaved();
 }
 
 TForm_Nembrix::~TForm_Nembrix() {

@@ -281,6 +281,34 @@ class TForm_Nembrix : public TForm, public NembrixFields {
   byte verifyCheckSum(const std::string& path);
   // Start-up: opens the drawing named by CommandLine (app/open_commandline.cpp).
   void opencommandlinefunc();
+  // Verifies and reads a drawing file into the tables, makes it the saved state
+  // and every undo slot, and clears the redo state; on a refused file it shows
+  // why and changes nothing (app/open_commandline.cpp).
+  bool readcadfilefunc(const std::string& path);
+  // The File menu's drawing commands and the unsaved-changes guard
+  // (files/file_commands.cpp, files/saved_state.cpp).
+  TOpenDialog OpenDialog1;
+  TSaveDialog SaveDialog1;
+  // Who runs the guard: each asks its own question.
+  enum class GuardCaller { OpenOrImport, New, Exit, CloseWindow };
+  void connectFileMenu();
+  void Open1Click(TObject* sender);
+  void FileNewClickEvent(TObject* sender);
+  void FileSaveClickEvent(TObject* sender);
+  void FileSaveAsClickEvent(TObject* sender);
+  void Exit1Click(TObject* sender);
+  void CloseWindowClicked(TObject* sender, TCloseAction& action);
+  // Hides the window and ends the process with exit code 0.
+  void cleardynamemallocexitappfunc();
+  // Writes the drawing to `path` safely; false (the old file untouched) when it could not.
+  bool writecadfilefunc(const std::string& path);
+  // True when the drawing differs from its state at the last save, open or new.
+  bool drawingmodifiedfunc();
+  // Makes the drawing as it stands the saved state.
+  void markDrawingSaved();
+  // Offers to save a changed drawing; true when the caller may go on (saved,
+  // discarded on No, or unchanged), false when it must stop and keep the drawing.
+  bool savecurrentworkspacefunc(GuardCaller caller);
 
   // ---- subsystem 7: settings and units
   // The unit switch: screen scale, converter, work area, ticks and captions.
@@ -349,6 +377,12 @@ class TForm_Nembrix : public TForm, public NembrixFields {
   void printPage();
   void openHelpFile(const std::string& name);
   void openHelpTopic(const std::string& stem);
+  // the File menu (files/file_commands.cpp) and the status lines a reset shows
+  void resetStatusLinesAndGrid();
+  bool integrityFault();
+  enum class NameChoice { Chosen, Cancelled, Declined };
+  NameChoice chooseSaveName(std::string& path);
+  bool saveDrawingTo(const std::string& path);
 };
 
 extern TForm_Nembrix* Form_Nembrix;

@@ -3,6 +3,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "model/geometry_types.h"
 
@@ -178,6 +179,14 @@ struct TextFields {
   std::string SavedTipText;
 };
 
+// The drawing as it stood when it was last saved or opened, beside the saved
+// copies of the record tables: the unsaved-changes test compares against it.
+struct SavedDrawingFields {
+  int32_t SavedObjectCount = 0, SavedRoutCount = 0;
+  std::vector<int32_t> SavedLinks;  // per saved object: its rout number, or -1
+  std::string SavedHeaderLine;      // the header line as the file wrote it
+};
+
 // Results of the distance, nearest-object, grid and intersection queries,
 // in machine units unless said.
 struct GeometryResultFields {
@@ -210,4 +219,5 @@ struct NembrixFields : CountFields,
                        SettingFields,
                        CostFields,
                        TextFields,
+                       SavedDrawingFields,
                        GeometryResultFields {};

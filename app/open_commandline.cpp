@@ -1,6 +1,6 @@
-// Start-up: the drawing named on the command line is verified, read whole and
-// made both the saved state and the content of every undo slot, so it opens
-// unchanged and undo never goes back past it.
+// Opening a drawing file, at start-up (the one the command line names) and from
+// File > Open: verified, read whole and made both the saved state and the
+// content of every undo slot, so it opens unchanged and undo never goes back past it.
 #include <cstring>
 
 #include "app/Nembrix1.h"
@@ -106,10 +106,9 @@ void TakeBody(TForm_Nembrix& m, const cadfile::CadDrawing& d) {
   }
 }
 
-// The saved copies and every undo slot hold the loaded drawing; the slot index stays.
+// The saved state and every undo slot hold the loaded drawing; the slot index stays.
 void FillSavedAndUndo(TForm_Nembrix& m) {
-  SavedObjectArray.CopyFrom(ObjectArray);
-  SavedRoutArray.CopyFrom(RoutArray);
+  m.markDrawingSaved();
   for (int k = 0; k < 10; ++k) {
     UndoObjectArrays[k].CopyFrom(ObjectArray);
     m.UndoObjectCounts[k] = m.objnum;
@@ -117,7 +116,16 @@ void FillSavedAndUndo(TForm_Nembrix& m) {
     m.UndoRoutCounts[k] = m.tracecnt;
     std::memcpy(UndoInRoutFlags[k], InRoutFlags, sizeof InRoutFlags);
     std::memcpy(UndoRoutNumbers[k], RoutNumbers, sizeof RoutNumbers);
+    std::memcpy(UndoLastEditFlags[k], LastEditFlags, sizeof LastEditFlags);
   }
+}
+
+// Nothing of the previous drawing can be replayed on the loaded one: no redo
+// command armed, no last-edit or redo marks.
+void ClearRedoState(TForm_Nembrix& m) {
+  m.RedoPaste = m.RedoPasteWindow = m.RedoRotate = m.RedoProtrude = m.RedoProtrudeWindow = 0;
+  std::memset(LastEditFlags, 0, sizeof LastEditFlags);
+  std::memset(RedoResultFlags, 0, sizeof RedoResultFlags);
 }
 
 void ShowOpenFailure(const std::string& text) {
@@ -129,20 +137,30 @@ void ShowOpenFailure(const std::string& text) {
 
 void TForm_Nembrix::opencommandlinefunc() {
   std::string path = CommandLinePath(CommandLine);
-  if (path.empty()) return;
+  if (!path.empty()) readcadfilefunc(path);
+}
+
+bool TForm_Nembrix::readcadfilefunc(const std::string& path) {
   std::string text;
-  if (!cadfile::ReadWholeFile(path, text)) return ShowOpenFailure(AttributeObject.MessageTable[212]);
+  if (!cadfile::ReadWholeFile(path, text)) {
+    ShowOpenFailure(AttributeObject.MessageTable[212]);
+    return false;
+  }
   // A file that fails its checksum or does not parse is refused whole.
   bool sound = cadfile::VerifyCadText(text);
   cadfile::CadReadResult read;
   if (sound) read = cadfile::ParseCadText(text);
-  if (!sound || read.Error != cadfile::CadError::None || !WorkAreaFits(read.Drawing.Header))
-    return ShowOpenFailure(AttributeObject.MessageTable[92] + "  " + path);
+  if (!sound || read.Error != cadfile::CadError::None || !WorkAreaFits(read.Drawing.Header)) {
+    ShowOpenFailure(AttributeObject.MessageTable[92] + "  " + path);
+    return false;
+  }
 
   varinitnewcadproject();
   SetCaption("Nembrix : " + path);
   CurrentFileName = path;
   TakeHeader(*this, read.Drawing.Header);
   TakeBody(*this, read.Drawing);
+  ClearRedoState(*this);
   FillSavedAndUndo(*this);
+  return true;
 }

@@ -140,10 +140,25 @@ void TForm_Nembrix::varinitnewcadobjects() {
   resetViewToOrigin();
   WorkWidthPixels = workPixels(WorkWidth, *this);
   WorkHeightPixels = workPixels(WorkHeight, *this);
+  markDrawingSaved();
 
   RepaintGuard = 1;
   AttributeObject.UpdateFillExtArea();
   RepaintGuard = 0;
+}
+
+// Snap off in the status line, the grid hidden with its item unticked and
+// captioned in the language, the status lines shown.
+void TForm_Nembrix::resetStatusLinesAndGrid() {
+  StaticText3->SetCaption(AttributeObject.MessageTable[266] + std::string(34, ' '));
+  StaticText2->SetWidth(ReadOutWidth);
+  GridVisible = 0;
+  Grid1->SetChecked(false);
+  DrawObject.Grid(GridSpacing, 0);
+  Grid1->SetCaption(LanguageIndex == 1 ? "Grille" : "Grid");
+  for (TControl* c : std::initializer_list<TControl*>{StaticText2, StaticText3, StaticText4, StaticText5, Shape1, Shape2})
+    c->SetVisible(true);
+  StatusLinesVisible = 1;
 }
 
 void TForm_Nembrix::varinitnewcadproject() {
@@ -162,16 +177,7 @@ void TForm_Nembrix::varinitnewcadproject() {
   snapon = 0;
   disableSnapBoxes();
 
-  StaticText3->SetCaption(AttributeObject.MessageTable[266] + std::string(34, ' '));
-  StaticText2->SetWidth(ReadOutWidth);
-  GridVisible = 0;
-  Grid1->SetChecked(false);
-  DrawObject.Grid(GridSpacing, 0);
-  Grid1->SetCaption(LanguageIndex == 1 ? "Grille" : "Grid");
-  for (TControl* c : std::initializer_list<TControl*>{StaticText2, StaticText3, StaticText4, StaticText5, Shape1, Shape2})
-    c->SetVisible(true);
-  StatusLinesVisible = 1;
-
+  resetStatusLinesAndGrid();
   resetSnapsAndOptions();
   static_cast<OffsetWorkFields&>(*this) = OffsetWorkFields{};
   RepaintGuard = 0;

@@ -63,6 +63,9 @@ void TForm_Nembrix::Initialize(TObject*) {
   ReadCostFile();
   DrawObject.NotInDrawingMode();
   opencommandlinefunc();
+  // The empty drawing, or the one just read, with the settings just read is
+  // what the unsaved-changes test starts from.
+  markDrawingSaved();
 
   // 12. The keyboard focus on the main window, the snap boxes disabled.
   Panel1->SetEnabled(false);

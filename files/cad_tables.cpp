@@ -24,17 +24,21 @@ CadHeader CadHeaderOf(const DesignAttributes& material, double workWidth, double
   return h;
 }
 
+std::vector<int32_t> CadLinksFromTables(int32_t objnum) {
+  objnum = std::clamp(objnum, 0, Capacity);
+  std::vector<int32_t> links(objnum);
+  for (int32_t i = 0; i < objnum; ++i) links[i] = InRoutFlags[i] ? RoutNumbers[i] : -1;
+  return links;
+}
+
 CadDrawing CadDrawingFromTables(const CadHeader& header, int32_t objnum, int32_t tracecnt) {
   objnum = std::clamp(objnum, 0, Capacity);
   tracecnt = std::clamp(tracecnt, 0, Capacity);
   CadDrawing d;
   d.Header = header;
   d.Objects.reserve(objnum);
-  d.Links.reserve(objnum);
-  for (int32_t i = 0; i < objnum; ++i) {
-    d.Objects.push_back(std::as_const(ObjectArray)[i]);
-    d.Links.push_back(InRoutFlags[i] ? RoutNumbers[i] : -1);
-  }
+  for (int32_t i = 0; i < objnum; ++i) d.Objects.push_back(std::as_const(ObjectArray)[i]);
+  d.Links = CadLinksFromTables(objnum);
   d.Routs.reserve(tracecnt);
   for (int32_t i = 0; i < tracecnt; ++i) d.Routs.push_back(std::as_const(RoutArray)[i]);
   return d;

@@ -2,6 +2,7 @@
 // from the material and work area, the sections from the tables in use.
 #pragma once
 #include <cstdint>
+#include <vector>
 
 #include "files/core/cad_format.h"
 
@@ -12,6 +13,10 @@ namespace cadfile {
 // Work width and height in the user's unit (inches when `metric` is false).
 CadHeader CadHeaderOf(const DesignAttributes& material, double workWidth, double workHeight, bool metric,
                       bool smoothEdges, int32_t costFileFirstInt);
+
+// One link per object 0 to objnum - 1: its rout number, or -1 when it is not
+// routed; objnum is held to 0 to Capacity.
+std::vector<int32_t> CadLinksFromTables(int32_t objnum);
 
 // Objects 0 to objnum - 1 with their links, rout elements 0 to tracecnt - 1;
 // counts outside 0 to Capacity are held to that range.

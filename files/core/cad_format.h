@@ -79,6 +79,8 @@ bool VerifyCadText(std::string_view text);
 
 // ---- writing
 
+// Line 1 without its line break.
+std::string FormatCadHeader(const CadHeader& header);
 // One record line without its line break; empty for a Type that has no form.
 std::string FormatCadRecord(const DrawingObject& record);
 // False when a value of the record's line would not be a finite number.

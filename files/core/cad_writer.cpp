@@ -67,7 +67,6 @@ void AppendHeader(std::string& out, const CadHeader& h) {
   AppendInt(out, h.VersionStamp);
   out += ' ';
   AppendInt(out, h.CostFileFirstInt);
-  out += LineEnd;
 }
 
 void AppendRecords(std::string& out, const std::vector<DrawingObject>& records) {
@@ -85,6 +84,12 @@ bool AllFinite(const std::vector<DrawingObject>& records) {
   return true;
 }
 }  // namespace
+
+std::string FormatCadHeader(const CadHeader& header) {
+  std::string out;
+  AppendHeader(out, header);
+  return out;
+}
 
 std::string FormatCadRecord(const DrawingObject& record) {
   std::string out;
@@ -106,6 +111,7 @@ CadError FormatCadLines(const CadDrawing& drawing, std::string& out) {
     return CadError::NotFinite;
   out.reserve(64 * (drawing.Objects.size() + drawing.Routs.size()) + 8 * drawing.Links.size() + 128);
   AppendHeader(out, drawing.Header);
+  out += LineEnd;
   AppendMarker(out, ObjectsMarker);
   AppendRecords(out, drawing.Objects);
   AppendMarker(out, RoutsMarker);

@@ -1,0 +1,177 @@
+// The File menu's drawing commands: Open, New, Save, Save As and Exit, the
+// closing of the main window, and the unsaved-changes guard they share.
+#include "app/Nembrix1.h"
+#include "model/ComputeClass.h"
+#include "model/DrawObjectClass.h"
+#include "model/NembrixAttributeClass.h"
+
+namespace {
+
+const std::string& Text(int slot) { return AttributeObject.MessageTable[slot]; }
+
+int Box(int textSlot, int captionSlot, int buttons) {
+  int answer = Application->MessageBox(Text(textSlot), Text(captionSlot), buttons);
+  FocusReturnRequest = 1;
+  return answer;
+}
+
+// The guard's question and its "File not saved." box, by caller.
+struct GuardTexts {
+  int question, questionCaption, notSaved, notSavedCaption;
+};
+
+GuardTexts TextsFor(TForm_Nembrix::GuardCaller caller) {
+  switch (caller) {
+    case TForm_Nembrix::GuardCaller::New: return {220, 221, 222, 223};
+    case TForm_Nembrix::GuardCaller::Exit: return {214, 215, 210, 211};
+    case TForm_Nembrix::GuardCaller::CloseWindow: return {224, 225, 210, 211};
+    case TForm_Nembrix::GuardCaller::OpenOrImport: break;
+  }
+  return {208, 209, 210, 211};
+}
+
+// A name typed without an extension is saved as a drawing file.
+std::string WithCadExtension(const std::string& path) {
+  const size_t slash = path.rfind('/');
+  const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+  return name.empty() || name.find('.', 1) != std::string::npos ? path : path + ".cad";
+}
+
+constexpr char CadFilter[] = "\"cad Files\"|*.cad";
+
+// Every file command first cancels the command in progress and leaves drawing mode.
+void CancelCommandInProgress(TForm_Nembrix& m) {
+  int escape = 27;
+  m.EscKeyPressfunc(escape);
+  DrawObject.NotInDrawingMode();
+}
+
+void RepaintWorkArea(TForm_Nembrix& m) {
+  m.RepaintGuard = 1;
+  AttributeObject.UpdateFillExtArea();
+  m.RepaintGuard = 0;
+}
+
+}  // namespace
+
+void TForm_Nembrix::connectFileMenu() {
+  OpenDialog1.Title = "Open cad Format File";
+  OpenDialog1.Filter = CadFilter;
+  OpenDialog1.DefaultExt = "txt";
+  SaveDialog1.Title = "Save File to cad Format";
+  SaveDialog1.Filter = CadFilter;
+  SaveDialog1.DefaultExt = "cad";
+  Open1->OnClick = [this](TObject* s) { Open1Click(s); };
+  New1->OnClick = [this](TObject* s) { FileNewClickEvent(s); };
+  Save2->OnClick = [this](TObject* s) { FileSaveClickEvent(s); };
+  Save1->OnClick = [this](TObject* s) { FileSaveAsClickEvent(s); };
+  Exit1->OnClick = [this](TObject* s) { Exit1Click(s); };
+  OnClose = [this](TObject* s, TCloseAction& action) { CloseWindowClicked(s, action); };
+}
+
+// Inconsistent rout links are erased by the check; nothing may be saved then.
+bool TForm_Nembrix::integrityFault() {
+  if (!ComputeObject.integritycheck()) return false;
+  Box(535, 536, MB_OK);
+  return true;
+}
+
+TForm_Nembrix::NameChoice TForm_Nembrix::chooseSaveName(std::string& path) {
+  const bool chosen = SaveDialog1.Execute();
+  FocusReturnRequest = 1;
+  if (!chosen) return NameChoice::Cancelled;
+  path = WithCadExtension(SaveDialog1.FileName);
+  if (FileExists(path) && Box(403, 404, MB_YESNO) != IDYES) return NameChoice::Declined;
+  return NameChoice::Chosen;
+}
+
+// The drawing counts as saved, and the caption and current file change, only
+// once the file is in place.
+bool TForm_Nembrix::saveDrawingTo(const std::string& path) {
+  if (!writecadfilefunc(path)) return false;
+  markDrawingSaved();
+  SetCaption("Nembrix : " + path);
+  CurrentFileName = path;
+  return true;
+}
+
+void TForm_Nembrix::FileSaveAsClickEvent(TObject*) {
+  CancelCommandInProgress(*this);
+  if (integrityFault()) return;
+  std::string path;
+  NameChoice choice = chooseSaveName(path);
+  if (choice == NameChoice::Declined) return;
+  if (choice == NameChoice::Cancelled || !saveDrawingTo(path)) Box(218, 219, MB_OK);
+}
+
+void TForm_Nembrix::FileSaveClickEvent(TObject*) {
+  CancelCommandInProgress(*this);
+  if (integrityFault()) return;
+  std::string path = CurrentFileName;
+  NameChoice choice = path.empty() ? chooseSaveName(path) : NameChoice::Chosen;
+  if (choice == NameChoice::Declined) return;
+  if (choice == NameChoice::Cancelled || !saveDrawingTo(path)) Box(218, 219, MB_OK);
+}
+
+bool TForm_Nembrix::savecurrentworkspacefunc(GuardCaller caller) {
+  if (!drawingmodifiedfunc()) return true;
+  if (integrityFault()) return false;
+  const GuardTexts texts = TextsFor(caller);
+  const int answer = Box(texts.question, texts.questionCaption, MB_YESNOCANCEL);
+  if (answer == IDNO) return true;
+  if (answer != IDYES) return false;
+  // Whatever stops the save keeps the drawing: the caller does not go on.
+  std::string path;
+  NameChoice choice = chooseSaveName(path);
+  if (choice == NameChoice::Declined) return false;
+  if (choice == NameChoice::Cancelled || !saveDrawingTo(path)) {
+    Box(texts.notSaved, texts.notSavedCaption, MB_OK);
+    return false;
+  }
+  return true;
+}
+
+void TForm_Nembrix::Open1Click(TObject*) {
+  CancelCommandInProgress(*this);
+  RepaintWorkArea(*this);
+  if (!savecurrentworkspacefunc(GuardCaller::OpenOrImport)) return;
+  const bool chosen = OpenDialog1.Execute();
+  FocusReturnRequest = 1;
+  if (chosen) readcadfilefunc(OpenDialog1.FileName);
+  RepaintWorkArea(*this);
+  StaticText4->SetCaption(Text(81));
+}
+
+void TForm_Nembrix::FileNewClickEvent(TObject*) {
+  CancelCommandInProgress(*this);
+  RepaintWorkArea(*this);
+  if (!savecurrentworkspacefunc(GuardCaller::New)) return;
+  varinitnewcadobjects();
+  resetStatusLinesAndGrid();
+  SetCaption("Nembrix");
+  StaticText4->SetCaption(Text(81));
+  HorizontalParabola = 0;
+  ScrollBar1->SetPosition(0);
+  ScrollBar2->SetPosition(0);
+  RepaintWorkArea(*this);
+}
+
+void TForm_Nembrix::Exit1Click(TObject*) {
+  CancelCommandInProgress(*this);
+  if (savecurrentworkspacefunc(GuardCaller::Exit)) cleardynamemallocexitappfunc();
+}
+
+void TForm_Nembrix::CloseWindowClicked(TObject*, TCloseAction& action) {
+  CancelCommandInProgress(*this);
+  if (savecurrentworkspacefunc(GuardCaller::CloseWindow)) {
+    cleardynamemallocexitappfunc();
+    return;
+  }
+  action = TCloseAction::caNone;
+}
+
+// The tables are the program's lifetime storage: the process's end releases them.
+void TForm_Nembrix::cleardynamemallocexitappfunc() {
+  Hide();
+  ExitProcess(0);
+}
