@@ -38,8 +38,9 @@ bool TForm_Nembrix::drawingmodifiedfunc() {
 }
 
 bool TForm_Nembrix::writecadfilefunc(const std::string& path) {
+  const std::vector<int32_t> links = cadfile::CadLinksFromTables(objnum);
   const cadfile::CadError e =
-      cadfile::WriteCadFile(path, cadfile::CadDrawingFromTables(CurrentHeader(*this), objnum, tracecnt));
+      cadfile::WriteCadFile(path, {CurrentHeader(*this), &ObjectArray, objnum, &RoutArray, tracecnt, links});
   if (e == cadfile::CadError::BadChecksum) {
     // No sum can be taken of these numbers, so no reader would accept the file.
     Beep();

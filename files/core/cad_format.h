@@ -3,6 +3,7 @@
 // Data in, data out: nothing here touches a window or the record tables.
 #pragma once
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -65,6 +66,18 @@ struct CadReadResult {
   CadDrawing Drawing;
 };
 
+// The drawing as the record tables hold it, written without copying them:
+// records 0 to count - 1 of each table (counts held to 0 to Capacity; a null
+// table holds none) and one link per object.
+struct CadTablesView {
+  CadHeader Header;
+  const RecordTable* Objects = nullptr;
+  int32_t ObjectCount = 0;
+  const RecordTable* Routs = nullptr;
+  int32_t RoutCount = 0;
+  std::span<const int32_t> Links;
+};
+
 // ---- checksum
 
 // The integer part of the sum of every number from the start up to and
@@ -91,10 +104,12 @@ CadError FormatCadLines(const CadDrawing& drawing, std::string& out);
 // The whole file: lines 1 to 8 and the checksum; the checksum is left off when
 // no sum can be taken (such a file fails verification).
 CadError FormatCadFile(const CadDrawing& drawing, std::string& out, bool& checksumWritten);
+CadError FormatCadFile(const CadTablesView& drawing, std::string& out, bool& checksumWritten);
 // Saves the whole file safely (safesave::SaveFileSafely); the target is
 // untouched on any failure. BadChecksum (target untouched) when the drawing's
 // sum is -1, which no file can carry.
 CadError WriteCadFile(const std::string& path, const CadDrawing& drawing);
+CadError WriteCadFile(const std::string& path, const CadTablesView& drawing);
 
 // ---- reading
 

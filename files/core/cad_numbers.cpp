@@ -2,6 +2,7 @@
 // the checksum scan and the record reader.
 #include "files/core/cad_numbers.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -41,8 +42,61 @@ IntPrefix ReadIntPrefix(const char*& p, const char* end, int64_t& value) {
   return IntPrefix::Ok;
 }
 
+namespace {
+// Powers of ten that a double holds exactly.
+constexpr double ExactPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                       1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
+// The numbers the writer produces: a sign, digits and at most one point, no
+// exponent. When the digits, trailing zeros dropped, fit 53 bits and at most 22
+// of them follow the point, the value is the quotient of two exact doubles,
+// which one correctly rounded division gives: the same value the full
+// conversion gives. False, with `p` unmoved, for anything else.
+bool ReadPlainDecimal(const char*& p, const char* end, double& value) {
+  const char* q = p;
+  bool negative = false;
+  if (q < end && (*q == '+' || *q == '-')) negative = *q++ == '-';
+  uint64_t digits = 0;
+  int afterPoint = 0;
+  int zeros = 0;  // zero digits read but not yet taken into `digits`
+  bool point = false, any = false;
+  auto times10 = [&digits](int n) {
+    for (; n > 0; --n)
+      if (__builtin_mul_overflow(digits, 10u, &digits)) return false;
+    return true;
+  };
+  for (; q < end; ++q) {
+    if (IsDigit(*q)) {
+      any = true;
+      afterPoint += point;
+      if (*q == '0') {
+        ++zeros;
+        continue;
+      }
+      if (!times10(zeros + 1) || __builtin_add_overflow(digits, uint64_t(*q - '0'), &digits)) return false;
+      zeros = 0;
+    } else if (*q == '.' && !point) {
+      point = true;
+    } else {
+      break;
+    }
+  }
+  if (!any || (q < end && (*q == 'e' || *q == 'E'))) return false;
+  // Trailing zeros after the point are dropped with their places; those before it count.
+  const int droppedZeros = std::min(zeros, afterPoint);
+  afterPoint -= droppedZeros;
+  if (!times10(zeros - droppedZeros)) return false;
+  if (digits > (uint64_t(1) << 53) || afterPoint > 22) return false;
+  double v = static_cast<double>(digits) / ExactPowersOfTen[afterPoint];
+  value = negative ? -v : v;
+  p = q;
+  return true;
+}
+}  // namespace
+
 bool ReadRealPrefix(const char*& p, const char* end, double& value) {
   SkipSpace(p, end);
+  if (ReadPlainDecimal(p, end, value)) return true;
   const char* q = p;
   if (q < end && *q == '+') {
     ++q;
@@ -54,6 +108,28 @@ bool ReadRealPrefix(const char*& p, const char* end, double& value) {
   p = next;
   value = v;
   return true;
+}
+
+char* WriteFixed(char* p, double value, int decimals) {
+  // Six decimals of a value below 1e9 in whole millionths: the product's
+  // rounding error is exact through a fused multiply-add, so the exact value's
+  // side of every half-way point is known without the full conversion.
+  const double magnitude = std::fabs(value);
+  if (decimals == 6 && magnitude < 1e9) {
+    const double scaled = magnitude * 1e6;
+    const double error = std::fma(magnitude, 1e6, -scaled);
+    const double whole = std::floor(scaled);
+    const double beyondHalf = (scaled - whole) - 0.5;
+    const bool up = beyondHalf > 0 || (beyondHalf == 0 && (error > 0 || (error == 0 && std::fmod(whole, 2.0) != 0)));
+    const uint64_t millionths = static_cast<uint64_t>(whole) + (up ? 1 : 0);
+    if (std::signbit(value)) *p++ = '-';
+    p = std::to_chars(p, p + 24, millionths / 1000000).ptr;
+    *p++ = '.';
+    uint64_t fraction = millionths % 1000000;
+    for (int i = 5; i >= 0; --i, fraction /= 10) p[i] = char('0' + fraction % 10);
+    return p + 6;
+  }
+  return std::to_chars(p, p + 360, value, std::chars_format::fixed, decimals).ptr;
 }
 
 }  // namespace cadfile::detail

@@ -1,6 +1,7 @@
 // Reading numbers from drawing-file text the way the C conversions do (a
 // decimal prefix after optional white space), but never past the text's end
-// and never accepting a value that is out of range or not finite.
+// and never accepting a value that is out of range or not finite; and writing
+// fixed-point numbers as the C conversions do.
 #pragma once
 #include <cstdint>
 
@@ -17,5 +18,10 @@ IntPrefix ReadIntPrefix(const char*& p, const char* end, int64_t& value);
 // Optional white space, then a decimal real (sign, digits, point, exponent).
 // False when there is no number there or it is not finite; `p` ends after it.
 bool ReadRealPrefix(const char*& p, const char* end, double& value);
+
+// Writes a finite value as "%f" (decimals 6) or "%.20f" would: the exact
+// binary value rounded to that many decimals, ties to even, '.' as the point.
+// `p` has room for 360 characters; returns the end of the text.
+char* WriteFixed(char* p, double value, int decimals);
 
 }  // namespace cadfile::detail
