@@ -39,7 +39,7 @@ TForm_Nembrix::TForm_Nembrix() {
   OnKeyDown = [this](TObject* s, int& key, TShiftState sh) { EscKeyPress(s, key, sh); };
   KeyPreview = true;
   connectViewMenu();
-  connectFileMenu();
+  setUpFileCommands();
 
   // The fields already hold their start values (NembrixFields); what follows
   // is the state kept outside them.

@@ -291,7 +291,7 @@ class TForm_Nembrix : public TForm, public NembrixFields {
   TSaveDialog SaveDialog1;
   // Who runs the guard: each asks its own question.
   enum class GuardCaller { OpenOrImport, New, Exit, CloseWindow };
-  void connectFileMenu();
+  void setUpFileCommands();
   void Open1Click(TObject* sender);
   void FileNewClickEvent(TObject* sender);
   void FileSaveClickEvent(TObject* sender);

@@ -26,17 +26,17 @@ constexpr int CtrlAlt(char key) { return ShortCut(key, scCtrl | scAlt); }
 // clang-format off
 const CommandRow kCommands[] = {
   {&F::File1, nullptr, "&File", 0, nullptr, Tick::Kept},
-  {&F::Open1, &F::File1, "&Open", 0, nullptr, Tick::Kept},
-  {&F::New1, &F::File1, "&New", 0, nullptr, Tick::Kept},
+  {&F::Open1, &F::File1, "&Open", 0, &F::Open1Click, Tick::Kept},
+  {&F::New1, &F::File1, "&New", 0, &F::FileNewClickEvent, Tick::Kept},
   {&F::Import1, &F::File1, "&Import .DXF", 0, nullptr, Tick::Kept},
   {&F::ExportDXF1, &F::File1, "Export .DXF", 0, nullptr, Tick::Kept},
   {&F::ImportGCode1, &F::File1, "Import G-Code", 0, nullptr, Tick::Kept},
-  {&F::Save2, &F::File1, "&Save", 0, nullptr, Tick::Kept},
-  {&F::Save1, &F::File1, "Save &As", 0, nullptr, Tick::Kept},
+  {&F::Save2, &F::File1, "&Save", 0, &F::FileSaveClickEvent, Tick::Kept},
+  {&F::Save1, &F::File1, "Save &As", 0, &F::FileSaveAsClickEvent, Tick::Kept},
   {&F::Merge1, &F::File1, "&Merge", 0, nullptr, Tick::Kept},
   {&F::PrintSetup1, &F::File1, "Print &Setup", 0, &F::PrintSetup1Click, Tick::Kept},
   {&F::Print1, &F::File1, "&Print", 0, &F::Print1Click, Tick::Kept},
-  {&F::Exit1, &F::File1, "&Exit", 0, nullptr, Tick::Kept},
+  {&F::Exit1, &F::File1, "&Exit", 0, &F::Exit1Click, Tick::Kept},
 
   {&F::Options1, nullptr, "Option", 0, nullptr, Tick::Kept},
   {&F::Grid1, &F::Options1, "Grid", 0, &F::Grid1Click, Tick::Kept},

@@ -54,18 +54,15 @@ void RepaintWorkArea(TForm_Nembrix& m) {
 
 }  // namespace
 
-void TForm_Nembrix::connectFileMenu() {
+// The dialogs of the drawing commands and the window's close; the menu entries
+// reach their handlers through the command table (app/main_menu.cpp).
+void TForm_Nembrix::setUpFileCommands() {
   OpenDialog1.Title = "Open cad Format File";
   OpenDialog1.Filter = CadFilter;
   OpenDialog1.DefaultExt = "txt";
   SaveDialog1.Title = "Save File to cad Format";
   SaveDialog1.Filter = CadFilter;
   SaveDialog1.DefaultExt = "cad";
-  Open1->OnClick = [this](TObject* s) { Open1Click(s); };
-  New1->OnClick = [this](TObject* s) { FileNewClickEvent(s); };
-  Save2->OnClick = [this](TObject* s) { FileSaveClickEvent(s); };
-  Save1->OnClick = [this](TObject* s) { FileSaveAsClickEvent(s); };
-  Exit1->OnClick = [this](TObject* s) { Exit1Click(s); };
   OnClose = [this](TObject* s, TCloseAction& action) { CloseWindowClicked(s, action); };
 }
 
