@@ -114,6 +114,8 @@ class TForm_Nembrix : public TForm, public NembrixFields {
   // read from a file (leaves counts, saved copies and undo to the reader).
   void varinitnewcadobjects();
   void varinitnewcadproject();
+  // Clears the work area and draws the whole drawing again.
+  void fullRepaint();
   // Redraws the rubber band, selection window or circle of the command in
   // progress at the current scroll offsets (app/feedback.cpp).
   void linewindowcirclemousedrawfunc();
@@ -340,7 +342,6 @@ class TForm_Nembrix : public TForm, public NembrixFields {
   void drawWindowRubberBand(int32_t X, int32_t Y);
   void drawCircleRubberBand(int32_t X, int32_t Y, int32_t right, int32_t bottom);
   void drawAreaFrame();
-  void redrawOverFeedback();
   void showObjectProperties(int32_t index);
   void showMaterialOrHide();
   // constructor steps and the resets (app/Nembrix1.cpp, app/resets.cpp)
@@ -365,10 +366,8 @@ class TForm_Nembrix : public TForm, public NembrixFields {
   void toggleOrdinarySnap(int index);
   void toggleExclusiveSnap(int index);
   std::string gridCaption() const;
-  void gridRepaint();
   void gridStep(int direction);
   void askTypedTranslation();
-  void fullRepaint();
   void updateSingleCutCaption();
   void warnCapacity();
   void drawAreaBorder();

@@ -86,7 +86,8 @@ void TForm_Nembrix::MseMovedfunc(int32_t X, int32_t Y) {
   if (CopyPreviewActive) MveCopyObjfunc(X, Y);
   if (RotatePreviewActive) MveRotateObjfunc(X, Y);
 
-  if (LiveFeedbackDrawn) redrawOverFeedback();
+  // The drawing goes back over the feedback, under the arrows and the grid.
+  if (LiveFeedbackDrawn) DrawObject.AllObjectsUnderOverlays(ShowRoutArrow, GridVisible, GridSpacing);
   DrawRegion.Active = false;
 
   if (CursorBeyondWorkArea || MergePreviewActive || CopyPreviewActive || RotatePreviewActive)
@@ -190,10 +191,8 @@ void TForm_Nembrix::drawCircleRubberBand(int32_t X, int32_t Y, int32_t right, in
     Converter.PixelToMachineDouble(0, 0, 0, 0, 0, 0, radius, 0, 360, ObjectType::Circle);
     MachineScratchRecord.X3 = mcx;
     MachineScratchRecord.Y3 = mcy;
-    DrawPassFlags.Erase = 0;
-    DrawPassFlags.Draw = 1;
+    const DrawPass drawing(DrawPass::DrawOnly);
     DrawObject.Circle(MachineScratchRecord);
-    DrawPassFlags.Erase = 1;
   };
   if (RubberBandRadius != 0.0) {
     c.Pen.Color = draw::Background();
@@ -241,24 +240,6 @@ void TForm_Nembrix::drawAreaFrame() {
     c.MoveTo(0, StaticText2->Top() - 1);
     c.LineTo(W - 1, StaticText2->Top() - 1);
   }
-}
-
-// The arrows and the grid are erased, the drawing redrawn, then the arrows and
-// the grid drawn again over the feedback.
-void TForm_Nembrix::redrawOverFeedback() {
-  DrawPassFlags.Erase = 1;
-  DrawPassFlags.Draw = 0;
-  if (ShowRoutArrow) DrawObject.DrawRoutingArrow(1);
-  if (GridVisible) DrawObject.Grid(GridSpacing, 1);
-  DrawPassFlags.Erase = 1;
-  DrawPassFlags.Draw = 1;
-  DrawObject.AllObjects();
-  DrawPassFlags.Erase = 0;
-  DrawPassFlags.Draw = 1;
-  if (ShowRoutArrow) DrawObject.DrawRoutingArrow(1);
-  if (GridVisible) DrawObject.Grid(GridSpacing, 1);
-  DrawPassFlags.Erase = 1;
-  DrawPassFlags.Draw = 1;
 }
 
 // ---------------------------------------------------------------- buttons

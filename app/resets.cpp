@@ -142,9 +142,7 @@ void TForm_Nembrix::varinitnewcadobjects() {
   WorkHeightPixels = workPixels(WorkHeight, *this);
   markDrawingSaved();
 
-  RepaintGuard = 1;
-  AttributeObject.UpdateFillExtArea();
-  RepaintGuard = 0;
+  fullRepaint();
 }
 
 // Snap off in the status line, the grid hidden with its item unticked and

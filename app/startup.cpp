@@ -55,9 +55,7 @@ void TForm_Nembrix::Initialize(TObject*) {
 
   // 8. The empty work area, once.
   SavedPenColor = pencolorfunc(this, TColor(255), 0);
-  RepaintGuard = 1;
-  AttributeObject.UpdateFillExtArea();
-  RepaintGuard = 0;
+  fullRepaint();
 
   // 9-11. Prices, out of drawing mode, the drawing named on the command line.
   ReadCostFile();

@@ -185,13 +185,6 @@ std::string TForm_Nembrix::gridCaption() const {
   return AttributeObject.MessageTable[slot + gridStepIndex(GridSpacing)];
 }
 
-void TForm_Nembrix::gridRepaint() {
-  TRACE("TForm_Nembrix::gridRepaint");
-  RepaintGuard = 1;
-  AttributeObject.UpdateFillExtArea();
-  RepaintGuard = 0;
-}
-
 void TForm_Nembrix::Grid1Click(TObject*) {
   TRACE("TForm_Nembrix::Grid1Click");
   if (!Grid1->Checked()) {
@@ -205,7 +198,7 @@ void TForm_Nembrix::Grid1Click(TObject*) {
     DrawObject.Grid(GridSpacing, 0);
     Grid1->SetCaption(AttributeObject.MessageTable[kGridHiddenSlot]);
   }
-  gridRepaint();
+  fullRepaint();
 }
 
 // One step finer (-1) or coarser (+1), only while the grid is shown.
@@ -220,7 +213,7 @@ void TForm_Nembrix::gridStep(int direction) {
     DrawObject.Grid(GridSpacing, 1);
     Grid1->SetCaption(gridCaption());
   }
-  gridRepaint();
+  fullRepaint();
 }
 
 void TForm_Nembrix::GridBiggerClick(TObject*) { gridStep(+1); }

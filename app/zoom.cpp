@@ -202,9 +202,7 @@ void TForm_Nembrix::ViewChangeRedraw(bool clearFirst, bool pushHistory) {
     Canvas()->Brush.Color = pencolorfunc(this, clBtnFace, 1);
     Canvas()->FillRect(0, 0, ScrollBar2->Left(), ScrollBar1->Top());
   }
-  RepaintGuard = 1;
-  AttributeObject.UpdateFillExtArea();
-  RepaintGuard = 0;
+  fullRepaint();
   drawMarkers(clGreen);
   Canvas()->Pen.Color = pencolorfunc(this, clRed, 0);
   if (pushHistory) ZoomHistoryPush();

@@ -175,9 +175,7 @@ void TForm_Nembrix::clickTail(const click::Snapshot& snap, int32_t X, int32_t Y)
   // nearest object again: an index into an erased or moved object is not kept.
   MouseX = MouseY = INT32_MIN;
   MseMovedfunc(X, Y);
-  RepaintGuard = 1;
-  AttributeObject.UpdateFillExtArea();
-  RepaintGuard = 0;
+  fullRepaint();
 }
 
 // A command is armed but the click met none of its steps.

@@ -41,6 +41,9 @@ class DrawObjectClass {
 
   // ---- work-area redraw, grid, marks
   void AllObjects();
+  // The rout arrows and the grid (those asked for) erased, every object drawn
+  // again, then the arrows and the grid drawn over them.
+  void AllObjectsUnderOverlays(bool withArrows, bool withGrid, int32_t gridSpacing);
   void AllObjectsToPrinter();
   // Grid of dots every `spacing` base pixels; show 0 draws it in the background.
   void Grid(int32_t spacing, uint8_t show);
@@ -79,6 +82,17 @@ struct DrawPassFlagsType {
   uint8_t Draw = 1;
 };
 extern DrawPassFlagsType DrawPassFlags;
+
+// One erase or one draw pass: sets the flags for its scope and puts both back
+// to 1, at rest, when the scope ends.
+class DrawPass {
+ public:
+  enum Kind { EraseOnly, DrawOnly };
+  explicit DrawPass(Kind kind) noexcept { DrawPassFlags = {kind == EraseOnly, kind == DrawOnly}; }
+  ~DrawPass() { DrawPassFlags = {}; }
+  DrawPass(const DrawPass&) = delete;
+  DrawPass& operator=(const DrawPass&) = delete;
+};
 
 // While active, the draw pass of the screen primitives leaves out lines, arcs
 // and points that lie wholly outside these rectangles of the window: the

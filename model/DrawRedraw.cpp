@@ -58,11 +58,11 @@ bool throughCut(int32_t i) { return ObjectArray[i].Depth + 0.000001 >= CurrentDe
 
 void DrawObjectClass::AllObjects() {
   RebuildDepthLevels();
-  DrawPassFlags = {1, 0};
   const int32_t n = objectCount();
   // The erase sweep removes images at the previous view, which only differs
   // after a scroll.
   if (draw::ScrolledSinceLastMove()) {
+    const DrawPass erasing(DrawPass::EraseOnly);
     for (int32_t i = 0; i < n; ++i) {
       Pointfunc(i);
       Linefunc(i);
@@ -70,7 +70,7 @@ void DrawObjectClass::AllObjects() {
       Splinefunc(i);
     }
   }
-  DrawPassFlags = {0, 1};
+  const DrawPass drawing(DrawPass::DrawOnly);
   std::memset(DrawPending, 1, sizeof DrawPending);
 
   pass(*this, DrawPending, screenFunctionOf, [](int32_t i) { return !InRoutFlags[i] && !SelectedFlags[i]; });
@@ -87,7 +87,18 @@ void DrawObjectClass::AllObjects() {
   // below the selected objects.
   pass(*this, DrawPending, screenFunctionOf, [](int32_t i) { return !SelectedFlags[i]; });
   pass(*this, DrawPending, screenFunctionOf, [](int32_t i) { return SelectedFlags[i] != 0; });
-  DrawPassFlags = {1, 1};
+}
+
+void DrawObjectClass::AllObjectsUnderOverlays(bool withArrows, bool withGrid, int32_t gridSpacing) {
+  {
+    const DrawPass erasing(DrawPass::EraseOnly);
+    if (withArrows) DrawRoutingArrow(1);
+    if (withGrid) Grid(gridSpacing, 1);
+  }
+  AllObjects();
+  const DrawPass drawing(DrawPass::DrawOnly);
+  if (withArrows) DrawRoutingArrow(1);
+  if (withGrid) Grid(gridSpacing, 1);
 }
 
 void DrawObjectClass::AllObjectsToPrinter() {

@@ -140,9 +140,7 @@ uint8_t ComputeClass::integritycheck() {
   if (routLinksSound(f.objnum, f.tracecnt)) return 0;
   beeps(3);
   eraseAllRouts(f);
-  f.RepaintGuard = 1;
-  AttributeObject.UpdateFillExtArea();
-  f.RepaintGuard = 0;
+  f.fullRepaint();
   return 1;
 }
 

@@ -19,7 +19,8 @@ class NembrixAttributeClass {
   std::string removeQuote(const std::string& text);
 
   // ---- work-area repaint
-  // The central repaint; callers set RepaintGuard to 1 around it to clear the work area.
+  // The central repaint; with RepaintGuard set it clears the work area first
+  // (TForm_Nembrix::fullRepaint does that).
   void UpdateFillExtArea();
   // The frame of the work area.
   void UpdateBorder();

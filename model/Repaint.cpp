@@ -37,18 +37,6 @@ void fillBands(TCanvas& c, int32_t right, int32_t bottom) {
   c.FillRect(1, bottom + 1, barLeft, barTop);
 }
 
-void redrawContents(bool withArrows, bool withGrid) {
-  TForm_Nembrix& f = *Form_Nembrix;
-  DrawPassFlags = {1, 0};
-  if (withArrows) DrawObject.DrawRoutingArrow(1);
-  if (withGrid) DrawObject.Grid(f.GridSpacing, 1);
-  DrawObject.AllObjects();
-  DrawPassFlags = {0, 1};
-  if (withArrows) DrawObject.DrawRoutingArrow(1);
-  if (withGrid) DrawObject.Grid(f.GridSpacing, 1);
-  DrawPassFlags = {1, 1};
-}
-
 void frameLines(TCanvas& c, int32_t right, int32_t bottom) {
   c.MoveTo(0, 0);
   c.LineTo(0, bottom);
@@ -71,7 +59,7 @@ void NembrixAttributeClass::UpdateFillExtArea() {
   else if (f.RepaintGuard) c.FillRect(0, 0, now.xr - f.ScrollX - 1, now.yb - f.ScrollY - 1);
   else cleared = false;
 
-  if (cleared || f.ScrollRedrawPending) redrawContents(f.ShowRoutArrow, f.GridVisible);
+  if (cleared || f.ScrollRedrawPending) DrawObject.AllObjectsUnderOverlays(f.ShowRoutArrow, f.GridVisible, f.GridSpacing);
 
   const bool viewChanged = f.ZoomFactor != f.LastMoveZoomFactor || f.ScrollX != f.LastMoveScrollX ||
                            f.ScrollY != f.LastMoveScrollY;

@@ -13,7 +13,5 @@ void ComputeClass::worksize() {
   const double inCm = Converter.MetricUnits ? 1.0 : 2.54;
   f.WorkWidthPixels = draw::T(inCm * f.WorkWidth * f.PixelsPerCm * f.ZoomFactor);
   f.WorkHeightPixels = draw::T(inCm * f.WorkHeight * f.PixelsPerCm * f.ZoomFactor);
-  f.RepaintGuard = 1;
-  AttributeObject.UpdateFillExtArea();
-  f.RepaintGuard = 0;
+  f.fullRepaint();
 }

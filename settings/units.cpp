@@ -131,9 +131,7 @@ void SwitchUnits(TForm_Nembrix& f, const UnitSystem& u) {
   Converter.UnitsPerPixel = f.CmPerPixel * Converter.UnitsPerCm;
   Converter.PixelsPerUnit = Converter.CmPerUnit * f.PixelsPerCm;
 
-  f.RepaintGuard = 1;
-  AttributeObject.UpdateFillExtArea();
-  f.RepaintGuard = 0;
+  f.fullRepaint();
 
   // The work area is held in the selected unit: convert it only on a change.
   bool wasImperial = Converter.MetricUnits != 1;
@@ -149,7 +147,7 @@ void SwitchUnits(TForm_Nembrix& f, const UnitSystem& u) {
   f.Metric1->SetChecked(!u.imperial);
   f.Imperial1->SetChecked(u.imperial);
 
-  if (u.imperial) AttributeObject.InchMarkText = "\"";
+  if (u.imperial) AttributeObject.InchMarkText.assign(1, '"');
   RewriteMachineCaptions(f, u);
   RewriteGridCaption(f, u);
 

@@ -44,6 +44,7 @@ class MouseTest : public GeometryTest {
 constexpr int32_t kLineY = 28346;
 
 struct NearCase {
+  const char* name;
   int cursorY;
   uint8_t snap;
   int32_t pixels;
@@ -63,8 +64,11 @@ TEST_P(NearestOnMove, DistanceInPixelsAndTheCrossOnlyWithinFivePixelsWithSnapOn)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, NearestOnMove,
-                         ::testing::Values(NearCase{104, 1, 4, TCursor::crCross}, NearCase{105, 1, 5, TCursor::crDrag},
-                                           NearCase{104, 0, 4, TCursor::crDrag}, NearCase{100, 1, 0, TCursor::crCross}));
+                         ::testing::Values(NearCase{"FourPixelsSnapOn", 104, 1, 4, TCursor::crCross},
+                                           NearCase{"FivePixelsSnapOn", 105, 1, 5, TCursor::crDrag},
+                                           NearCase{"FourPixelsSnapOff", 104, 0, 4, TCursor::crDrag},
+                                           NearCase{"OnTheLineSnapOn", 100, 1, 0, TCursor::crCross}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MouseTest, AMoveKeepsTheViewAndTheGridNodeForTheNextSteps) {
   Main().GridSpacing = 10;
@@ -122,9 +126,7 @@ TEST_F(MouseTest, AnObjectUnderTheOldBandIsDrawnAgain) {
   TForm_Nembrix& f = Main();
   Add(LineRec(56693, 28346, 56693, 141732));  // x 200, y 100 to 500
   Add(LineRec(226772, 28346, 226772, 141732));  // x 800, far from the band
-  f.RepaintGuard = 1;
-  AttributeObject.UpdateFillExtArea();
-  f.RepaintGuard = 0;
+  f.fullRepaint();
   const TColor object = At(200, 300), far = At(800, 300);
   ASSERT_NE(object, ColorToRGB(draw::Background()));
   f.drawline = f.oriset = 1;
@@ -192,6 +194,7 @@ TEST_F(PanelTest, AnObjectAtNinePixelsIsShownAndAtTenItIsNot) {
 }
 
 struct GaugeCase {
+  const char* name;
   double depth, thickness;
   bool shown;
   int height;
@@ -221,11 +224,12 @@ TEST_P(DepthGauge, ShowsTheCutAgainstTheMaterial) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, DepthGauge,
-    ::testing::Values(GaugeCase{0.4, 0.635, true, 36, "Depth of Cut : 0.40000"},
-                      GaugeCase{0.0, 0.635, true, 0, "Depth of Cut : 0.00000"},
-                      GaugeCase{1.0, 0.635, true, 57, "Depth of Cut : 1.00000"},
-                      GaugeCase{0.4, 0.0, true, 57, "Depth of Cut : 0.40000"},
-                      GaugeCase{-1000000.0, 0.635, false, 0, "Keep Out of Rout Line"}));
+    ::testing::Values(GaugeCase{"PartWay", 0.4, 0.635, true, 36, "Depth of Cut : 0.40000"},
+                      GaugeCase{"NoDepth", 0.0, 0.635, true, 0, "Depth of Cut : 0.00000"},
+                      GaugeCase{"Through", 1.0, 0.635, true, 57, "Depth of Cut : 1.00000"},
+                      GaugeCase{"NoThickness", 0.4, 0.0, true, 57, "Depth of Cut : 0.40000"},
+                      GaugeCase{"KeepOut", -1000000.0, 0.635, false, 0, "Keep Out of Rout Line"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PanelTest, ImperialUnitsShowInchesAndTheInchMark) {
   Converter.MetricUnits = 0;

@@ -22,11 +22,7 @@ class DrawRedrawTest : public DrawFixture {
     f.ArrowLength = 10;
     f.FirstRoutLocation = 1;
   }
-  static void Repaint() {
-    Main().RepaintGuard = 1;
-    AttributeObject.UpdateFillExtArea();
-    Main().RepaintGuard = 0;
-  }
+  static void Repaint() { Main().fullRepaint(); }
 };
 
 TEST_F(DrawRedrawTest, FullRepaintOfASmallDrawing) {

@@ -13,6 +13,7 @@ double All(int32_t x, int32_t y) { return ComputeObject.MinimumDistanceConsideri
 // A point 400 units from the cursor beside a line 300 units away: the point
 // wins while the difference is under 600 / zoom.
 struct PreferenceCase {
+  const char* name;
   double zoom;
   int32_t winner;
   double distance;
@@ -33,7 +34,9 @@ TEST_P(PointPreference, PointWinsWithinTheZoomedTolerance) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Zooms, PointPreference,
-                         ::testing::Values(PreferenceCase{1.0, 1, 400.0}, PreferenceCase{8.0, 0, 300.0}));
+                         ::testing::Values(PreferenceCase{"AtZoomOne", 1.0, 1, 400.0},
+                                           PreferenceCase{"AtZoomEight", 8.0, 0, 300.0}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(NearestTest, TieGoesToTheLowerIndexAndShiftGivesTheOther) {
   Add(LineRec(-1000, 300, 1000, 300));
