@@ -1,7 +1,6 @@
 // Opening a drawing file, at start-up (the one the command line names) and from
 // File > Open: verified, read whole and made both the saved state and the
 // content of every undo slot, so it opens unchanged and undo never goes back past it.
-#include <cstring>
 
 #include "app/Nembrix1.h"
 #include "files/core/cad_format.h"
@@ -110,13 +109,9 @@ void TakeBody(TForm_Nembrix& m, const cadfile::CadDrawing& d) {
 void FillSavedAndUndo(TForm_Nembrix& m) {
   m.markDrawingSaved();
   for (int k = 0; k < 10; ++k) {
-    UndoObjectArrays[k].CopyFrom(ObjectArray);
+    CopyDrawingToUndoSlot(k, m.objnum, true);
     m.UndoObjectCounts[k] = m.objnum;
-    UndoRoutArrays[k].CopyFrom(RoutArray);
     m.UndoRoutCounts[k] = m.tracecnt;
-    std::memcpy(UndoInRoutFlags[k], InRoutFlags, sizeof InRoutFlags);
-    std::memcpy(UndoRoutNumbers[k], RoutNumbers, sizeof RoutNumbers);
-    std::memcpy(UndoLastEditFlags[k], LastEditFlags, sizeof LastEditFlags);
   }
 }
 

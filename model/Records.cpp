@@ -84,6 +84,29 @@ uint8_t UndoLastEditFlags[10][Capacity];
 uint8_t UndoInRoutFlags[10][Capacity];
 int32_t UndoRoutNumbers[10][Capacity];
 
+namespace {
+// How far each undo slot's side arrays have been written since the start.
+int32_t undoLinkExtent[10], undoEditExtent[10];
+}  // namespace
+
+void CopyDrawingToUndoSlot(int slot, int32_t objectCount, bool lastEdits) {
+  if (slot < 0 || slot >= 10) return;
+  UndoObjectArrays[slot].CopyFrom(ObjectArray);
+  UndoRoutArrays[slot].CopyFrom(RoutArray);
+  // Past the drawing's records the side arrays hold the cleared values, so the
+  // copy ends where neither the drawing nor the slot's last snapshot reached.
+  const int32_t used = std::clamp(std::max(objectCount, ObjectArray.HighWater()), 0, Capacity);
+  const int32_t links = std::max(used, undoLinkExtent[slot]);
+  std::copy(InRoutFlags, InRoutFlags + links, UndoInRoutFlags[slot]);
+  std::copy(RoutNumbers, RoutNumbers + links, UndoRoutNumbers[slot]);
+  undoLinkExtent[slot] = used;
+  if (lastEdits) {
+    const int32_t edits = std::max(used, undoEditExtent[slot]);
+    std::copy(LastEditFlags, LastEditFlags + edits, UndoLastEditFlags[slot]);
+    undoEditExtent[slot] = used;
+  }
+}
+
 // Built after the tables and before the rout-script buffer and the fixed
 // texts, as the program starts up.
 convcl Converter;

@@ -97,6 +97,12 @@ extern uint8_t UndoLastEditFlags[10][Capacity];
 extern uint8_t UndoInRoutFlags[10][Capacity];
 extern int32_t UndoRoutNumbers[10][Capacity];
 
+// Copies the drawing into undo slot `slot` (0 to 9): both record tables and
+// the rout links, and with `lastEdits` the last-edit marks. The side arrays are
+// copied only as far as the drawing or the slot's earlier snapshots reach;
+// past that both hold the cleared values.
+void CopyDrawingToUndoSlot(int slot, int32_t objectCount, bool lastEdits);
+
 // Indexed by rout element or output line.
 extern int32_t ChainCodes[Capacity];
 extern std::string* PassLineBuffer;  // Capacity texts

@@ -1,7 +1,5 @@
 // The push of the undo ring: a snapshot of the drawing into the next of ten
 // slots.
-#include <cstring>
-
 #include "app/Nembrix1.h"
 #include "model/DrawObjectClass.h"
 #include "model/Trace.h"
@@ -16,11 +14,7 @@ void DrawObjectClass::Undo() {
   // The ring keeps nine steps back from the newest snapshot.
   if (f.UndoLevels < 9) ++f.UndoLevels;
   const int s = slot - 1;
-  UndoObjectArrays[s].CopyFrom(ObjectArray);
+  CopyDrawingToUndoSlot(s, f.objnum, true);
   f.UndoObjectCounts[s] = f.objnum;
-  UndoRoutArrays[s].CopyFrom(RoutArray);
   f.UndoRoutCounts[s] = f.tracecnt;
-  std::memcpy(UndoInRoutFlags[s], InRoutFlags, sizeof InRoutFlags);
-  std::memcpy(UndoRoutNumbers[s], RoutNumbers, sizeof RoutNumbers);
-  std::memcpy(UndoLastEditFlags[s], LastEditFlags, sizeof LastEditFlags);
 }

@@ -217,6 +217,34 @@ TEST_F(UndoPushTest, FillsTheNextSlotAndWrapsAfterTen) {
   EXPECT_EQ(std::as_const(UndoObjectArrays[1])[2], BlankRecord);
 }
 
+// A slot that held a larger drawing keeps nothing of it after a snapshot of a
+// smaller one: the copy of the side arrays reaches as far as the old snapshot.
+TEST_F(UndoPushTest, ASmallerSnapshotLeavesNothingOfTheOlderOneInTheSlot) {
+  for (int i = 0; i < 6; ++i) {
+    add(make(Line, i, 0, 10, 10), true);
+    LastEditFlags[i] = 1;
+  }
+  DrawObject.Undo();
+  // The live drawing emptied; the slot keeps its snapshot.
+  ObjectArray.Clear();
+  RoutArray.Clear();
+  std::fill_n(InRoutFlags, 6, 0);
+  std::fill_n(RoutNumbers, 6, -1);
+  std::fill_n(LastEditFlags, 6, 0);
+  Main().objnum = Main().tracecnt = Main().UndoSlot = 0;
+  add(make(Point, 5, 5, 5, 5));
+  DrawObject.Undo();
+  ASSERT_EQ(Main().UndoSlot, 1);
+  for (int i = 1; i < 6; ++i) {
+    EXPECT_EQ(std::as_const(UndoObjectArrays[0])[i], BlankRecord) << i;
+    EXPECT_EQ(UndoInRoutFlags[0][i], 0) << i;
+    EXPECT_EQ(UndoRoutNumbers[0][i], -1) << i;
+    EXPECT_EQ(UndoLastEditFlags[0][i], 0) << i;
+  }
+  EXPECT_EQ(UndoRoutNumbers[0][0], -1);
+  EXPECT_EQ(UndoInRoutFlags[0][0], 0);
+}
+
 using OutOfAreaTest = DrawingTest;
 
 DrawingObject rotatedSpline(int32_t angle, int32_t pivotX, int32_t pivotY) {
