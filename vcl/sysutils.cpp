@@ -68,7 +68,7 @@ std::string FloatToStrF(double value, TFloatFormat fmt, int precision, int digit
       size_t start = (s[0] == '-') ? 1 : 0;
       size_t point = s.find('.');
       if (point == std::string::npos) point = s.size();
-      for (long i = long(point) - 3; i > long(start); i -= 3) s.insert(size_t(i), ",");
+      for (long i = long(point) - 3; i > long(start); i -= 3) s.insert(size_t(i), 1, ',');
     }
     return s;
   }
@@ -80,7 +80,7 @@ std::string FloatToStrF(double value, TFloatFormat fmt, int precision, int digit
   std::string exp = s.substr(e + 2);
   while (exp.size() > 1 && exp[0] == '0') exp.erase(0, 1);
   int minDigits = digits < 1 ? 1 : (digits > 4 ? 4 : digits);
-  while (int(exp.size()) < minDigits) exp.insert(0, "0");
+  if (int(exp.size()) < minDigits) exp.insert(0, size_t(minDigits) - exp.size(), '0');
   return s.substr(0, e) + "E" + s[e + 1] + exp;
 }
 
