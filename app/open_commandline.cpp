@@ -3,11 +3,14 @@
 // content of every undo slot, so it opens unchanged and undo never goes back past it.
 
 #include "app/Nembrix1.h"
+#include "files/cad_tables.h"
 #include "files/core/cad_format.h"
 #include "model/NembrixAttributeClass.h"
 #include "model/Records.h"
 #include "model/convcl.h"
 #include "settings/DesignAttributes.h"
+#include "settings/core/work_presets.h"
+#include "texts/MessageSlots.h"
 
 std::string NembrixAttributeClass::removeQuote(const std::string& text) {
   if (text.size() >= 2 && text.front() == '"' && text.back() == '"') return text.substr(1, text.size() - 2);
@@ -15,8 +18,6 @@ std::string NembrixAttributeClass::removeQuote(const std::string& text) {
 }
 
 namespace {
-
-constexpr double InchPerCm = 0.39370078740157477;
 
 std::string Trimmed(const std::string& s) {
   const char* blanks = " \t\r\n";
@@ -59,10 +60,8 @@ void TakeMaterial(const cadfile::CadHeader& h) {
                                                                               : previousColour;
   }
   a.ThicknessTextCm = FloatToStrF(h.MaterialThickness, TFloatFormat::ffFixed, 4, 3) + "cm";
-  a.ThicknessTextInch = FloatToStrF(h.MaterialThickness * InchPerCm, TFloatFormat::ffFixed, 5, 4) + "\"";
+  a.ThicknessTextInch = FloatToStrF(h.MaterialThickness * convcl::InchPerCm, TFloatFormat::ffFixed, 5, 4) + "\"";
 }
-
-bool Near(double v, double target) { return v >= target - 0.000001 && v <= target + 0.000001; }
 
 // The largest screen scale is 20 pixels per cm: a work area whose pixel size
 // would not fit an int32 cannot be shown.
@@ -73,16 +72,16 @@ bool WorkAreaFits(const cadfile::CadHeader& h) {
 
 void TakeHeader(TForm_Nembrix& m, const cadfile::CadHeader& h) {
   TakeMaterial(h);
-  bool small = Near(h.WorkWidthCm, 38.1) && Near(h.WorkHeightCm, 22.2);
-  bool large = !small && Near(h.WorkWidthCm, 58.7) && Near(h.WorkHeightCm, 38.4);
+  const int preset = MatchingWorkAreaPreset(h.WorkWidthCm, h.WorkHeightCm);
+  const bool small = preset == 0, large = preset == 1;
   m.Work12x16->SetChecked(small);
   m.Work24x32->SetChecked(large);
   m.WorkCustom2->SetChecked(!small && !large);
-  if (small || large) m.WorkCustom2->SetCaption(AttributeObject.MessageTable[462]);
+  if (small || large) m.WorkCustom2->SetCaption(AttributeObject.MessageTable[WorkCustomCaption]);
 
   // Work sizes are held in the user's unit, already when the unit system is
   // applied, so the captions it rewrites show them in that unit.
-  double factor = Converter.MetricUnits ? 1.0 : InchPerCm;
+  double factor = Converter.MetricUnits ? 1.0 : convcl::InchPerCm;
   m.WorkWidth = h.WorkWidthCm * factor;
   m.WorkHeight = h.WorkHeightCm * factor;
   Converter.MetricUnits ? m.metricfunc() : m.imperialfunc();
@@ -91,18 +90,6 @@ void TakeHeader(TForm_Nembrix& m, const cadfile::CadHeader& h) {
 
   m.SmoothEdgesOn = h.SmoothEdges == 1 ? 1 : 0;
   m.SmoothEdges1->SetChecked(m.SmoothEdgesOn == 1);
-}
-
-void TakeBody(TForm_Nembrix& m, const cadfile::CadDrawing& d) {
-  m.objnum = static_cast<int32_t>(d.Objects.size());
-  for (int32_t i = 0; i < m.objnum; ++i) ObjectArray[i] = d.Objects[i];
-  m.tracecnt = static_cast<int32_t>(d.Routs.size());
-  for (int32_t i = 0; i < m.tracecnt; ++i) RoutArray[i] = d.Routs[i];
-  // The reader never gives more links than objects, nor more objects than Capacity.
-  for (size_t j = 0; j < d.Links.size(); ++j) {
-    InRoutFlags[j] = d.Links[j] >= 0 ? 1 : 0;
-    RoutNumbers[j] = d.Links[j] >= 0 ? d.Links[j] : -1;
-  }
 }
 
 // The saved state and every undo slot hold the loaded drawing; the slot index stays.
@@ -124,7 +111,7 @@ void ClearRedoState(TForm_Nembrix& m) {
 }
 
 void ShowOpenFailure(const std::string& text) {
-  Application->MessageBox(text, AttributeObject.MessageTable[213], MB_OK);
+  Application->MessageBox(text, AttributeObject.MessageTable[FileWarningCaption], MB_OK);
   FocusReturnRequest = 1;
 }
 
@@ -138,7 +125,7 @@ void TForm_Nembrix::opencommandlinefunc() {
 bool TForm_Nembrix::readcadfilefunc(const std::string& path) {
   std::string text;
   if (!cadfile::ReadWholeFile(path, text)) {
-    ShowOpenFailure(AttributeObject.MessageTable[212]);
+    ShowOpenFailure(AttributeObject.MessageTable[FileNotOpen]);
     return false;
   }
   // A file that fails its checksum or does not parse is refused whole.
@@ -146,7 +133,7 @@ bool TForm_Nembrix::readcadfilefunc(const std::string& path) {
   cadfile::CadReadResult read;
   if (sound) read = cadfile::ParseCadText(text);
   if (!sound || read.Error != cadfile::CadError::None || !WorkAreaFits(read.Drawing.Header)) {
-    ShowOpenFailure(AttributeObject.MessageTable[92] + "  " + path);
+    ShowOpenFailure(AttributeObject.MessageTable[FileCorrupted] + "  " + path);
     return false;
   }
 
@@ -154,7 +141,7 @@ bool TForm_Nembrix::readcadfilefunc(const std::string& path) {
   SetCaption("Nembrix : " + path);
   CurrentFileName = path;
   TakeHeader(*this, read.Drawing.Header);
-  TakeBody(*this, read.Drawing);
+  cadfile::TablesFromCadDrawing(read.Drawing, objnum, tracecnt);
   ClearRedoState(*this);
   FillSavedAndUndo(*this);
   return true;

@@ -211,7 +211,7 @@ void TForm_Nembrix::showObjectProperties(int32_t i) {
   ShowPropertyLines(true);
 
   PanelValues v = Converter.MetricUnits ? PanelValues{Converter.CmPerUnit, 1.0, "cm"}
-                                        : PanelValues{Converter.InchPerUnit, 0.393700787401575, "\""};
+                                        : PanelValues{Converter.InchPerUnit, convcl::InchPerCm, "\""};
   std::string lines[18];
   const DrawingObject& p = pointsRecord(i, tracecnt);
   switch (o.Type) {

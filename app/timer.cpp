@@ -6,20 +6,20 @@
 #include "model/NembrixAttributeClass.h"
 #include "model/Trace.h"
 #include "model/convcl.h"
+#include "texts/MessageSlots.h"
 
 namespace {
-constexpr double kInchPerCm = 0.39370078740157477;
 
 // Capacity warnings: object count passed, text slot, the flag that shows it was given.
 struct CapacityWarning {
   int32_t above;
-  int slot;
+  MessageSlot slot;
   byte TForm_Nembrix::*warned;
 };
 const CapacityWarning kCapacityWarnings[3] = {
-    {90000, 413, &TForm_Nembrix::CapacityWarned90},
-    {95000, 414, &TForm_Nembrix::CapacityWarned95},
-    {99000, 415, &TForm_Nembrix::CapacityWarned99},
+    {90000, CapacityPast90, &TForm_Nembrix::CapacityWarned90},
+    {95000, CapacityPast95, &TForm_Nembrix::CapacityWarned95},
+    {99000, CapacityPast99, &TForm_Nembrix::CapacityWarned99},
 };
 
 // The canvas tells its widget after every drawing, and the widget then paints;
@@ -67,8 +67,8 @@ void TForm_Nembrix::updateSingleCutCaption() {
   TRACE("TForm_Nembrix::updateSingleCutCaption");
   std::string value = Converter.MetricUnits
                           ? FloatToStrF(DepthOfSingleCut, TFloatFormat::ffFixed, 4, 2) + "cm"
-                          : FloatToStrF(DepthOfSingleCut * kInchPerCm, TFloatFormat::ffFixed, 5, 3) + "\"";
-  DepthofSingleCutcm->SetCaption(AttributeObject.MessageTable[504] + value);
+                          : FloatToStrF(DepthOfSingleCut * convcl::InchPerCm, TFloatFormat::ffFixed, 5, 3) + "\"";
+  DepthofSingleCutcm->SetCaption(AttributeObject.MessageTable[SingleCutCaption] + value);
 }
 
 // Each warning once until the drawing is reset; its flag is set before the

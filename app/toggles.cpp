@@ -7,6 +7,7 @@
 #include "model/NembrixAttributeClass.h"
 #include "model/Trace.h"
 #include "model/convcl.h"
+#include "texts/MessageSlots.h"
 
 namespace {
 using Flag = byte TForm_Nembrix::*;
@@ -59,7 +60,6 @@ const BoxRow kPanelBoxes[] = {
 
 // Grid spacings in base pixels, finest first; the caption slots follow this order.
 constexpr int kGridSteps[7] = {1, 2, 5, 10, 20, 25, 50};
-constexpr int kGridMetricSlot = 417, kGridImperialSlot = 424, kGridHiddenSlot = 431;
 
 int gridStepIndex(int spacing) {
   for (int i = 0; i < 7; ++i)
@@ -181,7 +181,7 @@ void TForm_Nembrix::OptionIntersectionMouseDwnEvent(TObject* s, TMouseButton, TS
 
 std::string TForm_Nembrix::gridCaption() const {
   TRACE("TForm_Nembrix::gridCaption");
-  int slot = Converter.MetricUnits ? kGridMetricSlot : kGridImperialSlot;
+  int slot = Converter.MetricUnits ? GridMetricCaption : GridImperialCaption;
   return AttributeObject.MessageTable[slot + gridStepIndex(GridSpacing)];
 }
 
@@ -196,7 +196,7 @@ void TForm_Nembrix::Grid1Click(TObject*) {
     Grid1->SetChecked(false);
     GridVisible = 0;
     DrawObject.Grid(GridSpacing, 0);
-    Grid1->SetCaption(AttributeObject.MessageTable[kGridHiddenSlot]);
+    Grid1->SetCaption(AttributeObject.MessageTable[GridHiddenCaption]);
   }
   fullRepaint();
 }
@@ -259,7 +259,7 @@ void TForm_Nembrix::InputTranslation1Click(TObject*) {
 // A translation being dragged is finished with typed x and y offsets instead.
 void TForm_Nembrix::askTypedTranslation() {
   TRACE("TForm_Nembrix::askTypedTranslation");
-  StaticText4->SetCaption(AttributeObject.MessageTable[157]);
+  StaticText4->SetCaption(AttributeObject.MessageTable[TipTranslationOffsets]);
   copysegsel = 1;
   pasteseg = 1;
   TForm_InputParameter* box = Form_InputParameter;

@@ -8,6 +8,7 @@
 #include "model/NembrixAttributeClass.h"
 #include "model/Trace.h"
 #include "model/convcl.h"
+#include "texts/MessageSlots.h"
 
 namespace {
 constexpr double kZoomStep = 2.0;
@@ -84,8 +85,9 @@ void TForm_Nembrix::zoomTipReset() {
   TRACE("TForm_Nembrix::zoomTipReset");
   zoomwin = 0;
   const std::string& tip = StaticText4->Caption();
-  if (tip == AttributeObject.MessageTable[80] || tip == AttributeObject.MessageTable[140])
-    StaticText4->SetCaption(AttributeObject.MessageTable[81]);
+  if (tip == AttributeObject.MessageTable[TipZoomWindowFirstPoint] ||
+      tip == AttributeObject.MessageTable[TipZoomWindowFirstPointToo])
+    StaticText4->SetCaption(AttributeObject.MessageTable[TipSelectMenuCommand]);
 }
 
 void TForm_Nembrix::Factor1Click(TObject*) {
@@ -146,7 +148,7 @@ void TForm_Nembrix::Window2Click(TObject*) {
   if (oriset && drawline && !copyseg) eraseLineRubberBand();
   if (drawline && !oriset && !copyseg) drawline = 0;
   zoomwin = 1;
-  StaticText4->SetCaption(AttributeObject.MessageTable[140]);
+  StaticText4->SetCaption(AttributeObject.MessageTable[TipZoomWindowFirstPointToo]);
   byte* flags[24] = {&breakseg, &breaksegsel, &mirrorseg,  &mirrorsegsel,     &copyseg,  &copysegsel,
                      &pasteseg, &eraseseg,    &drawpoint,  &drawline,         &drawcircle, &drawarc,
                      &drawspline, &rotateseg, &oriset,     &winoriset,        &routprof, &routprofsemiauto,

@@ -7,6 +7,7 @@
 #include "model/Trace.h"
 #include "model/geometry_break.h"
 #include "model/geometry_types.h"
+#include "texts/MessageSlots.h"
 
 namespace {
 
@@ -22,7 +23,7 @@ bool BrokenObject(int32_t type, DrawingObject& out) {
 // One object goes and two come: the table needs one free record.
 bool RoomForOneMore() {
   if (Form_Nembrix->objnum < Capacity) return true;
-  Application->MessageBox(geometry::TableFullText, AttributeObject.MessageTable[203], MB_OK);
+  Application->MessageBox(TableFullText, AttributeObject.MessageTable[CircleWarningCaption], MB_OK);
   FocusReturnRequest = 1;
   return false;
 }

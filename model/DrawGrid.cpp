@@ -5,6 +5,7 @@
 #include "model/DrawSupport.h"
 #include "model/NembrixAttributeClass.h"
 #include "model/convcl.h"
+#include "texts/MessageSlots.h"
 
 namespace {
 
@@ -77,11 +78,11 @@ void NembrixAttributeClass::UpdateDisplayOfCursorPosition(int32_t x, int32_t y) 
   double k = 0.0;
   if (Converter.MetricUnits) {
     k = Converter.CmPerUnit;
-    CursorPositionText = MessageTable[267];
+    CursorPositionText = MessageTable[MetricReadOut];
   }
   if (Converter.ImperialUnits) {
     k = Converter.InchPerUnit;
-    CursorPositionText = MessageTable[268];
+    CursorPositionText = MessageTable[ImperialReadOut];
   }
   auto text = [](double v) { return FloatToStrF(v, TFloatFormat::ffFixed, 5, 4); };
   CursorPositionText += "X: " + text(Converter.UnitsPerPixel * k * bx) + "  Y: " +

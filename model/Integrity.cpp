@@ -10,6 +10,7 @@
 #include "model/NembrixAttributeClass.h"
 #include "model/Trace.h"
 #include "model/convcl.h"
+#include "texts/MessageSlots.h"
 
 namespace {
 
@@ -165,7 +166,7 @@ void ComputeClass::objectoutcheck() {
   }
   if (removed > 0) {
     beeps(3);
-    Application->MessageBox(AttributeObject.MessageTable[533], AttributeObject.MessageTable[534], MB_OK);
+    Application->MessageBox(AttributeObject.MessageTable[ObjectsOutsideRemoved], AttributeObject.MessageTable[ObjectsOutsideCaption], MB_OK);
     FocusReturnRequest = 1;
   }
   DrawObject.Undo();

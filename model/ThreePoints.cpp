@@ -8,29 +8,27 @@
 #include "model/convcl.h"
 #include "model/geometry_threepoints.h"
 #include "model/geometry_types.h"
+#include "texts/MessageSlots.h"
 
 uint8_t ArcFailed = 0, SpineFailed = 0, RoutSpineFailed = 0;
 
 namespace {
-
-constexpr int kInvalidCircleText = 202, kInvalidCircleCaption = 203;
-constexpr int kInvalidParabolaText = 204, kInvalidParabolaCaption = 205;
 
 bool PreviewRunning() {
   const TForm_Nembrix& f = *Form_Nembrix;
   return f.MergePreviewActive || f.CopyPreviewActive || f.RotatePreviewActive;
 }
 
-void Warn(int textSlot, int captionSlot, bool quiet) {
+void Warn(MessageSlot textSlot, MessageSlot captionSlot, bool quiet) {
   if (!quiet)
     Application->MessageBox(AttributeObject.MessageTable[textSlot], AttributeObject.MessageTable[captionSlot], MB_OK);
   FocusReturnRequest = 1;
 }
 
 // A full table takes nothing more; the builder says so and fails.
-bool TableFull(int32_t count, int captionSlot) {
+bool TableFull(int32_t count, MessageSlot captionSlot) {
   if (count >= 0 && count < Capacity) return false;
-  if (!PreviewRunning()) Application->MessageBox(geometry::TableFullText, AttributeObject.MessageTable[captionSlot], MB_OK);
+  if (!PreviewRunning()) Application->MessageBox(TableFullText, AttributeObject.MessageTable[captionSlot], MB_OK);
   FocusReturnRequest = 1;
   return true;
 }
@@ -46,12 +44,20 @@ void StorePoint(int32_t& x, int32_t& y, double px, double py) {
   y = geometry::Round(py);
 }
 
-// Steps shared by the object and the rout parabola; false when refused.
-// `swapped` tells whether the first and third points were exchanged.
-bool BuildParabola(DrawingObject& rec, double x1, double y1, double x2, double y2, double x3, double y3,
-                   uint8_t unitIsMachine, uint8_t horizontal, bool checkColumns, bool refuseStraight,
-                   bool& swapped, bool& shownAlready) {
-  shownAlready = false;
+// What became of a parabola through three points.
+enum class ParabolaOutcome {
+  Built,
+  // Two of the points share an x: refused before anything was written.
+  SharedColumn,
+  // Written but refused: straight, singular or flat.
+  Refused,
+};
+
+// Steps shared by the object and the rout parabola. `swapped` tells whether
+// the first and third points were exchanged.
+ParabolaOutcome BuildParabola(DrawingObject& rec, double x1, double y1, double x2, double y2, double x3, double y3,
+                              uint8_t unitIsMachine, uint8_t horizontal, bool checkColumns, bool refuseStraight,
+                              bool& swapped) {
   if (horizontal) {
     std::swap(x1, y1);
     std::swap(x2, y2);
@@ -62,11 +68,7 @@ bool BuildParabola(DrawingObject& rec, double x1, double y1, double x2, double y
     std::swap(x1, x3);
     std::swap(y1, y3);
   }
-  if (checkColumns && std::fabs((x1 - x2) * (x1 - x3) * (x2 - x3)) <= 1e-6) {
-    Warn(kInvalidParabolaText, kInvalidParabolaCaption, false);
-    shownAlready = true;
-    return false;
-  }
+  if (checkColumns && std::fabs((x1 - x2) * (x1 - x3) * (x2 - x3)) <= 1e-6) return ParabolaOutcome::SharedColumn;
   if (unitIsMachine) {
     StorePoint(rec.X1, rec.Y1, x1, y1);
     StorePoint(rec.X3, rec.Y3, x2, y2);
@@ -81,15 +83,17 @@ bool BuildParabola(DrawingObject& rec, double x1, double y1, double x2, double y
     rec.X3 = MachineScratchRecord.X3, rec.Y3 = MachineScratchRecord.Y3;
   }
   // Three points on one line make no parabola.
-  if (refuseStraight && geometry::StoredPointsCollinear(rec)) return false;
+  if (refuseStraight && geometry::StoredPointsCollinear(rec)) return ParabolaOutcome::Refused;
   rec.Type = ObjectType::Spline;
   if (horizontal) {
     rec.Type = 1;
     ComputeObject.MinimumDistanceToSpline(rec, 0, 0, 1);
-    if (!geometry::MakeHorizontalParabola(rec, Form_Nembrix->CurvePointX, Form_Nembrix->CurvePointY)) return false;
+    if (!geometry::MakeHorizontalParabola(rec, Form_Nembrix->CurvePointX, Form_Nembrix->CurvePointY))
+      return ParabolaOutcome::Refused;
   }
-  if (!checkColumns) return geometry::StoreParabolaCoefficients(rec);
-  return geometry::StoreParabolaCoefficients(rec) && !(rec.Y1 == rec.Y3 && rec.Y3 == rec.Y2);
+  bool built = geometry::StoreParabolaCoefficients(rec);
+  if (checkColumns) built = built && !(rec.Y1 == rec.Y3 && rec.Y3 == rec.Y2);
+  return built ? ParabolaOutcome::Built : ParabolaOutcome::Refused;
 }
 
 }  // namespace
@@ -98,7 +102,7 @@ void DrawObjectClass::ArcUsing3Points(double x1, double y1, double x2, double y2
                                       uint8_t unitIsMachine) {
   TRACE("DrawObjectClass::ArcUsing3Points");
   TForm_Nembrix& f = *Form_Nembrix;
-  if (TableFull(f.objnum, kInvalidCircleCaption)) {
+  if (TableFull(f.objnum, CircleWarningCaption)) {
     ArcFailed = 1;
     return;
   }
@@ -128,7 +132,7 @@ void DrawObjectClass::ArcUsing3Points(double x1, double y1, double x2, double y2
   }
   if (!valid) {
     rec.Type = Hidden;
-    Warn(kInvalidCircleText, kInvalidCircleCaption, PreviewRunning());
+    Warn(InvalidCirclePoints, CircleWarningCaption, PreviewRunning());
     ArcFailed = 1;
     return;
   }
@@ -141,17 +145,20 @@ void DrawObjectClass::SpineUsing3Points(double x1, double y1, double x2, double 
                                         uint8_t unitIsMachine, uint8_t horizontal) {
   TRACE("DrawObjectClass::SpineUsing3Points");
   TForm_Nembrix& f = *Form_Nembrix;
-  if (TableFull(f.objnum, kInvalidParabolaCaption)) {
+  if (TableFull(f.objnum, ParabolaWarningCaption)) {
     SpineFailed = 1;
     return;
   }
   DrawingObject& rec = ObjectArray[f.objnum];
-  bool swapped = false, shown = false;
-  if (!BuildParabola(rec, x1, y1, x2, y2, x3, y3, unitIsMachine, horizontal, true, true, swapped, shown)) {
-    if (!shown) {
-      rec.Type = Hidden;
-      Warn(kInvalidParabolaText, kInvalidParabolaCaption, PreviewRunning());
-    }
+  bool swapped = false;
+  const ParabolaOutcome outcome =
+      BuildParabola(rec, x1, y1, x2, y2, x3, y3, unitIsMachine, horizontal, true, true, swapped);
+  if (outcome != ParabolaOutcome::Built) {
+    // Refused before anything was written, the message shows even during a
+    // live preview; refused after, the record is hidden.
+    const bool written = outcome == ParabolaOutcome::Refused;
+    if (written) rec.Type = Hidden;
+    Warn(InvalidParabolicPoints, ParabolaWarningCaption, written && PreviewRunning());
     SpineFailed = 1;
     return;
   }
@@ -163,15 +170,16 @@ void DrawObjectClass::RoutSpineUsing3Points(double x1, double y1, double x2, dou
                                             uint8_t unitIsMachine, uint8_t horizontal) {
   TRACE("DrawObjectClass::RoutSpineUsing3Points");
   TForm_Nembrix& f = *Form_Nembrix;
-  if (TableFull(f.tracecnt, kInvalidParabolaCaption)) {
+  if (TableFull(f.tracecnt, ParabolaWarningCaption)) {
     RoutSpineFailed = 1;
     return;
   }
   DrawingObject& rec = RoutArray[f.tracecnt];
-  bool swapped = false, shown = false;
-  if (!BuildParabola(rec, x1, y1, x2, y2, x3, y3, unitIsMachine, horizontal, false, false, swapped, shown)) {
+  bool swapped = false;
+  if (BuildParabola(rec, x1, y1, x2, y2, x3, y3, unitIsMachine, horizontal, false, false, swapped) !=
+      ParabolaOutcome::Built) {
     rec.Type = Hidden;
-    Warn(kInvalidParabolaText, kInvalidParabolaCaption, false);
+    Warn(InvalidParabolicPoints, ParabolaWarningCaption, false);
     RoutSpineFailed = 1;
     return;
   }

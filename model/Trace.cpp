@@ -1,11 +1,10 @@
 // The trace file, the developer keys and the state dumps.
 #include "model/Trace.h"
 
-#include <cstdio>
-#include <fstream>
 #include <string_view>
 
 #include "app/Nembrix1.h"
+#include "files/core/safe_save.h"
 #include "model/ComputeClass.h"
 #include "model/NembrixAttributeClass.h"
 
@@ -23,25 +22,9 @@ std::string padded(const char* name, size_t width) {
   return s;
 }
 
-// Replaces the file's content through a temporary file beside it.
+// Replaces the file's content through the one safe save.
 bool replaceFile(const std::string& path, const std::string& text) {
-  if (path.empty()) return false;
-  const std::string temp = path + ".tmp";
-  {
-    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-    if (!out) return false;
-    out << text;
-    out.close();
-    if (!out) {
-      std::remove(temp.c_str());
-      return false;
-    }
-  }
-  if (std::rename(temp.c_str(), path.c_str()) != 0) {
-    std::remove(temp.c_str());
-    return false;
-  }
-  return true;
+  return !path.empty() && safesave::SaveFileSafely(path, text);
 }
 
 struct FlagRow {

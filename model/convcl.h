@@ -33,6 +33,13 @@ class convcl {
  public:
   convcl();
 
+  // The one inch factor. Products taken in extended precision (the settings
+  // file, the unit switch) use the long double form; the double form is the
+  // same factor rounded once.
+  static constexpr long double InchPerCmExtended = 0.39370078740157479763L;
+  static constexpr double InchPerCm = static_cast<double>(InchPerCmExtended);
+  static constexpr double CmPerInch = 2.54;
+
   double CmPerUnit;
   double UnitsPerCm;
   double UnitsPerPixel;

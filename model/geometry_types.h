@@ -14,9 +14,6 @@ constexpr double NotFound = 1000000000.0;
 // Coordinate written for "no crossing"; any x above NoneLimit reads as none.
 constexpr int32_t NoPoint = 10000000;
 constexpr int32_t NoneLimit = 1000000;
-// Said when a builder would append past the capacity of its table.
-inline constexpr const char* TableFullText =
-    "The drawing is full: it holds 100000 objects, the most it can hold. Nothing was added.";
 // Degrees to radians and back, as the drawing uses them.
 constexpr double DegToRad = 3.14159265359 / 180.0;
 constexpr double RadToDeg = 57.29577951307855;

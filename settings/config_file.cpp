@@ -7,14 +7,15 @@
 #include <cmath>
 #include <sstream>
 
+#include "model/convcl.h"
 #include "settings/leading_number.h"
 
 namespace settingsfile {
 
 namespace {
 
-constexpr double CmPerInch = 2.54;
-constexpr long double InchPerCm = 0.39370078740157479763L;
+constexpr double CmPerInch = convcl::CmPerInch;
+constexpr long double InchPerCm = convcl::InchPerCmExtended;
 
 // A line's value in the forms the rules test.
 struct LineValue {

@@ -7,12 +7,8 @@
 
 namespace settingsfile {
 
-// Writes the text to a temporary file beside `path`, checks every write and
-// the close, then renames it over `path`. False, with `path` untouched, when
-// any step fails.
-bool WriteFileSafely(const std::string& path, const std::string& text);
-
-// The 36 lines for the fields, saved safely to `path`.
+// The 36 lines for the fields, saved to `path` through safesave::SaveFileSafely:
+// false, with `path` untouched, when any step fails.
 bool SaveConfigFile(const std::string& path, const NembrixFields& fields, const UnitFlags& units);
 
 }  // namespace settingsfile

@@ -8,20 +8,16 @@
 #include "model/convcl.h"
 #include "settings/config_file.h"
 #include "settings/cost_file.h"
+#include "settings/core/work_presets.h"
 #include "settings/leading_number.h"
+#include "texts/MessageSlots.h"
 
 namespace {
 
-constexpr int SlotWarningCaption = 213;
-constexpr int SlotCostMissing = 261;
-constexpr int SlotCustomWork = 462;
-constexpr int SlotCustomDrill = 464;
-constexpr int SlotConfigMissing = 501;
-
 // Beep, then the warning box naming the missing file.
-void ReportMissing(int slot) {
+void ReportMissing(MessageSlot slot) {
   Beep();
-  Application->MessageBox(AttributeObject.MessageTable[slot], AttributeObject.MessageTable[SlotWarningCaption], MB_OK);
+  Application->MessageBox(AttributeObject.MessageTable[slot], AttributeObject.MessageTable[FileWarningCaption], MB_OK);
   FocusReturnRequest = 1;
 }
 
@@ -34,8 +30,6 @@ bool OpenRegularFile(const std::string& path, std::ifstream& in) {
   return bool(in);
 }
 
-bool Near(double v, double target) { return v >= target - 0.000001 && v <= target + 0.000001; }
-
 }  // namespace
 
 std::string TForm_Nembrix::InstallFilePath(const std::string& name) const {
@@ -47,7 +41,7 @@ std::string TForm_Nembrix::InstallFilePath(const std::string& name) const {
 void TForm_Nembrix::ReadSettingsFile() {
   std::ifstream in;
   if (!OpenRegularFile(InstallFilePath("config.txt"), in)) {
-    ReportMissing(SlotConfigMissing);
+    ReportMissing(ConfigFileMissing);
     return;
   }
   using namespace settingsfile;
@@ -67,7 +61,7 @@ void TForm_Nembrix::ReadSettingsFile() {
     DrillDiameter04763cm1->SetChecked(read.Drill == DrillChoice::Large);
     DrillCustom1->SetChecked(read.Drill == DrillChoice::Custom);
     // A custom drill's caption is written by the unit switch that follows.
-    if (read.Drill != DrillChoice::Custom) DrillCustom1->SetCaption(AttributeObject.MessageTable[SlotCustomDrill]);
+    if (read.Drill != DrillChoice::Custom) DrillCustom1->SetCaption(AttributeObject.MessageTable[DrillCustomCaption]);
   }
   if (read.CustomDepth) {
     DepthofCut1->SetChecked(true);
@@ -77,19 +71,18 @@ void TForm_Nembrix::ReadSettingsFile() {
 
 void TForm_Nembrix::TickWorkAreaPreset() {
   double k = Converter.MetricUnits == 1 ? 1.0 : 2.54;
-  double w = WorkWidth * k, h = WorkHeight * k;
-  bool small = Near(w, 38.1) && Near(h, 22.2);
-  bool large = !small && Near(w, 58.7) && Near(h, 38.4);
+  const int preset = MatchingWorkAreaPreset(WorkWidth * k, WorkHeight * k);
+  const bool small = preset == 0, large = preset == 1;
   Work12x16->SetChecked(small);
   Work24x32->SetChecked(large);
   WorkCustom2->SetChecked(!small && !large);
-  if (small || large) WorkCustom2->SetCaption(AttributeObject.MessageTable[SlotCustomWork]);
+  if (small || large) WorkCustom2->SetCaption(AttributeObject.MessageTable[WorkCustomCaption]);
 }
 
 void TForm_Nembrix::ReadCostFile() {
   std::ifstream in;
   if (!OpenRegularFile(InstallFilePath("cost.txt"), in)) {
-    ReportMissing(SlotCostMissing);
+    ReportMissing(CostFileMissing);
     return;
   }
   std::vector<std::string> first = settingsfile::ReadTextLines(in, 1, 254);

@@ -68,8 +68,6 @@ constexpr int32_t kGridSpacings[] = {1, 2, 5, 10, 20, 25, 50};
 constexpr int SlotMetricGrid = 417;
 constexpr int SlotImperialGrid = 424;
 
-constexpr long double InchPerCm = 0.39370078740157479763L;
-
 struct UnitSystem {
   bool imperial;
   double pixelsPerCm;
@@ -84,7 +82,7 @@ const UnitSystem kImperial{true, 19.68503937007874, 0.0508, kImperialCaptions, S
 std::string Fixed(double v, int precision, int digits) {
   return FloatToStrF(v, TFloatFormat::ffFixed, precision, digits);
 }
-double Inches(double cm) { return double(static_cast<long double>(cm) * InchPerCm); }
+double Inches(double cm) { return double(static_cast<long double>(cm) * convcl::InchPerCmExtended); }
 
 void ReplaceAll(std::string& text, const std::string& key, const std::string& value) {
   for (std::size_t at = text.find(key); at != std::string::npos; at = text.find(key, at + value.size()))

@@ -8,13 +8,14 @@
 #include <cstdlib>
 
 #include "cam/core/rout_script.h"
+#include "model/convcl.h"
 
 namespace cam {
 
 namespace {
 
 constexpr double Pi = 3.14159265359;
-constexpr double InchPerCm = 0.39370078740157479763;
+constexpr double InchPerCm = convcl::InchPerCm;
 
 struct Pair {
   double x, y;

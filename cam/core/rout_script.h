@@ -8,11 +8,12 @@
 #include <string_view>
 
 #include "model/Records.h"
+#include "model/convcl.h"
 
 namespace cam {
 
 // Machine units per cm as the exports compute it (14400 / 2.54).
-constexpr double ScriptUnitsPerCm = 14400 * 0.39370078740157479763;
+constexpr double ScriptUnitsPerCm = 14400 * convcl::InchPerCm;
 // A group is replayed at most this many times; deeper cuts are refused.
 constexpr int MaxReplayedPasses = 1000;
 
