@@ -13,10 +13,6 @@
 TForm_Nembrix* Form_Nembrix = nullptr;
 std::string CommandLine;
 
-// Shared with the resets (app/resets.cpp).
-void ClearDrawingTables();
-void ClearObjectFlags();
-
 namespace {
 // The pictures of the installation folder, in the order of PictureBitmaps.
 const char* const kPictureFiles[15] = {
@@ -50,13 +46,7 @@ TForm_Nembrix::TForm_Nembrix() {
   Panel2->SetVisible(false);
   for (TEdit* e : PropertyEdits) e->SetVisible(false);
 
-  ClearDrawingTables();
-  WorkObjectArray.Clear();
-  ClearObjectFlags();
-  std::fill(std::begin(MarkedFlags), std::end(MarkedFlags), uint8_t(0));
-  std::fill(std::begin(VisitedFlags), std::end(VisitedFlags), uint8_t(0));
-  std::fill(std::begin(DrawPending), std::end(DrawPending), uint8_t(1));
-  std::fill(std::begin(PrintPending), std::end(PrintPending), uint8_t(1));
+  ClearEveryTable();
   tickDefaultOptions();
 
   InstallFolder = ReadRegistryString(

@@ -390,3 +390,11 @@ extern TForm_Nembrix* Form_Nembrix;
 extern DrawingObject RubberBandCircle;
 // The first command-line argument: the drawing to open at start-up.
 extern std::string CommandLine;
+
+// Table clears shared by the constructor and the resets (app/resets.cpp):
+// every drawing table with its saved and undo copies and rout links; the
+// selection, last-edit and redo marks; and all of it with the work table and
+// the work marks, as at start-up.
+void ClearDrawingTables();
+void ClearObjectFlags();
+void ClearEveryTable();

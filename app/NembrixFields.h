@@ -9,6 +9,18 @@
 
 using byte = uint8_t;
 
+// The start values live in these initialisers only. The two resets
+// (app/resets.cpp) put whole groups back to them: both resets restore
+// CommandFlagFields, OptionFields and ViewPlacementFields; a new drawing also
+// CountFields and DrawingSessionFields; a drawing read from a file also
+// OffsetWorkFields.
+
+struct ZoomView {
+  double Zoom = 1.0;
+  double OriginX = 0.0, OriginY = 0.0;
+};
+
+// Counts of the drawing and of its undo ring.
 struct CountFields {
   int32_t objnum = 0;
   int32_t tracecnt = 0;
@@ -19,23 +31,39 @@ struct CountFields {
   int32_t UndoRoutCounts[10] = {};
   int32_t UndoSlot = 0;
   int32_t UndoLevels = 0;  // undo steps the ring can still take back (at most 9)
-  int32_t LastTimerObjectCount = 0;
   byte CapacityWarned90 = 0, CapacityWarned95 = 0, CapacityWarned99 = 0;
 };
 
-struct CommandFields {
+struct CommandFlagFields {
   // Command flags: one of them arms a command.
   byte drawline = 0, drawcircle = 0, drawarc = 0, drawspline = 0, drawpoint = 0, eraseseg = 0, copyseg = 0,
        breakseg = 0, mirrorseg = 0, rotateseg = 0, routprof = 0, routprofsemiauto = 0, mergesel = 0, scalesel = 0,
        modify = 0, eraserout = 0, protrusion = 0, offsetauto = 0, zoomwin = 0;
   // Step flags of the command in progress.
-  byte copysegsel = 0, pasteseg = 0, breaksegsel = 0, mirrorsegsel = 0, winoriset = 0, oriset = 0, pt2set = 0,
-       inputrotenter = 0, inputtransenter = 0;
-  byte winchk = 0;  // 0 select by object, 1 by window
+  byte copysegsel = 0, pasteseg = 0, breaksegsel = 0, mirrorsegsel = 0, winoriset = 0, oriset = 0, pt2set = 0;
+};
+
+// Kept by both resets.
+struct CommandFields {
   byte ZoomSavedFlags[24] = {};
+  int32_t LastTimerObjectCount = 0;
+  byte RoutSemiAutoAdviceShown = 0;
+};
+
+// What a new drawing forgets of the session: typed values, markers, the zoom
+// history, the object shown in the properties panel, the redo marks.
+struct DrawingSessionFields {
+  byte inputrotenter = 0, inputtransenter = 0;
   byte PropertiesPanelVisible = 0;
   byte RedoPaste = 0, RedoPasteWindow = 0, RedoRotate = 0, RedoProtrude = 0, RedoProtrudeWindow = 0;
-  byte RoutSemiAutoAdviceShown = 0;
+  int32_t NearestRoutObjectDistance = 1000000;
+  int32_t NearestRoutObjectIndex = 0;
+  int32_t RotateObjectIndex = -1;
+  int32_t PropertiesObjectIndex = -1;
+  double Marker1X = -1.0, Marker1Y = -1.0, Marker2X = -1.0, Marker2Y = -1.0;
+  ZoomView ZoomHistory[10];
+  int32_t ZoomHistoryCount = 0;
+  double InputValue1 = 0.0, InputValue2 = 0.0, InputWorkHeight = 0.0, InputDrillValue = 0.0, InputDepthValue = 0.0;
 };
 
 // Working fields of the automatic contour offset; a reset for a drawing read
@@ -58,14 +86,10 @@ struct CursorFields {
   int32_t WindowCornerPixelX = 0, WindowCornerPixelY = 0;
   int32_t LinePointCount = 0;
   int32_t NearestObjectDistance = 0;
-  int32_t NearestRoutObjectDistance = 1000000;
-  int32_t NearestObjectIndex = 0, NearestRoutObjectIndex = 0;
+  int32_t NearestObjectIndex = 0;
   int32_t EraseObjectIndex = 0, CopySourceObject = 0, BreakObjectIndex = 0;
-  int32_t RotateObjectIndex = -1;
   int32_t RotationCentreX = -1, RotationCentreY = 0;  // machine units; X -1: no point taken this click
-  int32_t PropertiesObjectIndex = -1;
   double RubberBandRadius = 0.0;
-  double Marker1X = -1.0, Marker1Y = -1.0, Marker2X = -1.0, Marker2Y = -1.0;
   double CopyReferenceX = 0.0, CopyReferenceY = 0.0;
   double ProtrusionValue = 80.0;
   double ProtrusionWidth = 0.222;
@@ -76,27 +100,22 @@ struct CursorFields {
   byte EscOnceFlag = 0, FinishCycleNoticeShown = 0, NothingSelectedHintShown = 0;
 };
 
-struct ZoomView {
-  double Zoom = 1.0;
-  double OriginX = 0.0, OriginY = 0.0;
-};
-
-struct ViewFields {
+// Zoom, origin and scroll of the view, now and at the last mouse move.
+struct ViewPlacementFields {
   double ZoomFactor = 1.0;
   double ViewOriginX = 0.0, ViewOriginY = 0.0;
   int32_t ScrollX = 0, ScrollY = 0;
   double LastMoveZoomFactor = 1.0;
   double LastMoveOriginX = 0.0, LastMoveOriginY = 0.0;
   int32_t LastMoveScrollX = 0, LastMoveScrollY = 0, LastPointScrollX = 0, LastPointScrollY = 0;
-  ZoomView ZoomHistory[10];
-  int32_t ZoomHistoryCount = 0;
+  byte ScrollRedrawPending = 0;
+};
+
+struct ViewFields {
   double PixelsPerCm = 20.0;
   double CmPerPixel = 0.05;
   double WorkWidth = 58.7, WorkHeight = 38.4;
   int32_t WorkWidthPixels = 0, WorkHeightPixels = 0;
-  int32_t GridSpacing = 10;
-  byte GridVisible = 0;
-  byte ScrollRedrawPending = 0;
   byte RepaintGuard = 0;
   byte StartupRepaintPhase = 1;
   int32_t StartupTickCount = 0;  // ticks counted while StartupRepaintPhase is set
@@ -104,7 +123,8 @@ struct ViewFields {
   byte CursorBeyondWorkArea = 0;  // the cursor or the circle band is past the work area's right or bottom edge
 };
 
-struct SnapOptionFields {
+// The snaps and options of a clean start, with their menu ticks.
+struct OptionFields {
   byte snapon = 0;
   byte snapcenter = 1, snapmidpoint = 1, snapendpoint = 1;
   byte snapnearest = 0, snapgrid = 0, snapvertex = 0, snaptangent = 0, snappoint = 0, snapintersection = 0;
@@ -113,13 +133,20 @@ struct SnapOptionFields {
   byte InputRotationOn = 1;
   byte InputTranslationOn = 0;
   byte TwoPointsTangentOn = 0;
+  byte winchk = 0;  // 0 select by object, 1 by window
+  byte ShowRout = 1, ShowRoutArrow = 0;
+  int32_t GridSpacing = 10;
+  byte GridVisible = 0;
+  byte StatusLinesVisible = 1;
+};
+
+struct SnapOptionFields {
   byte HorizontalParabola = 0;
-  byte StatusLinesVisible = 1, OptionPanelVisible = 1;
+  byte OptionPanelVisible = 1;
   byte KeepOutOn = 0;
   byte SmoothEdgesOn = 1;
   byte InputWorkSizePending = 0, InputDrillPending = 0, InputDepthPending = 0;
-  double InputValue1 = 0.0, InputValue2 = 0.0, InputWorkHeight = 0.0, InputDrillValue = 0.0, InputDepthValue = 0.0,
-         InputSingleCutValue = 0.0;
+  double InputSingleCutValue = 0.0;
 };
 
 struct AppearanceFields {
@@ -127,7 +154,6 @@ struct AppearanceFields {
   double CanvasTraceWidthCoefficient = 1.0, PrintTraceWidthCoefficient = 1.0;
   int32_t ArrowLength = 8;
   int32_t SavedPenColor = 255;
-  byte ShowRout = 1, ShowRoutArrow = 0;
   int32_t CanvasDrawingColor = 0, CanvasBackgroundColor = 0, PrintColor = 0;
   byte PrintFileName = 1;
 };
@@ -209,10 +235,14 @@ struct GeometryResultFields {
 };
 
 struct NembrixFields : CountFields,
+                       CommandFlagFields,
                        CommandFields,
+                       DrawingSessionFields,
                        OffsetWorkFields,
                        CursorFields,
+                       ViewPlacementFields,
                        ViewFields,
+                       OptionFields,
                        SnapOptionFields,
                        AppearanceFields,
                        ToleranceFields,

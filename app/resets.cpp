@@ -9,31 +9,12 @@
 #include "model/NembrixAttributeClass.h"
 #include "model/Records.h"
 #include "model/convcl.h"
+#include "texts/MessageSlots.h"
 
 namespace {
-using Flag = byte TForm_Nembrix::*;
-
 template <class T, size_t N>
 void fillAll(T (&a)[N], T value) {
   std::fill(a, a + N, value);
-}
-
-// The command and step flags both resets clear.
-// clang-format off
-const Flag kCommandFlags[] = {
-  &TForm_Nembrix::drawline, &TForm_Nembrix::drawpoint, &TForm_Nembrix::drawcircle, &TForm_Nembrix::drawarc,
-  &TForm_Nembrix::drawspline, &TForm_Nembrix::eraseseg, &TForm_Nembrix::copyseg, &TForm_Nembrix::copysegsel,
-  &TForm_Nembrix::pasteseg, &TForm_Nembrix::breakseg, &TForm_Nembrix::breaksegsel, &TForm_Nembrix::mirrorseg,
-  &TForm_Nembrix::mirrorsegsel, &TForm_Nembrix::rotateseg, &TForm_Nembrix::routprof,
-  &TForm_Nembrix::routprofsemiauto, &TForm_Nembrix::mergesel, &TForm_Nembrix::scalesel, &TForm_Nembrix::modify,
-  &TForm_Nembrix::eraserout, &TForm_Nembrix::protrusion, &TForm_Nembrix::offsetauto, &TForm_Nembrix::winoriset,
-  &TForm_Nembrix::zoomwin, &TForm_Nembrix::oriset, &TForm_Nembrix::pt2set,
-};
-
-// clang-format on
-
-void clearCommandFlags(TForm_Nembrix& f) {
-  for (Flag flag : kCommandFlags) f.*flag = 0;
 }
 
 // A work-area length in pixels at the current zoom; lengths past the int32
@@ -68,31 +49,24 @@ void ClearObjectFlags() {
   fillAll(RedoResultFlags, uint8_t(0));
 }
 
+void ClearEveryTable() {
+  ClearDrawingTables();
+  WorkObjectArray.Clear();
+  ClearObjectFlags();
+  fillAll(MarkedFlags, uint8_t(0));
+  fillAll(VisitedFlags, uint8_t(0));
+  fillAll(DrawPending, uint8_t(1));
+  fillAll(PrintPending, uint8_t(1));
+}
+
 // The snaps of a clean start (Center, MidPoint, EndPoint), the options and
 // their menu ticks.
 void TForm_Nembrix::resetSnapsAndOptions() {
-  snaptangent = snapnearest = snapgrid = snapvertex = snapintersection = snappoint = 0;
-  snapcenter = snapmidpoint = snapendpoint = 1;
-  const byte saved[8] = {0, 1, 1, 1, 0, 0, 0, 0};
-  std::copy(saved, saved + 8, SavedSnapFlags);
-  DuplicateOn = 1;
-  InputRotationOn = 1;
-  InputTranslationOn = 0;
-  TwoPointsTangentOn = 0;
-  ShowRout = 1;
-  ShowRoutArrow = 0;
-  GridSpacing = 10;
-  GridVisible = 0;
-  winchk = 0;
+  static_cast<OptionFields&>(*this) = OptionFields{};
   tickDefaultOptions();
 }
 
-void TForm_Nembrix::resetViewToOrigin() {
-  ViewOriginX = ViewOriginY = LastMoveOriginX = LastMoveOriginY = 0.0;
-  ZoomFactor = LastMoveZoomFactor = 1.0;
-  ScrollX = ScrollY = LastMoveScrollX = LastMoveScrollY = LastPointScrollX = LastPointScrollY = 0;
-  ScrollRedrawPending = 0;
-}
+void TForm_Nembrix::resetViewToOrigin() { static_cast<ViewPlacementFields&>(*this) = ViewPlacementFields{}; }
 
 // Object snap is off, so the panel's snap boxes cannot be used.
 void TForm_Nembrix::disableSnapBoxes() {
@@ -104,38 +78,19 @@ void TForm_Nembrix::varinitnewcadobjects() {
   DrawObject.NotInDrawingMode();
   AttributeObject.PenStyleForDrawing();
 
-  objnum = ObjectCountBeforeMerge = RoutCountBeforeMerge = tracecnt = 0;
-  MergeRoutInsertIndex = -1;
-  NearestRoutObjectDistance = 1000000;
-  fillAll(UndoObjectCounts, 0);
-  fillAll(UndoRoutCounts, 0);
-
-  clearCommandFlags(*this);
-  PropertiesPanelVisible = 0;
-  CapacityWarned90 = CapacityWarned95 = CapacityWarned99 = 0;
-  NearestRoutObjectIndex = 0;
-  PropertiesObjectIndex = -1;
-  InputValue1 = InputValue2 = InputWorkHeight = InputDrillValue = InputDepthValue = 0.0;
+  static_cast<CountFields&>(*this) = CountFields{};
+  static_cast<DrawingSessionFields&>(*this) = DrawingSessionFields{};
+  static_cast<CommandFlagFields&>(*this) = CommandFlagFields{};
 
   Panel2->SetVisible(false);
   for (TEdit* e : PropertyEdits) e->SetVisible(false);
   CurrentFileName.clear();
 
   ClearDrawingTables();
-  UndoSlot = 0;
-  UndoLevels = 0;
-  Marker1X = Marker1Y = Marker2X = Marker2Y = -1.0;
-  for (ZoomView& v : ZoomHistory) v = ZoomView{};
-  ZoomHistoryCount = 0;
-  RotateObjectIndex = -1;
   ClearObjectFlags();
 
-  RedoPaste = RedoPasteWindow = RedoRotate = RedoProtrude = RedoProtrudeWindow = 0;
-  snapon = 0;
   disableSnapBoxes();
   resetSnapsAndOptions();
-  inputrotenter = inputtransenter = 0;
-  StatusLinesVisible = 1;
 
   resetViewToOrigin();
   WorkWidthPixels = workPixels(WorkWidth, *this);
@@ -148,7 +103,7 @@ void TForm_Nembrix::varinitnewcadobjects() {
 // Snap off in the status line, the grid hidden with its item unticked and
 // captioned in the language, the status lines shown.
 void TForm_Nembrix::resetStatusLinesAndGrid() {
-  StaticText3->SetCaption(AttributeObject.MessageTable[266] + std::string(34, ' '));
+  StaticText3->SetCaption(AttributeObject.MessageTable[SnapOffStatus] + std::string(34, ' '));
   StaticText2->SetWidth(ReadOutWidth);
   GridVisible = 0;
   Grid1->SetChecked(false);
@@ -168,14 +123,13 @@ void TForm_Nembrix::varinitnewcadproject() {
   fillAll(RoutNumbers, int32_t(-1));
   fillAll(SelectedFlags, uint8_t(0));
 
-  clearCommandFlags(*this);
-  winchk = 0;
+  static_cast<CommandFlagFields&>(*this) = CommandFlagFields{};
   tracecnt = 0;
   resetViewToOrigin();
-  snapon = 0;
   disableSnapBoxes();
 
   resetStatusLinesAndGrid();
+
   resetSnapsAndOptions();
   static_cast<OffsetWorkFields&>(*this) = OffsetWorkFields{};
   RepaintGuard = 0;

@@ -25,11 +25,7 @@ class MouseTest : public GeometryTest {
     f.Canvas()->SetSize(1000, 700, draw::Background());
   }
   void TearDown() override {
-    Main().drawline = Main().oriset = Main().KeepOutOn = 0;
-    Main().PropertiesPanelVisible = 0;
     Main().ShowPropertyLines(false);
-    std::memset(InRoutFlags, 0, 64);
-    for (int i = 0; i < 64; ++i) RoutNumbers[i] = -1;
     GeometryTest::TearDown();
   }
   static void Add(const DrawingObject& o) {
@@ -201,13 +197,7 @@ struct GaugeCase {
   const char* depthLine;
 };
 
-class DepthGauge : public PanelTest, public ::testing::WithParamInterface<GaugeCase> {
- public:
-  void TearDown() override {
-    CurrentDesignAttributes.MaterialThickness = 0.635;
-    PanelTest::TearDown();
-  }
-};
+class DepthGauge : public PanelTest, public ::testing::WithParamInterface<GaugeCase> {};
 
 // A thickness of 0 shows a through cut instead of dividing by it.
 TEST_P(DepthGauge, ShowsTheCutAgainstTheMaterial) {

@@ -41,43 +41,43 @@ class InstallFolderAt {
 
 struct FieldCase {
   const char* name;
-  std::function<double(const TForm_Nembrix&)> get;
-  double start;
+  std::function<double(const NembrixFields&)> get;
 };
-#define FIELD(expr, value) {#expr, [](const TForm_Nembrix& m) { return double(m.expr); }, value}
+#define FIELD(expr) {#expr, [](const NembrixFields& m) { return double(m.expr); }}
 
-// The start values later subsystems rely on.
-const FieldCase kStartValues[] = {
-    FIELD(objnum, 0), FIELD(tracecnt, 0), FIELD(MergeRoutInsertIndex, -1), FIELD(UndoSlot, 0),
-    FIELD(NearestRoutObjectDistance, 1000000), FIELD(RotateObjectIndex, -1), FIELD(PropertiesObjectIndex, -1),
-    FIELD(Marker1X, -1.0), FIELD(Marker2Y, -1.0), FIELD(ProtrusionValue, 80.0), FIELD(ProtrusionWidth, 0.222),
-    FIELD(ZoomFactor, 1.0), FIELD(LastMoveZoomFactor, 1.0), FIELD(ZoomHistory[9].Zoom, 1.0),
-    FIELD(PixelsPerCm, 20.0), FIELD(CmPerPixel, 0.05), FIELD(WorkWidth, 58.7), FIELD(WorkHeight, 38.4),
-    FIELD(GridSpacing, 10), FIELD(GridVisible, 0), FIELD(StartupRepaintPhase, 1), FIELD(snapon, 0),
-    FIELD(snapcenter, 1), FIELD(snapmidpoint, 1), FIELD(snapendpoint, 1), FIELD(snapnearest, 0),
-    FIELD(snapgrid, 0), FIELD(snappoint, 0), FIELD(SavedSnapFlags[0], 0), FIELD(SavedSnapFlags[3], 1),
-    FIELD(SavedSnapFlags[4], 0), FIELD(DuplicateOn, 1), FIELD(InputRotationOn, 1), FIELD(InputTranslationOn, 0),
-    FIELD(TwoPointsTangentOn, 0), FIELD(StatusLinesVisible, 1), FIELD(OptionPanelVisible, 1),
-    FIELD(SmoothEdgesOn, 1), FIELD(KeepOutOn, 0), FIELD(RoutPenWidth, 7), FIELD(DrawPenWidth, 7),
-    FIELD(CanvasTraceWidthCoefficient, 1.0), FIELD(ArrowLength, 8), FIELD(SavedPenColor, 255),
-    FIELD(ShowRout, 1), FIELD(ShowRoutArrow, 0), FIELD(CanvasDrawingColor, 0), FIELD(PrintFileName, 1),
-    FIELD(PointSnapTolerance, 600.0), FIELD(ParabolaDiscriminantTolerance, 0.001),
-    FIELD(ArcDiscriminantTolerance, 100000.0), FIELD(IntersectionRangeTolerance, 10.0),
-    FIELD(ArcPointTolerance, 10), FIELD(LanguageIndex, 0), FIELD(ContinuousRoutingTolerance, 0.5),
-    FIELD(HoldZDistance, 0.15875), FIELD(DrillDiameter, 0.3175), FIELD(DepthOfCut, 0.4),
-    FIELD(DepthOfSingleCut, 0.4), FIELD(MaterialSingleCutDepths[1], 0.2), FIELD(MaterialSingleCutDepths[2], 2.54),
-    FIELD(FinishDepthOfCut, 0.4), FIELD(LinkDepthToMaterial, 1), FIELD(FilletRadius, 1.0),
-    FIELD(FirstRoutLocation, 3), FIELD(RapidMoveRate, -1.0), FIELD(DownCutRate, -1.0), FIELD(IssueG61G64, 1),
-    FIELD(IssueLineNumbers, 1), FIELD(SpindleRpm, 600), FIELD(EllipseDeltaDegrees, 5.0),
-    FIELD(WheelScrollIncrement, 10), FIELD(ParabolaDeltaX, 100), FIELD(CostFileFirstInt, -1),
-    FIELD(CostTable[0], 0.00222), FIELD(CostTable[10], 10.0), FIELD(OffsetScale, 1.0),
+// Fields later subsystems rely on. Their values live in the initialisers of
+// NembrixFields only; what they do shows in the tests of the shipped settings
+// file, the start ticks and the resets.
+const FieldCase kStartFields[] = {
+    FIELD(objnum), FIELD(tracecnt), FIELD(MergeRoutInsertIndex), FIELD(UndoSlot),
+    FIELD(NearestRoutObjectDistance), FIELD(RotateObjectIndex), FIELD(PropertiesObjectIndex), FIELD(Marker1X),
+    FIELD(Marker2Y), FIELD(ProtrusionValue), FIELD(ProtrusionWidth), FIELD(ZoomFactor),
+    FIELD(LastMoveZoomFactor), FIELD(ZoomHistory[9].Zoom), FIELD(PixelsPerCm), FIELD(CmPerPixel),
+    FIELD(WorkWidth), FIELD(WorkHeight), FIELD(GridSpacing), FIELD(GridVisible), FIELD(StartupRepaintPhase),
+    FIELD(snapon), FIELD(snapcenter), FIELD(snapmidpoint), FIELD(snapendpoint), FIELD(snapnearest),
+    FIELD(snapgrid), FIELD(snappoint), FIELD(SavedSnapFlags[0]), FIELD(SavedSnapFlags[3]),
+    FIELD(SavedSnapFlags[4]), FIELD(DuplicateOn), FIELD(InputRotationOn), FIELD(InputTranslationOn),
+    FIELD(TwoPointsTangentOn), FIELD(StatusLinesVisible), FIELD(OptionPanelVisible), FIELD(SmoothEdgesOn),
+    FIELD(KeepOutOn), FIELD(RoutPenWidth), FIELD(DrawPenWidth), FIELD(CanvasTraceWidthCoefficient),
+    FIELD(ArrowLength), FIELD(SavedPenColor), FIELD(ShowRout), FIELD(ShowRoutArrow), FIELD(CanvasDrawingColor),
+    FIELD(PrintFileName), FIELD(PointSnapTolerance), FIELD(ParabolaDiscriminantTolerance),
+    FIELD(ArcDiscriminantTolerance), FIELD(IntersectionRangeTolerance), FIELD(ArcPointTolerance),
+    FIELD(LanguageIndex), FIELD(ContinuousRoutingTolerance), FIELD(HoldZDistance), FIELD(DrillDiameter),
+    FIELD(DepthOfCut), FIELD(DepthOfSingleCut), FIELD(MaterialSingleCutDepths[1]),
+    FIELD(MaterialSingleCutDepths[2]), FIELD(FinishDepthOfCut), FIELD(LinkDepthToMaterial), FIELD(FilletRadius),
+    FIELD(FirstRoutLocation), FIELD(RapidMoveRate), FIELD(DownCutRate), FIELD(IssueG61G64),
+    FIELD(IssueLineNumbers), FIELD(SpindleRpm), FIELD(EllipseDeltaDegrees), FIELD(WheelScrollIncrement),
+    FIELD(ParabolaDeltaX), FIELD(CostFileFirstInt), FIELD(CostTable[0]), FIELD(CostTable[10]),
+    FIELD(OffsetScale),
 };
 
 class StateTest : public NembrixTest {};
 
-TEST_F(StateTest, FieldsHoldTheirStartValuesAfterConstruction) {
+// The constructor leaves every field at its initialiser.
+TEST_F(StateTest, ConstructionKeepsEveryFieldAtItsInitialiser) {
   FreshWindow w;
-  for (const FieldCase& c : kStartValues) EXPECT_DOUBLE_EQ(c.get(*w), c.start) << c.name;
+  const NembrixFields start;
+  for (const FieldCase& c : kStartFields) EXPECT_DOUBLE_EQ(c.get(*w), c.get(start)) << c.name;
   EXPECT_EQ(w->CurrentFileName, "");
   EXPECT_EQ(w->SavedTipText, "");
 }
@@ -309,26 +309,10 @@ void dirtyEverything(TForm_Nembrix& m) {
 
 class ResetTest : public NembrixTest {
  protected:
+  // The harness puts fields and tables back; the opened-drawing reset puts
+  // back the status lines and the grid item the test changed.
   void TearDown() override {
-    Main().varinitnewcadobjects();
-    TForm_Nembrix& m = Main();
-    m.WorkWidth = 58.7;
-    m.DrillDiameter = 0.3175;
-    m.DepthOfCut = 0.4;
-    m.SpindleRpm = 600;
-    m.CanvasDrawingColor = 0;
-    m.LanguageIndex = 0;
-    m.MaterialSingleCutDepths[0] = 0.4;
-    m.InputSingleCutValue = 0.0;
-    m.ZoomSavedFlags[0] = 0;
-    m.InstallFolder = vcl::DataFolder();
-    m.varinitnewcadproject();
-    m.varinitnewcadobjects();
-    for (int i : {0, 99999}) {
-      WorkObjectArray[i] = BlankRecord;
-      MarkedFlags[i] = 0;
-      DrawPending[i] = 1;
-    }
+    Main().varinitnewcadproject();
     NembrixTest::TearDown();
   }
   void expectFields(double ResetCase::*after) {

@@ -34,7 +34,6 @@ class TimerTest : public NembrixTest {
   }
   void TearDown() override {
     TForm_Nembrix& m = Main();
-    m.objnum = 0;
     m.Tag = 0;
     m.SetEnabled(true);
     NembrixTest::TearDown();

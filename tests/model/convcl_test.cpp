@@ -8,22 +8,18 @@
 
 namespace {
 
-// Leaves the global converter and its scratch records as it found them.
-class ConvclTest : public ::testing::Test {
+// The global converter at 20 pixels per cm; the harness puts it back.
+class ConvclTest : public nembrix::testing::NembrixTest {
  protected:
   void SetUp() override {
-    saved_ = Converter;
+    NembrixTest::SetUp();
     Converter.UnitsPerPixel = 0.05 * Converter.UnitsPerCm;  // 20 pixels per cm
     Converter.PixelsPerUnit = Converter.CmPerUnit * 20.0;
   }
-  void TearDown() override { Converter = saved_; }
   void useInches() {
     Converter.MetricUnits = 0;
     Converter.ImperialUnits = 1;
   }
-
- private:
-  convcl saved_;
 };
 
 TEST(ConvclStart, HasTheStartValues) {

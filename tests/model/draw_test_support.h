@@ -40,7 +40,6 @@ class DrawFixture : public NembrixTest {
     Clear();
   }
   void TearDown() override {
-    Main().objnum = Main().tracecnt = 0;
     Main().LayoutStatusAndPanels();
     NembrixTest::TearDown();
   }

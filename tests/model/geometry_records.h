@@ -31,13 +31,6 @@ class GeometryTest : public NembrixTest {
     ArcFailed = SpineFailed = RoutSpineFailed = 0;
     FocusReturnRequest = 0;
   }
-  void TearDown() override {
-    ObjectArray.Clear();
-    RoutArray.Clear();
-    Main().objnum = Main().tracecnt = 0;
-    NembrixTest::TearDown();
-  }
-
   static DrawingObject LineRec(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
     DrawingObject o = BlankRecord;
     o.Type = ObjectType::Line;

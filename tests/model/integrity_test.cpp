@@ -30,12 +30,7 @@ class DrawingTest : public nembrix::testing::NembrixTest {
  protected:
   void SetUp() override {
     NembrixTest::SetUp();
-    savedConverter_ = Converter;
     TForm_Nembrix& f = Main();
-    saved_[0] = f.WorkWidth;
-    saved_[1] = f.WorkHeight;
-    saved_[2] = f.PixelsPerCm;
-    clearDrawing();
     Converter.MetricUnits = 1;
     Converter.ImperialUnits = 0;
     Converter.UnitsPerPixel = 0.05 * Converter.UnitsPerCm;
@@ -43,39 +38,11 @@ class DrawingTest : public nembrix::testing::NembrixTest {
     f.PixelsPerCm = 20.0;
     f.WorkWidth = 10.0;
     f.WorkHeight = 8.0;
-    for (int slot : {533, 534, 535, 536}) savedTexts_[slot - 533] = AttributeObject.MessageTable[slot];
     if (AttributeObject.MessageTable[533].empty())
       AttributeObject.MessageTable[533] = "An object(s) outside of the Canvas area has been automatically deleted.";
   }
-  void TearDown() override {
-    clearDrawing();
-    TForm_Nembrix& f = Main();
-    f.WorkWidth = saved_[0];
-    f.WorkHeight = saved_[1];
-    f.PixelsPerCm = saved_[2];
-    Converter = savedConverter_;
-    for (int slot : {533, 534, 535, 536}) AttributeObject.MessageTable[slot] = savedTexts_[slot - 533];
-    NembrixTest::TearDown();
-  }
-  static void clearDrawing() {
-    TForm_Nembrix& f = Main();
-    ObjectArray.Clear();
-    RoutArray.Clear();
-    SavedObjectArray.Clear();
-    SavedRoutArray.Clear();
-    for (RecordTable& t : UndoObjectArrays) t.Clear();
-    for (RecordTable& t : UndoRoutArrays) t.Clear();
-    std::memset(InRoutFlags, 0, sizeof InRoutFlags);
-    std::memset(LastEditFlags, 0, sizeof LastEditFlags);
-    std::memset(UndoInRoutFlags, 0, sizeof UndoInRoutFlags);
-    std::memset(UndoLastEditFlags, 0, sizeof UndoLastEditFlags);
-    std::fill(std::begin(RoutNumbers), std::end(RoutNumbers), -1);
-    for (auto& n : UndoRoutNumbers) std::fill(std::begin(n), std::end(n), -1);
-    f.objnum = f.tracecnt = 0;
-    f.UndoSlot = 0;
-    std::fill(std::begin(f.UndoObjectCounts), std::end(f.UndoObjectCounts), 0);
-    std::fill(std::begin(f.UndoRoutCounts), std::end(f.UndoRoutCounts), 0);
-  }
+  // A new drawing between the cases of one test, through the program's reset.
+  static void clearDrawing() { Main().varinitnewcadobjects(); }
   // Appends an object; routed, it gets the next rout element, a copy of it.
   static void add(const DrawingObject& o, bool routed = false) {
     TForm_Nembrix& f = Main();
@@ -89,11 +56,6 @@ class DrawingTest : public nembrix::testing::NembrixTest {
   }
   // Width and height of the work area in machine units: 10 and 8 cm.
   static constexpr int32_t W = 56692, H = 45354;
-
- private:
-  convcl savedConverter_;
-  double saved_[3] = {};
-  std::string savedTexts_[4];
 };
 
 using IntegrityTest = DrawingTest;

@@ -32,10 +32,6 @@ class RecordsTest : public nembrix::testing::NembrixTest {
     Main().objnum = 0;
     Main().tracecnt = 0;
   }
-  void TearDown() override {
-    SetUp();
-    NembrixTest::TearDown();
-  }
   // Appends an object; a routed one gets the next rout element of its type.
   void add(int32_t type, bool routed) {
     TForm_Nembrix& f = Main();

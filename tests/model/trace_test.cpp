@@ -213,15 +213,7 @@ TEST_F(TraceTest, KeyTSwitchesStateDumpsWithTenBeepsOnAndOneOff) {
   EXPECT_EQ(Ui().Beeps(), 11);
 }
 
-class StateDumpTest : public nembrix::testing::NembrixTest {
- protected:
-  void TearDown() override {
-    TForm_Nembrix& f = Main();
-    f.drawline = f.routprofsemiauto = f.offsetauto = f.snapintersection = 0;
-    f.tracecnt = f.objnum = 0;
-    NembrixTest::TearDown();
-  }
-};
+using StateDumpTest = nembrix::testing::NembrixTest;
 
 TEST_F(StateDumpTest, ReplacesTheFileWithTheFlagsAndClickStates) {
   TempDir dir;

@@ -1,6 +1,8 @@
 #include "tests/support/harness.h"
 
+#include "model/NembrixAttributeClass.h"
 #include "model/convcl.h"
+#include "settings/DesignAttributes.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -11,6 +13,30 @@ namespace nembrix::testing {
 
 namespace {
 vcl::testing::ScriptedUi* scripted = nullptr;
+
+// The state start-up left, taken once the windows exist.
+struct StartState {
+  NembrixFields fields;
+  convcl converter;
+  DesignAttributes material;
+  NembrixAttributeClass texts;
+};
+StartState* startState = nullptr;
+bool testRan = false;
+}  // namespace
+
+void CaptureStartState() {
+  static StartState state{*Form_Nembrix, Converter, CurrentDesignAttributes, AttributeObject};
+  startState = &state;
+}
+
+void ResetToNewDrawing() {
+  static_cast<NembrixFields&>(*Form_Nembrix) = startState->fields;
+  Converter = startState->converter;
+  CurrentDesignAttributes = startState->material;
+  AttributeObject = startState->texts;
+  ClearEveryTable();
+  Form_Nembrix->varinitnewcadobjects();
 }
 
 void InstallScriptedUi() {
@@ -59,7 +85,12 @@ void UsePlainMetricView() {
   f.ScrollX = f.ScrollY = f.LastMoveScrollX = f.LastMoveScrollY = 0;
 }
 
-void NembrixTest::SetUp() { Ui().Reset(); }
+void NembrixTest::SetUp() {
+  Ui().Reset();
+  // The first test of a binary finds the window as start-up left it.
+  if (testRan) ResetToNewDrawing();
+  testRan = true;
+}
 void NembrixTest::TearDown() { Ui().Reset(); }
 
 TempDir::TempDir() {

@@ -30,8 +30,14 @@ void tick(int count = 1);
 // for the current and the previous view, with the converter to match.
 void UsePlainMetricView();
 
-// Base fixture: every test starts with the scripted answers empty and checks
-// that each one it queued was used.
+// Puts the program back as it was when the test binary started (fields,
+// converter, material, texts) and then resets to a new drawing through the
+// program's own reset, so no test sees another's records or settings.
+void ResetToNewDrawing();
+
+// Base fixture: every test starts from a new drawing (the first one of a
+// binary from the window as start-up left it), with the scripted answers
+// empty, and checks that each one it queued was used.
 class NembrixTest : public ::testing::Test {
  protected:
   void SetUp() override;

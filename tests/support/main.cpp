@@ -8,6 +8,7 @@
 
 namespace nembrix::testing {
 void InstallScriptedUi();
+void CaptureStartState();
 }
 
 int main(int argc, char** argv) {
@@ -19,5 +20,6 @@ int main(int argc, char** argv) {
   Application->Initialize();
   Application->Title = "Nembrix";
   CreateAllForms();
+  nembrix::testing::CaptureStartState();
   return RUN_ALL_TESTS();
 }
