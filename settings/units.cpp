@@ -5,6 +5,8 @@
 #include "app/Nembrix1.h"
 #include "model/NembrixAttributeClass.h"
 #include "model/convcl.h"
+#include "texts/MachineCaptions.h"
+#include "texts/MessageSlots.h"
 
 namespace {
 
@@ -13,71 +15,34 @@ using Item = TMenuItem* TForm_Nembrix::*;
 // When a caption is rewritten.
 enum class When { Always, IfTicked };
 
-// One Machine menu caption in English, French and Spanish. In the texts,
-// {T} is the tool-width name, {W} {H} the work area, {D} the drill, {d} the
-// depth of cut and {M} the inch mark.
+// One unit-bearing Machine menu entry: when its caption is rewritten; the
+// texts are in texts/MachineCaptions.h, in the same order.
 struct CaptionRow {
   Item item;
   When when;
-  const char* text[3];
 };
 
-// clang-format off
-const CaptionRow kMetricCaptions[] = {
-  {&TForm_Nembrix::Work12x16, When::Always,
-   {"Work : 40.0cmx24.1cm", "Aire de Machinage : 40.0cmx24.1cm", "Plano : 40.0cmx24.1cm"}},
-  {&TForm_Nembrix::Work24x32, When::Always,
-   {"Work : 60.6cmx40.3cm", "Aire de Machinage : 60.6cmx40.3cm", "Plano : 60.6cmx40.3cm"}},
-  {&TForm_Nembrix::WorkCustom2, When::IfTicked,
-   {"Custom : {W}cmx{H}cm", "Aire de Machinage : {W}cmx{H}cm", "A medida : {W}cmx{H}cm"}},
-  {&TForm_Nembrix::BiteDremel181, When::Always,
-   {"{T} : 0.3175cm", "Diamètre Mèche : 0.3175cm", "Diámetro de Taladro : 0.3175cm"}},
-  {&TForm_Nembrix::DrillDiameter04763cm1, When::Always,
-   {"{T} : 0.4763cm", "Diamètre Mèche : 0.4763cm", "Diámetro de Taladro : 0.4763cm"}},
-  {&TForm_Nembrix::DepthofCut500cm1, When::Always,
-   {"&Depth of Cut : 0.40cm", "&Profondeur de Coupe : 0.40cm", "&Profundidad de Corte : 0.40cm"}},
-  {&TForm_Nembrix::DrillCustom1, When::IfTicked,
-   {"{T} : Custom {D}cm", "Diamètre Mèche : Utilisateur {D}cm", "Diámetro de Taladro    : {D}cm"}},
-  {&TForm_Nembrix::DepthofCut1, When::IfTicked,
-   {"Depth of Cut : Custom {d}cm", "Profondeur de Coupe : Utilisateur {d}cm", "&Profundidad de Corte : {d}cm"}},
+const CaptionRow kCaptionRows[MachineCaptionCount] = {
+    {&TForm_Nembrix::Work12x16, When::Always},         {&TForm_Nembrix::Work24x32, When::Always},
+    {&TForm_Nembrix::WorkCustom2, When::IfTicked},     {&TForm_Nembrix::BiteDremel181, When::Always},
+    {&TForm_Nembrix::DrillDiameter04763cm1, When::Always}, {&TForm_Nembrix::DepthofCut500cm1, When::Always},
+    {&TForm_Nembrix::DrillCustom1, When::IfTicked},    {&TForm_Nembrix::DepthofCut1, When::IfTicked},
 };
 
-const CaptionRow kImperialCaptions[] = {
-  {&TForm_Nembrix::Work12x16, When::Always,
-   {"Work : 15.750{M}x9.500{M}", "Aire de Machinage : 15.750{M}x9.500{M}", "Plano : 15.750{M}x9.500{M}"}},
-  {&TForm_Nembrix::Work24x32, When::Always,
-   {"Work : 23.875{M}x15.875{M}", "Aire de Machinage : 23.875{M}x15.875{M}", "Plano : 23.875{M}x15.875{M}"}},
-  {&TForm_Nembrix::WorkCustom2, When::IfTicked,
-   {"Custom : {W}{M}x{H}{M}", "Aire de Machinage : {W}{M}x{H}{M}", "A medida : {W}{M}x{H}{M}"}},
-  {&TForm_Nembrix::BiteDremel181, When::Always,
-   {"{T} : 0.125{M}", "Diamètre Mèche : 0.125{M}", "Diámetro de Taladro : 0.125{M}"}},
-  {&TForm_Nembrix::DrillDiameter04763cm1, When::Always,
-   {"{T} : 0.1875{M}", "Diamètre Mèche : 0.1875{M}", "Diámetro de Taladro : 0.1875{M}"}},
-  {&TForm_Nembrix::DepthofCut500cm1, When::Always,
-   {"Depth of Cut : 0.157{M}", "Profondeur de Coupe : 0.157{M}", "Profundidad de Corte : 0.157{M}"}},
-  {&TForm_Nembrix::DrillCustom1, When::IfTicked,
-   {"{T} : Custom {D}{M}", "Diamètre Mèche : Utilisateur {D}{M}", "Diámetro de Taladro : {D}{M}"}},
-  {&TForm_Nembrix::DepthofCut1, When::IfTicked,
-   {"Depth of Cut : Custom {d}{M}", "Profondeur de Coupe : Utilisateur {d}{M}", "Profundidad de Corte : {d}{M}"}},
-};
-// clang-format on
-
-// Grid spacings (base pixels) in the order of their caption slots: the metric
-// captions from slot 417, the imperial ones from slot 424.
+// Grid spacings (base pixels) in the order of their caption slots, from
+// GridMetricCaption and GridImperialCaption on.
 constexpr int32_t kGridSpacings[] = {1, 2, 5, 10, 20, 25, 50};
-constexpr int SlotMetricGrid = 417;
-constexpr int SlotImperialGrid = 424;
 
 struct UnitSystem {
   bool imperial;
   double pixelsPerCm;
   double cmPerPixel;
-  const CaptionRow* captions;
+  const MachineCaptionTexts* captions;
   int gridSlot;
 };
 
-const UnitSystem kMetric{false, 20.0, 0.05, kMetricCaptions, SlotMetricGrid};
-const UnitSystem kImperial{true, 19.68503937007874, 0.0508, kImperialCaptions, SlotImperialGrid};
+const UnitSystem kMetric{false, 20.0, 0.05, MetricMachineCaptions, GridMetricCaption};
+const UnitSystem kImperial{true, 19.68503937007874, 0.0508, ImperialMachineCaptions, GridImperialCaption};
 
 std::string Fixed(double v, int precision, int digits) {
   return FloatToStrF(v, TFloatFormat::ffFixed, precision, digits);
@@ -110,11 +75,11 @@ std::string Compose(const TForm_Nembrix& f, const char* pattern, bool imperial) 
 
 void RewriteMachineCaptions(TForm_Nembrix& f, const UnitSystem& u) {
   if (f.LanguageIndex < 0 || f.LanguageIndex > 2) return;
-  for (int i = 0; i < 8; ++i) {
-    const CaptionRow& row = u.captions[i];
+  for (int i = 0; i < MachineCaptionCount; ++i) {
+    const CaptionRow& row = kCaptionRows[i];
     TMenuItem* item = f.*row.item;
     if (row.when == When::IfTicked && !item->Checked()) continue;
-    item->SetCaption(Compose(f, row.text[f.LanguageIndex], u.imperial));
+    item->SetCaption(Compose(f, u.captions[i].Text[f.LanguageIndex], u.imperial));
   }
 }
 
