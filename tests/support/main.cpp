@@ -5,6 +5,7 @@
 
 #include "app/CreateForms.h"
 #include "tests/support/harness.h"
+#include "vcl/testing/quiet_qt.h"
 
 namespace nembrix::testing {
 void InstallScriptedUi();
@@ -13,6 +14,7 @@ void CaptureStartState();
 
 int main(int argc, char** argv) {
   setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  vcl::testing::QuietQtForTests();
   QApplication qt(argc, argv);
   ::testing::InitGoogleTest(&argc, argv);
   nembrix::testing::InstallScriptedUi();
