@@ -6,11 +6,9 @@
 #include "app/Nembrix1.h"
 #include "model/NembrixAttributeClass.h"
 #include "model/Trace.h"
+#include "texts/MessageSlots.h"
 
 namespace {
-constexpr int SlotWarningCaption = 213;
-constexpr int SlotAboutText = 226;
-constexpr int SlotAboutCaption = 479;
 
 bool IsRegularFile(const std::string& path) {
   std::error_code error;
@@ -18,7 +16,7 @@ bool IsRegularFile(const std::string& path) {
 }
 
 void ReportHelpProblem(const std::string& text) {
-  Application->MessageBox(text, AttributeObject.MessageTable[SlotWarningCaption], MB_OK);
+  Application->MessageBox(text, AttributeObject.MessageTable[FileWarningCaption], MB_OK);
   FocusReturnRequest = 1;
 }
 }  // namespace
@@ -27,10 +25,10 @@ void TForm_Nembrix::openHelpFile(const std::string& name) {
   TRACE("TForm_Nembrix::openHelpFile");
   const std::string path = InstallFilePath(name);
   if (!IsRegularFile(path)) {
-    ReportHelpProblem("File " + name + " not found.");
+    ReportHelpProblem(HelpFileMissingText(name));
     return;
   }
-  if (!ShellOpen(path)) ReportHelpProblem("File " + path + " could not be opened.");
+  if (!ShellOpen(path)) ReportHelpProblem(HelpFileNotOpenedText(path));
 }
 
 // A topic's video when one is installed, else its page.
@@ -43,7 +41,7 @@ void TForm_Nembrix::HelpTopics1Click(TObject*) { openHelpFile("usermanual_englis
 
 void TForm_Nembrix::About1Click(TObject*) {
   TRACE("TForm_Nembrix::About1Click");
-  Application->MessageBox(AttributeObject.MessageTable[SlotAboutText], AttributeObject.MessageTable[SlotAboutCaption],
+  Application->MessageBox(AttributeObject.MessageTable[AboutText], AttributeObject.MessageTable[AboutCaption],
                           MB_OK);
   FocusReturnRequest = 1;
 }

@@ -9,12 +9,9 @@
 #include "model/NembrixAttributeClass.h"
 #include "model/Trace.h"
 #include "model/convcl.h"
+#include "texts/MessageSlots.h"
 
 namespace {
-constexpr int SlotSetupFirst = 179;
-constexpr int SlotWarningCaption = 213;
-constexpr double InchPerCm = 0.39370078740157477;
-constexpr char kPrintFailed[] = "The drawing could not be printed.";
 
 // The screen's scale, pan and scroll while a page is printed at the printer's
 // scale; put back when the print ends, however it ends.
@@ -56,7 +53,7 @@ class ScreenScaleKeeper {
 };
 
 void ReportPrintFailure() {
-  Application->MessageBox(kPrintFailed, AttributeObject.MessageTable[SlotWarningCaption], MB_OK);
+  Application->MessageBox(PrintFailedText, AttributeObject.MessageTable[FileWarningCaption], MB_OK);
   FocusReturnRequest = 1;
 }
 
@@ -109,7 +106,7 @@ void TForm_Nembrix::PrintSetup1Click(TObject*) {
 void TForm_Nembrix::Print1Click(TObject*) {
   TRACE("TForm_Nembrix::Print1Click");
   if (!PageSetupDone) {
-    ShowMessage(AttributeObject.MessageTable[SlotSetupFirst]);
+    ShowMessage(AttributeObject.MessageTable[PrinterSetupFirst]);
   } else if (PrintDialog1.Execute()) {
     FocusReturnRequest = 1;
     printPage();
@@ -136,7 +133,7 @@ void TForm_Nembrix::printPage() {
   bool ended = false;
   {
     const ScreenScaleKeeper screen(*this);
-    PixelsPerCm = printerDpi * InchPerCm;
+    PixelsPerCm = printerDpi * convcl::InchPerCm;
     PrintShrink = 1.0;
     if (Form_ManualPageSetup->SelectedStyle() == 1) PrintingOptions().fitToPage(pageWidth, pageHeight, printerDpi);
     CmPerPixel = 1.0 / PixelsPerCm;

@@ -7,10 +7,11 @@
 #include "model/Records.h"
 #include "model/convcl.h"
 #include "settings/DesignAttributes.h"
+#include "texts/MessageSlots.h"
 
 namespace {
 
-std::string slot(int n) { return AttributeObject.MessageTable[n]; }
+std::string slot(MessageSlot n) { return AttributeObject.MessageTable[n]; }
 
 // Fixed: 7 significant digits, exactly 5 decimals; F8 with 8 significant digits.
 std::string F(double v) { return FloatToStrF(v, TFloatFormat::ffFixed, 7, 5); }
@@ -43,8 +44,8 @@ struct PanelValues {
 };
 
 std::string routingStatus(int32_t i) {
-  if (InRoutFlags[i]) return slot(442) + IntToStr(RoutNumbers[i] + 1) + slot(437);
-  return slot(438);
+  if (InRoutFlags[i]) return slot(ObjectNumberLabel) + IntToStr(RoutNumbers[i] + 1) + slot(RoutedSuffix);
+  return slot(NotRoutedLine);
 }
 
 // The record whose points and angles are shown: the rout element of a routed
@@ -55,19 +56,19 @@ const DrawingObject& pointsRecord(int32_t i, int32_t tracecnt) {
 }
 
 void pointLines(std::string lines[18], const DrawingObject& o, int32_t i, const PanelValues& v) {
-  lines[0] = slot(453) + v.unit;
+  lines[0] = slot(PointTitle) + v.unit;
   lines[1] = "x1 = " + F(o.X1 * v.length);
   lines[2] = "y1 = " + F(o.Y1 * v.length);
-  lines[3] = slot(434) + F(o.DrillDiameter * v.drillDepth);
-  lines[4] = slot(435) + F(o.Depth * v.drillDepth);
-  lines[5] = slot(436) + IntToStr(o.ThreadType);
+  lines[3] = slot(DrillSizeLabel) + F(o.DrillDiameter * v.drillDepth);
+  lines[4] = slot(DepthOfCutLabel) + F(o.Depth * v.drillDepth);
+  lines[5] = slot(ThreadTypeLabel) + IntToStr(o.ThreadType);
   lines[6] = routingStatus(i);
 }
 
 void lineLines(std::string lines[18], const DrawingObject& o, const DrawingObject& p, int32_t i,
                const PanelValues& v) {
   double x1 = p.X1 * v.length, y1 = p.Y1 * v.length, x2 = p.X2 * v.length, y2 = p.Y2 * v.length;
-  lines[0] = slot(452) + v.unit;
+  lines[0] = slot(LineTitle) + v.unit;
   lines[1] = "x1 = " + F(x1);
   lines[2] = "y1 = " + F(y1);
   lines[3] = "x2 = " + F(x2);
@@ -75,9 +76,9 @@ void lineLines(std::string lines[18], const DrawingObject& o, const DrawingObjec
   lines[5] = "Lenght = " + F(std::sqrt((x2 - x1) * (x2 - x1) + (y2 - y1) * (y2 - y1)));
   // A vertical line never reaches the slope: the direction rule answers first.
   double m = x2 != x1 ? (y2 - y1) / (x2 - x1) : 0.0;
-  lines[6] = slot(439) + F8(DirectionAngle(x2, y2, x1, y1, m));
-  lines[7] = slot(434) + F(o.DrillDiameter * v.drillDepth);
-  lines[8] = o.Depth > -1 ? slot(435) + F(o.Depth * v.drillDepth) : "Keep Out of Rout Line";
+  lines[6] = slot(SlopeLabel) + F8(DirectionAngle(x2, y2, x1, y1, m));
+  lines[7] = slot(DrillSizeLabel) + F(o.DrillDiameter * v.drillDepth);
+  lines[8] = o.Depth > -1 ? slot(DepthOfCutLabel) + F(o.Depth * v.drillDepth) : "Keep Out of Rout Line";
   lines[9] = routingStatus(i);
 }
 
@@ -102,15 +103,15 @@ void parabolaLines(std::string lines[18], const DrawingObject& o, const DrawingO
   parabolaPoints(p, v, pt);
   parabolaSlopes(p, pt, s1, s3);
   const char* names[6] = {"x1 = ", "y1 = ", "x2 = ", "y2 = ", "x3 = ", "y3 = "};
-  lines[0] = slot(451) + v.unit;
+  lines[0] = slot(ParabolaTitle) + v.unit;
   for (int k = 0; k < 6; ++k) lines[1 + k] = names[k] + F(pt[k]);
   lines[7] = "a = " + G(o.CoefA);
   lines[8] = "b = " + G(o.CoefB);
   lines[9] = "c = " + G(o.CoefC);
-  lines[10] = slot(440) + F8(s1);
-  lines[11] = slot(441) + F8(s3);
-  lines[12] = slot(434) + F(o.DrillDiameter * v.drillDepth);
-  lines[13] = slot(435) + F(o.Depth * v.drillDepth);
+  lines[10] = slot(SlopeP1Label) + F8(s1);
+  lines[11] = slot(SlopeP3Label) + F8(s3);
+  lines[12] = slot(DrillSizeLabel) + F(o.DrillDiameter * v.drillDepth);
+  lines[13] = slot(DepthOfCutLabel) + F(o.Depth * v.drillDepth);
   lines[14] = routingStatus(i);
 }
 
@@ -125,7 +126,7 @@ void rotatedParabolaLines(std::string lines[18], const DrawingObject& o, const D
   s3 = WrapOnce(s3 + theta);
   double t = theta * 3.14159265359 / 180.0;
   const char* names[6] = {"x1 = ", "y1 = ", "x2 = ", "y2 = ", "x3 = ", "y3 = "};
-  lines[0] = slot(450) + v.unit;
+  lines[0] = slot(RotatedParabolaTitle) + v.unit;
   for (int k = 0; k < 3; ++k) {
     double x = pt[2 * k], y = pt[2 * k + 1];
     lines[1 + 2 * k] = names[2 * k] + F(std::cos(t) * x - std::sin(t) * y + xv);
@@ -136,11 +137,11 @@ void rotatedParabolaLines(std::string lines[18], const DrawingObject& o, const D
   lines[9] = "c = " + G(o.CoefC);
   lines[10] = "xv = " + G(xv);
   lines[11] = "yv = " + G(yv);
-  lines[12] = slot(443) + G(theta);
-  lines[13] = slot(440) + F8(s1);
-  lines[14] = slot(441) + F8(s3);
-  lines[15] = slot(434) + F(o.DrillDiameter * v.drillDepth);
-  lines[16] = slot(435) + F(o.Depth * v.drillDepth);
+  lines[12] = slot(ThetaLabel) + G(theta);
+  lines[13] = slot(SlopeP1Label) + F8(s1);
+  lines[14] = slot(SlopeP3Label) + F8(s3);
+  lines[15] = slot(DrillSizeLabel) + F(o.DrillDiameter * v.drillDepth);
+  lines[16] = slot(DepthOfCutLabel) + F(o.Depth * v.drillDepth);
   lines[17] = routingStatus(i);
 }
 
@@ -150,7 +151,7 @@ void circleLines(std::string lines[18], const DrawingObject& o, const DrawingObj
   bool reversed = InRoutFlags[i] && p.StartAngle > p.EndAngle;
   double si = WrapOnce(reversed ? ti + 90 : ti - 90);
   double sf = WrapOnce(reversed ? tf - 90 : tf + 90);
-  lines[0] = slot(456) + v.unit;
+  lines[0] = slot(CircleTitle) + v.unit;
   lines[1] = "xi = " + F(p.X1 * v.length);
   lines[2] = "yi = " + F(p.Y1 * v.length);
   lines[3] = "xc = " + F(p.X3 * v.length);
@@ -160,10 +161,10 @@ void circleLines(std::string lines[18], const DrawingObject& o, const DrawingObj
   lines[7] = "r  = " + F(p.Radius * v.length);
   lines[8] = "ti = " + F(ti);
   lines[9] = "tf = " + F(tf);
-  lines[10] = slot(444) + F(si);
-  lines[11] = slot(445) + F(sf);
-  lines[12] = slot(434) + F(o.DrillDiameter * v.drillDepth);
-  lines[13] = o.Depth > -1 ? slot(435) + F(o.Depth * v.drillDepth) : "Keep Out of Rout Arc";
+  lines[10] = slot(SlopeStartLabel) + F(si);
+  lines[11] = slot(SlopeEndLabel) + F(sf);
+  lines[12] = slot(DrillSizeLabel) + F(o.DrillDiameter * v.drillDepth);
+  lines[13] = o.Depth > -1 ? slot(DepthOfCutLabel) + F(o.Depth * v.drillDepth) : "Keep Out of Rout Arc";
   lines[14] = routingStatus(i);
 }
 
@@ -236,10 +237,10 @@ void TForm_Nembrix::showMaterialOrHide() {
   ShowDepthGauge(false);
   ShowPropertyLines(true);
   const DesignAttributes& d = CurrentDesignAttributes;
-  PropertyEdits[0]->SetText(slot(446));
-  PropertyEdits[1]->SetText(slot(447) + d.MaterialName);
-  PropertyEdits[2]->SetText(slot(448) + (Converter.MetricUnits ? d.ThicknessTextCm : d.ThicknessTextInch));
-  PropertyEdits[3]->SetText(slot(449) + d.ColourName);
+  PropertyEdits[0]->SetText(slot(MaterialTitle));
+  PropertyEdits[1]->SetText(slot(MaterialTypeLabel) + d.MaterialName);
+  PropertyEdits[2]->SetText(slot(MaterialThicknessLabel) + (Converter.MetricUnits ? d.ThicknessTextCm : d.ThicknessTextInch));
+  PropertyEdits[3]->SetText(slot(MaterialColourLabel) + d.ColourName);
   for (int k = 4; k < 18; ++k) PropertyEdits[k]->SetText("");
   PropertiesPanelVisible = 1;
   PropertiesObjectIndex = -1;

@@ -288,7 +288,7 @@ void TForm_Nembrix::Tangent2pts1Click(TObject*) {
   TRACE("TForm_Nembrix::Tangent2pts1Click");
   Tangent2pts1->SetChecked(!Tangent2pts1->Checked());
   TwoPointsTangentOn = TwoPointsTangentOn ? 0 : 1;
-  if (Label5) Label5->SetCaption(AttributeObject.MessageTable[TwoPointsTangentOn ? 502 : 503]);
+  if (Label5) Label5->SetCaption(AttributeObject.MessageTable[TwoPointsTangentOn ? TangentTwoPointsLabel : ThreePointsLabel]);
   if (!drawspline) return;
   int slot = parabolaTipSlot(TwoPointsTangentOn, oriset, pt2set, snapon && !snapgrid);
   if (slot) StaticText4->SetCaption(AttributeObject.MessageTable[slot]);
@@ -311,19 +311,27 @@ struct SelectTipRow {
 };
 // clang-format off
 const SelectTipRow kSelectTipsByObject[] = {
-  {&TForm_Nembrix::eraseseg, 126, 134}, {&TForm_Nembrix::copyseg, 127, 135},
-  {&TForm_Nembrix::mirrorseg, 128, 136}, {&TForm_Nembrix::rotateseg, 129, 139},
-  {&TForm_Nembrix::routprofsemiauto, 130, 137}, {&TForm_Nembrix::scalesel, 131, 138},
-  {&TForm_Nembrix::breakseg, 133, 0}, {&TForm_Nembrix::modify, 183, 171},
-  {&TForm_Nembrix::eraserout, 170, 173},
+  {&TForm_Nembrix::eraseseg, TipEraseObject, TipEraseWindow},
+  {&TForm_Nembrix::copyseg, TipCopyObject, TipCopyWindow},
+  {&TForm_Nembrix::mirrorseg, TipMirrorObject, TipMirrorWindow},
+  {&TForm_Nembrix::rotateseg, TipRotateObject, TipRotateWindow},
+  {&TForm_Nembrix::routprofsemiauto, TipRoutObject, TipRoutWindow},
+  {&TForm_Nembrix::scalesel, TipScaleObject, TipScaleWindow},
+  {&TForm_Nembrix::breakseg, TipBreakObject, 0},
+  {&TForm_Nembrix::modify, TipModifyObject, TipModifyWindow},
+  {&TForm_Nembrix::eraserout, TipEraseRoutObject, TipEraseRoutWindow},
 };
 // By window, Rotate is tested after Scale.
 const SelectTipRow kSelectTipsByWindow[] = {
-  {&TForm_Nembrix::eraseseg, 126, 134}, {&TForm_Nembrix::copyseg, 127, 135},
-  {&TForm_Nembrix::mirrorseg, 128, 136}, {&TForm_Nembrix::routprofsemiauto, 130, 137},
-  {&TForm_Nembrix::scalesel, 131, 138}, {&TForm_Nembrix::rotateseg, 129, 139},
-  {&TForm_Nembrix::breakseg, 133, 0}, {&TForm_Nembrix::modify, 183, 171},
-  {&TForm_Nembrix::eraserout, 170, 173},
+  {&TForm_Nembrix::eraseseg, TipEraseObject, TipEraseWindow},
+  {&TForm_Nembrix::copyseg, TipCopyObject, TipCopyWindow},
+  {&TForm_Nembrix::mirrorseg, TipMirrorObject, TipMirrorWindow},
+  {&TForm_Nembrix::routprofsemiauto, TipRoutObject, TipRoutWindow},
+  {&TForm_Nembrix::scalesel, TipScaleObject, TipScaleWindow},
+  {&TForm_Nembrix::rotateseg, TipRotateObject, TipRotateWindow},
+  {&TForm_Nembrix::breakseg, TipBreakObject, 0},
+  {&TForm_Nembrix::modify, TipModifyObject, TipModifyWindow},
+  {&TForm_Nembrix::eraserout, TipEraseRoutObject, TipEraseRoutWindow},
 };
 // clang-format on
 }  // namespace
