@@ -8,6 +8,7 @@
 #include "model/NembrixAttributeClass.h"
 #include "model/Trace.h"
 #include "settings/DesignAttributes.h"
+#include "texts/MessageSlots.h"
 
 namespace {
 
@@ -52,7 +53,7 @@ void TForm_Nembrix::Export1Click(TObject*) {
   passes.PeckDrilling = PeckDrilling != 0;
   const cam::ScriptResult script = cam::MillingRoutScript(table.Routs(), ChainCodes, passes);
   if (script.Error == cam::ScriptError::TooManyPasses) {
-    Application->MessageBox(TooManyPassesText(script.Group), AttributeObject.MessageTable[207], MB_OK);
+    Application->MessageBox(TooManyPassesText(script.Group), AttributeObject.MessageTable[ExportWarningCaption], MB_OK);
     FocusReturnRequest = 1;
     return;
   }

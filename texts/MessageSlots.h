@@ -31,6 +31,7 @@ enum MessageSlot : int {
   CircleWarningCaption = 203,
   InvalidParabolicPoints = 204,
   ParabolaWarningCaption = 205,
+  ExportWarningCaption = 207,
   FileNotOpen = 212,
   FileWarningCaption = 213,
   AboutText = 226,
