@@ -173,7 +173,5 @@ void TForm_Nembrix::Work24x32func() {
   const double cmPerUnit = metric ? 1.0 : 2.54;
   WorkWidthPixels = int32_t(cmPerUnit * WorkWidth * PixelsPerCm * ZoomFactor);
   WorkHeightPixels = int32_t(cmPerUnit * WorkHeight * PixelsPerCm * ZoomFactor);
-  RepaintGuard = 1;
-  AttributeObject.UpdateFillExtArea();
-  RepaintGuard = 0;
+  fullRepaint();
 }

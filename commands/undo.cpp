@@ -66,7 +66,5 @@ void TForm_Nembrix::UndoClkfunc() {
     // Nothing older is kept: the drawing stays as it is.
     Beep();
   }
-  RepaintGuard = 1;
-  AttributeObject.UpdateFillExtArea();
-  RepaintGuard = 0;
+  fullRepaint();
 }

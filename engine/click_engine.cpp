@@ -9,6 +9,7 @@
 #include "model/NembrixAttributeClass.h"
 #include "model/geometry_types.h"
 #include "model/Trace.h"
+#include "texts/MessageSlots.h"
 
 namespace {
 
@@ -149,7 +150,7 @@ void TForm_Nembrix::MseDwnClkEventfunc(int32_t X, int32_t Y) {
   }
   for (const DispatchRow& row : kDispatch) {
     if (row.state == kNoStateTip) {
-      if (!snap.AnyStateOrCommand) StaticText4->SetCaption(AttributeObject.MessageTable[91]);
+      if (!snap.AnyStateOrCommand) StaticText4->SetCaption(AttributeObject.MessageTable[TipSelectMenuCommandToo]);
       continue;
     }
     if (!snap.states[row.state]) continue;
@@ -182,7 +183,7 @@ void TForm_Nembrix::clickTail(const click::Snapshot& snap, int32_t X, int32_t Y)
 void TForm_Nembrix::nothingSelected() {
   for (int i = 0; i < 3; ++i) Beep();
   if (NothingSelectedHintShown) return;
-  Application->MessageBox(AttributeObject.MessageTable[537], AttributeObject.MessageTable[538], MB_OK | MB_ICONNONE);
+  Application->MessageBox(AttributeObject.MessageTable[NothingSelectedHint], AttributeObject.MessageTable[NothingSelectedCaption], MB_OK | MB_ICONNONE);
   FocusReturnRequest = 1;
   NothingSelectedHintShown = 1;
 }
@@ -190,7 +191,7 @@ void TForm_Nembrix::nothingSelected() {
 bool TForm_Nembrix::roomForRecords(int32_t objects, int32_t routs) {
   const bool fits = objects >= 0 && routs >= 0 && objnum <= Capacity - objects && tracecnt <= Capacity - routs;
   if (fits) return true;
-  Application->MessageBox(geometry::TableFullText, AttributeObject.MessageTable[203], MB_OK);
+  Application->MessageBox(TableFullText, AttributeObject.MessageTable[CircleWarningCaption], MB_OK);
   FocusReturnRequest = 1;
   return false;
 }

@@ -6,6 +6,7 @@
 enum MessageSlot : int {
   TipZoomWindowFirstPoint = 80,
   TipSelectMenuCommand = 81,
+  TipSelectMenuCommandToo = 91,
   FileCorrupted = 92,
   TipEraseObject = 126,
   TipCopyObject = 127,
@@ -42,6 +43,7 @@ enum MessageSlot : int {
   CapacityPast90 = 413,
   CapacityPast95 = 414,
   CapacityPast99 = 415,
+  NothingToRedo = 416,
   GridMetricCaption = 417,
   GridImperialCaption = 424,
   GridHiddenCaption = 431,
@@ -75,6 +77,8 @@ enum MessageSlot : int {
   SingleCutCaption = 504,
   ObjectsOutsideRemoved = 533,
   ObjectsOutsideCaption = 534,
+  NothingSelectedHint = 537,
+  NothingSelectedCaption = 538,
 };
 
 // Texts the message table has no slot for.
