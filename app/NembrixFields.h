@@ -11,7 +11,7 @@ using byte = uint8_t;
 
 // The start values live in these initialisers only. The two resets
 // (app/resets.cpp) put whole groups back to them: both resets restore
-// CommandFlagFields, OptionFields and ViewPlacementFields; a new drawing also
+// CommandFields, OptionFields and ViewPlacementFields; a new drawing also
 // CountFields and DrawingSessionFields; a drawing read from a file also
 // OffsetWorkFields.
 
@@ -34,7 +34,7 @@ struct CountFields {
   byte CapacityWarned90 = 0, CapacityWarned95 = 0, CapacityWarned99 = 0;
 };
 
-struct CommandFlagFields {
+struct CommandFields {
   // Command flags: one of them arms a command.
   byte drawline = 0, drawcircle = 0, drawarc = 0, drawspline = 0, drawpoint = 0, eraseseg = 0, copyseg = 0,
        breakseg = 0, mirrorseg = 0, rotateseg = 0, routprof = 0, routprofsemiauto = 0, mergesel = 0, scalesel = 0,
@@ -44,7 +44,7 @@ struct CommandFlagFields {
 };
 
 // Kept by both resets.
-struct CommandFields {
+struct KeptFields {
   byte ZoomSavedFlags[24] = {};
   int32_t LastTimerObjectCount = 0;
   byte RoutSemiAutoAdviceShown = 0;
@@ -235,8 +235,8 @@ struct GeometryResultFields {
 };
 
 struct NembrixFields : CountFields,
-                       CommandFlagFields,
                        CommandFields,
+                       KeptFields,
                        DrawingSessionFields,
                        OffsetWorkFields,
                        CursorFields,

@@ -80,7 +80,7 @@ void TForm_Nembrix::varinitnewcadobjects() {
 
   static_cast<CountFields&>(*this) = CountFields{};
   static_cast<DrawingSessionFields&>(*this) = DrawingSessionFields{};
-  static_cast<CommandFlagFields&>(*this) = CommandFlagFields{};
+  static_cast<CommandFields&>(*this) = CommandFields{};
 
   Panel2->SetVisible(false);
   for (TEdit* e : PropertyEdits) e->SetVisible(false);
@@ -123,7 +123,7 @@ void TForm_Nembrix::varinitnewcadproject() {
   fillAll(RoutNumbers, int32_t(-1));
   fillAll(SelectedFlags, uint8_t(0));
 
-  static_cast<CommandFlagFields&>(*this) = CommandFlagFields{};
+  static_cast<CommandFields&>(*this) = CommandFields{};
   tracecnt = 0;
   resetViewToOrigin();
   disableSnapBoxes();
