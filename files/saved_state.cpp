@@ -8,6 +8,7 @@
 #include "model/Records.h"
 #include "model/convcl.h"
 #include "settings/DesignAttributes.h"
+#include "texts/MessageSlots.h"
 
 namespace {
 
@@ -44,7 +45,7 @@ bool TForm_Nembrix::writecadfilefunc(const std::string& path) {
   if (e == cadfile::CadError::BadChecksum) {
     // No sum can be taken of these numbers, so no reader would accept the file.
     Beep();
-    ShowMessage(AttributeObject.MessageTable[92]);
+    ShowMessage(AttributeObject.MessageTable[FileCorrupted]);
     FocusReturnRequest = 1;
   }
   return e == cadfile::CadError::None;
