@@ -326,6 +326,12 @@ class TForm_Nembrix : public TForm, public NembrixFields {
   void TickWorkAreaPreset();
   // The path of a file of the installation folder; empty when there is none.
   std::string InstallFilePath(const std::string& name) const;
+  // Configuration > Configuration: fills the configuration window and shows it
+  // (settings/config_panel_fill.cpp); the fill of its unit-bearing controls.
+  void Configuration1Click(TObject* sender);
+  void configdispvalunitchangefunc();
+  // The large work-area preset, with its menu ticks (settings/work_area.cpp).
+  void Work24x32func();
 
   // ---- subsystem 8: languages
   void englishfunc();

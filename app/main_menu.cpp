@@ -125,7 +125,7 @@ const CommandRow kCommands[] = {
   {&F::Export2, &F::Machine1, "", 0, &F::Export2Click, Tick::Kept},
 
   {&F::Configuration1, nullptr, "Confi&guration", 0, nullptr, Tick::Kept},
-  {&F::Configuration2, &F::Configuration1, "Confi&guration", 0, nullptr, Tick::Kept},
+  {&F::Configuration2, &F::Configuration1, "Confi&guration", 0, &F::Configuration1Click, Tick::Kept},
 
   {&F::Transmit1, nullptr, "&Communicate", 0, nullptr, Tick::Kept},
   {&F::ComputeCost1, &F::Transmit1, "&Compute Cost", 0, nullptr, Tick::Kept},

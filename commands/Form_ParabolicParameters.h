@@ -5,6 +5,9 @@
 class TForm_ParabolicParameters : public TForm {
  public:
   TForm_ParabolicParameters();
+
+  // Unit labels of the typed values, written by the unit switch.
+  TLabel *Lbl_X = nullptr, *Lbl_Y = nullptr;
 };
 
 extern TForm_ParabolicParameters* Form_ParabolicParameters;

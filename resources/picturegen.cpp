@@ -44,6 +44,36 @@ void parabola(QPainter& p, bool horizontal) {
   p.setPen(pen(kRed));
   p.drawPath(path);
 }
+// A sheet of stock in its colour, seen at a slant, with its name.
+void stock(QPainter& p, const QColor& colour, const QString& name) {
+  const QPointF top[] = {{6, 12}, {34, 12}, {42, 6}, {14, 6}};
+  p.setPen(pen(kInk, 1));
+  p.setBrush(colour.lighter(120));
+  p.drawPolygon(top, 4);
+  p.setBrush(colour);
+  p.drawRect(6, 12, 28, 8);
+  label(p, QRect(0, 20, 48, 12), name);
+}
+
+// Three motors in a row; the first `steppers` are steppers (square), the rest
+// servos (round).
+void motors(QPainter& p, int steppers) {
+  p.setPen(pen(kInk, 1));
+  for (int i = 0; i < 3; ++i) {
+    p.setBrush(i < steppers ? QColor(180, 180, 180) : QColor(90, 140, 200));
+    if (i < steppers) p.drawRect(4 + 14 * i, 10, 12, 12);
+    else p.drawEllipse(4 + 14 * i, 10, 12, 12);
+  }
+  label(p, QRect(0, 22, 48, 10), steppers == 3 ? "STEP" : steppers == 0 ? "SERVO" : "MIXED");
+}
+
+// A controller screen with the controller's name.
+void controller(QPainter& p, const QString& name) {
+  p.setPen(pen(kInk, 1));
+  p.setBrush(QColor(255, 255, 255));
+  p.drawRect(4, 4, 40, 24);
+  label(p, QRect(4, 4, 40, 24), name);
+}
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -80,10 +110,25 @@ int main(int argc, char** argv) {
          parabola(p, false); p.setPen(pen(kGreen, 1)); p.drawLine(2, 6, 46, 6); }},
       {"config_mat_hrdplast.bmp", [](QPainter& p) {
          p.fillRect(6, 10, 36, 14, QColor(90, 140, 200)); label(p, QRect(0, 0, 48, 32), "PLASTIC"); }, 48, 32},
+      {"config_mat_sftplast.bmp", [](QPainter& p) { stock(p, QColor(150, 200, 240), "SOFT"); }},
+      {"config_mat_partwood.bmp", [](QPainter& p) { stock(p, QColor(205, 170, 110), "BOARD"); }},
+      {"config_mat_hardwood.bmp", [](QPainter& p) { stock(p, QColor(150, 90, 40), "WOOD"); }},
+      {"config_mat_alumi.bmp", [](QPainter& p) { stock(p, QColor(200, 200, 210), "ALU"); }},
+      {"config_mat_steel.bmp", [](QPainter& p) { stock(p, QColor(120, 125, 135), "STEEL"); }},
       {"config_mot_3stp0svr.bmp", [](QPainter& p) {
          for (int i = 0; i < 3; ++i) { p.setPen(pen(kInk, 1)); p.setBrush(kBack); p.drawEllipse(4 + 14 * i, 10, 12, 12); }
          }, 48, 32},
+      {"config_mot_xystp_zsvr.bmp", [](QPainter& p) { motors(p, 2); }},
+      {"config_mot_zstp_xysvr.bmp", [](QPainter& p) { motors(p, 1); }},
+      {"config_mot_0stp3svr.bmp", [](QPainter& p) { motors(p, 0); }},
       {"config_cnc_mach3.bmp", [](QPainter& p) { label(p, QRect(0, 0, 48, 32), "G-CODE"); }},
+      {"config_cnc_emc2.bmp", [](QPainter& p) { controller(p, "EMC2"); }},
+      {"config_cnc_maxnc.bmp", [](QPainter& p) { controller(p, "MAXNC"); }},
+      {"config_cnc_elu860.bmp", [](QPainter& p) { controller(p, "ELU"); }},
+      {"config_cnc_mach4.bmp", [](QPainter& p) { controller(p, "MACH4"); }},
+      {"config_cnc_fanuc.bmp", [](QPainter& p) { controller(p, "FANUC"); }},
+      {"config_cnc_haas.bmp", [](QPainter& p) { controller(p, "HAAS"); }},
+      {"config_cnc_mazak.bmp", [](QPainter& p) { controller(p, "MAZAK"); }},
       {"leadrefpic1.bmp", [](QPainter& p) {
          p.setPen(pen(kInk, 1)); p.drawLine(6, 26, 24, 8); p.drawLine(24, 8, 42, 8);
          p.setBrush(kInk); p.drawEllipse(4, 24, 4, 4); }},

@@ -6,6 +6,7 @@
 namespace settingsfile {
 
 bool SaveConfigFile(const std::string& path, const NembrixFields& fields, const UnitFlags& units) {
+  if (path.empty()) return false;
   return safesave::SaveFileSafely(path, WriteConfigText(fields, units));
 }
 

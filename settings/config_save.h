@@ -1,5 +1,5 @@
-// Saving config.txt: the writer's text put in place through a temporary file,
-// so a failed save never leaves a cut or empty settings file behind.
+// Saving config.txt through the program's one safe-save function, so a failed
+// save never leaves a cut or empty settings file behind.
 #pragma once
 #include <string>
 

@@ -1,0 +1,498 @@
+// The configuration window as a person uses it: opening shows the current
+// settings, presets fill the rate and G-code pages, APPLY takes all valid
+// entries or nothing, SAVE writes config.txt and a restart reads it back.
+#include <filesystem>
+#include <string>
+
+#include "app/Form_ManualPageSetup.h"
+#include "commands/Form_CircleParameters.h"
+#include "commands/Form_LineParameters.h"
+#include "model/NembrixAttributeClass.h"
+#include "model/convcl.h"
+#include "settings/Form_ConfigPanel.h"
+#include "settings/config_file.h"
+#include "tests/support/harness.h"
+
+namespace nembrix::testing {
+namespace {
+
+const char* const kCost = "7 0.001 0.002 0.003 0.04 1 2 3 1.1 2.2 3.3 4.4 5.5\r\n";
+const char* const kImperialNotice = "converted to Imperial Unit (in)";
+
+class ConfigPanelTest : public NembrixTest {
+ protected:
+  void SetUp() override {
+    NembrixTest::SetUp();
+    TForm_Nembrix& m = Main();
+    savedFolder_ = m.InstallFolder;
+    m.InstallFolder = dir_.path();
+    static_cast<SettingFields&>(m) = SettingFields{};
+    static_cast<AppearanceFields&>(m) = AppearanceFields{};
+    m.ZoomFactor = 1.0;
+    Converter.MetricUnits = 1;
+    Converter.ImperialUnits = 0;
+    m.englishfunc();
+    m.Work24x32func();
+    m.metricfunc();
+    W().PageControl1->SetActivePageIndex(0);
+    W().savesettingtext(true);
+    for (const auto& entry : std::filesystem::directory_iterator(savedFolder_))
+      if (entry.path().filename().string().rfind("config_", 0) == 0)
+        std::filesystem::copy_file(entry.path(), dir_.file(entry.path().filename().string()));
+  }
+  void TearDown() override {
+    if (W().Visible()) W().Hide();
+    Main().SetEnabled(true);
+    Main().InstallFolder = savedFolder_;
+    Converter.MetricUnits = 1;
+    Converter.ImperialUnits = 0;
+    Main().metricfunc();
+    NembrixTest::TearDown();
+  }
+  static TForm_ConfigPanel& W() { return *Form_ConfigPanel; }
+  void Open() { Main().Configuration2->Click(); }
+  // The window switched to inches by its radio, as a person clicks it.
+  void ShowInches() {
+    Ui().ExpectMessage(kImperialNotice);
+    W().RadioButton4->SetChecked(true);
+  }
+  std::string SettingsText() const {
+    return settingsfile::WriteConfigText(Main(), {Converter.MetricUnits, Converter.ImperialUnits});
+  }
+
+  TempDir dir_;
+  std::string savedFolder_;
+};
+
+TEST_F(ConfigPanelTest, OpeningShowsTheDefaultsAndDisablesTheMainWindow) {
+  Open();
+  TForm_ConfigPanel& w = W();
+  EXPECT_TRUE(w.Visible());
+  EXPECT_FALSE(Main().Enabled());
+  EXPECT_EQ(w.Caption(), "Configuration");
+  EXPECT_TRUE(w.RadioButton1->Checked());
+  EXPECT_TRUE(w.RadioButton5->Checked());
+  EXPECT_EQ(w.EditWidth->Text(), "58.7");
+  EXPECT_EQ(w.EditHeight->Text(), "38.4");
+  EXPECT_FALSE(w.EditWidth->Enabled());
+  EXPECT_EQ(w.EditWidth->Color(), clInactiveCaption);
+  for (TCheckBox* box : {w.CheckBox6, w.CheckBox7, w.CheckBox1, w.CheckBox2, w.CheckBox3, w.CheckBox8, w.CheckBox13,
+                         w.CheckBox14, w.CheckBox15})
+    EXPECT_TRUE(box->Checked()) << box->Caption();
+  for (TEdit* e : {w.Edit2, w.Edit4, w.Edit5, w.Edit6}) EXPECT_EQ(e->Text(), "0.4");
+  for (TEdit* e : {w.Edit8, w.Edit9, w.Edit10}) EXPECT_EQ(e->Text(), "");
+  EXPECT_TRUE(w.RadioButton7->Checked());
+  EXPECT_EQ(w.Edit11->Text(), "600");
+  EXPECT_EQ(w.Edit17->Text(), "0.0500");
+  EXPECT_EQ(w.Edit12->Text(), "5");
+  EXPECT_EQ(w.Label2->Caption(), "Width   (cm):");
+  EXPECT_EQ(w.Label18->Caption(), "Rate   (cm/min):");
+  EXPECT_EQ(w.Label34->Caption(), "(Settings are current.)");
+  EXPECT_EQ(w.TabSheet7->Caption(), "Quick Setting");
+
+  // Typing marks the window not applied; closing enables the main window.
+  w.Edit11->SetText("700");
+  EXPECT_EQ(w.Label34->Caption(), "(Settings will be applied and made current.)");
+  w.Close();
+  EXPECT_FALSE(w.Visible());
+  EXPECT_TRUE(Main().Enabled());
+  EXPECT_EQ(Main().SpindleRpm, 600);
+}
+
+// ---------------------------------------------------------------- presets
+
+struct PresetCase {
+  const char* name;
+  TRadioButton* TForm_ConfigPanel::*radio;
+  TEdit* TForm_ConfigPanel::*edit;  // the rate it fills
+  const char* cm;                   // the rate shown in cm/min
+  const char* inch;                 // and in inch/min
+  const char* rpm;                  // the spindle speed, or nullptr
+};
+using P = TForm_ConfigPanel;
+const PresetCase kPresets[] = {
+    {"SoftPlastic", &P::RadioButton15, &P::Edit9, "75.000", "29.528", "24000"},
+    {"HardPlastic", &P::RadioButton16, &P::Edit9, "45.000", "17.717", "16500"},
+    {"ParticleBoard", &P::RadioButton18, &P::Edit9, "60.000", "23.622", "24000"},
+    {"HardWood", &P::RadioButton55, &P::Edit9, "45.000", "17.717", "18000"},
+    {"Aluminum", &P::RadioButton17, &P::Edit9, "6.000", "2.362", "7500"},
+    {"Steel", &P::RadioButton23, &P::Edit9, "6.000", "2.362", "3500"},
+    {"SoftPlasticDown", &P::RadioButton15, &P::Edit10, "30.000", "11.811", nullptr},
+    {"HardPlasticDown", &P::RadioButton16, &P::Edit10, "24.000", "9.449", nullptr},
+    {"ParticleBoardDown", &P::RadioButton18, &P::Edit10, "30.000", "11.811", nullptr},
+    {"HardWoodDown", &P::RadioButton55, &P::Edit10, "21.000", "8.268", nullptr},
+    {"AluminumDown", &P::RadioButton17, &P::Edit10, "12.000", "4.724", nullptr},
+    {"SteelDown", &P::RadioButton23, &P::Edit10, "3.000", "1.181", nullptr},
+    {"StepperXYZ", &P::RadioButton24, &P::Edit8, "90.000", "35.433", nullptr},
+    {"StepperXYServoZ", &P::RadioButton43, &P::Edit8, "90.000", "35.433", nullptr},
+    {"ServoXYStepperZ", &P::RadioButton25, &P::Edit8, "90.000", "35.433", nullptr},
+    {"ServoXYZ", &P::RadioButton44, &P::Edit8, "240.000", "94.488", nullptr},
+};
+
+class PresetTest : public ConfigPanelTest, public ::testing::WithParamInterface<std::tuple<PresetCase, bool>> {};
+
+TEST_P(PresetTest, FillsItsRateInTheWindowsUnitAndAppliesNothing) {
+  const auto& [c, inches] = GetParam();
+  Open();
+  if (inches) ShowInches();
+  W().PageControl1->SetActivePageIndex(6);
+  const std::string before = SettingsText();
+  (W().*c.radio)->SetChecked(true);
+  TEdit* edit = W().*c.edit;
+  EXPECT_EQ(edit->Text(), inches ? c.inch : c.cm);
+  EXPECT_TRUE(edit->Enabled());
+  if (c.rpm) {
+    EXPECT_EQ(W().Edit11->Text(), c.rpm);
+  }
+  EXPECT_FALSE(W().Applied());
+  EXPECT_FALSE(W().Image1->Picture.Empty() && W().Image2->Picture.Empty());
+  // Nothing reaches the settings before APPLY.
+  EXPECT_EQ(SettingsText(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Presets, PresetTest, ::testing::Combine(::testing::ValuesIn(kPresets), ::testing::Bool()),
+                         [](const auto& info) {
+                           return std::string(std::get<0>(info.param).name) +
+                                  (std::get<1>(info.param) ? "_Inch" : "_Cm");
+                         });
+
+struct ControllerCase {
+  const char* name;
+  TRadioButton* TForm_ConfigPanel::*radio;
+  bool inController, invert, feed, g61, shortStyle, numbers, sameLine;
+  bool picture;
+};
+const ControllerCase kControllers[] = {
+    {"EMC2", &P::RadioButton12, false, true, true, true, true, false, false, true},
+    {"MAXNC", &P::RadioButton49, false, true, true, false, true, true, true, true},
+    {"Elu860", &P::RadioButton47, true, true, false, true, false, false, false, true},
+    {"Mach3", &P::RadioButton11, false, true, true, true, false, true, true, true},
+    {"Mach4", &P::RadioButton48, false, true, true, true, false, true, true, true},
+    {"Fanuc", &P::RadioButton14, false, true, true, true, false, true, true, true},
+    {"Haas", &P::RadioButton45, false, true, true, true, false, true, true, true},
+    {"Mazak", &P::RadioButton52, false, true, true, true, false, true, true, true},
+    {"TorchMate", &P::RadioButton13, false, true, true, false, false, false, false, false},
+    {"FlashCut", &P::RadioButton50, false, true, true, true, false, true, true, false},
+    {"DeskCNC", &P::RadioButton53, false, true, true, false, true, true, false, false},
+    {"TurboCNC", &P::RadioButton54, false, true, true, false, false, false, false, false},
+    {"USBCNC", &P::RadioButton51, false, true, true, true, true, true, false, false},
+};
+
+class ControllerTest : public ConfigPanelTest, public ::testing::WithParamInterface<ControllerCase> {};
+
+TEST_P(ControllerTest, SetsTheGCodeOptionsOfItsRow) {
+  const ControllerCase& c = GetParam();
+  Open();
+  W().PageControl1->SetActivePageIndex(6);
+  (W().*c.radio)->SetChecked(true);
+  TForm_ConfigPanel& w = W();
+  for (TCheckBox* box : {w.CheckBox13, w.CheckBox14, w.CheckBox15}) EXPECT_EQ(box->Checked(), c.inController);
+  EXPECT_EQ(w.Edit9->Enabled(), !c.inController);
+  EXPECT_EQ(w.CheckBox4->Checked(), c.invert);
+  EXPECT_EQ(w.CheckBox5->Checked(), c.feed);
+  EXPECT_EQ(w.CheckBox12->Checked(), c.g61);
+  EXPECT_EQ(w.RadioButton19->Checked(), c.shortStyle);
+  EXPECT_EQ(w.RadioButton20->Checked(), !c.shortStyle);
+  EXPECT_EQ(w.CheckBox9->Checked(), c.numbers);
+  EXPECT_EQ(w.CheckBox10->Checked(), c.sameLine);
+  EXPECT_EQ(w.Image3->Picture.Empty(), !c.picture);
+  EXPECT_TRUE((w.*c.radio)->Checked());
+  EXPECT_FALSE(w.Applied());
+}
+
+INSTANTIATE_TEST_SUITE_P(Controllers, ControllerTest, ::testing::ValuesIn(kControllers),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ConfigPanelTest, Elu860SwitchesAnInchWindowToCentimetres) {
+  Open();
+  ShowInches();
+  W().PageControl1->SetActivePageIndex(6);
+  Ui().ExpectMessage("converted to Metric SI Unit (cm)");
+  W().RadioButton47->SetChecked(true);
+  EXPECT_TRUE(W().RadioButton5->Checked());
+  EXPECT_EQ(W().Label18->Caption(), "Rate   (cm/min):");
+  EXPECT_EQ(W().Edit8->Text(), "");
+  EXPECT_FALSE(W().Edit8->Enabled());
+}
+
+TEST_F(ConfigPanelTest, AMissingPictureLeavesAnEmptyFrameAndThePresetStillApplies) {
+  std::filesystem::remove(dir_.file("config_mat_steel.bmp"));
+  Open();
+  W().PageControl1->SetActivePageIndex(6);
+  W().RadioButton23->SetChecked(true);
+  EXPECT_TRUE(W().Image1->Picture.Empty());
+  EXPECT_EQ(W().Edit9->Text(), "6.000");
+  EXPECT_EQ(W().Edit11->Text(), "3500");
+}
+
+TEST_F(ConfigPanelTest, EditingAnotherPageClearsThePresetsButKeepsTheirValues) {
+  Open();
+  W().PageControl1->SetActivePageIndex(6);
+  W().RadioButton15->SetChecked(true);
+  W().RadioButton44->SetChecked(true);
+  W().PageControl1->SetActivePageIndex(2);
+  W().Edit7->SetText("1.5");
+  EXPECT_FALSE(W().RadioButton15->Checked());
+  EXPECT_FALSE(W().RadioButton44->Checked());
+  EXPECT_TRUE(W().Image1->Picture.Empty());
+  EXPECT_TRUE(W().Image2->Picture.Empty());
+  EXPECT_EQ(W().Edit9->Text(), "75.000");
+  EXPECT_EQ(W().Edit8->Text(), "240.000");
+}
+
+// ---------------------------------------------------------------- APPLY
+
+struct InvalidCase {
+  const char* name;
+  TEdit* TForm_ConfigPanel::*edit;
+  const char* text;
+  bool finishMessage;
+};
+const InvalidCase kInvalid[] = {
+    {"EmptyHeight", &P::EditHeight, "", false},
+    {"SpindleTooFast", &P::Edit11, "2000000", false},
+    {"NotANumber", &P::Edit12, "abc", false},
+    {"ParabolaStepTooSmall", &P::Edit17, "0.005", false},
+    {"FinishBelowRoughing", &P::Edit2, "0.2", true},
+    {"DrillTooWide", &P::Edit3, "30", false},
+    {"EmptyRate", &P::Edit9, "", false},
+    {"WheelStepZero", &P::Edit13, "0", false},
+};
+
+class InvalidApplyTest : public ConfigPanelTest, public ::testing::WithParamInterface<InvalidCase> {};
+
+// A half-applied configuration was possible when APPLY stopped at the first
+// bad entry; now one bad entry keeps every setting.
+TEST_P(InvalidApplyTest, ChangesNoSettingAndMarksTheField) {
+  const InvalidCase& c = GetParam();
+  Open();
+  TForm_ConfigPanel& w = W();
+  // Valid changes elsewhere that must not be taken either.
+  w.RadioButton2->SetChecked(true);
+  w.CheckBox6->SetChecked(false);
+  w.CheckBox7->SetChecked(false);
+  w.EditWidth->SetText("40");
+  w.CheckBox1->SetChecked(false);
+  w.CheckBox8->SetChecked(false);
+  w.Edit6->SetText("0.3");
+  w.RadioButton8->SetChecked(true);
+  w.CheckBox14->SetChecked(false);
+  w.Edit9->SetText("100");
+  w.Edit16->SetText("12");
+  w.RadioButton34->SetChecked(true);
+  w.CheckBox4->SetChecked(true);
+  (w.*c.edit)->SetText(c.text);
+
+  const std::string before = SettingsText();
+  const int width = Main().WorkWidthPixels;
+  if (c.finishMessage) Ui().ExpectMessageBox(IDOK, "must be greater");
+  Ui().ExpectMessageBox(IDOK, "invalid entry or out of range value");
+  w.Button2->Click();
+
+  EXPECT_EQ(SettingsText(), before);
+  EXPECT_EQ(Main().LanguageIndex, 0);
+  EXPECT_EQ(Main().WorkWidthPixels, width);
+  EXPECT_EQ((w.*c.edit)->Color(), clRed);
+  EXPECT_EQ(w.Edit16->Color(), clWindow);
+  EXPECT_FALSE(w.Applied());
+  EXPECT_TRUE(w.Saved());
+}
+
+INSTANTIATE_TEST_SUITE_P(Entries, InvalidApplyTest, ::testing::ValuesIn(kInvalid),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ConfigPanelTest, ApplyWithAllValidEntriesReachesTheMainWindow) {
+  Open();
+  TForm_ConfigPanel& w = W();
+  w.CheckBox6->SetChecked(false);
+  w.CheckBox7->SetChecked(false);
+  w.EditWidth->SetText("100");
+  w.EditHeight->SetText("50");
+  w.CheckBox3->SetChecked(false);
+  w.Edit5->SetText("0.2");
+  w.CheckBox2->SetChecked(false);
+  w.Edit4->SetText("0.8");
+  w.CheckBox8->SetChecked(false);
+  w.Edit6->SetText("0.1");
+  w.CheckBox1->SetChecked(false);
+  w.Edit2->SetText("0.6");
+  w.RadioButton8->SetChecked(true);
+  w.Edit3->SetText("0.635");
+  w.RadioButton6->SetChecked(true);
+  w.Edit7->SetText("1.5");
+  w.Edit11->SetText("150.9");
+  w.RadioButton22->SetChecked(true);
+  w.CheckBox13->SetChecked(false);
+  w.Edit8->SetText("240");
+  w.CheckBox14->SetChecked(false);
+  w.Edit9->SetText("75");
+  w.CheckBox15->SetChecked(false);
+  w.Edit10->SetText("30");
+  for (TCheckBox* box : {w.CheckBox4, w.CheckBox5, w.CheckBox10, w.CheckBox11}) box->SetChecked(true);
+  w.CheckBox12->SetChecked(false);
+  w.CheckBox9->SetChecked(false);
+  w.RadioButton19->SetChecked(true);
+  w.Edit12->SetText("0.05");
+  w.Edit17->SetText("0.1");
+  w.Edit14->SetText("3");
+  w.Edit15->SetText("1.2");
+  w.Edit16->SetText("25");
+  w.Edit13->SetText("250");
+  w.RadioButton37->SetChecked(true);
+  w.RadioButton41->SetChecked(true);
+  w.RadioButton28->SetChecked(true);
+  w.RadioButton32->SetChecked(true);
+  w.Button2->Click();
+
+  TForm_Nembrix& m = Main();
+  EXPECT_TRUE(w.Applied());
+  EXPECT_FALSE(w.Saved());
+  EXPECT_EQ(m.WorkWidth, 100);
+  EXPECT_EQ(m.WorkHeight, 50);
+  EXPECT_EQ(m.WorkWidthPixels, 2000);
+  EXPECT_TRUE(m.WorkCustom2->Checked());
+  EXPECT_EQ(m.WorkCustom2->Caption(), "Custom : 100cmx50cm");
+  EXPECT_EQ(m.DepthOfSingleCut, 0.2);
+  EXPECT_EQ(m.MaterialSingleCutDepths[3], 0.2);
+  EXPECT_EQ(m.DepthOfCut, 0.8);
+  EXPECT_TRUE(m.DepthofCut1->Checked());
+  EXPECT_EQ(m.DepthofCut1->Caption(), "Depth of Cut : Custom 0.80cm");
+  EXPECT_EQ(m.DepthOfSingleCutFinish, 0.1);
+  EXPECT_EQ(m.FinishDepthOfCut, 0.6);
+  EXPECT_EQ(m.DrillDiameter, 0.635);
+  EXPECT_TRUE(m.DrillCustom1->Checked());
+  EXPECT_EQ(m.RoutPenWidth, 13);
+  EXPECT_EQ(m.FirstRoutLocation, 1);
+  EXPECT_EQ(m.Clearance, 1.5);
+  EXPECT_EQ(m.SpindleRpm, 150);
+  EXPECT_EQ(m.ZOriginAtSurface, 1);
+  EXPECT_EQ(m.RapidMoveRate, 240);
+  EXPECT_EQ(m.CuttingMoveRate, 75);
+  EXPECT_EQ(m.DownCutRate, 30);
+  EXPECT_EQ(m.InvertXY, 1);
+  EXPECT_EQ(m.IssueFeedRate, 1);
+  EXPECT_EQ(m.IssueG61G64, 0);
+  EXPECT_EQ(m.ShortGCodeStyle, 1);
+  EXPECT_EQ(m.IssueLineNumbers, 0);
+  EXPECT_EQ(m.FeedOnSameLine, 1);
+  EXPECT_EQ(m.PeckDrilling, 1);
+  EXPECT_EQ(m.EllipseDeltaDegrees, 0.1);
+  EXPECT_EQ(w.Edit12->Text(), "0.1");
+  EXPECT_EQ(m.ParabolaDeltaX, 200);
+  EXPECT_EQ(m.CanvasTraceWidthCoefficient, 1.0);
+  EXPECT_EQ(w.Edit14->Text(), "1.0");
+  EXPECT_EQ(m.PrintTraceWidthCoefficient, 1.2);
+  EXPECT_EQ(m.ArrowLength, 8);
+  EXPECT_EQ(m.WheelScrollIncrement, 100);
+  EXPECT_EQ(w.Edit13->Text(), "100");
+  EXPECT_EQ(m.CanvasDrawingColor, 4);
+  EXPECT_EQ(m.CanvasBackgroundColor, 3);
+  EXPECT_EQ(m.PrintColor, 3);
+  EXPECT_EQ(m.PrintFileName, 0);
+  for (TEdit* e : {w.EditWidth, w.Edit3, w.Edit11}) EXPECT_EQ(e->Color(), clWindow);
+}
+
+TEST_F(ConfigPanelTest, ApplyInInchesSwitchesTheProgramAndTakesTypedInches) {
+  Open();
+  ShowInches();
+  TForm_ConfigPanel& w = W();
+  EXPECT_EQ(w.EditWidth->Text(), "23.1");
+  EXPECT_TRUE(Converter.MetricUnits == 1);
+  w.PageControl1->SetActivePageIndex(6);
+  w.RadioButton15->SetChecked(true);
+  w.Button2->Click();
+  TForm_Nembrix& m = Main();
+  EXPECT_EQ(Converter.ImperialUnits, 1);
+  EXPECT_TRUE(m.Imperial1->Checked());
+  EXPECT_NEAR(m.CuttingMoveRate, 29.528 * 2.54, 1e-9);
+  // Both defaults ticked: the large preset in inches, drawn at its size in cm.
+  EXPECT_EQ(m.WorkWidth, 23.125);
+  EXPECT_EQ(m.WorkHeight, 15.125);
+  EXPECT_EQ(m.WorkWidthPixels, int(23.125 * 2.54 * m.PixelsPerCm));
+  EXPECT_TRUE(m.Work24x32->Checked());
+}
+
+// ---------------------------------------------------------------- SAVE and restart
+
+TEST_F(ConfigPanelTest, SaveThenRestartReadsTheSameSettings) {
+  writeFile(dir_.file("cost.txt"), kCost);
+  // An unchanged configuration is written byte for byte as the writer gives it,
+  // and written again identically after a restart.
+  Open();
+  W().Button1->Click();
+  EXPECT_FALSE(W().Visible());
+  EXPECT_TRUE(W().Saved());
+  const std::string first = readFile(dir_.file("config.txt"));
+  EXPECT_EQ(first, SettingsText());
+  Main().Initialize(&Main());
+  Open();
+  W().Button1->Click();
+  EXPECT_EQ(readFile(dir_.file("config.txt")), first);
+
+  // Changed settings, in inches, come back after a restart.
+  Open();
+  ShowInches();
+  W().CheckBox2->SetChecked(false);
+  W().Edit4->SetText("0.25");
+  W().RadioButton9->SetChecked(true);
+  W().Edit11->SetText("-24000");
+  W().CheckBox14->SetChecked(false);
+  W().Edit9->SetText("10");
+  W().Button2->Click();
+  W().Button1->Click();
+  const std::string saved = readFile(dir_.file("config.txt"));
+  const SettingFields applied = Main();
+  // A fresh start: the constructor's settings and work area, in cm.
+  static_cast<SettingFields&>(Main()) = SettingFields{};
+  Main().WorkWidth = 58.7;
+  Main().WorkHeight = 38.4;
+  Converter.MetricUnits = 1;
+  Converter.ImperialUnits = 0;
+  Main().Initialize(&Main());
+  TForm_Nembrix& m = Main();
+  EXPECT_EQ(Converter.ImperialUnits, 1);
+  EXPECT_NEAR(m.DepthOfCut, applied.DepthOfCut, 1e-6);
+  EXPECT_EQ(m.DrillDiameter, 0.47625);
+  EXPECT_EQ(m.SpindleRpm, -24000);
+  EXPECT_NEAR(m.CuttingMoveRate, 25.4, 1e-5);
+  EXPECT_EQ(m.LinkDepthToMaterial, 0);
+  EXPECT_EQ(m.DefaultWorkWidth, 1);
+  EXPECT_NEAR(m.WorkWidth, 58.7 / 2.54, 1e-9);
+  Open();
+  W().Button1->Click();
+  EXPECT_EQ(readFile(dir_.file("config.txt")), saved);
+}
+
+TEST_F(ConfigPanelTest, AFailedSaveIsReportedAndTheWindowCloses) {
+  Main().InstallFolder = dir_.file("missing");
+  Open();
+  Ui().ExpectMessageBox(IDOK, "File config.txt not found.");
+  W().Button1->Click();
+  EXPECT_FALSE(W().Visible());
+  EXPECT_TRUE(Main().Enabled());
+  EXPECT_FALSE(std::filesystem::exists(dir_.file("missing")));
+}
+
+// ---------------------------------------------------------------- unit captions
+
+TEST_F(ConfigPanelTest, TheUnitSwitchWritesEveryWindowsUnitCaptionsAndTheWorkAreaInPixels) {
+  TForm_Nembrix& m = Main();
+  m.imperialfunc();
+  EXPECT_EQ(Form_LineParameters->Lbl_X->Caption(), "X(in):");
+  EXPECT_EQ(Form_LineParameters->Label2->Caption(), "Y(in):");
+  EXPECT_EQ(Form_LineParameters->Label4->Caption(), "Length(in)");
+  EXPECT_EQ(Form_CircleParameters->Lbl_Radius->Caption(), "Radius(in):");
+  EXPECT_EQ(Form_ManualPageSetup->MetricSelect->Text(), "in");
+  EXPECT_EQ(W().Label14->Caption(), "Height  (in):");
+  EXPECT_EQ(W().RadioButton7->Caption(), "0.125\"");
+  // 58.7 cm at 50/2.54 pixels per cm.
+  EXPECT_EQ(m.WorkWidthPixels, 1155);
+  m.metricfunc();
+  EXPECT_EQ(Form_CircleParameters->Lbl2_Y->Caption(), "Y(cm):");
+  EXPECT_EQ(Form_ManualPageSetup->MetricSelect->Text(), "cm");
+  EXPECT_EQ(W().RadioButton9->Caption(), "0.4763cm");
+  EXPECT_EQ(m.WorkWidthPixels, 1174);
+}
+
+}  // namespace
+}  // namespace nembrix::testing
