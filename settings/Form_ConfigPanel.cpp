@@ -28,7 +28,7 @@ TFont StatusFont(bool on) {
 TForm_ConfigPanel::TForm_ConfigPanel() {
   Form_ConfigPanel = this;
   SetCaption("Configuration");
-  SetClientWidth(800);
+  SetClientWidth(1040);
   SetClientHeight(560);
   createControls();
   LanguageRBClickfunc();
@@ -41,7 +41,7 @@ TForm_ConfigPanel::TForm_ConfigPanel() {
 
 void TForm_ConfigPanel::createControls() {
   PageControl1 = new TPageControl(this);
-  PageControl1->SetBounds(8, 8, 784, 470);
+  PageControl1->SetBounds(8, 8, 1024, 470);
   TabSheet1 = new TTabSheet(PageControl1, "Language, Unit");
   TabSheet2 = new TTabSheet(PageControl1, "Work Area, Depth of Cut, Tool Size");
   TabSheet3 = new TTabSheet(PageControl1, "Rapid, Cutting, & Down Move Rate");
