@@ -330,8 +330,6 @@ class TForm_Nembrix : public TForm, public NembrixFields {
   // (settings/config_panel_fill.cpp); the fill of its unit-bearing controls.
   void Configuration1Click(TObject* sender);
   void configdispvalunitchangefunc();
-  // The large work-area preset, with its menu ticks (settings/work_area.cpp).
-  void Work24x32func();
 
   // ---- subsystem 8: languages
   void englishfunc();
