@@ -25,7 +25,7 @@ constexpr int SlotCustomDepth = 433;
 constexpr int SlotCustomWork = 462;
 constexpr int SlotDrillName = 464;
 constexpr int SlotConfigMissing = 501;
-constexpr long double InchPerCm = 0.39370078740157479763L;
+constexpr long double InchPerCm = convcl::InchPerCmExtended;
 
 const char* const kInvalidSummary =
     "User input(s) invalid entry or out of range value. The invalid input(s) are shown in red. The invalid input(s) "

@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr long double InchPerCm = 0.39370078740157479763L;
+constexpr long double InchPerCm = convcl::InchPerCmExtended;
 
 std::string Fixed(double v, int precision, int digits) {
   return FloatToStrF(v, TFloatFormat::ffFixed, precision, digits);

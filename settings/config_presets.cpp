@@ -3,6 +3,7 @@
 // pages and leaves the window not applied; nothing reaches the settings
 // before APPLY.
 #include "app/Nembrix1.h"
+#include "model/convcl.h"
 #include "model/Trace.h"
 #include "settings/Form_ConfigPanel.h"
 #include "settings/config_panel_layout.h"
@@ -67,7 +68,7 @@ const ControllerPreset kControllers[] = {
 };
 // clang-format on
 
-constexpr long double InchPerCm = 0.39370078740157479763L;
+constexpr long double InchPerCm = convcl::InchPerCmExtended;
 
 std::string RateText(const W& w, double cmPerMinute) {
   double shown = w.ShowsInches() ? double(static_cast<long double>(cmPerMinute) * InchPerCm) : cmPerMinute;
