@@ -83,12 +83,31 @@ void TForm_Nembrix::warnCapacity() {
   }
 }
 
+namespace {
+// Whether the two edges a thin solid pen would draw already show the colour.
+bool borderIntact(const TCanvas& c, int w, int h) {
+  if (c.Pen.Width > 1 || c.Pen.Style != TPenStyle::psSolid || w < 0 || h < 0) return false;
+  const TColor shadow = ColorToRGB(clBtnShadow);
+  for (int x = 0; x < w; ++x)
+    if (c.Pixel(x, h) != shadow) return false;
+  for (int y = 0; y < h; ++y)
+    if (c.Pixel(w, y) != shadow) return false;
+  return true;
+}
+}  // namespace
+
 // The lower and right edges of the drawing area, just inside the scroll bars.
 void TForm_Nembrix::drawAreaBorder() {
   TRACE("TForm_Nembrix::drawAreaBorder");
   int w = ClientWidth() - ScrollBar2->Width() - 1;
   int h = ClientHeight() - ScrollBar1->Height() - 1;
   TCanvas* c = Canvas();
+  if (borderIntact(*c, w, h)) {
+    // Every tick draws it: drawing pixels that are already there would only
+    // have the screen updated for nothing.
+    c->MoveTo(w, h);
+    return;
+  }
   TColor pen = c->Pen.Color;
   c->Pen.Color = clBtnShadow;
   c->MoveTo(0, h);

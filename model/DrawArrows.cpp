@@ -2,6 +2,7 @@
 // routed element, dash-dot-dot jump lines with heads between elements, and
 // the green dash from the work area's origin to the first element.
 #include <cmath>
+#include <utility>
 
 #include "app/Nembrix1.h"
 #include "model/DrawObjectClass.h"
@@ -133,7 +134,7 @@ void routingArrows(ArrowDevice d) {
         d.arrow(jump, b, s.x, s.y);
       }
     }
-    if (!hasDirection(ObjectArray[i].Type)) continue;
+    if (!hasDirection(std::as_const(ObjectArray)[i].Type)) continue;
     d.colour(r == 0 ? clGreen : clBlack);
     double tx = 0.0, ty = 0.0;
     if (e.Type == ObjectType::RotatedSpline) rotatedPoint(e, e.X2, e.Y2, tx, ty);

@@ -1,6 +1,7 @@
 // The colour and width every object is drawn with, on the screen and on
 // paper: tap colours and sizes, depth levels, edit and selection highlights.
 #include <cmath>
+#include <utility>
 
 #include "app/Nembrix1.h"
 #include "model/DrawObjectClass.h"
@@ -75,7 +76,7 @@ int depthLevelOf(const DrawingObject& o) {
 // each overriding the one before (colours not mapped).
 TColor highlight(int32_t i, Kind k, TColor colour) {
   const TForm_Nembrix& f = *Form_Nembrix;
-  const DrawingObject& o = ObjectArray[i];
+  const DrawingObject& o = std::as_const(ObjectArray)[i];
   if (i == f.PropertiesObjectIndex && isKind(o, k) && !(f.PropertiesDrawMode && RoutNumbers[i] == f.tracecnt - 1))
     colour = clAqua;
   if (f.winchk == 0) {
@@ -113,7 +114,7 @@ void screenPen(DrawObjectClass& d, int32_t i, Kind k) {
   if (i < 0 || i >= Capacity) return;
   TForm_Nembrix& f = *Form_Nembrix;
   TCanvas& c = *f.Canvas();
-  const DrawingObject& o = ObjectArray[i];
+  const DrawingObject& o = std::as_const(ObjectArray)[i];
   const TColor red = draw::NormalRed();
   TColor colour = red;
   if (k == Kind::Point) colour = draw::Mapped(TapColours[tapOf(o)], 0);
@@ -152,7 +153,7 @@ void printerPen(DrawObjectClass& d, int32_t i, Kind k) {
   if (i < 0 || i >= Capacity) return;
   TForm_Nembrix& f = *Form_Nembrix;
   TCanvas& c = *Printer()->Canvas();
-  const DrawingObject& o = ObjectArray[i];
+  const DrawingObject& o = std::as_const(ObjectArray)[i];
   TColor colour = k == Kind::Point ? TapColours[tapOf(o)] : clRed;
   c.Pen.Style = TPenStyle::psSolid;
   colour = highlight(i, k, colour);
@@ -191,7 +192,7 @@ bool deepest(Test test, double& found) {
   bool any = false;
   const int32_t n = Form_Nembrix->objnum;
   for (int32_t i = 0; i < n && i < Capacity; ++i) {
-    const double depth = ObjectArray[i].Depth;
+    const double depth = std::as_const(ObjectArray)[i].Depth;
     if (depth > -1000000.0 && test(depth) && (!any || depth > found)) found = depth, any = true;
   }
   return any;

@@ -2,6 +2,7 @@
 // then passes from unrouted through shallow to deep routs, selected last) and
 // on the printer.
 #include <cstring>
+#include <utility>
 
 #include "app/Nembrix1.h"
 #include "model/DrawObjectClass.h"
@@ -47,12 +48,12 @@ void pass(DrawObjectClass& d, uint8_t* pending, PerObject (*functionOf)(int32_t)
   const int32_t n = objectCount();
   for (int32_t i = 0; i < n; ++i) {
     if (pending[i] != 1 || !condition(i)) continue;
-    if (PerObject fn = functionOf(ObjectArray[i].Type)) (d.*fn)(i);
+    if (PerObject fn = functionOf(std::as_const(ObjectArray)[i].Type)) (d.*fn)(i);
     pending[i] = 0;
   }
 }
 
-bool throughCut(int32_t i) { return ObjectArray[i].Depth + 0.000001 >= CurrentDesignAttributes.MaterialThickness; }
+bool throughCut(int32_t i) { return std::as_const(ObjectArray)[i].Depth + 0.000001 >= CurrentDesignAttributes.MaterialThickness; }
 
 }  // namespace
 
@@ -78,7 +79,7 @@ void DrawObjectClass::AllObjects() {
     if (!DepthLevels[k].used) continue;
     const double level = DepthLevels[k].depth;
     pass(*this, DrawPending, screenFunctionOf, [level](int32_t i) {
-      return InRoutFlags[i] && ObjectArray[i].Depth - level < 0.05 && !SelectedFlags[i];
+      return InRoutFlags[i] && std::as_const(ObjectArray)[i].Depth - level < 0.05 && !SelectedFlags[i];
     });
   }
   pass(*this, DrawPending, screenFunctionOf,

@@ -46,8 +46,13 @@ struct DegreeTable {
   }
 };
 
-void cosSin(double degrees, double& c, double& s) {
+const DegreeTable& degreeTable() {
   static const DegreeTable table;
+  return table;
+}
+
+void cosSin(double degrees, double& c, double& s) {
+  static const DegreeTable& table = degreeTable();
   if (degrees == std::floor(degrees) && std::fabs(degrees) <= DegreeTable::kSpan) {
     const int i = int(degrees) + DegreeTable::kSpan;
     c = table.cosines[i];
@@ -56,6 +61,39 @@ void cosSin(double degrees, double& c, double& s) {
   }
   c = std::cos(degrees * kDegToRad);
   s = std::sin(degrees * kDegToRad);
+}
+}  // namespace
+
+namespace {
+// The walk of an arc on the screen with the same pixels as the plain one, in
+// fewer calls: a vertex that repeats the one before draws nothing (a width-1
+// segment of no length, or a wide pen's round end already drawn there), so it
+// is passed over; whole-degree walks step through the table directly.
+void fastArcWalk(vcl::TCanvas& c, double s, double e, double D, double F, double r, const View& v, Limits lim,
+                 int32_t x, int32_t y) {
+  static const DegreeTable& table = degreeTable();
+  const bool thin = c.Pen.Width <= 1;
+  bool drawn = false;  // the pen stands where this walk last drew to
+  int32_t px = x, py = y;
+  auto step = [&](double cs, double sn) {
+    const int32_t nx = R(D + r * cs) - v.sx, ny = R(F + r * sn) - v.sy;
+    if (nx == px && ny == py && (thin || drawn)) return;
+    drawn = lim.Visible(nx, ny);
+    if (drawn) c.LineTo(nx, ny);
+    c.MoveTo(nx, ny);
+    px = nx, py = ny;
+  };
+  double k = 1.0;
+  if (s == std::floor(s) && std::fabs(s) <= DegreeTable::kSpan) {
+    // Whole degrees inside the table: s + k is whole as long as it stays in it.
+    for (int i = int(s) + 1 + DegreeTable::kSpan; s + k < e && i <= 2 * DegreeTable::kSpan; k += 1.0, ++i)
+      step(table.cosines[i], table.sines[i]);
+  }
+  for (; s + k < e; k += 1.0) {
+    double cs, sn;
+    cosSin(s + k, cs, sn);
+    step(cs, sn);
+  }
 }
 }  // namespace
 
@@ -77,9 +115,13 @@ void ArcPolyline(vcl::TCanvas& c, const BaseRecord& b, const View& v, const Limi
   int32_t x, y;
   vertex(s, x, y);
   c.MoveTo(x, y);
-  for (double k = 1.0; s + k < e; k += 1.0) {
-    vertex(s + k, x, y);
-    stepTo(c, x, y, lim);
+  if (lim && vcl::TCanvas::FastRaster) {
+    fastArcWalk(c, s, e, D, F, r, v, *lim, x, y);
+  } else {
+    for (double k = 1.0; s + k < e; k += 1.0) {
+      vertex(s + k, x, y);
+      stepTo(c, x, y, lim);
+    }
   }
   vertex(e, x, y);
   endAt(c, x, y, lim);

@@ -8,28 +8,6 @@
 
 namespace draw {
 
-namespace {
-constexpr double kLimit = 2.0e9;
-
-double held(double v) {
-  if (std::isnan(v)) return 0.0;
-  if (v > kLimit) return kLimit;
-  if (v < -kLimit) return -kLimit;
-  return v;
-}
-}  // namespace
-
-int32_t R(double v) {
-  v = held(v);
-  double n = std::trunc(v);
-  double f = v - n;
-  if (f >= 0.5) n += 1.0;
-  if (f <= -0.5) n -= 1.0;
-  return int32_t(n);
-}
-
-int32_t T(double v) { return int32_t(std::trunc(held(v))); }
-
 View CurrentView() {
   const TForm_Nembrix& f = *Form_Nembrix;
   return View{f.ZoomFactor, f.ViewOriginX, f.ViewOriginY, f.ScrollX, f.ScrollY};

@@ -9,11 +9,25 @@
 
 namespace draw {
 
-// Rounds half away from zero. NaN gives 0 and values beyond +-2e9 are held
-// there, so no coordinate conversion is ever undefined.
-int32_t R(double v);
+// Values beyond +-2e9 are held there and NaN gives 0, so no coordinate
+// conversion is ever undefined.
+inline double Held(double v) {
+  constexpr double kLimit = 2.0e9;
+  if (!(v == v)) return 0.0;
+  return v > kLimit ? kLimit : (v < -kLimit ? -kLimit : v);
+}
+// Rounds half away from zero, held as above. Inline: the arc walk calls it
+// twice a vertex.
+inline int32_t R(double v) {
+  v = Held(v);
+  double n = __builtin_trunc(v);
+  const double f = v - n;
+  n += f >= 0.5 ? 1.0 : 0.0;
+  n -= f <= -0.5 ? 1.0 : 0.0;
+  return int32_t(n);
+}
 // Cuts the fraction off, with the same guards as R.
-int32_t T(double v);
+inline int32_t T(double v) { return int32_t(__builtin_trunc(Held(v))); }
 
 // A view of the drawing: zoom, pan (base pixels) and scroll offsets.
 struct View {

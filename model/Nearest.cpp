@@ -7,6 +7,7 @@
 #include "model/Trace.h"
 #include "model/convcl.h"
 #include "model/geometry_nearest.h"
+#include "model/geometry_nearest_index.h"
 
 namespace {
 
@@ -36,6 +37,19 @@ void StorePoints(TForm_Nembrix& f, const geometry::QueryPoints& p) {
   f.CircleDistanceResults = p.Circle;
 }
 
+// The box tree of the object table, built again when the table changed
+// since (every non-const access counts) or the count differs.
+const geometry::NearestIndex* ObjectIndex(const DrawingObject* records, int32_t count) {
+  static geometry::NearestIndex index;
+  static uint64_t builtAt = 0;
+  count = std::clamp(count, 0, Capacity);
+  if (!index.BuiltFor(records, count) || builtAt != ObjectArray.Changes()) {
+    index.Build(records, count);
+    builtAt = ObjectArray.Changes();
+  }
+  return &index;
+}
+
 double RunSearch(ComputeClass& self, int32_t x, int32_t y, uint8_t inMachineUnits, bool filtered) {
   TForm_Nembrix& f = *Form_Nembrix;
   if (!inMachineUnits) {
@@ -46,6 +60,7 @@ double RunSearch(ComputeClass& self, int32_t x, int32_t y, uint8_t inMachineUnit
   s.records = ObjectArray.Data();
   // Records past the table's high-water mark read as blank (no distance).
   s.count = std::min(f.objnum, ObjectArray.HighWater());
+  s.index = ObjectIndex(s.records, s.count);
   if (filtered) {
     s.filter.routAutomatic = f.routprof != 0;
     s.filter.semiAutoWindow = f.routprofsemiauto != 0 && f.winchk != 0;

@@ -34,11 +34,13 @@ DrawingObject& RecordTable::extendTo(int32_t i) {
 }
 
 void RecordTable::Clear() {
+  ++changes_;
   std::fill(records_, records_ + used_, BlankRecord);
   used_ = 0;
 }
 
 void RecordTable::CopyFrom(const RecordTable& other) {
+  ++changes_;
   if (&other == this) return;
   std::copy(other.records_, other.records_ + other.used_, records_);
   if (used_ > other.used_) std::fill(records_ + other.used_, records_ + used_, BlankRecord);
@@ -46,6 +48,7 @@ void RecordTable::CopyFrom(const RecordTable& other) {
 }
 
 void RecordTable::RemoveAt(int32_t k, int32_t count) {
+  ++changes_;
   if (k < 0 || count > Capacity || k >= count) return;
   // Records at and past used_ are all blank, so only the used part moves.
   const int32_t end = std::min(count, used_);

@@ -45,7 +45,10 @@ class RecordTable {
   RecordTable(const RecordTable&) = delete;
   RecordTable& operator=(const RecordTable&) = delete;
 
+  // Every non-const access counts as a change: what is handed out may be
+  // written. Readers that cache something of a table compare Changes().
   DrawingObject& operator[](int32_t i) {
+    ++changes_;
     if (static_cast<uint32_t>(i) >= static_cast<uint32_t>(used_)) [[unlikely]]
       return extendTo(i);
     return records_[i];
@@ -65,6 +68,7 @@ class RecordTable {
   // Records at and past this index have never been written since the last
   // Clear and read as BlankRecord.
   int32_t HighWater() const { return used_; }
+  uint64_t Changes() const { return changes_; }
   // The raw block; only the first HighWater() records are meaningful.
   const DrawingObject* Data() const { return records_; }
 
@@ -72,6 +76,7 @@ class RecordTable {
   DrawingObject& extendTo(int32_t i);
   DrawingObject* records_;
   int32_t used_ = 0;
+  uint64_t changes_ = 0;
 };
 
 extern RecordTable ObjectArray;

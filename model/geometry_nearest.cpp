@@ -2,9 +2,13 @@
 // next-nearest pass, and the nearest grid node.
 #include "model/geometry_nearest.h"
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "model/geometry_distance.h"
+#include "model/geometry_nearest_index.h"
 
 namespace geometry {
 
@@ -96,13 +100,141 @@ void Sweep(const NearestSearch& s, int32_t count, int32_t x, int32_t y, int32_t 
 }
 }  // namespace
 
+namespace {
+// ---- the indexed search: the same answer as the sweeps above.
+
+// The nearest of the records a tree holds that the search considers, but
+// `skip`: the smallest distance, the lowest index among equals, below `best`.
+struct Nearest {
+  double distance = NearestNone;
+  int32_t index = -1;
+  void Offer(double d, int32_t i) {
+    if (d < distance || (d == distance && index >= 0 && i < index)) distance = d, index = i;
+  }
+};
+
+class TreeSearch {
+ public:
+  TreeSearch(const NearestSearch& s, const NearestIndex::Tree& tree, int32_t x, int32_t y, int32_t skip)
+      : s_(s), tree_(tree), x_(x), y_(y), skip_(skip) {}
+  void Run(Nearest& best) {
+    if (!tree_.nodes.empty()) visit(int32_t(tree_.nodes.size()) - 1, best);
+  }
+
+ private:
+  bool worthIt(const NearestIndex::Box& b, const Nearest& best) const {
+    return b.DistanceTo(x_, y_) - NearestIndex::kSlack <= best.distance;
+  }
+  void visit(int32_t n, Nearest& best) {
+    const NearestIndex::Node& node = tree_.nodes[n];
+    if (node.leaf) {
+      QueryPoints scratch;
+      for (int32_t k = node.first; k < node.first + node.count; ++k) {
+        const int32_t i = tree_.items[k];
+        if (i == skip_ || !worthIt(tree_.boxes[k], best) || !Considered(s_.filter, i)) continue;
+        double d = 0.0;
+        if (MeasureObject(s_.records[i], x_, y_, scratch, d)) best.Offer(d, i);
+      }
+      return;
+    }
+    // Nearer children first, so the far ones are passed over.
+    std::pair<double, int32_t> order[16];
+    int32_t m = 0;
+    for (int32_t c = node.first; c < node.first + node.count; ++c)
+      order[m++] = {tree_.nodes[c].box.DistanceTo(x_, y_), c};
+    std::sort(order, order + m);
+    for (int32_t k = 0; k < m; ++k)
+      if (order[k].first - NearestIndex::kSlack <= best.distance) visit(order[k].second, best);
+  }
+
+  const NearestSearch& s_;
+  const NearestIndex::Tree& tree_;
+  int32_t x_, y_, skip_;
+};
+
+Nearest IndexedNearest(const NearestSearch& s, const NearestIndex::Tree& tree, bool pointsOnly, int32_t x, int32_t y,
+                       int32_t skip) {
+  Nearest best;
+  QueryPoints scratch;
+  for (int32_t i : s.index->Unbounded()) {
+    if (i == skip || (pointsOnly && s.records[i].Type != Point) || !Considered(s.filter, i)) continue;
+    double d = 0.0;
+    if (MeasureObject(s.records[i], x, y, scratch, d)) best.Offer(d, i);
+  }
+  TreeSearch(s, tree, x, y, skip).Run(best);
+  return best;
+}
+
+// The last record of a list at or before `last`, considered, not `skip`; -1 if none.
+int32_t LastOf(const NearestSearch& s, const std::vector<int32_t>& list, int32_t last, int32_t skip) {
+  auto it = std::upper_bound(list.begin(), list.end(), last);
+  while (it != list.begin()) {
+    const int32_t i = *--it;
+    if (i != skip && Considered(s.filter, i)) return i;
+  }
+  return -1;
+}
+
+// The query points as a sweep leaves them once it measured the records up to
+// `last` (but `skip`), starting from `points`.
+void PointsUpTo(const NearestSearch& s, int32_t last, int32_t skip, int32_t x, int32_t y, QueryPoints& points) {
+  double d = 0.0;
+  QueryPoints measured;
+  if (int32_t i = LastOf(s, s.index->Lines(), last, skip); i >= 0) {
+    MeasureObject(s.records[i], x, y, measured, d);
+    points.LineX = measured.LineX, points.LineY = measured.LineY;
+    points.FootX = measured.FootX, points.FootY = measured.FootY;
+  }
+  if (int32_t i = LastOf(s, s.index->Parabolas(), last, skip); i >= 0) {
+    MeasureObject(s.records[i], x, y, measured, d);
+    points.SplineX = measured.SplineX, points.SplineY = measured.SplineY;
+    points.CurveX = measured.CurveX, points.CurveY = measured.CurveY;
+  }
+  if (int32_t i = LastOf(s, s.index->Arcs(), last, skip); i >= 0) {
+    MeasureObject(s.records[i], x, y, measured, d);
+    points.Circle = measured.Circle;
+  }
+}
+
+// One sweep's outcome from the index: the winner with the query points as the
+// sweep held them when it took it, the nearest point object, the distance of
+// the last record measured, and the query points left at the end.
+void IndexedSweep(const NearestSearch& s, int32_t count, int32_t x, int32_t y, int32_t skip, QueryPoints& points,
+                  NearestResult& best, double& lastDistance, double& point, int32_t& pointIndex) {
+  const Nearest found = IndexedNearest(s, s.index->All(), false, x, y, skip);
+  const Nearest nearestPoint = IndexedNearest(s, s.index->Points(), true, x, y, skip);
+  if (found.index >= 0) {
+    QueryPoints atWinner = points;
+    PointsUpTo(s, found.index, skip, x, y, atWinner);
+    TakePoints(best, atWinner);
+    best.NearestCircle = atWinner.Circle;
+    best.Distance = found.distance;
+    best.Index = found.index;
+    best.Found = true;
+  }
+  if (nearestPoint.index >= 0) {
+    point = nearestPoint.distance;
+    pointIndex = nearestPoint.index;
+  }
+  if (int32_t i = LastOf(s, s.index->Measured(), count - 1, skip); i >= 0) {
+    QueryPoints scratch;
+    MeasureObject(s.records[i], x, y, scratch, lastDistance);
+  }
+  PointsUpTo(s, count - 1, skip, x, y, points);
+}
+
+using SweepFunction = void (*)(const NearestSearch&, int32_t, int32_t, int32_t, int32_t, QueryPoints&, NearestResult&,
+                               double&, double&, int32_t&);
+}  // namespace
+
 NearestResult FindNearestObject(const NearestSearch& s, int32_t x, int32_t y, QueryPoints& points) {
   NearestResult out;
   out.Index = s.currentIndex;
   int32_t count = s.count < 0 ? 0 : (s.count > Capacity ? Capacity : s.count);
+  const SweepFunction sweep = s.index && s.index->BuiltFor(s.records, count) ? IndexedSweep : Sweep;
   double bestPoint = NearestNone;
   int32_t bestPointIndex = -1;
-  Sweep(s, count, x, y, -1, points, out, out.LastDistance, bestPoint, bestPointIndex);
+  sweep(s, count, x, y, -1, points, out, out.LastDistance, bestPoint, bestPointIndex);
   PreferPoint(out, s, bestPointIndex, bestPoint);
   if (!s.secondNearest) return out;
 
@@ -110,7 +242,7 @@ NearestResult FindNearestObject(const NearestSearch& s, int32_t x, int32_t y, Qu
   NearestResult second;
   double secondPoint = NearestNone;
   int32_t secondPointIndex = -1;
-  Sweep(s, count, x, y, out.Index, points, second, out.LastDistance, secondPoint, secondPointIndex);
+  sweep(s, count, x, y, out.Index, points, second, out.LastDistance, secondPoint, secondPointIndex);
   if (second.Found) {
     second.LastDistance = out.LastDistance;
     second.SecondCircle = second.NearestCircle;

@@ -25,6 +25,8 @@ struct QueryPoints {
   CircleDistanceBlock Circle;
 };
 
+class NearestIndex;
+
 struct NearestSearch {
   const DrawingObject* records = nullptr;
   int32_t count = 0;
@@ -33,6 +35,9 @@ struct NearestSearch {
   double pointTolerance = 600.0;  // machine units at zoom 1
   bool secondNearest = false;     // Shift held: the next-nearest object
   int32_t currentIndex = 0;       // the nearest index before the search
+  // When built for these records and count: the same answer as the sweep in
+  // table order, from measuring only the records that can be the nearest.
+  const NearestIndex* index = nullptr;
 };
 
 // No object nearer than this is "nothing found".

@@ -421,12 +421,17 @@ TImage::TImage(TWinControl* parent) {
 }
 void TImage::Refresh() {
   if (Picture.Empty()) {
-    label_->clear();
+    if (shownKey_ != 0) label_->clear();
+    shownKey_ = 0;
     return;
   }
+  const qint64 key = Picture.Bitmap.Image().cacheKey();
+  if (key == shownKey_ && Stretch == shownStretch_) return;
   QPixmap pm = QPixmap::fromImage(Picture.Bitmap.Image());
   label_->setScaledContents(Stretch);
   label_->setPixmap(pm);
+  shownKey_ = key;
+  shownStretch_ = Stretch;
 }
 void TImage::SetPicture(const TBitmap& bitmap) {
   Picture.Bitmap = bitmap;

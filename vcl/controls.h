@@ -289,6 +289,9 @@ class TImage : public TControl {
 
  private:
   QLabel* label_ = nullptr;
+  // What the label shows, so showing the same picture again costs nothing.
+  qint64 shownKey_ = 0;
+  bool shownStretch_ = false;
 };
 
 enum class TShapeType { stRectangle, stSquare, stRoundRect, stEllipse };

@@ -11,6 +11,8 @@
 #include <csetjmp>
 #include <cmath>
 #include <cstdlib>
+#include <utility>
+#include <vector>
 
 #include "vcl/fonts.h"
 
@@ -122,6 +124,8 @@ bool TIcon::LoadFromFile(const std::string& path) {
 
 // ---------------------------------------------------------------- canvas
 
+bool TCanvas::FastRaster = true;
+
 TCanvas::TCanvas() = default;
 TCanvas::~TCanvas() = default;
 
@@ -204,7 +208,12 @@ void TCanvas::LineTo(int x, int y) {
   if (!painter_) {
     if (image_.isNull()) return;
     if (Pen.Width <= 1) {
-      thinLine(x0, y0, x, y);
+      // A step to one of the eight neighbours sets the start pixel alone.
+      if (FastRaster && std::abs(int64_t(x) - x0) <= 1 && std::abs(int64_t(y) - y0) <= 1) {
+        if (x != x0 || y != y0) plot(x0, y0, ColorToQRgb(Pen.Color));
+      } else {
+        thinLine(x0, y0, x, y);
+      }
       changed();
       return;
     }
@@ -285,22 +294,21 @@ void addDisc(double cx, double cy, double r, double y, double& lo, double& hi) {
   lo = std::min(lo, cx - w);
   hi = std::max(hi, cx + w);
 }
-}  // namespace
 
 // A pen wider than one pixel covers every pixel within half its width of the
-// segment: a band with round ends, filled row by row. Wide pens are always
-// solid. Even widths sample pixel centres half a pixel down and right so the
-// band is exactly that many pixels thick.
-void TCanvas::wideLine(int x0, int y0, int x1, int y1) {
-  const double r = Pen.Width / 2.0, o = Pen.Width % 2 == 0 ? 0.5 : 0.0;
-  const double ax = x0, ay = y0, bx = x1, by = y1;
-  const double dx = bx - ax, dy = by - ay, len2 = dx * dx + dy * dy, len = std::sqrt(len2);
-  const double top = std::max(std::floor(std::min(ay, by) - r - o) - 1, 0.0);
-  const double bottom = std::min(std::ceil(std::max(ay, by) + r) + 1, double(image_.height() - 1));
-  const uint32_t rgb = ColorToQRgb(Pen.Color);
-  uchar* const bits = image_.bits();
-  const qsizetype stride = image_.bytesPerLine();
-  for (double py = top; py <= bottom; ++py) {
+// segment: a band with round ends. Even widths sample pixel centres half a
+// pixel down and right so the band is exactly that many pixels thick.
+struct WideSegment {
+  double r, o, ax, ay, bx, by, dx, dy, len2, len;
+  WideSegment(int x0, int y0, int x1, int y1, int width)
+      : r(width / 2.0), o(width % 2 == 0 ? 0.5 : 0.0), ax(x0), ay(y0), bx(x1), by(y1), dx(bx - ax), dy(by - ay),
+        len2(dx * dx + dy * dy), len(std::sqrt(len2)) {}
+  // The rows that may hold pixels of the segment, before clipping.
+  double Top() const { return std::floor(std::min(ay, by) - r - o) - 1; }
+  double Bottom() const { return std::ceil(std::max(ay, by) + r) + 1; }
+  // The first and last pixel column covered on row py, before clipping; false
+  // when the row holds none.
+  bool Row(double py, double& first, double& last) const {
     const double y = py + o;
     double lo = 1e300, hi = -1e300;
     addDisc(ax, ay, r, y, lo, hi);
@@ -315,9 +323,98 @@ void TCanvas::wideLine(int x0, int y0, int x1, int y1) {
         hi = std::max(hi, bandHi);
       }
     }
-    if (lo > hi) continue;
-    const int first = int(std::max(std::ceil(lo - o), 0.0));
-    const int last = int(std::min(std::floor(hi - o), double(image_.width() - 1)));
+    if (lo > hi) return false;
+    first = std::ceil(lo - o);
+    last = std::floor(hi - o);
+    return true;
+  }
+};
+
+// The rows of short wide segments do not depend on where the segment starts:
+// they are worked out once per width and step and shifted into place. A test
+// compares them with the plain rows at every start column of the range.
+class WideSpanTable {
+ public:
+  static constexpr int kMaxWidth = WideSpanDomain::kMaxWidth, kMaxStep = WideSpanDomain::kMaxStep;
+  struct Entry {
+    int top = 0;                               // first row, relative to the start
+    std::vector<std::pair<int, int>> columns;  // per row, relative to the start; first > last: none
+  };
+  WideSpanTable() {
+    for (int w = 2; w <= kMaxWidth; ++w)
+      for (int dy = -kMaxStep; dy <= kMaxStep; ++dy)
+        for (int dx = -kMaxStep; dx <= kMaxStep; ++dx) {
+          const WideSegment seg(0, 0, dx, dy, w);
+          Entry& e = entries_[index(w, dx, dy)];
+          e.top = int(seg.Top());
+          for (double py = seg.Top(); py <= seg.Bottom(); ++py) {
+            double first = 0, last = 0;
+            if (seg.Row(py, first, last)) e.columns.emplace_back(int(first), int(last));
+            else e.columns.emplace_back(1, 0);
+          }
+        }
+  }
+  const Entry& At(int width, int dx, int dy) const { return entries_[index(width, dx, dy)]; }
+  static const WideSpanTable& Get() {
+    static const WideSpanTable table;
+    return table;
+  }
+
+ private:
+  static int index(int w, int dx, int dy) {
+    const int side = 2 * kMaxStep + 1;
+    return ((w - 2) * side + (dy + kMaxStep)) * side + (dx + kMaxStep);
+  }
+  Entry entries_[(kMaxWidth - 1) * (2 * kMaxStep + 1) * (2 * kMaxStep + 1)];
+};
+}  // namespace
+
+bool WideSpanDomain::Holds(int x0, int y0, int x1, int y1, int width) {
+  return width >= 2 && width <= kMaxWidth && x0 >= kMinStart && x0 <= kMaxStart && y0 >= -kMaxRow && y0 <= kMaxRow &&
+         std::abs(int64_t(x1) - x0) <= kMaxStep && std::abs(int64_t(y1) - y0) <= kMaxStep;
+}
+
+bool PlainWideRow(int x0, int y0, int x1, int y1, int width, int row, int& first, int& last) {
+  const WideSegment seg(x0, y0, x1, y1, width);
+  double f = 0, l = 0;
+  if (row < seg.Top() || row > seg.Bottom() || !seg.Row(row, f, l)) return false;
+  first = int(f), last = int(l);
+  return true;
+}
+
+bool TabledWideRow(int x0, int y0, int x1, int y1, int width, int row, int& first, int& last) {
+  const WideSpanTable::Entry& e = WideSpanTable::Get().At(width, x1 - x0, y1 - y0);
+  const int j = row - y0 - e.top;
+  if (j < 0 || j >= int(e.columns.size()) || e.columns[j].first > e.columns[j].second) return false;
+  first = x0 + e.columns[j].first, last = x0 + e.columns[j].second;
+  return true;
+}
+
+// Wide pens are always solid.
+void TCanvas::wideLine(int x0, int y0, int x1, int y1) {
+  const uint32_t rgb = ColorToQRgb(Pen.Color);
+  uchar* const bits = image_.bits();
+  const qsizetype stride = image_.bytesPerLine();
+  const int w = image_.width(), h = image_.height();
+  if (FastRaster && WideSpanDomain::Holds(x0, y0, x1, y1, Pen.Width)) {
+    const WideSpanTable::Entry& e = WideSpanTable::Get().At(Pen.Width, x1 - x0, y1 - y0);
+    const int rows = int(e.columns.size());
+    for (int j = std::max(0, -(y0 + e.top)); j < rows; ++j) {
+      const int py = y0 + e.top + j;
+      if (py >= h) break;
+      const int first = std::max(x0 + e.columns[j].first, 0), last = std::min(x0 + e.columns[j].second, w - 1);
+      uint32_t* line = reinterpret_cast<uint32_t*>(bits + qsizetype(py) * stride);
+      for (int px = first; px <= last; ++px) line[px] = rgb;
+    }
+    return;
+  }
+  const WideSegment seg(x0, y0, x1, y1, Pen.Width);
+  const double top = std::max(seg.Top(), 0.0), bottom = std::min(seg.Bottom(), double(h - 1));
+  for (double py = top; py <= bottom; ++py) {
+    double lo = 0, hi = 0;
+    if (!seg.Row(py, lo, hi)) continue;
+    const int first = int(std::max(lo, 0.0));
+    const int last = int(std::min(hi, double(w - 1)));
     uint32_t* line = reinterpret_cast<uint32_t*>(bits + qsizetype(py) * stride);
     for (int px = first; px <= last; ++px) line[px] = rgb;
   }

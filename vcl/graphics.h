@@ -2,6 +2,7 @@
 // into a persistent backing image (or onto a printer page); no antialiasing.
 #pragma once
 #include <QImage>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -70,8 +71,26 @@ class TIcon {
 // Decodes a baseline JPEG file with libjpeg-turbo. Returns a null image on failure.
 QImage DecodeJpegFile(const std::string& path);
 
+// Where the wide-pen span table stands in for the plain row computation:
+// widths and steps up to these, start columns in this range. A test checks
+// every start column of the range against the plain rows.
+struct WideSpanDomain {
+  static constexpr int kMaxWidth = 15, kMaxStep = 2;
+  static constexpr int kMinStart = -64, kMaxStart = 4159, kMaxRow = 1 << 28;
+  static bool Holds(int x0, int y0, int x1, int y1, int width);
+};
+// The first and last column a wide segment covers on one row, unclipped; false
+// when the row holds none. Plain: computed for the segment where it stands;
+// tabled: shifted from the table (inside the domain only).
+bool PlainWideRow(int x0, int y0, int x1, int y1, int width, int row, int& first, int& last);
+bool TabledWideRow(int x0, int y0, int x1, int y1, int width, int row, int& first, int& last);
+
 class TCanvas {
  public:
+  // Off: the plain drawing routines instead of their faster equivalents. The
+  // pixels are the same; tests compare the two.
+  static bool FastRaster;
+
   TCanvas();
   ~TCanvas();
   TCanvas(const TCanvas&) = delete;

@@ -1,0 +1,149 @@
+// The box tree of the nearest-object search: record boxes that hold whatever
+// a distance is measured to, packed into leaves by sorting on x, then y.
+#include "model/geometry_nearest_index.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "model/geometry_distance.h"
+#include "model/geometry_types.h"
+
+namespace geometry {
+
+namespace {
+
+constexpr int32_t kFanOut = 8;
+
+bool finite(const NearestIndex::Box& b) {
+  return std::isfinite(b.x0) && std::isfinite(b.y0) && std::isfinite(b.x1) && std::isfinite(b.y1);
+}
+
+NearestIndex::Box around(const NearestIndex::Box& a, const NearestIndex::Box& b) {
+  return {std::min(a.x0, b.x0), std::min(a.y0, b.y0), std::max(a.x1, b.x1), std::max(a.y1, b.y1)};
+}
+
+// A parabola is measured in its own frame, to points of y = f(x) over its x
+// range or to its ends; the box holds both, widened by what evaluating f
+// far from the origin can be off, and turned back into the drawing.
+bool parabolaBox(const DrawingObject& r, NearestIndex::Box& box) {
+  const ParabolaCoefficients p = FitParabola(r.X1, r.Y1, r.X3, r.Y3, r.X2, r.Y2);
+  const double x1 = std::min(r.X1, r.X2), x2 = std::max(r.X1, r.X2);
+  auto f = [&](double x) { return p.A * x * x + p.B * x + p.C; };
+  double lo = std::min({double(r.Y1), double(r.Y2), f(x1), f(x2)});
+  double hi = std::max({double(r.Y1), double(r.Y2), f(x1), f(x2)});
+  if (std::fabs(p.A) > 0.0) {
+    const double vx = -p.B / (2.0 * p.A);
+    if (vx > x1 && vx < x2) lo = std::min(lo, f(vx)), hi = std::max(hi, f(vx));
+  }
+  const double far = std::max(std::fabs(x1), std::fabs(x2));
+  const double pad = 1e-9 * (std::fabs(p.A) * far * far + std::fabs(p.B) * far + std::fabs(p.C) + std::fabs(lo) +
+                             std::fabs(hi) + far) +
+                     1.0;
+  const ParabolaFrame frame(r);
+  const double cx[2] = {x1 - pad, x2 + pad}, cy[2] = {lo - pad, hi + pad};
+  for (int i = 0; i < 4; ++i) {
+    double x = 0, y = 0;
+    frame.Out(cx[i & 1], cy[i >> 1], x, y);
+    const NearestIndex::Box corner{x, y, x, y};
+    box = i == 0 ? corner : around(box, corner);
+  }
+  if (frame.rotated) {
+    const double turn = 1e-9 * (std::fabs(box.x0) + std::fabs(box.x1) + std::fabs(box.y0) + std::fabs(box.y1)) + 1.0;
+    box = {box.x0 - turn, box.y0 - turn, box.x1 + turn, box.y1 + turn};
+  }
+  return finite(box);
+}
+
+}  // namespace
+
+double NearestIndex::Box::DistanceTo(double x, double y) const {
+  const double dx = std::max({x0 - x, 0.0, x - x1}), dy = std::max({y0 - y, 0.0, y - y1});
+  return std::sqrt(dx * dx + dy * dy);
+}
+
+bool RecordBox(const DrawingObject& r, NearestIndex::Box& box) {
+  switch (r.Type) {
+    case Point: box = {double(r.X1), double(r.Y1), double(r.X1), double(r.Y1)}; return true;
+    case Line:
+      box = {double(std::min(r.X1, r.X2)), double(std::min(r.Y1, r.Y2)), double(std::max(r.X1, r.X2)),
+             double(std::max(r.Y1, r.Y2))};
+      return true;
+    case Circle: {
+      // The arc, its ends and its centre all lie on or inside its circle.
+      const double rad = std::fabs(double(r.Radius));
+      box = {r.X3 - rad, r.Y3 - rad, r.X3 + rad, r.Y3 + rad};
+      return true;
+    }
+    case Spline:
+    case RotatedSpline: return parabolaBox(r, box);
+    default: return false;
+  }
+}
+
+void NearestIndex::Tree::Build(std::vector<int32_t> records, const std::vector<Box>& boxOf) {
+  nodes.clear();
+  items.clear();
+  boxes.clear();
+  if (records.empty()) return;
+  // Leaves: slabs of nearby x, each cut into runs of nearby y.
+  auto centreX = [&](int32_t i) { return boxOf[i].x0 + boxOf[i].x1; };
+  auto centreY = [&](int32_t i) { return boxOf[i].y0 + boxOf[i].y1; };
+  std::sort(records.begin(), records.end(), [&](int32_t a, int32_t b) { return centreX(a) < centreX(b); });
+  const size_t leaves = (records.size() + kFanOut - 1) / kFanOut;
+  const size_t slabs = size_t(std::ceil(std::sqrt(double(leaves))));
+  const size_t perSlab = ((leaves + slabs - 1) / slabs) * kFanOut;
+  for (size_t from = 0; from < records.size(); from += perSlab) {
+    const auto end = records.begin() + std::min(records.size(), from + perSlab);
+    std::sort(records.begin() + from, end, [&](int32_t a, int32_t b) { return centreY(a) < centreY(b); });
+  }
+  items = std::move(records);
+  boxes.reserve(items.size());
+  for (int32_t i : items) boxes.push_back(boxOf[i]);
+  size_t level = nodes.size();
+  for (size_t from = 0; from < items.size(); from += kFanOut) {
+    Node n{boxes[from], int32_t(from), int32_t(std::min(items.size() - from, size_t(kFanOut))), true};
+    for (int32_t k = 1; k < n.count; ++k) n.box = around(n.box, boxes[from + k]);
+    nodes.push_back(n);
+  }
+  // Parents of runs of neighbouring nodes, up to one root.
+  while (nodes.size() - level > 1) {
+    const size_t first = level, end = nodes.size();
+    level = end;
+    for (size_t from = first; from < end; from += kFanOut) {
+      Node n{nodes[from].box, int32_t(from), int32_t(std::min(end - from, size_t(kFanOut))), false};
+      for (int32_t k = 1; k < n.count; ++k) n.box = around(n.box, nodes[from + k].box);
+      nodes.push_back(n);
+    }
+  }
+}
+
+void NearestIndex::Build(const DrawingObject* records, int32_t count) {
+  records_ = records;
+  count_ = count;
+  built_ = true;
+  unbounded_.clear(), measured_.clear(), lines_.clear(), parabolas_.clear(), arcs_.clear();
+  std::vector<Box> boxOf(size_t(std::max(count, 0)));
+  std::vector<int32_t> bounded, points;
+  for (int32_t i = 0; i < count; ++i) {
+    const DrawingObject& r = records[i];
+    switch (r.Type) {
+      case Line: lines_.push_back(i); break;
+      case Spline:
+      case RotatedSpline: parabolas_.push_back(i); break;
+      case Circle: arcs_.push_back(i); break;
+      case Point: break;
+      default: continue;  // no distance
+    }
+    measured_.push_back(i);
+    if (!RecordBox(r, boxOf[i])) {
+      unbounded_.push_back(i);
+      continue;
+    }
+    bounded.push_back(i);
+    if (r.Type == Point) points.push_back(i);
+  }
+  all_.Build(std::move(bounded), boxOf);
+  points_.Build(std::move(points), boxOf);
+}
+
+}  // namespace geometry

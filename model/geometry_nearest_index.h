@@ -1,0 +1,66 @@
+// Bounds of the records for the nearest-object search: a tree of boxes, so a
+// search measures only the records that can be the nearest, and the records of
+// each kind in table order, so it can tell what a sweep in table order would
+// have left behind. Pure: built from a table of records, read by the search.
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "model/Records.h"
+
+namespace geometry {
+
+class NearestIndex {
+ public:
+  // Indexes records[0, count).
+  void Build(const DrawingObject* records, int32_t count);
+  // Whether the index was built for this table and count.
+  bool BuiltFor(const DrawingObject* records, int32_t count) const {
+    return built_ && records == records_ && count == count_;
+  }
+
+  // A box that holds every point a record's measured distance can be taken
+  // to, so the distance is at least the box's distance less kSlack.
+  struct Box {
+    double x0, y0, x1, y1;
+    double DistanceTo(double x, double y) const;
+  };
+  static constexpr double kSlack = 4.0;
+
+  struct Node {
+    Box box;
+    int32_t first, count;  // children: nodes, or for a leaf, entries of items
+    bool leaf;
+  };
+  // A tree over some of the records; empty when it holds none.
+  struct Tree {
+    std::vector<Node> nodes;  // the root last
+    std::vector<int32_t> items;
+    std::vector<Box> boxes;  // per item
+    void Build(std::vector<int32_t> records, const std::vector<Box>& boxOf);
+  };
+
+  const Tree& All() const { return all_; }
+  const Tree& Points() const { return points_; }
+  // Records whose bounds could not be worked out: measured on every search.
+  const std::vector<int32_t>& Unbounded() const { return unbounded_; }
+  // Records that have a distance, in table order; and those of each kind
+  // whose measuring leaves query points behind (lines, parabolas, arcs).
+  const std::vector<int32_t>& Measured() const { return measured_; }
+  const std::vector<int32_t>& Lines() const { return lines_; }
+  const std::vector<int32_t>& Parabolas() const { return parabolas_; }
+  const std::vector<int32_t>& Arcs() const { return arcs_; }
+
+ private:
+  bool built_ = false;
+  const DrawingObject* records_ = nullptr;
+  int32_t count_ = 0;
+  Tree all_, points_;
+  std::vector<int32_t> unbounded_, measured_, lines_, parabolas_, arcs_;
+};
+
+// The box a record's distance is measured within; false when the record has
+// no distance or no finite box.
+bool RecordBox(const DrawingObject& r, NearestIndex::Box& box);
+
+}  // namespace geometry

@@ -1,0 +1,138 @@
+// The nearest-object search through the box tree against the plain sweep in
+// table order: the same winner, distance, candidates, circle blocks, last
+// distance and query points left behind, ties included, on random drawings.
+#include <gtest/gtest.h>
+
+#include <random>
+#include <sstream>
+#include <vector>
+
+#include "model/geometry_distance.h"
+#include "model/geometry_nearest.h"
+#include "model/geometry_nearest_index.h"
+
+namespace nembrix::testing {
+namespace {
+
+using namespace geometry;
+
+std::string Text(const CircleDistanceBlock& c) {
+  std::ostringstream o;
+  o.precision(17);
+  o << c.ArcDistance << " " << c.ArcNearestX << "," << c.ArcNearestY << " " << c.ArcStartX << "," << c.ArcStartY << " "
+    << c.ArcEndX << "," << c.ArcEndY;
+  return o.str();
+}
+
+// Everything a search hands back, as text, so a difference shows in full.
+std::string Text(const NearestResult& r, const QueryPoints& p) {
+  std::ostringstream o;
+  o.precision(17);
+  o << "distance " << r.Distance << " last " << r.LastDistance << " found " << r.Found << " index " << r.Index
+    << "\nnearest " << r.NearestPointX << "," << r.NearestPointY << " c1 " << r.Candidate1X << "," << r.Candidate1Y
+    << " c3 " << r.Candidate3X << "," << r.Candidate3Y << "\ncircle " << Text(r.NearestCircle) << "\nsecond "
+    << r.SecondCircleWritten << " " << Text(r.SecondCircle) << "\npoints line " << p.LineX << "," << p.LineY << " foot "
+    << p.FootX << "," << p.FootY << " spline " << p.SplineX << "," << p.SplineY << " curve " << p.CurveX << ","
+    << p.CurveY << " circle " << Text(p.Circle);
+  return o.str();
+}
+
+// Objects on a coarse lattice, so equal distances are common: lines (axis
+// lines and slanted ones, some of no length), arcs and circles (some with a
+// negative radius), points, parabolas (some without a curve) and rotated
+// parabolas, hidden records, and exact copies of earlier records.
+std::vector<DrawingObject> RandomDrawing(std::mt19937& rng, int32_t count) {
+  std::uniform_int_distribution<int32_t> lattice(-20, 20), kind(0, 9), angle(-720, 720), sweep(1, 400);
+  auto at = [&] { return lattice(rng) * 500; };
+  std::vector<DrawingObject> out;
+  for (int32_t i = 0; i < count; ++i) {
+    DrawingObject o = BlankRecord;
+    const int k = kind(rng);
+    if (k == 9 && !out.empty()) {
+      out.push_back(out[std::uniform_int_distribution<size_t>(0, out.size() - 1)(rng)]);
+      continue;
+    }
+    switch (k) {
+      case 0:
+      case 1:
+        o.Type = Line, o.X1 = at(), o.Y1 = at();
+        o.X2 = k == 0 ? o.X1 : at(), o.Y2 = at();
+        break;
+      case 2:
+      case 3:
+        o.Type = Circle, o.X3 = at(), o.Y3 = at(), o.Radius = at();
+        o.StartAngle = angle(rng) * 900, o.EndAngle = o.StartAngle + sweep(rng) * 3600;
+        break;
+      case 4: o.Type = Point, o.X1 = o.X2 = at(), o.Y1 = o.Y2 = at(); break;
+      case 5:
+      case 6: {
+        o.Type = k == 5 ? Spline : RotatedSpline;
+        o.X1 = at(), o.Y1 = at(), o.X2 = at(), o.Y2 = at();
+        o.X3 = (o.X1 + o.X2) / 2 + (lattice(rng) % 3) * 250, o.Y3 = at();
+        if (o.Type == RotatedSpline) o.Radius = angle(rng) * 1800, o.StartAngle = at(), o.EndAngle = at();
+        break;
+      }
+      case 7: o.Type = Hidden, o.X1 = at(), o.Y1 = at(); break;
+      default: o.Type = Point, o.X1 = o.X2 = at() / 10, o.Y1 = o.Y2 = at() / 10;
+    }
+    out.push_back(o);
+  }
+  return out;
+}
+
+TEST(NearestIndexTest, TreeSearchGivesWhatTheSweepGives) {
+  std::mt19937 rng(20261214);
+  int compared = 0;
+  for (int drawing = 0; drawing < 60; ++drawing) {
+    const int32_t count = std::uniform_int_distribution<int32_t>(0, drawing < 50 ? 60 : 1500)(rng);
+    const std::vector<DrawingObject> records = RandomDrawing(rng, count);
+    std::vector<uint8_t> inRout(records.size() + 1), selected(records.size() + 1);
+    for (size_t i = 0; i < records.size(); ++i) inRout[i] = rng() % 3 == 0, selected[i] = rng() % 4 == 0;
+    NearestIndex index;
+    index.Build(records.data(), count);
+    std::uniform_int_distribution<int32_t> query(-11000, 11000);
+    for (int q = 0; q < 40; ++q) {
+      NearestSearch s;
+      s.records = records.data();
+      s.count = count;
+      s.filter = {rng() % 3 == 0, rng() % 4 == 0, rng() % 4 == 0, inRout.data(), selected.data()};
+      s.zoom = q % 5 == 0 ? 8.0 : 1.0;
+      s.secondNearest = q % 2 == 1;
+      s.currentIndex = 3;
+      // Half the queries on the lattice: ties with every object kind.
+      const int32_t x = q % 2 == 0 ? query(rng) / 500 * 500 : query(rng);
+      const int32_t y = q % 2 == 0 ? query(rng) / 500 * 500 : query(rng);
+      QueryPoints startPoints;
+      startPoints.LineX = 17, startPoints.CurveY = -5, startPoints.Circle.ArcEndX = 9;
+      QueryPoints plainPoints = startPoints, fastPoints = startPoints;
+      const NearestResult plain = FindNearestObject(s, x, y, plainPoints);
+      s.index = &index;
+      const NearestResult fast = FindNearestObject(s, x, y, fastPoints);
+      ASSERT_EQ(Text(fast, fastPoints), Text(plain, plainPoints))
+          << "drawing " << drawing << " of " << count << ", query " << x << "," << y;
+      ++compared;
+    }
+  }
+  EXPECT_EQ(compared, 60 * 40);
+}
+
+// An index built for another table or count is not used: the sweep answers.
+TEST(NearestIndexTest, IndexOfAnotherTableIsNotUsed) {
+  std::mt19937 rng(7);
+  std::vector<DrawingObject> records = RandomDrawing(rng, 200);
+  NearestIndex index;
+  index.Build(records.data(), 100);
+  EXPECT_FALSE(index.BuiltFor(records.data(), 200));
+  EXPECT_TRUE(index.BuiltFor(records.data(), 100));
+  NearestSearch s;
+  s.records = records.data();
+  s.count = 200;
+  s.index = &index;
+  QueryPoints a, b;
+  const NearestResult withStale = FindNearestObject(s, 123, 456, a);
+  s.index = nullptr;
+  EXPECT_EQ(Text(withStale, a), Text(FindNearestObject(s, 123, 456, b), b));
+}
+
+}  // namespace
+}  // namespace nembrix::testing
