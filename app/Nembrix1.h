@@ -311,6 +311,11 @@ class TForm_Nembrix : public TForm, public NembrixFields {
   // Offers to save a changed drawing; true when the caller may go on (saved,
   // discarded on No, or unchanged), false when it must stop and keep the drawing.
   bool savecurrentworkspacefunc(GuardCaller caller);
+  // File > Import .DXF and File > Export .DXF (files/dxf_commands.cpp).
+  TOpenDialog OpenDialog3;  // .dxf to import
+  TSaveDialog SaveDialog4;  // .dxf to export
+  void ImportDXFClickEvent(TObject* sender);
+  void FileExportDXFClickEvent(TObject* sender);
 
   // ---- subsystem 7: settings and units
   // The unit switch: screen scale, converter, work area, ticks and captions.

@@ -2,6 +2,8 @@
 // File > Open: verified, read whole and made both the saved state and the
 // content of every undo slot, so it opens unchanged and undo never goes back past it.
 
+#include <cstring>
+
 #include "app/Nembrix1.h"
 #include "files/cad_tables.h"
 #include "files/core/cad_format.h"
@@ -90,16 +92,6 @@ void TakeHeader(TForm_Nembrix& m, const cadfile::CadHeader& h) {
 
   m.SmoothEdgesOn = h.SmoothEdges == 1 ? 1 : 0;
   m.SmoothEdges1->SetChecked(m.SmoothEdgesOn == 1);
-}
-
-// The saved state and every undo slot hold the loaded drawing; the slot index stays.
-void FillSavedAndUndo(TForm_Nembrix& m) {
-  m.markDrawingSaved();
-  for (int k = 0; k < 10; ++k) {
-    CopyDrawingToUndoSlot(k, m.objnum, true);
-    m.UndoObjectCounts[k] = m.objnum;
-    m.UndoRoutCounts[k] = m.tracecnt;
-  }
 }
 
 // Nothing of the previous drawing can be replayed on the loaded one: no redo

@@ -3,8 +3,10 @@
 #include "files/cad_tables.h"
 
 #include <algorithm>
+#include <cstring>
 #include <utility>
 
+#include "app/Nembrix1.h"
 #include "model/Records.h"
 #include "settings/DesignAttributes.h"
 
@@ -57,3 +59,12 @@ void TablesFromCadDrawing(const CadDrawing& d, int32_t& objnum, int32_t& tracecn
 }
 
 }  // namespace cadfile
+
+void FillSavedAndUndo(TForm_Nembrix& m) {
+  m.markDrawingSaved();
+  for (int k = 0; k < 10; ++k) {
+    CopyDrawingToUndoSlot(k, m.objnum, true);
+    m.UndoObjectCounts[k] = m.objnum;
+    m.UndoRoutCounts[k] = m.tracecnt;
+  }
+}

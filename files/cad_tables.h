@@ -7,6 +7,7 @@
 #include "files/core/cad_format.h"
 
 struct DesignAttributes;
+class TForm_Nembrix;
 
 namespace cadfile {
 
@@ -28,3 +29,7 @@ CadDrawing CadDrawingFromTables(const CadHeader& header, int32_t objnum, int32_t
 void TablesFromCadDrawing(const CadDrawing& d, int32_t& objnum, int32_t& tracecnt);
 
 }  // namespace cadfile
+
+// The saved state and every undo slot hold the drawing now in the tables, as
+// after opening or importing a file; the undo slot index stays.
+void FillSavedAndUndo(TForm_Nembrix& form);

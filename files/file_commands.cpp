@@ -4,6 +4,7 @@
 #include "model/ComputeClass.h"
 #include "model/DrawObjectClass.h"
 #include "model/NembrixAttributeClass.h"
+#include "texts/MessageSlots.h"
 
 namespace {
 
@@ -22,12 +23,12 @@ struct GuardTexts {
 
 GuardTexts TextsFor(TForm_Nembrix::GuardCaller caller) {
   switch (caller) {
-    case TForm_Nembrix::GuardCaller::New: return {220, 221, 222, 223};
-    case TForm_Nembrix::GuardCaller::Exit: return {214, 215, 210, 211};
-    case TForm_Nembrix::GuardCaller::CloseWindow: return {224, 225, 210, 211};
+    case TForm_Nembrix::GuardCaller::New: return {SaveQuestionNew, SaveQuestionNewCaption, NewNotSaved, NewNotSavedCaption};
+    case TForm_Nembrix::GuardCaller::Exit: return {SaveQuestionExit, SaveQuestionExitCaption, GuardNotSaved, GuardNotSavedCaption};
+    case TForm_Nembrix::GuardCaller::CloseWindow: return {SaveQuestionClose, SaveQuestionCloseCaption, GuardNotSaved, GuardNotSavedCaption};
     case TForm_Nembrix::GuardCaller::OpenOrImport: break;
   }
-  return {208, 209, 210, 211};
+  return {SaveQuestionOpen, SaveQuestionOpenCaption, GuardNotSaved, GuardNotSavedCaption};
 }
 
 // A name typed without an extension is saved as a drawing file.
@@ -69,7 +70,7 @@ void TForm_Nembrix::setUpFileCommands() {
 // Inconsistent rout links are erased by the check; nothing may be saved then.
 bool TForm_Nembrix::integrityFault() {
   if (!ComputeObject.integritycheck()) return false;
-  Box(535, 536, MB_OK);
+  Box(RoutIntegrityCorrected, RoutIntegrityCaption, MB_OK);
   return true;
 }
 
@@ -78,7 +79,7 @@ TForm_Nembrix::NameChoice TForm_Nembrix::chooseSaveName(std::string& path) {
   FocusReturnRequest = 1;
   if (!chosen) return NameChoice::Cancelled;
   path = WithCadExtension(SaveDialog1.FileName);
-  if (FileExists(path) && Box(403, 404, MB_YESNO) != IDYES) return NameChoice::Declined;
+  if (FileExists(path) && Box(FileExistsOverwrite, FileExistsCaption, MB_YESNO) != IDYES) return NameChoice::Declined;
   return NameChoice::Chosen;
 }
 
@@ -98,7 +99,7 @@ void TForm_Nembrix::FileSaveAsClickEvent(TObject*) {
   std::string path;
   NameChoice choice = chooseSaveName(path);
   if (choice == NameChoice::Declined) return;
-  if (choice == NameChoice::Cancelled || !saveDrawingTo(path)) Box(218, 219, MB_OK);
+  if (choice == NameChoice::Cancelled || !saveDrawingTo(path)) Box(FileNotSaved, FileNotSavedCaption, MB_OK);
 }
 
 void TForm_Nembrix::FileSaveClickEvent(TObject*) {
@@ -107,7 +108,7 @@ void TForm_Nembrix::FileSaveClickEvent(TObject*) {
   std::string path = CurrentFileName;
   NameChoice choice = path.empty() ? chooseSaveName(path) : NameChoice::Chosen;
   if (choice == NameChoice::Declined) return;
-  if (choice == NameChoice::Cancelled || !saveDrawingTo(path)) Box(218, 219, MB_OK);
+  if (choice == NameChoice::Cancelled || !saveDrawingTo(path)) Box(FileNotSaved, FileNotSavedCaption, MB_OK);
 }
 
 bool TForm_Nembrix::savecurrentworkspacefunc(GuardCaller caller) {
@@ -136,7 +137,7 @@ void TForm_Nembrix::Open1Click(TObject*) {
   FocusReturnRequest = 1;
   if (chosen) readcadfilefunc(OpenDialog1.FileName);
   RepaintWorkArea(*this);
-  StaticText4->SetCaption(Text(81));
+  StaticText4->SetCaption(Text(TipSelectMenuCommand));
 }
 
 void TForm_Nembrix::FileNewClickEvent(TObject*) {
@@ -146,7 +147,7 @@ void TForm_Nembrix::FileNewClickEvent(TObject*) {
   varinitnewcadobjects();
   resetStatusLinesAndGrid();
   SetCaption("Nembrix");
-  StaticText4->SetCaption(Text(81));
+  StaticText4->SetCaption(Text(TipSelectMenuCommand));
   HorizontalParabola = 0;
   ScrollBar1->SetPosition(0);
   ScrollBar2->SetPosition(0);

@@ -33,13 +33,29 @@ enum MessageSlot : int {
   InvalidParabolicPoints = 204,
   ParabolaWarningCaption = 205,
   ExportWarningCaption = 207,
+  SaveQuestionOpen = 208,
+  SaveQuestionOpenCaption = 209,
+  GuardNotSaved = 210,
+  GuardNotSavedCaption = 211,
   FileNotOpen = 212,
   FileWarningCaption = 213,
+  SaveQuestionExit = 214,
+  SaveQuestionExitCaption = 215,
+  FileNotSaved = 218,
+  FileNotSavedCaption = 219,
+  SaveQuestionNew = 220,
+  SaveQuestionNewCaption = 221,
+  NewNotSaved = 222,
+  NewNotSavedCaption = 223,
+  SaveQuestionClose = 224,
+  SaveQuestionCloseCaption = 225,
   AboutText = 226,
   CostFileMissing = 261,
   SnapOffStatus = 266,
   MetricReadOut = 267,
   ImperialReadOut = 268,
+  FileExistsOverwrite = 403,
+  FileExistsCaption = 404,
   CapacityPast90 = 413,
   CapacityPast95 = 414,
   CapacityPast99 = 415,
@@ -75,8 +91,13 @@ enum MessageSlot : int {
   TangentTwoPointsLabel = 502,
   ThreePointsLabel = 503,
   SingleCutCaption = 504,
+  DxfNoMeasurement = 512,
+  DxfZoomOutHint = 513,
+  DxfImportCaption = 514,
   ObjectsOutsideRemoved = 533,
   ObjectsOutsideCaption = 534,
+  RoutIntegrityCorrected = 535,
+  RoutIntegrityCaption = 536,
   NothingSelectedHint = 537,
   NothingSelectedCaption = 538,
 };
@@ -90,3 +111,11 @@ inline constexpr const char* PrintFailedText = "The drawing could not be printed
 // Said when a help file is missing or the desktop cannot open it.
 inline std::string HelpFileMissingText(const std::string& name) { return "File " + name + " not found."; }
 inline std::string HelpFileNotOpenedText(const std::string& path) { return "File " + path + " could not be opened."; }
+// Added to the DXF import's closing box when the file held more objects than fit.
+inline constexpr const char* DxfImportStoppedFullText =
+    "\n\nThe drawing is full: the import stopped at 100000 objects, the most it can hold; the rest of the file "
+    "was not read.";
+// Put before "File not saved." when the DXF export cannot write the parabolas.
+inline constexpr const char* ParabolaStepZeroText = "The parabola step of the configuration must be above 0. ";
+inline constexpr const char* ParabolaTooManyVerticesText =
+    "A parabola would need more than 100000 vertices at the parabola step of the configuration. ";

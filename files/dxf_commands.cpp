@@ -1,0 +1,151 @@
+// File > Import .DXF and File > Export .DXF: the dialogs, the messages and
+// the record tables around the DXF reader and writer of files/core.
+#include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/Nembrix1.h"
+#include "files/cad_tables.h"
+#include "files/core/cad_format.h"
+#include "files/core/dxf_format.h"
+#include "files/core/safe_save.h"
+#include "model/ComputeClass.h"
+#include "model/DrawObjectClass.h"
+#include "model/NembrixAttributeClass.h"
+#include "model/Trace.h"
+#include "model/convcl.h"
+#include "texts/MessageSlots.h"
+
+namespace {
+
+constexpr const char* kDxfFilter = "\"dxf Files\"|*.dxf";
+constexpr const char* kNothingChanged = " Nothing was imported; the drawing was not changed.";
+
+const std::string& Text(int slot) { return AttributeObject.MessageTable[slot]; }
+
+void Warn(const std::string& text, int captionSlot) {
+  Application->MessageBox(text, Text(captionSlot), MB_OK);
+  FocusReturnRequest = 1;
+}
+
+std::string ReadFailureText(const dxf::DxfReadResult& r) {
+  const std::string near = " (near line " + std::to_string(r.Line) + ").";
+  switch (r.Error) {
+    case dxf::DxfReadError::NotDxf: return std::string("This file is not a DXF text file.") + kNothingChanged;
+    case dxf::DxfReadError::NoEntities:
+      return std::string("This DXF file has no ENTITIES section, so it holds nothing to import.") + kNothingChanged;
+    case dxf::DxfReadError::Corrupted: return "This DXF file is damaged" + near + kNothingChanged;
+    case dxf::DxfReadError::Truncated:
+      return std::string("This DXF file ends inside its ENTITIES section: it is incomplete.") + kNothingChanged;
+    case dxf::DxfReadError::OutOfRange:
+      return "This DXF file holds coordinates too large for the drawing" + near + kNothingChanged;
+    case dxf::DxfReadError::BadEllipseStep:
+      return std::string("The ellipse step of the configuration must be above 0 degrees.") + kNothingChanged;
+    case dxf::DxfReadError::None: break;
+  }
+  return "";
+}
+
+void Repaint() {
+  Form_Nembrix->RepaintGuard = 1;
+  AttributeObject.UpdateFillExtArea();
+  Form_Nembrix->RepaintGuard = 0;
+}
+
+void DrawImported(TForm_Nembrix& f) {
+  TCanvas& c = *f.Canvas();
+  c.Pen.Style = TPenStyle::psSolid;
+  c.Pen.Color = f.pencolorfunc(&f, clRed, 0);
+  for (int32_t i = 0; i < f.objnum; ++i) {
+    const DrawingObject& o = std::as_const(ObjectArray)[i];
+    if (o.Type == Point) DrawObject.Point(o);
+    else if (o.Type == Line) DrawObject.Line(o);
+    else if (o.Type == Circle) DrawObject.Circle(o);
+  }
+}
+
+}  // namespace
+
+void TForm_Nembrix::ImportDXFClickEvent(TObject*) {
+  TRACE("TForm_Nembrix::ImportDXFClickEvent");
+  int escape = 27;
+  EscKeyPressfunc(escape);
+  DrawObject.NotInDrawingMode();
+  Repaint();
+
+  // Importing replaces the drawing: a changed one is offered for saving first.
+  if (!savecurrentworkspacefunc(GuardCaller::OpenOrImport)) return;
+  OpenDialog3.Title = "Open dxf Format File";
+  OpenDialog3.Filter = kDxfFilter;
+  const bool chosen = OpenDialog3.Execute();
+  FocusReturnRequest = 1;
+  if (!chosen) return;
+  const std::string path = OpenDialog3.FileName;
+  std::string text;
+  if (!cadfile::ReadWholeFile(path, text)) return Warn(Text(FileNotOpen), FileWarningCaption);
+
+  dxf::DxfReadOptions options;
+  options.MetricUnits = Converter.MetricUnits != 0;
+  options.UnitsPerInch = Converter.UnitsPerInch;
+  options.UnitsPerMm = Converter.UnitsPerCm / 10;
+  options.EllipseStepDegrees = EllipseDeltaDegrees;
+  options.ArcTolerance = ArcPointTolerance;
+  options.Template.DrillDiameter = DrillDiameter;
+  options.Template.Depth = DepthOfCut;
+  options.Template.ThreadType = ThreadType;
+  dxf::DxfReadResult read = dxf::ParseDxfText(text, options);
+  text = std::string();
+  // A file that is refused leaves the drawing as it was.
+  if (read.Error != dxf::DxfReadError::None) return Warn(ReadFailureText(read), FileWarningCaption);
+
+  varinitnewcadobjects();
+  SetCaption("Nembrix : " + path);
+  objnum = static_cast<int32_t>(read.Objects.size());
+  for (int32_t i = 0; i < objnum; ++i) ObjectArray[i] = read.Objects[i];
+  FillSavedAndUndo(*this);
+  Repaint();
+  DrawImported(*this);
+
+  std::string closing = Text(read.MeasurementSeen ? DxfZoomOutHint : DxfNoMeasurement);
+  if (read.CapacityReached)
+    closing += DxfImportStoppedFullText;
+  Warn(closing, DxfImportCaption);
+}
+
+void TForm_Nembrix::FileExportDXFClickEvent(TObject*) {
+  TRACE("TForm_Nembrix::FileExportDXFClickEvent");
+  int escape = 27;
+  EscKeyPressfunc(escape);
+  DrawObject.NotInDrawingMode();
+  if (ComputeObject.integritycheck()) return Warn(Text(RoutIntegrityCorrected), RoutIntegrityCaption);
+
+  SaveDialog4.Title = "Save to dxf Format";
+  SaveDialog4.DefaultExt = "dxf";
+  SaveDialog4.Filter = kDxfFilter;
+  if (!SaveDialog4.Execute()) return Warn(Text(FileNotSaved), FileNotSavedCaption);
+  FocusReturnRequest = 1;
+  const std::string path = SaveDialog4.FileName;
+  if (FileExists(path) && Application->MessageBox(Text(FileExistsOverwrite), Text(FileExistsCaption), MB_YESNO) == IDNO) return;
+
+  dxf::DxfWriteOptions options;
+  options.MetricUnits = Converter.MetricUnits != 0;
+  options.CmPerUnit = Converter.CmPerUnit;
+  options.InchPerUnit = Converter.InchPerUnit;
+  options.WorkWidth = WorkWidth;
+  options.WorkHeight = WorkHeight;
+  options.ParabolaStep = ParabolaDeltaX;
+  std::vector<DrawingObject> objects;
+  const int32_t count = std::clamp<int32_t>(objnum, 0, Capacity);
+  objects.reserve(size_t(count));
+  for (int32_t i = 0; i < count; ++i) objects.push_back(std::as_const(ObjectArray)[i]);
+  std::string text;
+  switch (dxf::FormatDxfText(objects, options, text)) {
+    case dxf::DxfWriteError::None: break;
+    case dxf::DxfWriteError::BadParabolaStep:
+      return Warn(ParabolaStepZeroText + Text(FileNotSaved), FileNotSavedCaption);
+    case dxf::DxfWriteError::TooManyVertices:
+      return Warn(ParabolaTooManyVerticesText + Text(FileNotSaved), FileNotSavedCaption);
+  }
+  if (!safesave::SaveFileSafely(path, text)) Warn(Text(FileNotSaved), FileNotSavedCaption);
+}
