@@ -358,6 +358,8 @@ DxfReadResult Fail(DxfReadError error, int64_t line) {
 
 DxfReadResult ParseDxfText(std::string_view text, const DxfReadOptions& options) {
   DxfReadResult result;
+  // Room for every record at once: an entity takes some tens of bytes.
+  result.Objects.reserve(size_t(std::clamp<int64_t>(int64_t(text.size() / 64), 0, options.MaxObjects)));
   Builder builder(options, result);
   PairReader reader(text);
   enum class Section { None, Header, Entities, Other } section = Section::None;
