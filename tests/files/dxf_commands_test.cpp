@@ -27,7 +27,7 @@ class DxfCommandsTest : public NembrixTest {
     c.X1 = c.X2 = 23000, c.Y1 = c.Y2 = 20000;
     ObjectArray[0] = c;
     Main().objnum = 1;
-    SavedObjectArray.CopyFrom(ObjectArray);
+    Main().markDrawingSaved();
   }
   TempDir dir;
 };
@@ -54,6 +54,19 @@ TEST_F(DxfCommandsTest, ImportReplacesTheDrawingAndCountsItSaved) {
   for (int k = 0; k < 10; ++k) EXPECT_EQ(m.UndoObjectCounts[k], 1);
   const vcl::testing::UiRecord dialog = Ui().CallsOf(UiCall::OpenDialog).at(0);
   EXPECT_EQ(dialog.caption, "Open dxf Format File");
+}
+
+// A changed drawing is offered for saving before the import replaces it; Cancel
+// keeps it and asks for no file.
+TEST_F(DxfCommandsTest, ImportOffersToSaveAChangedDrawing) {
+  TForm_Nembrix& m = Main();
+  OneCircle();
+  ObjectArray[0].Radius = 4000;
+  Ui().ExpectMessageBox(IDCANCEL, "Would you like to Save the Current Workspace?");
+  m.Import1->Click();
+  EXPECT_EQ(m.objnum, 1);
+  EXPECT_EQ(std::as_const(ObjectArray)[0].Radius, 4000);
+  EXPECT_TRUE(Ui().CallsOf(UiCall::OpenDialog).empty());
 }
 
 // A refused file says why and leaves the drawing, the caption and the saved state alone.
