@@ -88,7 +88,8 @@ struct CursorFields {
   int32_t NearestObjectDistance = 0;
   int32_t NearestObjectIndex = 0;
   int32_t EraseObjectIndex = 0, CopySourceObject = 0, BreakObjectIndex = 0;
-  int32_t RotationCentreX = -1, RotationCentreY = 0;  // machine units; X -1: no point taken this click
+  int32_t RotationCentreX = -1, RotationCentreY = 0;  // machine units: the point a point picker took
+  byte RotationCentreTaken = 0;                        // a point picker took a point this click
   double RubberBandRadius = 0.0;
   double CopyReferenceX = 0.0, CopyReferenceY = 0.0;
   double ProtrusionValue = 80.0;

@@ -165,6 +165,7 @@ void TForm_Nembrix::MseDwnClkEventfunc(int32_t X, int32_t Y) {
 void TForm_Nembrix::clickResets() {
   RedoPaste = RedoPasteWindow = RedoRotate = RedoProtrude = RedoProtrudeWindow = 0;
   RotationCentreX = -1;
+  RotationCentreTaken = 0;
   inputtransenter = 0;
 }
 

@@ -4,6 +4,10 @@
 #include <string>
 
 enum MessageSlot : int {
+  TipLineOtherPoint = 2,
+  TipLineOtherPointFromPoint = 6,
+  TipLineOtherPointFromLine = 7,
+  TipLineOtherPointFromCircle = 8,
   TipZoomWindowFirstPoint = 80,
   TipSelectMenuCommand = 81,
   TipSelectMenuCommandToo = 91,
@@ -27,7 +31,9 @@ enum MessageSlot : int {
   TipModifyWindow = 171,
   TipEraseRoutWindow = 173,
   PrinterSetupFirst = 179,
+  TipCreatePoint = 182,
   TipModifyObject = 183,
+  TipLineFirstPoint = 184,
   InvalidCirclePoints = 202,
   CircleWarningCaption = 203,
   InvalidParabolicPoints = 204,
@@ -50,6 +56,12 @@ enum MessageSlot : int {
   SaveQuestionClose = 224,
   SaveQuestionCloseCaption = 225,
   AboutText = 226,
+  PointEntryInvalid = 244,
+  PointEntryCaption = 245,
+  TwoPointsEntryInvalid = 248,
+  TwoPointsEntryCaption = 249,
+  AngleLengthEntryInvalid = 250,
+  AngleLengthEntryCaption = 251,
   CostFileMissing = 261,
   SnapOffStatus = 266,
   MetricReadOut = 267,

@@ -98,10 +98,12 @@ TEST_F(ClickEngineTest, EveryClickStartsFromTheResets) {
   TForm_Nembrix& m = Main();
   m.RedoPaste = m.RedoPasteWindow = m.RedoRotate = m.RedoProtrude = m.RedoProtrudeWindow = 1;
   m.RotationCentreX = 1234;
+  m.RotationCentreTaken = 1;
   m.inputtransenter = 1;
   clickAt(300, 300);
   EXPECT_EQ(m.RedoPaste + m.RedoPasteWindow + m.RedoRotate + m.RedoProtrude + m.RedoProtrudeWindow, 0);
   EXPECT_EQ(m.RotationCentreX, -1);
+  EXPECT_EQ(m.RotationCentreTaken, 0);
   EXPECT_EQ(m.inputtransenter, 0);
 }
 

@@ -1,0 +1,68 @@
+// The shared behaviour of the numeric windows of the Draw menu.
+#include "commands/draw_windows.h"
+
+#include "app/Nembrix1.h"
+#include "engine/click_states.h"
+#include "model/DrawObjectClass.h"
+#include "model/DrawSupport.h"
+#include "model/NembrixAttributeClass.h"
+
+namespace drawwindow {
+
+void LoadIcon(TForm& window) {
+  if (!Form_Nembrix || Form_Nembrix->InstallFolder.empty()) return;
+  TIcon icon;
+  if (icon.LoadFromFile(Form_Nembrix->InstallFolder + "/nxlogo.ico")) window.SetIcon(icon);
+}
+
+void SetGroup(TForm& window, std::initializer_list<TEdit*> group, bool on) {
+  for (TEdit* box : group) {
+    box->SetEnabled(on);
+    box->SetColor(on ? clWindow : clInactiveCaption);
+  }
+  if (on && group.size() > 0) window.SetActiveControl(*group.begin());
+}
+
+bool ReadNumber(const TEdit* box, double& value) { return vcl::TryStrToFloat(box->Text(), value); }
+
+bool InsideWorkArea(double x, double y) {
+  const TForm_Nembrix& f = *Form_Nembrix;
+  return x >= 0.0 && x <= f.WorkWidth && y >= 0.0 && y <= f.WorkHeight;
+}
+
+void BackToMainWindow(TForm& window, bool focus) {
+  window.Hide();
+  Form_Nembrix->SetEnabled(true);
+  Form_Nembrix->BringToFront();
+  if (focus) Form_Nembrix->SetFocus();
+}
+
+void ArmForMouse(byte CommandFields::*command, int tipSlot) {
+  TForm_Nembrix& f = *Form_Nembrix;
+  for (auto flag : kCommandBytes) f.*flag = 0;
+  f.*command = 1;
+  f.oriset = f.pt2set = f.winoriset = f.copysegsel = f.pasteseg = f.breaksegsel = f.mirrorsegsel = 0;
+  f.StaticText4->SetCaption(AttributeObject.MessageTable[tipSlot]);
+}
+
+void WarnInvalid(int textSlot, int captionSlot) {
+  Application->MessageBox(AttributeObject.MessageTable[textSlot], AttributeObject.MessageTable[captionSlot], MB_OK);
+  FocusReturnRequest = 1;
+}
+
+void AppendObject(const DrawingObject& o) {
+  TForm_Nembrix& f = *Form_Nembrix;
+  if (!f.roomForRecords(1, 0)) return;
+  ObjectArray[f.objnum] = o;
+  f.objnum += 1;
+  f.Canvas()->Pen.Color = draw::NormalRed();
+  switch (o.Type) {
+    case ObjectType::Point: DrawObject.Point(o); break;
+    case ObjectType::Line: DrawObject.Line(o); break;
+    case ObjectType::Circle: DrawObject.Circle(o); break;
+    default: DrawObject.Spline(o); break;
+  }
+  DrawObject.Undo();
+}
+
+}  // namespace drawwindow

@@ -1,0 +1,34 @@
+// What the numeric windows of the Draw menu share: their icon, switching an
+// entry group, reading a typed number, the work-area test, the way back to the
+// main window, arming the mouse command, the warning of an invalid entry and
+// the append of the object they create.
+#pragma once
+#include <initializer_list>
+
+#include "app/NembrixFields.h"
+#include "model/Records.h"
+#include "vcl/vcl.h"
+
+namespace drawwindow {
+
+// The window icon from the installation folder, when it loads.
+void LoadIcon(TForm& window);
+// An entry group on (enabled, window colour, its first box active) or off
+// (disabled, greyed).
+void SetGroup(TForm& window, std::initializer_list<TEdit*> group, bool on);
+// The number typed in a box; false when the box is empty or holds no number.
+bool ReadNumber(const TEdit* box, double& value);
+// True when (x, y), in the drawing's unit, lies in the work area, edges included.
+bool InsideWorkArea(double x, double y);
+// Hides the window and gives the main window back, in front (and focused).
+void BackToMainWindow(TForm& window, bool focus);
+// Arms `command` for the mouse with every other command and step cleared and
+// shows its first tip.
+void ArmForMouse(byte CommandFields::*command, int tipSlot);
+// The warning of an entry that is out of range or not a number.
+void WarnInvalid(int textSlot, int captionSlot);
+// Appends a new object, draws it and pushes an undo snapshot; a full table
+// takes none and says so.
+void AppendObject(const DrawingObject& o);
+
+}  // namespace drawwindow
