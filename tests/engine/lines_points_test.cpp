@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "commands/Form_PointParameters.h"
+#include "engine/snap_point.h"
 #include "model/DrawSupport.h"
 #include "tests/engine/engine_fixture.h"
 
@@ -252,6 +253,25 @@ TEST_F(LinesByClicks, ASegmentPastTheCapacityIsRefused) {
   clickAt(200, 100);
   EXPECT_EQ(m.objnum, Capacity);
   m.objnum = 0;
+}
+
+// The point of a wizard tool never loses a click: grid node, snapped point,
+// or the click itself when the object offers nothing.
+TEST_F(LinesByClicks, TheWizardToolPointFallsBackToTheClick) {
+  TForm_Nembrix& m = Main();
+  AddLine(300, 300, 500, 300);
+  moveTo(492, 303);
+  const snap::Point click{U(492), U(303)};
+  m.snapon = 1;
+  OnlySwitches({});
+  EXPECT_EQ(snap::WizardToolPoint(m, 492, 303), click);
+  OnlySwitches({&TForm_Nembrix::snapendpoint});
+  EXPECT_EQ(snap::WizardToolPoint(m, 492, 303), (snap::Point{U(500), U(300)}));
+  OnlySwitches({&TForm_Nembrix::snapgrid});
+  EXPECT_EQ(snap::WizardToolPoint(m, 492, 303), (snap::Point{U(490), U(300)}));
+  m.snapon = 0;
+  EXPECT_EQ(snap::WizardToolPoint(m, 492, 303), click);
+  OnlySwitches({});
 }
 
 class PointsByClicks : public LinesByClicks {};
