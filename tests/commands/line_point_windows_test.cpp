@@ -202,6 +202,21 @@ TEST_F(PointWindow, APointOutsideTheWorkAreaIsRefused) {
   EXPECT_TRUE(Main().Enabled());
 }
 
+// A full table takes no typed point: a message, and the drawing unchanged.
+TEST_F(PointWindow, ATypedPointPastTheCapacityIsRefused) {
+  TForm_Nembrix& m = Main();
+  OpenPoint();
+  P().Edit_X1->SetText("1");
+  P().Edit_Y1->SetText("1");
+  m.objnum = Capacity;
+  const int32_t slotBefore = m.UndoSlot;
+  Ui().ExpectMessageBox(IDOK, "The drawing is full");
+  P().Butn_Continue->Click();
+  EXPECT_EQ(m.objnum, Capacity);
+  EXPECT_EQ(m.UndoSlot, slotBefore);
+  m.objnum = 0;
+}
+
 TEST_F(PointWindow, UseMouseArmsPointsByClicks) {
   TForm_Nembrix& m = Main();
   OpenPoint();
