@@ -14,6 +14,14 @@ class ComputeClass {
   // ---- record tables: deletions
   void DeleteObjectFromArray(int32_t k);
   void DeleteRoutObjectFromArray(int32_t r, int32_t k, bool links);
+  // Removes object i with its rout element: later objects, their side arrays
+  // and their rout links move down one place, and every rout number above
+  // the removed element falls by one.
+  void RemoveObject(int32_t i);
+  // Removes every object whose entry of `remove` (the first objnum entries) is
+  // set, in one pass, leaving what RemoveObject of each in ascending index
+  // order would leave; returns how many went.
+  int32_t RemoveObjects(const uint8_t* remove);
 
   // ---- rout link integrity and the out-of-area check
   // Checks the rout links; when broken erases every rout (live, saved and in

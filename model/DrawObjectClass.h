@@ -21,6 +21,9 @@ class DrawObjectClass {
   void Line(DrawingObject o);
   void Circle(DrawingObject o);
   void Spline(DrawingObject o);
+  // The record with the primitive of its type (both parabola types by Spline);
+  // types 0 and 1 are not drawn.
+  void ByType(DrawingObject o);
   void PointToPrinter(DrawingObject o);
   void LineToPrinter(DrawingObject o);
   void CircleToPrinter(DrawingObject o);

@@ -100,3 +100,14 @@ void DrawObjectClass::Spline(DrawingObject o) {
   const int32_t w = f.ClientWidth() - f.ScrollBar2->Width(), h = f.ClientHeight() - f.ScrollBar1->Height();
   bothPasses(c, f.SavedPenColor, [&](const View& v) { draw::SplinePolyline(c, o, b, v, &lim, w, h); });
 }
+
+void DrawObjectClass::ByType(DrawingObject o) {
+  switch (o.Type) {
+    case ObjectType::Point: Point(o); break;
+    case ObjectType::Line: Line(o); break;
+    case ObjectType::Circle: Circle(o); break;
+    case ObjectType::Spline:
+    case ObjectType::RotatedSpline: Spline(o); break;
+    default: break;
+  }
+}

@@ -10,6 +10,7 @@
 #include "model/NembrixAttributeClass.h"
 #include "model/Trace.h"
 #include "model/convcl.h"
+#include "model/geometry_window.h"
 #include "texts/MessageSlots.h"
 
 namespace {
@@ -70,21 +71,6 @@ struct Pt {
   double x, y;
 };
 
-// Start and end point as they lie in the drawing.
-void endPoints(const DrawingObject& o, Pt& a, Pt& b) {
-  a = {double(o.X1), double(o.Y1)};
-  b = {double(o.X2), double(o.Y2)};
-  if (o.Type != RotatedSpline) return;
-  const double angle = o.Radius / 3600.0 * (3.14159265359 / 180.0);
-  const double c = std::cos(angle), s = std::sin(angle);
-  auto turn = [&](Pt p) {
-    return Pt{double(RoundHalfAway(o.StartAngle + p.x * c - p.y * s)),
-              double(RoundHalfAway(o.EndAngle + p.x * s + p.y * c))};
-  };
-  a = turn(a);
-  b = turn(b);
-}
-
 bool outside(const DrawingObject& o, const WorkArea& w) {
   auto negative = [](Pt p) { return p.x < 0 || p.y < 0; };
   auto beyond = [&](Pt p) { return p.x > w.width || p.y > w.height; };
@@ -95,41 +81,14 @@ bool outside(const DrawingObject& o, const WorkArea& w) {
     case Circle:
     case Spline:
     case RotatedSpline: {
-      Pt a, b;
-      endPoints(o, a, b);
+      int32_t x1, y1, x2, y2;
+      geometry::EndPoints(o, x1, y1, x2, y2);
+      const Pt a{double(x1), double(y1)}, b{double(x2), double(y2)};
       return (negative(a) && negative(b)) || (beyond(a) && beyond(b));
     }
     default:
       return false;
   }
-}
-
-// Draws the object once with the pen set, which erases it in the background.
-void drawWithPen(const DrawingObject& o) {
-  switch (o.Type) {
-    case Point: DrawObject.Point(o); break;
-    case Line: DrawObject.Line(o); break;
-    case Circle: DrawObject.Circle(o); break;
-    case Spline:
-    case RotatedSpline: DrawObject.Spline(o); break;
-    default: break;
-  }
-}
-
-// Removes object i with its rout element and its links.
-void removeObject(TForm_Nembrix& f, int32_t i) {
-  if (InRoutFlags[i] == 1 && RoutNumbers[i] >= 0 && RoutNumbers[i] < f.tracecnt) {
-    ComputeObject.DeleteRoutObjectFromArray(RoutNumbers[i], i, true);
-  } else {
-    for (int32_t j = i; j < f.objnum - 1; ++j) {
-      InRoutFlags[j] = InRoutFlags[j + 1];
-      RoutNumbers[j] = RoutNumbers[j + 1];
-    }
-    const int32_t last = f.objnum - 1;
-    InRoutFlags[last] = f.objnum < Capacity ? InRoutFlags[f.objnum] : 0;
-    RoutNumbers[last] = f.objnum < Capacity ? RoutNumbers[f.objnum] : -1;
-  }
-  ComputeObject.DeleteObjectFromArray(i);
 }
 
 }  // namespace
@@ -160,8 +119,8 @@ void ComputeClass::objectoutcheck() {
       ++i;
       continue;
     }
-    drawWithPen(o);
-    removeObject(f, i);
+    DrawObject.ByType(o);
+    ComputeObject.RemoveObject(i);
     ++removed;
   }
   if (removed > 0) {

@@ -10,34 +10,10 @@ namespace {
 
 class UndoTest : public EngineTest {
  public:
-  // What an undo must bring back: both tables and the links between them.
-  struct Drawing {
-    std::vector<DrawingObject> objects, routs;
-    std::vector<int> inRout, routNumbers, lastEdit;
-    bool operator==(const Drawing&) const = default;
-  };
-  static Drawing Current() {
-    Drawing d;
-    const TForm_Nembrix& m = Main();
-    for (int i = 0; i < m.objnum; ++i) d.objects.push_back(ObjectArray[i]);
-    for (int i = 0; i < m.tracecnt; ++i) d.routs.push_back(RoutArray[i]);
-    for (int i = 0; i < m.objnum + 2; ++i) {
-      d.inRout.push_back(InRoutFlags[i]);
-      d.routNumbers.push_back(RoutNumbers[i]);
-      d.lastEdit.push_back(LastEditFlags[i]);
-    }
-    return d;
-  }
   // A completed change: one more line, pushed.
   static void DrawAndPush(int k) {
     AddLine(10 * k, 50, 10 * k + 5, 60);
     DrawObject.Undo();
-  }
-  static void Route(int32_t object) {
-    TForm_Nembrix& m = Main();
-    RoutArray[m.tracecnt] = ObjectArray[object];
-    InRoutFlags[object] = 1;
-    RoutNumbers[object] = m.tracecnt++;
   }
 };
 

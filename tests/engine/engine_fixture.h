@@ -3,6 +3,7 @@
 // tool windows closed; objects are placed by their window pixels.
 #pragma once
 #include <set>
+#include <vector>
 
 #include "commands/Form_InputParameter.h"
 #include "commands/Form_LineParameters.h"
@@ -60,6 +61,33 @@ class EngineTest : public NembrixTest {
     return f.objnum++;
   }
   static int32_t AddLine(int x1, int y1, int x2, int y2) { return Add(ObjectType::Line, x1, y1, x2, y2); }
+
+  // Routes an object as the next rout element.
+  static void Route(int32_t object) {
+    TForm_Nembrix& f = Main();
+    RoutArray[f.tracecnt] = ObjectArray[object];
+    InRoutFlags[object] = 1;
+    RoutNumbers[object] = f.tracecnt++;
+  }
+
+  // What an undo must bring back: both tables and the links between them.
+  struct Drawing {
+    std::vector<DrawingObject> objects, routs;
+    std::vector<int> inRout, routNumbers, lastEdit;
+    bool operator==(const Drawing&) const = default;
+  };
+  static Drawing Current() {
+    Drawing d;
+    const TForm_Nembrix& f = Main();
+    for (int i = 0; i < f.objnum; ++i) d.objects.push_back(ObjectArray[i]);
+    for (int i = 0; i < f.tracecnt; ++i) d.routs.push_back(RoutArray[i]);
+    for (int i = 0; i < f.objnum + 2; ++i) {
+      d.inRout.push_back(InRoutFlags[i]);
+      d.routNumbers.push_back(RoutNumbers[i]);
+      d.lastEdit.push_back(LastEditFlags[i]);
+    }
+    return d;
+  }
 
   static std::string Tip() { return Main().StaticText4->Caption(); }
   static const std::string& Slot(int slot) { return AttributeObject.MessageTable[slot]; }
