@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "app/Nembrix1.h"
+#include "engine/click_states.h"
 #include "model/DrawObjectClass.h"
 #include "model/NembrixAttributeClass.h"
 #include "model/Trace.h"
@@ -149,13 +150,9 @@ void TForm_Nembrix::Window2Click(TObject*) {
   if (drawline && !oriset && !copyseg) drawline = 0;
   zoomwin = 1;
   StaticText4->SetCaption(AttributeObject.MessageTable[TipZoomWindowFirstPointToo]);
-  byte* flags[24] = {&breakseg, &breaksegsel, &mirrorseg,  &mirrorsegsel,     &copyseg,  &copysegsel,
-                     &pasteseg, &eraseseg,    &drawpoint,  &drawline,         &drawcircle, &drawarc,
-                     &drawspline, &rotateseg, &oriset,     &winoriset,        &routprof, &routprofsemiauto,
-                     &mergesel, &scalesel,    &modify,     &eraserout,        &protrusion, &offsetauto};
   for (int i = 0; i < 24; ++i) {
-    ZoomSavedFlags[i] = *flags[i];
-    if (flags[i] != &oriset) *flags[i] = 0;
+    ZoomSavedFlags[i] = this->*kZoomSavedBytes[i];
+    if (i != kZoomSavedOriset) this->*kZoomSavedBytes[i] = 0;
   }
 }
 

@@ -48,3 +48,17 @@ inline constexpr byte CommandFields::*kCommandBytes[] = {
     &CommandFields::eraserout, &CommandFields::protrusion, &CommandFields::offsetauto,
     &CommandFields::zoomwin,
 };
+
+// The 24 command and step bytes that Zoom > Window puts aside in
+// ZoomSavedFlags and the zoom window gives back, in that array's order.
+// clang-format off
+inline constexpr byte CommandFields::*kZoomSavedBytes[24] = {
+    &CommandFields::breakseg, &CommandFields::breaksegsel, &CommandFields::mirrorseg, &CommandFields::mirrorsegsel,
+    &CommandFields::copyseg, &CommandFields::copysegsel, &CommandFields::pasteseg, &CommandFields::eraseseg,
+    &CommandFields::drawpoint, &CommandFields::drawline, &CommandFields::drawcircle, &CommandFields::drawarc,
+    &CommandFields::drawspline, &CommandFields::rotateseg, &CommandFields::oriset, &CommandFields::winoriset,
+    &CommandFields::routprof, &CommandFields::routprofsemiauto, &CommandFields::mergesel, &CommandFields::scalesel,
+    &CommandFields::modify, &CommandFields::eraserout, &CommandFields::protrusion, &CommandFields::offsetauto,
+};
+// clang-format on
+inline constexpr int kZoomSavedOriset = 14;
