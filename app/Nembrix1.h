@@ -255,6 +255,20 @@ class TForm_Nembrix : public TForm, public NembrixFields {
   void Work24x32func();
   void Undo2Click(TObject* sender);
   void UndoClkfunc();
+  void Attributes1Click(TObject* sender);
+  void Protrusion1Click(TObject* sender);
+  void Routs1Click(TObject* sender);
+  void clearCommandSet();
+  // View toggles, Refresh and Work : Custom (app/view_menu.cpp).
+  void Tip1Click(TObject* sender);
+  void PropertiesF71Click(TObject* sender);
+  void RoutElements1Click(TObject* sender);
+  void DisplayRoutArrowClicked(TObject* sender);
+  void Refresh2Click(TObject* sender);
+  void WorkCustom2Click(TObject* sender);
+  void showStatusLines(bool show);
+  void toggleStatusLines();
+  void toggleOptionPanel();
   // Cancels what is in progress as Escape does, leaves drawing mode, arms
   // `command` alone and shows its first tip (by window, by object).
   void armCommand(byte CommandFields::*command, int tipByWindow, int tipByObject);

@@ -12,6 +12,7 @@
 #include "model/NembrixAttributeClass.h"
 #include "model/Trace.h"
 #include "model/convcl.h"
+#include "texts/MessageSlots.h"
 
 namespace {
 
@@ -30,6 +31,8 @@ constexpr ArmEntry kBreak{&CommandFields::breakseg, 145, 145};
 constexpr ArmEntry kScale{&CommandFields::scalesel, 155, 155};
 constexpr ArmEntry kRoutAuto{&CommandFields::routprof, 148, 148};
 constexpr ArmEntry kRoutSemiAuto{&CommandFields::routprofsemiauto, 153, 154};
+constexpr ArmEntry kModify{&CommandFields::modify, TipModifyWindow, TipModifyObject};
+constexpr ArmEntry kEraseRout{&CommandFields::eraserout, TipEraseRoutWindow, TipEraseRoutObject};
 // clang-format on
 
 const std::string& text(int slot) { return AttributeObject.MessageTable[slot]; }
@@ -54,10 +57,15 @@ void TForm_Nembrix::armCommand(byte CommandFields::*command, int tipByWindow, in
   int escape = 27;
   EscKeyPressfunc(escape);
   DrawObject.NotInDrawingMode();
-  for (auto flag : kCommandBytes) this->*flag = 0;
+  clearCommandSet();
   this->*command = 1;
-  copysegsel = pasteseg = breaksegsel = mirrorsegsel = winoriset = 0;
   StaticText4->SetCaption(text(winchk ? tipByWindow : tipByObject));
+}
+
+// Every command byte and the step bytes of a command in progress.
+void TForm_Nembrix::clearCommandSet() {
+  for (auto flag : kCommandBytes) this->*flag = 0;
+  copysegsel = pasteseg = breaksegsel = mirrorsegsel = winoriset = 0;
 }
 
 // ---------------------------------------------------------------- Erase, Edit
@@ -67,6 +75,8 @@ void TForm_Nembrix::Copy1Click(TObject*) { armCommand(kCopy.command, kCopy.tipBy
 void TForm_Nembrix::Rotate1Click(TObject*) { armCommand(kRotate.command, kRotate.tipByWindow, kRotate.tipByObject); }
 void TForm_Nembrix::Mirror1Click(TObject*) { armCommand(kMirror.command, kMirror.tipByWindow, kMirror.tipByObject); }
 void TForm_Nembrix::Break1Click(TObject*) { armCommand(kBreak.command, kBreak.tipByWindow, kBreak.tipByObject); }
+
+void TForm_Nembrix::Attributes1Click(TObject*) { armCommand(kModify.command, kModify.tipByWindow, kModify.tipByObject); }
 
 // The factor is asked in the Input Parameters box, whose Continue applies it.
 void TForm_Nembrix::ScaleClick(TObject*) {
@@ -99,7 +109,7 @@ namespace {
 void adviseSmoothEdges(const TForm_Nembrix& f) {
   if (f.SmoothEdgesOn) return;
   Beep();
-  ShowMessage(text(260));
+  ShowMessage(text(SmoothEdgesAdvice));
   FocusReturnRequest = 1;
 }
 
@@ -131,6 +141,39 @@ void TForm_Nembrix::RoutSemiAutoClick(TObject*) {
     RoutSemiAutoAdviceShown = 1;
   }
   armCommand(kRoutSemiAuto.command, kRoutSemiAuto.tipByWindow, kRoutSemiAuto.tipByObject);
+}
+
+// The routs being hidden, the user is told where to show them; the command is
+// armed all the same.
+void TForm_Nembrix::Routs1Click(TObject*) {
+  TRACE("TForm_Nembrix::Routs1Click");
+  int escape = 27;
+  EscKeyPressfunc(escape);
+  adviseShowRout(*this, ShowRoutAdvice);
+  armCommand(kEraseRout.command, kEraseRout.tipByWindow, kEraseRout.tipByObject);
+}
+
+// Protrusion takes its factor in the Input Parameters box, then its focus
+// point through the line steps, then the objects.
+void TForm_Nembrix::Protrusion1Click(TObject*) {
+  TRACE("TForm_Nembrix::Protrusion1Click");
+  int escape = 27;
+  EscKeyPressfunc(escape);
+  adviseSmoothEdges(*this);
+  Application->MessageBox(text(ProtrusionHint), text(ProtrusionHintCaption), MB_OK);
+  FocusReturnRequest = 1;
+  armCommand(&CommandFields::protrusion, TipProtrusionFactor, TipProtrusionFactor);
+  copyseg = drawline = oriset = 1;
+  CopySourceObject = -1;
+  TForm_InputParameter& box = *Form_InputParameter;
+  box.Edit_X2->SetText("");
+  TForm_InputParameter::EnableField(box.Edit_X2, false);
+  box.Edit_X1->SetText("");
+  static const char* const kFactorLabels[3] = {"Factor(%):", "Facteur(%):", "Factor(%):"};
+  box.Label1->SetCaption(kFactorLabels[LanguageIndex >= 0 && LanguageIndex <= 2 ? LanguageIndex : 0]);
+  box.Label2->SetCaption("");
+  openToolWindow(&box);
+  box.Edit_X1->SetFocus();
 }
 
 // ---------------------------------------------------------------- Select, Option

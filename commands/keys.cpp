@@ -19,18 +19,8 @@ void TForm_Nembrix::EscKeyPressfunc(int& key) {
   switch (key) {
     case kF1: MseDwnClkEventObjPropfunc(MouseX, MouseY); break;
     case kShift: NearestSearchFlag = 1; break;
-    case kF5: {
-      StatusLinesVisible = StatusLinesVisible ? 0 : 1;
-      for (TControl* c : {static_cast<TControl*>(StaticText2), static_cast<TControl*>(StaticText3),
-                          static_cast<TControl*>(StaticText4), static_cast<TControl*>(StaticText5),
-                          static_cast<TControl*>(Shape1), static_cast<TControl*>(Shape2)})
-        c->SetVisible(StatusLinesVisible);
-      break;
-    }
-    case kF7:
-      OptionPanelVisible = OptionPanelVisible ? 0 : 1;
-      Panel1->SetVisible(OptionPanelVisible);
-      break;
+    case kF5: toggleStatusLines(); break;
+    case kF7: toggleOptionPanel(); break;
     case kF9: RedoClkfunc(); break;
     case kEscape: escapeCancel(); break;
     case kF3: {

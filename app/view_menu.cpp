@@ -1,0 +1,110 @@
+// The View menu's toggles (status lines, option panel, routs, rout arrows),
+// Refresh, and Machine > Work : Custom, which asks for the work size in the
+// Input Parameters box.
+#include "app/Nembrix1.h"
+#include "commands/Form_InputParameter.h"
+#include "commands/Form_Pocket.h"
+#include "model/ComputeClass.h"
+#include "model/NembrixAttributeClass.h"
+#include "model/Trace.h"
+#include "model/convcl.h"
+#include "texts/MessageSlots.h"
+
+// ---------------------------------------------------------------- status lines and option panel
+
+void TForm_Nembrix::showStatusLines(bool show) {
+  TRACE("TForm_Nembrix::showStatusLines");
+  for (TControl* c : {static_cast<TControl*>(StaticText2), static_cast<TControl*>(StaticText3),
+                      static_cast<TControl*>(StaticText4), static_cast<TControl*>(StaticText5),
+                      static_cast<TControl*>(Shape1), static_cast<TControl*>(Shape2)})
+    c->SetVisible(show);
+}
+
+void TForm_Nembrix::toggleStatusLines() {
+  TRACE("TForm_Nembrix::toggleStatusLines");
+  StatusLinesVisible = StatusLinesVisible ? 0 : 1;
+  showStatusLines(StatusLinesVisible);
+}
+
+void TForm_Nembrix::toggleOptionPanel() {
+  TRACE("TForm_Nembrix::toggleOptionPanel");
+  OptionPanelVisible = OptionPanelVisible ? 0 : 1;
+  Panel1->SetVisible(OptionPanelVisible);
+}
+
+void TForm_Nembrix::Tip1Click(TObject*) {
+  TRACE("TForm_Nembrix::Tip1Click");
+  toggleStatusLines();
+  fullRepaint();
+}
+
+void TForm_Nembrix::PropertiesF71Click(TObject*) {
+  TRACE("TForm_Nembrix::PropertiesF71Click");
+  toggleOptionPanel();
+}
+
+// ---------------------------------------------------------------- routs and rout arrows
+
+// Routs and rout arrows are never both on: either entry turns the other off.
+void TForm_Nembrix::RoutElements1Click(TObject*) {
+  TRACE("TForm_Nembrix::RoutElements1Click");
+  ShowRout = ShowRout ? 0 : 1;
+  RoutElements1->SetChecked(ShowRout);
+  ShowRoutArrow1->SetChecked(false);
+  ShowRoutArrow = 0;
+  fullRepaint();
+}
+
+void TForm_Nembrix::DisplayRoutArrowClicked(TObject*) {
+  TRACE("TForm_Nembrix::DisplayRoutArrowClicked");
+  ShowRoutArrow = ShowRoutArrow ? 0 : 1;
+  ShowRoutArrow1->SetChecked(ShowRoutArrow);
+  RoutElements1->SetChecked(false);
+  ShowRout = 0;
+  fullRepaint();
+}
+
+// ---------------------------------------------------------------- refresh
+
+// Leaves no command armed and draws everything again from the drawing, after
+// the objects outside the work area are removed.
+void TForm_Nembrix::Refresh2Click(TObject*) {
+  TRACE("TForm_Nembrix::Refresh2Click");
+  if (StatusLinesVisible) showStatusLines(false);
+  int escape = 27;
+  EscKeyPressfunc(escape);
+  clearCommandSet();
+  Marker1X = Marker1Y = Marker2X = Marker2Y = -1.0;
+  RotateObjectIndex = -1;
+  if (Form_Pocket) Form_Pocket->WizardClickMode = -1;
+  ComputeObject.objectoutcheck();
+  fullRepaint();
+  if (StatusLinesVisible) showStatusLines(true);
+  StaticText4->SetCaption(AttributeObject.MessageTable[TipSelectMenuCommandRefresh]);
+}
+
+// ---------------------------------------------------------------- Machine > Work : Custom
+
+// Asks for a work width and height; the box's Continue applies them. The
+// command in progress is not cancelled, but scale, protrusion, rotate and
+// copy, which read the same box, are disarmed.
+void TForm_Nembrix::WorkCustom2Click(TObject*) {
+  TRACE("TForm_Nembrix::WorkCustom2Click");
+  TForm_InputParameter& box = *Form_InputParameter;
+  TForm_InputParameter::EnableField(box.Edit_X2, true);
+  AttributeObject.SavedInputTipText = StaticText4->Caption();
+  StaticText4->SetCaption(AttributeObject.MessageTable[TipWorkDimensions]);
+  InputWorkSizePending = 1;
+  InputDrillPending = InputDepthPending = 0;
+  scalesel = protrusion = rotateseg = copyseg = 0;
+  // The whole value, so that a size such as 38.45 is offered unchanged.
+  box.Edit_X1->SetText(FloatToStr(WorkWidth));
+  box.Edit_X2->SetText(FloatToStr(WorkHeight));
+  const bool metric = Converter.MetricUnits;
+  box.Label1->SetCaption(metric ? "X(cm):" : "X(in):");
+  box.Label2->SetCaption(metric ? "Y(cm):" : "Y(in):");
+  box.ShowForm();
+  box.BringToFront();
+  box.Edit_X1->SetFocus();
+  SetEnabled(false);
+}
