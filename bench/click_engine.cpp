@@ -1,7 +1,7 @@
 // Cost of one left click that completes a change, with 1,000 to 100,000
 // objects: the click states, the steps, the undo push of the completed change
-// and the mouse-move update of the tail, with the tail's full repaint measured
-// on its own. The erase step is armed on the object under the cursor; its
+// and the mouse-move update of the tail; the tail's full repaint is measured by
+// BM_FullRepaint in bench/redraw.cpp. The erase step is armed on the object under the cursor; its
 // push stands for the one every completing step makes.
 #include <benchmark/benchmark.h>
 
@@ -59,18 +59,6 @@ void BM_UndoPush(benchmark::State& state) {
   for (auto _ : state) DrawObject.Undo();
 }
 BENCHMARK(BM_UndoPush)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
-
-// The tail's full repaint alone.
-void BM_TailRepaint(benchmark::State& state) {
-  TForm_Nembrix& m = *Form_Nembrix;
-  FillMixedDrawing(int32_t(state.range(0)), kWidth, kHeight);
-  for (auto _ : state) {
-    m.RepaintGuard = 1;
-    AttributeObject.UpdateFillExtArea();
-    m.RepaintGuard = 0;
-  }
-}
-BENCHMARK(BM_TailRepaint)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
