@@ -45,23 +45,26 @@ void TForm_Nembrix::PropertiesF71Click(TObject*) {
 
 // ---------------------------------------------------------------- routs and rout arrows
 
-// Routs and rout arrows are never both on: either entry turns the other off.
+namespace {
+// Routs and rout arrows are never both on: an entry flips its own display and
+// tick and turns the other off.
+void flipRoutDisplay(TForm_Nembrix& f, byte& own, TMenuItem* ownItem, byte& other, TMenuItem* otherItem) {
+  own = own ? 0 : 1;
+  ownItem->SetChecked(own);
+  otherItem->SetChecked(false);
+  other = 0;
+  f.fullRepaint();
+}
+}  // namespace
+
 void TForm_Nembrix::RoutElements1Click(TObject*) {
   TRACE("TForm_Nembrix::RoutElements1Click");
-  ShowRout = ShowRout ? 0 : 1;
-  RoutElements1->SetChecked(ShowRout);
-  ShowRoutArrow1->SetChecked(false);
-  ShowRoutArrow = 0;
-  fullRepaint();
+  flipRoutDisplay(*this, ShowRout, RoutElements1, ShowRoutArrow, ShowRoutArrow1);
 }
 
 void TForm_Nembrix::DisplayRoutArrowClicked(TObject*) {
   TRACE("TForm_Nembrix::DisplayRoutArrowClicked");
-  ShowRoutArrow = ShowRoutArrow ? 0 : 1;
-  ShowRoutArrow1->SetChecked(ShowRoutArrow);
-  RoutElements1->SetChecked(false);
-  ShowRout = 0;
-  fullRepaint();
+  flipRoutDisplay(*this, ShowRoutArrow, ShowRoutArrow1, ShowRout, RoutElements1);
 }
 
 // ---------------------------------------------------------------- refresh

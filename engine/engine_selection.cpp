@@ -121,8 +121,9 @@ TForm_Nembrix::ClickFlow TForm_Nembrix::windowOriginStep(int32_t& X, int32_t& Y)
   return ClickFlow::Go;
 }
 
-// Erases every object inside the window, in one pass; an empty window still
-// repaints and adds an undo step.
+// Erases every object inside the window in one pass (not a rescan from the
+// first object after each removal, which at full capacity would move billions
+// of records); an empty window still repaints and adds an undo step.
 TForm_Nembrix::ClickFlow TForm_Nembrix::eraseWindowStep(int32_t&, int32_t&) {
   TRACE("TForm_Nembrix::eraseWindowStep");
   winoriset = 0;
@@ -131,10 +132,9 @@ TForm_Nembrix::ClickFlow TForm_Nembrix::eraseWindowStep(int32_t&, int32_t&) {
   const geometry::Window w = selection::WindowRectangle(*this);
   const int32_t n = objnum < 0 ? 0 : (objnum > Capacity ? Capacity : objnum);
   const RecordTable& objects = ObjectArray;
-  for (int32_t i = 0; i < n; ++i) {
-    EraseMarks[i] = geometry::InWindow(objects[i], w) ? 1 : 0;
-    if (EraseMarks[i]) selection::WipeObject(*this, objects[i]);
-  }
+  // The full repaint below clears the whole drawing area first, so the erased
+  // objects need no wiping one by one.
+  for (int32_t i = 0; i < n; ++i) EraseMarks[i] = geometry::InWindow(objects[i], w) ? 1 : 0;
   ComputeObject.RemoveObjects(EraseMarks);
   repaintAndPush(*this);
   return ClickFlow::Go;

@@ -40,8 +40,13 @@ Scene DrawScene() {
 // sound, and one undo brings everything back exactly.
 TEST_F(SelectionTest, EraseWindowTakesObjectsWithAnEndInsideAndUndoBringsThemBack) {
   TForm_Nembrix& m = Main();
+  if (m.Canvas()->Width() < m.ClientWidth() || m.Canvas()->Height() < m.ClientHeight())
+    m.Canvas()->SetSize(m.ClientWidth(), m.ClientHeight());
   const Scene s = DrawScene();
   for (int32_t i : {s.outside, s.inside, s.crossing, s.endInside}) Route(i);
+  m.fullRepaint();
+  const TColor background = m.Canvas()->Pixel(600, 300);
+  ASSERT_NE(m.Canvas()->Pixel(150, 140), background);
   DrawObject.Undo();
   const Drawing before = Current();
   const DrawingObject crossing = ObjectArray[s.crossing], arc = ObjectArray[s.arcAroundInside],
@@ -66,6 +71,8 @@ TEST_F(SelectionTest, EraseWindowTakesObjectsWithAnEndInsideAndUndoBringsThemBac
   EXPECT_EQ(ComputeObject.integritycheck(), 0);
   EXPECT_EQ(m.eraseseg, 1) << "Erase stays armed for the next window";
   EXPECT_EQ(m.winoriset, 0);
+  EXPECT_EQ(m.Canvas()->Pixel(150, 140), background) << "the erased line is gone from the screen";
+  EXPECT_NE(m.Canvas()->Pixel(60, 150), background) << "the crossing line stays";
 
   m.Undo2->Click();
   EXPECT_EQ(Current(), before);
