@@ -5,6 +5,7 @@
 
 #include "model/NembrixAttributeClass.h"
 #include "model/Trace.h"
+#include "texts/MessageSlots.h"
 
 TForm_ManualPageSetup* Form_ManualPageSetup = nullptr;
 uint8_t PageSetupDone = 0;
@@ -101,16 +102,16 @@ void TForm_ManualPageSetup::createControls() {
 
 void TForm_ManualPageSetup::SetCaptions() {
   TRACE("TForm_ManualPageSetup::SetCaptions");
-  Label3->SetCaption(Text(352));
-  RadioButton1->SetCaption(Text(353));
-  RadioButton2->SetCaption(Text(355));
-  Label1->SetCaption(Text(357));
-  Label2->SetCaption(Text(358));
-  Label4->SetCaption(Text(359));
-  Button1->SetCaption(Text(361));
-  SetCaption(Text(362));
+  Label3->SetCaption(Text(PaperSizeTitle));
+  RadioButton1->SetCaption(Text(PaperSizeStandard));
+  RadioButton2->SetCaption(Text(PaperSizeCustom));
+  Label1->SetCaption(Text(PaperWidthLabel));
+  Label2->SetCaption(Text(PaperHeightLabel));
+  Label4->SetCaption(Text(PrintStyleLabel));
+  Button1->SetCaption(Text(PageSetupDoneButton));
+  SetCaption(Text(PageSetupCaption));
   // Replacing the items keeps the style shown in the box.
-  Style->SetItems({WithoutLast(Text(365)), WithoutLast(Text(368))});
+  Style->SetItems({WithoutLast(Text(RealDimensionsStyle)), WithoutLast(Text(FitToPageStyle))});
 }
 
 int TForm_ManualPageSetup::SelectedStyle() const {
@@ -121,7 +122,7 @@ int TForm_ManualPageSetup::SelectedStyle() const {
 
 void TForm_ManualPageSetup::FormCreate(TObject*) {
   TRACE("TForm_ManualPageSetup::FormCreate");
-  StyleDescription->SetItems({Text(365), Text(366), Text(367)});
+  StyleDescription->SetItems({Text(RealDimensionsStyle), Text(RealDimensionsLine1), Text(RealDimensionsLine2)});
   Width->SetText("");
   Height->SetText("");
 }
@@ -130,8 +131,8 @@ void TForm_ManualPageSetup::StyleChange(TObject*) {
   TRACE("TForm_ManualPageSetup::StyleChange");
   StyleDescription->ClearItems();
   const int style = SelectedStyle();
-  if (style == 0) StyleDescription->SetItems({Text(365), Text(366), Text(367)});
-  else if (style == 1) StyleDescription->SetItems({Text(368), Text(369), Text(370)});
+  if (style == 0) StyleDescription->SetItems({Text(RealDimensionsStyle), Text(RealDimensionsLine1), Text(RealDimensionsLine2)});
+  else if (style == 1) StyleDescription->SetItems({Text(FitToPageStyle), Text(FitToPageLine1), Text(FitToPageLine2)});
 }
 
 void TForm_ManualPageSetup::FormActivate(TObject*) {
@@ -163,7 +164,7 @@ void TForm_ManualPageSetup::Button1Click(TObject*) {
     return;
   }
   Beep();
-  ShowMessage(Text(364));
+  ShowMessage(Text(MissingInformation));
   FocusReturnRequest = 1;
 }
 
@@ -189,7 +190,7 @@ void TForm_ManualPageSetup::RadioButton1Click(TObject*) {
   SizeSelect->SetEnabled(true);
   Width->SetColor(clScrollBar);
   Height->SetColor(clScrollBar);
-  SizeSelect->SetText(Text(455));
+  SizeSelect->SetText(Text(LetterPaperSize));
 }
 
 void TForm_ManualPageSetup::RadioButton2Click(TObject*) {
@@ -207,7 +208,7 @@ void TForm_ManualPageSetup::RadioButton2Click(TObject*) {
 namespace {
 void CheckDigits(const std::string& text) {
   if (DigitsOnly(text)) return;
-  ShowMessage(Text(363));
+  ShowMessage(Text(EnterDigitsOnly));
   FocusReturnRequest = 1;
 }
 }  // namespace

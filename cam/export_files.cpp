@@ -12,6 +12,7 @@
 #include "model/NembrixAttributeClass.h"
 #include "model/Trace.h"
 #include "model/convcl.h"
+#include "texts/MessageSlots.h"
 
 namespace cam {
 
@@ -24,7 +25,7 @@ bool ExportEntryChecks(TForm_Nembrix& form, int infoSlot) {
   int escape = 27;
   form.EscKeyPressfunc(escape);
   if (ComputeObject.integritycheck()) {
-    Application->MessageBox(Text(535), Text(536), MB_OK);
+    Application->MessageBox(Text(RoutIntegrityCorrected), Text(RoutIntegrityCaption), MB_OK);
     return false;
   }
   Application->MessageBox(Text(infoSlot), Text(infoSlot + 1), MB_OK);
@@ -49,13 +50,13 @@ std::string AskExportFile(TSaveDialog& dialog, const char* title, const char* fi
   dialog.Filter = filter;
   dialog.DefaultExt = "txt";
   if (!dialog.Execute()) {
-    Application->MessageBox(Text(206), Text(207), MB_OK);
+    Application->MessageBox(Text(ExportNotSaved), Text(ExportWarningCaption), MB_OK);
     FocusReturnRequest = 1;
     return "";
   }
   FocusReturnRequest = 1;
   const std::string path = dialog.FileName;
-  if (FileExists(path) && Application->MessageBox(Text(403), Text(404), MB_YESNO) == IDNO) return "";
+  if (FileExists(path) && Application->MessageBox(Text(FileExistsOverwrite), Text(FileExistsCaption), MB_YESNO) == IDNO) return "";
   return path;
 }
 
@@ -67,14 +68,14 @@ std::string BeginExport(TForm_Nembrix& form, std::span<const DrawingObject> rout
 
 bool SaveExportFile(const std::string& path, const std::string& text) {
   if (safesave::SaveFileSafely(path, text)) return true;
-  Application->MessageBox(Text(206), Text(207), MB_OK);
+  Application->MessageBox(Text(ExportNotSaved), Text(ExportWarningCaption), MB_OK);
   FocusReturnRequest = 1;
   return false;
 }
 
 bool ReadBackRoutScript(const std::string& path, std::string& text) {
   if (cadfile::ReadWholeFile(path, text)) return true;
-  Application->MessageBox(Text(212), Text(213), MB_OK);
+  Application->MessageBox(Text(FileNotOpen), Text(FileWarningCaption), MB_OK);
   FocusReturnRequest = 1;
   return false;
 }

@@ -20,7 +20,6 @@
 namespace {
 
 constexpr const char* kDxfFilter = "\"dxf Files\"|*.dxf";
-constexpr const char* kNothingChanged = " Nothing was imported; the drawing was not changed.";
 
 const std::string& Text(int slot) { return AttributeObject.MessageTable[slot]; }
 
@@ -30,27 +29,16 @@ void Warn(const std::string& text, int captionSlot) {
 }
 
 std::string ReadFailureText(const dxf::DxfReadResult& r) {
-  const std::string near = " (near line " + std::to_string(r.Line) + ").";
   switch (r.Error) {
-    case dxf::DxfReadError::NotDxf: return std::string("This file is not a DXF text file.") + kNothingChanged;
-    case dxf::DxfReadError::NoEntities:
-      return std::string("This DXF file has no ENTITIES section, so it holds nothing to import.") + kNothingChanged;
-    case dxf::DxfReadError::Corrupted: return "This DXF file is damaged" + near + kNothingChanged;
-    case dxf::DxfReadError::Truncated:
-      return std::string("This DXF file ends inside its ENTITIES section: it is incomplete.") + kNothingChanged;
-    case dxf::DxfReadError::OutOfRange:
-      return "This DXF file holds coordinates too large for the drawing" + near + kNothingChanged;
-    case dxf::DxfReadError::BadEllipseStep:
-      return std::string("The ellipse step of the configuration must be above 0 degrees.") + kNothingChanged;
+    case dxf::DxfReadError::NotDxf: return std::string(DxfNotDxfText) + DxfNothingImportedText;
+    case dxf::DxfReadError::NoEntities: return std::string(DxfNoEntitiesText) + DxfNothingImportedText;
+    case dxf::DxfReadError::Corrupted: return DxfDamagedText(r.Line) + DxfNothingImportedText;
+    case dxf::DxfReadError::Truncated: return std::string(DxfTruncatedText) + DxfNothingImportedText;
+    case dxf::DxfReadError::OutOfRange: return DxfOutOfRangeText(r.Line) + DxfNothingImportedText;
+    case dxf::DxfReadError::BadEllipseStep: return std::string(DxfEllipseStepText) + DxfNothingImportedText;
     case dxf::DxfReadError::None: break;
   }
   return "";
-}
-
-void Repaint() {
-  Form_Nembrix->RepaintGuard = 1;
-  AttributeObject.UpdateFillExtArea();
-  Form_Nembrix->RepaintGuard = 0;
 }
 
 void DrawImported(TForm_Nembrix& f) {
@@ -72,7 +60,7 @@ void TForm_Nembrix::ImportDXFClickEvent(TObject*) {
   int escape = 27;
   EscKeyPressfunc(escape);
   DrawObject.NotInDrawingMode();
-  Repaint();
+  fullRepaint();
 
   // Importing replaces the drawing: a changed one is offered for saving first.
   if (!savecurrentworkspacefunc(GuardCaller::OpenOrImport)) return;
@@ -104,7 +92,7 @@ void TForm_Nembrix::ImportDXFClickEvent(TObject*) {
   objnum = static_cast<int32_t>(read.Objects.size());
   for (int32_t i = 0; i < objnum; ++i) ObjectArray[i] = read.Objects[i];
   FillSavedAndUndo(*this);
-  Repaint();
+  fullRepaint();
   DrawImported(*this);
 
   std::string closing = Text(read.MeasurementSeen ? DxfZoomOutHint : DxfNoMeasurement);

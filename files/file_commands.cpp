@@ -47,12 +47,6 @@ void CancelCommandInProgress(TForm_Nembrix& m) {
   DrawObject.NotInDrawingMode();
 }
 
-void RepaintWorkArea(TForm_Nembrix& m) {
-  m.RepaintGuard = 1;
-  AttributeObject.UpdateFillExtArea();
-  m.RepaintGuard = 0;
-}
-
 }  // namespace
 
 // The dialogs of the drawing commands and the window's close; the menu entries
@@ -131,18 +125,18 @@ bool TForm_Nembrix::savecurrentworkspacefunc(GuardCaller caller) {
 
 void TForm_Nembrix::Open1Click(TObject*) {
   CancelCommandInProgress(*this);
-  RepaintWorkArea(*this);
+  fullRepaint();
   if (!savecurrentworkspacefunc(GuardCaller::OpenOrImport)) return;
   const bool chosen = OpenDialog1.Execute();
   FocusReturnRequest = 1;
   if (chosen) readcadfilefunc(OpenDialog1.FileName);
-  RepaintWorkArea(*this);
+  fullRepaint();
   StaticText4->SetCaption(Text(TipSelectMenuCommand));
 }
 
 void TForm_Nembrix::FileNewClickEvent(TObject*) {
   CancelCommandInProgress(*this);
-  RepaintWorkArea(*this);
+  fullRepaint();
   if (!savecurrentworkspacefunc(GuardCaller::New)) return;
   varinitnewcadobjects();
   resetStatusLinesAndGrid();
@@ -151,7 +145,7 @@ void TForm_Nembrix::FileNewClickEvent(TObject*) {
   HorizontalParabola = 0;
   ScrollBar1->SetPosition(0);
   ScrollBar2->SetPosition(0);
-  RepaintWorkArea(*this);
+  fullRepaint();
 }
 
 void TForm_Nembrix::Exit1Click(TObject*) {

@@ -53,6 +53,7 @@ enum MessageSlot : int {
   CircleWarningCaption = 203,
   InvalidParabolicPoints = 204,
   ParabolaWarningCaption = 205,
+  ExportNotSaved = 206,
   ExportWarningCaption = 207,
   SaveQuestionOpen = 208,
   SaveQuestionOpenCaption = 209,
@@ -84,6 +85,22 @@ enum MessageSlot : int {
   SnapOffStatus = 266,
   MetricReadOut = 267,
   ImperialReadOut = 268,
+  PaperSizeTitle = 352,
+  PaperSizeStandard = 353,
+  PaperSizeCustom = 355,
+  PaperWidthLabel = 357,
+  PaperHeightLabel = 358,
+  PrintStyleLabel = 359,
+  PageSetupDoneButton = 361,
+  PageSetupCaption = 362,
+  EnterDigitsOnly = 363,
+  MissingInformation = 364,
+  RealDimensionsStyle = 365,
+  RealDimensionsLine1 = 366,
+  RealDimensionsLine2 = 367,
+  FitToPageStyle = 368,
+  FitToPageLine1 = 369,
+  FitToPageLine2 = 370,
   FileExistsOverwrite = 403,
   FileExistsCaption = 404,
   TipProtrudeWindowSecondPoint = 409,
@@ -114,6 +131,7 @@ enum MessageSlot : int {
   ParabolaTitle = 451,
   LineTitle = 452,
   PointTitle = 453,
+  LetterPaperSize = 455,
   CircleTitle = 456,
   WorkCustomCaption = 462,
   DrillCustomCaption = 464,
@@ -153,3 +171,15 @@ inline constexpr const char* DxfImportStoppedFullText =
 inline constexpr const char* ParabolaStepZeroText = "The parabola step of the configuration must be above 0. ";
 inline constexpr const char* ParabolaTooManyVerticesText =
     "A parabola would need more than 100000 vertices at the parabola step of the configuration. ";
+// Why the DXF import refused a file; each is followed by DxfNothingImportedText.
+inline constexpr const char* DxfNothingImportedText = " Nothing was imported; the drawing was not changed.";
+inline constexpr const char* DxfNotDxfText = "This file is not a DXF text file.";
+inline constexpr const char* DxfNoEntitiesText = "This DXF file has no ENTITIES section, so it holds nothing to import.";
+inline constexpr const char* DxfTruncatedText = "This DXF file ends inside its ENTITIES section: it is incomplete.";
+inline constexpr const char* DxfEllipseStepText = "The ellipse step of the configuration must be above 0 degrees.";
+inline std::string DxfDamagedText(long long line) {
+  return "This DXF file is damaged (near line " + std::to_string(line) + ").";
+}
+inline std::string DxfOutOfRangeText(long long line) {
+  return "This DXF file holds coordinates too large for the drawing (near line " + std::to_string(line) + ").";
+}
