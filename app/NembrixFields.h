@@ -83,6 +83,9 @@ struct CursorFields {
   int32_t MouseX = 0, MouseY = 0;
   int32_t PreviousMouseX = 0, PreviousMouseY = 0;
   int32_t FirstPointPixelX = 0, FirstPointPixelY = 0, LastPointPixelX = 0, LastPointPixelY = 0;
+  int32_t SecondPointPixelX = 0, SecondPointPixelY = 0;
+  // The points an arc, circle or parabola has taken so far, machine units.
+  int32_t ClickPoint1X = 0, ClickPoint1Y = 0, ClickPoint2X = 0, ClickPoint2Y = 0, ClickPoint3X = 0, ClickPoint3Y = 0;
   int32_t WindowCornerPixelX = 0, WindowCornerPixelY = 0;
   int32_t LinePointCount = 0;
   int32_t NearestObjectDistance = 0;

@@ -206,28 +206,17 @@ void LineParametersAttributeClass::OnePointEntryInactive() {
   drawwindow::SetGroup(w, {w.Edit_X, w.Edit_Y, w.Edit_Angle, w.Edit_Length}, false);
 }
 
-namespace {
-// Reads the boxes in order into the fields; stops at the first box that is
-// empty or holds no number.
-bool ReadBoxes(std::initializer_list<std::pair<TEdit*, double*>> boxes, std::string& scratch) {
-  for (const auto& [box, field] : boxes) {
-    scratch = box->Text();
-    if (!drawwindow::ReadNumber(box, *field)) return false;
-  }
-  return true;
-}
-}  // namespace
 
 bool LineParametersAttributeClass::GetTwoPointsData(UserEntry& e) {
   TForm_LineParameters& w = *Form_LineParameters;
   e.type = ObjectType::Line;
-  return !ReadBoxes({{w.Edit_X1, &e.x1}, {w.Edit_Y1, &e.y1}, {w.Edit_X2, &e.x2}, {w.Edit_Y2, &e.y2}}, ScratchText);
+  return !drawwindow::ReadBoxes({{w.Edit_X1, &e.x1}, {w.Edit_Y1, &e.y1}, {w.Edit_X2, &e.x2}, {w.Edit_Y2, &e.y2}}, ScratchText);
 }
 
 bool LineParametersAttributeClass::GetOnePointData(UserEntry& e) {
   TForm_LineParameters& w = *Form_LineParameters;
   e.type = ObjectType::Line;
-  const bool read = ReadBoxes(
+  const bool read = drawwindow::ReadBoxes(
       {{w.Edit_X, &e.x1}, {w.Edit_Y, &e.y1}, {w.Edit_Angle, &e.startAngle}, {w.Edit_Length, &e.radius}}, ScratchText);
   return !read || e.startAngle < -360.0 || e.startAngle > 360.0;
 }

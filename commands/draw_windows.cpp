@@ -25,6 +25,14 @@ void SetGroup(TForm& window, std::initializer_list<TEdit*> group, bool on) {
 
 bool ReadNumber(const TEdit* box, double& value) { return vcl::TryStrToFloat(box->Text(), value); }
 
+bool ReadBoxes(std::initializer_list<std::pair<TEdit*, double*>> boxes, std::string& scratch) {
+  for (const auto& [box, field] : boxes) {
+    scratch = box->Text();
+    if (!ReadNumber(box, *field)) return false;
+  }
+  return true;
+}
+
 bool InsideWorkArea(double x, double y) {
   const TForm_Nembrix& f = *Form_Nembrix;
   return x >= 0.0 && x <= f.WorkWidth && y >= 0.0 && y <= f.WorkHeight;

@@ -4,6 +4,8 @@
 // the append of the object they create.
 #pragma once
 #include <initializer_list>
+#include <string>
+#include <utility>
 
 #include "app/NembrixFields.h"
 #include "model/Records.h"
@@ -18,6 +20,9 @@ void LoadIcon(TForm& window);
 void SetGroup(TForm& window, std::initializer_list<TEdit*> group, bool on);
 // The number typed in a box; false when the box is empty or holds no number.
 bool ReadNumber(const TEdit* box, double& value);
+// Reads the boxes in order into their fields, each box's text passing through
+// `scratch`; false at the first box that is empty or holds no number.
+bool ReadBoxes(std::initializer_list<std::pair<TEdit*, double*>> boxes, std::string& scratch);
 // True when (x, y), in the drawing's unit, lies in the work area, edges included.
 bool InsideWorkArea(double x, double y);
 // Hides the window and gives the main window back, in front (and focused).
