@@ -35,16 +35,8 @@ TForm_CircleParameters::TForm_CircleParameters() {
 }
 
 void TForm_CircleParameters::createControls() {
-  auto label = [this](int left, int top, int width) {
-    TLabel* l = new TLabel(this);
-    l->SetBounds(left, top, width, 20);
-    return l;
-  };
-  auto edit = [this](int left, int top) {
-    TEdit* e = new TEdit(this);
-    e->SetBounds(left, top, 96, 24);
-    return e;
-  };
+  auto label = [this](int left, int top, int width) { return drawwindow::NewLabel(*this, left, top, width); };
+  auto edit = [this](int left, int top) { return drawwindow::NewEdit(*this, left, top); };
   RadBut_3Points = new TRadioButton(this);
   RadBut_3Points->SetBounds(16, 12, 320, 20);
   RadBut_3Points->OnClick = [this](TObject* s) { RadBut_3Points_clickEvent(s); };

@@ -32,16 +32,8 @@ TForm_LineParameters::TForm_LineParameters() {
 }
 
 void TForm_LineParameters::createControls() {
-  auto label = [this](int left, int top, int width) {
-    TLabel* l = new TLabel(this);
-    l->SetBounds(left, top, width, 20);
-    return l;
-  };
-  auto edit = [this](int left, int top) {
-    TEdit* e = new TEdit(this);
-    e->SetBounds(left, top, 96, 24);
-    return e;
-  };
+  auto label = [this](int left, int top, int width) { return drawwindow::NewLabel(*this, left, top, width); };
+  auto edit = [this](int left, int top) { return drawwindow::NewEdit(*this, left, top); };
   RadioButton1 = new TRadioButton(this);
   RadioButton1->SetBounds(16, 12, 320, 20);
   RadioButton1->OnClick = [this](TObject* s) { RadioButton1Click(s); };

@@ -15,6 +15,18 @@ void LoadIcon(TForm& window) {
   if (icon.LoadFromFile(Form_Nembrix->InstallFolder + "/nxlogo.ico")) window.SetIcon(icon);
 }
 
+TLabel* NewLabel(TForm& window, int left, int top, int width) {
+  TLabel* l = new TLabel(&window);
+  l->SetBounds(left, top, width, 20);
+  return l;
+}
+
+TEdit* NewEdit(TForm& window, int left, int top) {
+  TEdit* e = new TEdit(&window);
+  e->SetBounds(left, top, 96, 24);
+  return e;
+}
+
 void SetGroup(TForm& window, std::initializer_list<TEdit*> group, bool on) {
   for (TEdit* box : group) {
     box->SetEnabled(on);

@@ -15,6 +15,9 @@ namespace drawwindow {
 
 // The window icon from the installation folder, when it loads.
 void LoadIcon(TForm& window);
+// A label or an edit box of a Draw window at its place in the layout.
+TLabel* NewLabel(TForm& window, int left, int top, int width);
+TEdit* NewEdit(TForm& window, int left, int top);
 // An entry group on (enabled, window colour, its first box active) or off
 // (disabled, greyed).
 void SetGroup(TForm& window, std::initializer_list<TEdit*> group, bool on);
