@@ -116,6 +116,11 @@ class TForm_Nembrix : public TForm, public NembrixFields {
   void varinitnewcadproject();
   // Clears the work area and draws the whole drawing again.
   void fullRepaint();
+  // The working copies of a copy, move or rotation go: the drawing returns to
+  // the last undo snapshot (commands/escape.cpp).
+  void revertWorkingCopies();
+  // Opens the Input Parameters box for the offsets of a copy, move or merge.
+  void askTypedTranslation();
   // Redraws the rubber band, selection window or circle of the command in
   // progress at the current scroll offsets (app/feedback.cpp).
   void linewindowcirclemousedrawfunc();
@@ -390,7 +395,6 @@ class TForm_Nembrix : public TForm, public NembrixFields {
   void toggleExclusiveSnap(int index);
   std::string gridCaption() const;
   void gridStep(int direction);
-  void askTypedTranslation();
   void updateSingleCutCaption();
   void warnCapacity();
   void drawAreaBorder();

@@ -93,8 +93,14 @@ struct CursorFields {
   int32_t EraseObjectIndex = 0, CopySourceObject = 0, BreakObjectIndex = 0;
   int32_t RotationCentreX = -1, RotationCentreY = 0;  // machine units: the point a point picker took
   byte RotationCentreTaken = 0;                        // a point picker took a point this click
+  // Copy, move and merge placement, machine units: the base point, where the
+  // working copies stand now, the target point; the object count before a
+  // copy window appended its working copies.
+  int32_t BasePointX = 0, BasePointY = 0, MoveBasePointX = 0, MoveBasePointY = 0, TargetPointX = 0, TargetPointY = 0;
+  int32_t ObjectCountBeforeCopy = 0;
   double RubberBandRadius = 0.0;
   double CopyReferenceX = 0.0, CopyReferenceY = 0.0;
+  double InitialRotationAngle = 0.0;  // degrees, from the rotation centre to the second base-point click
   double ProtrusionValue = 80.0;
   double ProtrusionWidth = 0.222;
   byte MergePreviewActive = 0, CopyPreviewActive = 0, RotatePreviewActive = 0;

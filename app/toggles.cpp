@@ -262,11 +262,7 @@ void TForm_Nembrix::askTypedTranslation() {
   StaticText4->SetCaption(AttributeObject.MessageTable[TipTranslationOffsets]);
   copysegsel = 1;
   pasteseg = 1;
-  TForm_InputParameter* box = Form_InputParameter;
-  if (box) {
-    box->ShowForm();
-    box->BringToFront();
-  }
+  if (Form_InputParameter) Form_InputParameter->AskTranslation();
   SetEnabled(false);
   oriset = 0;
   drawline = 0;

@@ -2,7 +2,11 @@
 // check and the apply of the typed width and height.
 #include "commands/Form_InputParameter.h"
 
+#include <cmath>
+#include <cstring>
+
 #include "app/Nembrix1.h"
+#include "engine/placement.h"
 #include "model/ComputeClass.h"
 #include "model/NembrixAttributeClass.h"
 #include "model/Trace.h"
@@ -78,7 +82,10 @@ const std::string& text(int slot) { return AttributeObject.MessageTable[slot]; }
 void TForm_InputParameter::Butn_ContinueClickEventfunc() {
   TRACE("TForm_InputParameter::Butn_ContinueClickEventfunc");
   TForm_Nembrix& f = *Form_Nembrix;
-  if (f.InputWorkSizePending) continueWorkSize();
+  if (f.InputWorkSizePending)
+    continueWorkSize();
+  else if (f.InputTranslationOn && f.copyseg)
+    continueTranslation();
   EnableField(Edit_X2, false);
   EnableField(Edit_X3, false);
   Label2->SetCaption("");
@@ -125,11 +132,88 @@ void TForm_InputParameter::CloseWindowClickedfunc() {
     f.StaticText4->SetCaption(AttributeObject.SavedInputTipText);
     f.InputWorkSizePending = 0;
   }
+  else if (f.mergesel) {
+    int escape = 27;
+    f.EscKeyPressfunc(escape);
+  } else if (f.InputTranslationOn && f.copyseg) {
+    cancelTranslation();
+    f.StaticText4->SetCaption(text(f.winchk ? TipCopyWindow : TipCopyObjectAfterPaste));
+  }
   EnableField(Edit_X2, false);
   EnableField(Edit_X3, false);
   Label2->SetCaption("");
   Label3->SetCaption("");
   closingSteps();
+}
+
+void TForm_InputParameter::AskTranslation() {
+  TRACE("TForm_InputParameter::AskTranslation");
+  EnableField(Edit_X2, true);
+  Edit_X1->SetText("");
+  Edit_X2->SetText("");
+  const bool metric = Converter.MetricUnits;
+  Label1->SetCaption(metric ? "X(cm):" : "X(in):");
+  Label2->SetCaption(metric ? "Y(cm):" : "Y(in):");
+  ShowForm();
+  BringToFront();
+  Edit_X1->SetFocus();
+}
+
+namespace {
+
+// Every selected working copy stays inside the int32 range when moved by
+// (dx, dy) machine units.
+bool selectionFits(const TForm_Nembrix& f, double dx, double dy) {
+  const RecordTable& objects = ObjectArray;
+  for (int32_t i = 0; i < f.objnum && i < Capacity; ++i)
+    if (SelectedFlags[i] && !placement::FitsAfterTranslation(objects[i], dx, dy)) return false;
+  return true;
+}
+
+}  // namespace
+
+// The typed offsets, an empty field counting as 0, finish the paste by a click
+// replayed at the last cursor position. Offsets that are no number, or would
+// put a copy outside the coordinate range, cancel the copy with a message.
+void TForm_InputParameter::continueTranslation() {
+  TRACE("TForm_InputParameter::continueTranslation");
+  TForm_Nembrix& f = *Form_Nembrix;
+  const bool xEmpty = Edit_X1->Text().empty(), yEmpty = Edit_X2->Text().empty();
+  double dx = 0.0, dy = 0.0;
+  bool valid = (!xEmpty || !yEmpty || f.mergesel) && (xEmpty || readField(Edit_X1, dx)) &&
+               (yEmpty || readField(Edit_X2, dy));
+  const double factor = Converter.MetricUnits ? Converter.UnitsPerCm : Converter.UnitsPerInch;
+  valid = valid && std::isfinite(dx) && std::isfinite(dy) && selectionFits(f, std::round(dx * factor), std::round(dy * factor));
+  if (!valid) {
+    cancelTranslation();
+    Hide();
+    Application->MessageBox(text(TranslationInvalid), text(TranslationInvalidCaption), MB_OK);
+    FocusReturnRequest = 1;
+    f.SetEnabled(true);
+    f.BringToFront();
+    f.StaticText4->SetCaption(text(f.winchk ? TipCopyWindowRefused : TipCopyObjectRefused));
+    return;
+  }
+  f.InputValue1 = dx;
+  f.InputValue2 = dy;
+  UserEntry e;
+  e.x1 = dx, e.y1 = dy, e.type = ObjectType::Line;
+  Converter.UserToMachine(e);
+  f.TargetPointX = MachineScratchRecord.X1;
+  f.TargetPointY = MachineScratchRecord.Y1;
+  f.BasePointX = f.BasePointY = 0;
+  // The mark keeps the replayed click from opening a new selection window.
+  f.inputtransenter = 1;
+  f.MseDwnClkEventfunc(f.MouseX, f.MouseY);
+}
+
+// The copy goes back to picking: its working copies are reverted.
+void TForm_InputParameter::cancelTranslation() {
+  TForm_Nembrix& f = *Form_Nembrix;
+  f.inputtransenter = f.copysegsel = f.pasteseg = 0;
+  std::memset(SelectedFlags, 0, sizeof SelectedFlags);
+  std::memset(MarkedFlags, 0, sizeof MarkedFlags);
+  f.revertWorkingCopies();
 }
 
 void TForm_InputParameter::closingSteps() {

@@ -16,6 +16,8 @@ class TForm_InputParameter : public TForm {
   // the pending mode of the main window.
   void Butn_ContinueClickEventfunc();
   void CloseWindowClickedfunc();
+  // Opens the box for the x and y offsets of a copy, move or merge placement.
+  void AskTranslation();
   // A second or third field is shown only while it is enabled.
   void OnShowEvent(TObject* sender);
   // The field greyed and unusable, or white and usable.
@@ -24,6 +26,8 @@ class TForm_InputParameter : public TForm {
  private:
   void createControls();
   void continueWorkSize();
+  void continueTranslation();
+  void cancelTranslation();
   void closingSteps();
 };
 

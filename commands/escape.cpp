@@ -33,17 +33,22 @@ void clearSelected(const F& f) { std::memset(SelectedFlags, 0, size_t(inUse(f)))
 void clearMarked(const F& f) { std::memset(MarkedFlags, 0, size_t(inUse(f))); }
 void markersOff(F& f) { f.Marker1X = f.Marker2X = -1.0; }
 
-// The working copies go: the drawing returns to the last snapshot.
-void revert(F& f) {
-  DrawObject.Undo();
-  f.UndoClkfunc();
-}
+void revert(F& f) { f.revertWorkingCopies(); }
 
 void eraseMarker1(F& f) {
   f.Canvas()->Pen.Color = f.pencolorfunc(&f, clBtnFace, 1);
   DrawObject.Marking(f.Marker1X, f.Marker1Y);
   f.Marker1X = -1.0;
 }
+
+}  // namespace
+
+void TForm_Nembrix::revertWorkingCopies() {
+  DrawObject.Undo();
+  UndoClkfunc();
+}
+
+namespace {
 
 int32_t wizardKind() { return Form_Pocket ? Form_Pocket->WizardClickMode : -1; }
 

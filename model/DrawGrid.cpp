@@ -64,6 +64,8 @@ void DrawObjectClass::Grid(int32_t spacing, uint8_t show) {
 }
 
 void DrawObjectClass::Marking(double x, double y) {
+  // -1 in x means no marker; drawn, its arm would show at the left edge.
+  if (x == -1.0) return;
   TCanvas& c = *Form_Nembrix->Canvas();
   const draw::View v = draw::CurrentView();
   const int32_t px = v.X(x), py = v.Y(y);
