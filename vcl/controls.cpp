@@ -55,6 +55,7 @@ class MouseForwarder : public QObject {
 // ---------------------------------------------------------------- TControl
 
 TControl::~TControl() {
+  if (parent_) std::erase(parent_->children_, this);
   // The widget goes with its control, unless its Qt parent has already taken
   // it down.
   if (owned_) delete widget_;
@@ -68,13 +69,28 @@ TControl* TControl::OfWidget(const QWidget* widget) {
   return widget ? static_cast<TControl*>(widget->property(kControlProperty).value<void*>()) : nullptr;
 }
 
-void TControl::attach(QWidget* widget, QWidget* parent) {
+void TControl::attach(QWidget* widget, TWinControl* parent) {
   widget_ = widget;
   owned_ = widget;
   widget_->setProperty(kControlProperty, QVariant::fromValue(static_cast<void*>(this)));
-  if (parent) widget_->setParent(parent);
+  if (parent) {
+    adoptBy(parent);
+    widget_->setParent(parent->ClientArea());
+  }
   widget_->installEventFilter(new MouseForwarder(this));
   widget_->show();
+}
+
+void TControl::adoptBy(TWinControl* parent) {
+  parent_ = parent;
+  parent->children_.push_back(this);
+}
+
+TWinControl::~TWinControl() { deleteChildren(); }
+
+// Each child leaves the list as it goes; the newest goes first.
+void TWinControl::deleteChildren() {
+  while (!children_.empty()) delete children_.back();
 }
 
 int TControl::Left() const { return widget_->x(); }
@@ -124,7 +140,7 @@ void TControl::BringToFront() { widget_->raise(); }
 TPanel::TPanel(TWinControl* parent) {
   auto* frame = new QFrame();
   frame->setFrameStyle(QFrame::Panel | QFrame::Raised);
-  attach(frame, parent ? parent->ClientArea() : nullptr);
+  attach(frame, parent);
   applyColor();
 }
 void TPanel::SetCaption(const std::string& c) { caption_ = c; }
@@ -133,7 +149,7 @@ void TPanel::SetBevelOuter(TBevelStyle style) {
                                                (style == TBevelStyle::bsRaised ? QFrame::Raised : QFrame::Sunken));
 }
 
-TGroupBox::TGroupBox(TWinControl* parent) { attach(new QGroupBox(), parent ? parent->ClientArea() : nullptr); }
+TGroupBox::TGroupBox(TWinControl* parent) { attach(new QGroupBox(), parent); }
 std::string TGroupBox::Caption() const { return static_cast<QGroupBox*>(widget_)->title().toStdString(); }
 void TGroupBox::SetCaption(const std::string& c) { static_cast<QGroupBox*>(widget_)->setTitle(qs(c)); }
 
@@ -141,7 +157,7 @@ void TGroupBox::SetCaption(const std::string& c) { static_cast<QGroupBox*>(widge
 
 TLabel::TLabel(TWinControl* parent) {
   label_ = new QLabel();
-  attach(label_, parent ? parent->ClientArea() : nullptr);
+  attach(label_, parent);
 }
 void TLabel::SetCaption(const std::string& c) {
   caption_ = c;
@@ -155,7 +171,7 @@ TStaticText::TStaticText(TWinControl* parent) : TLabel(parent) {
 
 TEdit::TEdit(TWinControl* parent) {
   edit_ = new QLineEdit();
-  attach(edit_, parent ? parent->ClientArea() : nullptr);
+  attach(edit_, parent);
   color_ = clWindow;
   QObject::connect(edit_, &QLineEdit::textChanged, edit_, [this] {
     if (OnChange) OnChange(this);
@@ -198,7 +214,7 @@ void TEdit::applyColor() {
 
 TMemo::TMemo(TWinControl* parent) {
   memo_ = new QPlainTextEdit();
-  attach(memo_, parent ? parent->ClientArea() : nullptr);
+  attach(memo_, parent);
 }
 std::vector<std::string> TMemo::Lines() const {
   std::vector<std::string> out;
@@ -220,7 +236,7 @@ std::string TMemo::Text() const { return memo_->toPlainText().toStdString(); }
 
 TButton::TButton(TWinControl* parent) {
   button_ = new QPushButton();
-  attach(button_, parent ? parent->ClientArea() : nullptr);
+  attach(button_, parent);
   QObject::connect(button_, &QPushButton::clicked, button_, [this] {
     if (OnClick) OnClick(this);
   });
@@ -238,7 +254,7 @@ void TBitBtn::SetGlyph(const TBitmap& bitmap) {
 
 TCheckBox::TCheckBox(TWinControl* parent) {
   box_ = new QCheckBox();
-  attach(box_, parent ? parent->ClientArea() : nullptr);
+  attach(box_, parent);
   QObject::connect(box_, &QCheckBox::toggled, box_, [this] {
     if (OnClick) OnClick(this);
   });
@@ -252,7 +268,7 @@ void TCheckBox::SetChecked(bool v) { box_->setChecked(v); }
 
 TRadioButton::TRadioButton(TWinControl* parent) {
   radio_ = new QRadioButton();
-  attach(radio_, parent ? parent->ClientArea() : nullptr);
+  attach(radio_, parent);
   QObject::connect(radio_, &QRadioButton::toggled, radio_, [this](bool on) {
     if (on && OnClick) OnClick(this);
   });
@@ -285,7 +301,7 @@ void ShowFromStart(QComboBox* combo) {
 TComboBox::TComboBox(TWinControl* parent) {
   combo_ = new QComboBox();
   combo_->setEditable(true);
-  attach(combo_, parent ? parent->ClientArea() : nullptr);
+  attach(combo_, parent);
   QObject::connect(combo_, &QComboBox::currentTextChanged, combo_, [this] {
     if (!quiet_ && OnChange) OnChange(this);
   });
@@ -343,7 +359,7 @@ void TComboBox::SetText(const std::string& t) {
 
 TListBox::TListBox(TWinControl* parent) {
   list_ = new QListWidget();
-  attach(list_, parent ? parent->ClientArea() : nullptr);
+  attach(list_, parent);
   QObject::connect(list_, &QListWidget::itemClicked, list_, [this] {
     if (OnClick) OnClick(this);
   });
@@ -368,7 +384,7 @@ void TListBox::SetItemIndex(int index) { list_->setCurrentRow(index); }
 TScrollBar::TScrollBar(TWinControl* parent, TScrollKind kind) : kind_(kind) {
   bar_ = new QScrollBar(kind == TScrollKind::sbHorizontal ? Qt::Horizontal : Qt::Vertical);
   bar_->setRange(0, 100);
-  attach(bar_, parent ? parent->ClientArea() : nullptr);
+  attach(bar_, parent);
   QObject::connect(bar_, &QScrollBar::actionTriggered, bar_, [this](int action) {
     if (quiet_ || !OnScroll) return;
     TScrollCode code = TScrollCode::scTrack;
@@ -407,7 +423,7 @@ void TScrollBar::SetSmallChange(int v) { bar_->setSingleStep(v); }
 
 TImage::TImage(TWinControl* parent) {
   label_ = new QLabel();
-  attach(label_, parent ? parent->ClientArea() : nullptr);
+  attach(label_, parent);
   struct ClickFilter : QObject {
     TImage* owner;
     explicit ClickFilter(TImage* i) : QObject(i->Widget()), owner(i) {}
@@ -464,7 +480,7 @@ class ShapeWidget : public QWidget {
 
 TShape::TShape(TWinControl* parent) {
   Brush.Color = clWhite;
-  attach(new ShapeWidget(this), parent ? parent->ClientArea() : nullptr);
+  attach(new ShapeWidget(this), parent);
 }
 void TShape::Refresh() { widget_->update(); }
 void TShape::SetHeightClamped(int h) {
@@ -475,7 +491,7 @@ void TShape::SetHeightClamped(int h) {
 TBevel::TBevel(TWinControl* parent) {
   auto* frame = new QFrame();
   frame->setFrameStyle(QFrame::Box | QFrame::Sunken);
-  attach(frame, parent ? parent->ClientArea() : nullptr);
+  attach(frame, parent);
 }
 void TBevel::SetStyle(TBevelStyle style) {
   style_ = style;
@@ -487,7 +503,7 @@ void TBevel::SetStyle(TBevelStyle style) {
 
 TPageControl::TPageControl(TWinControl* parent) {
   tabs_ = new QTabWidget();
-  attach(tabs_, parent ? parent->ClientArea() : nullptr);
+  attach(tabs_, parent);
   QObject::connect(tabs_, &QTabWidget::currentChanged, tabs_, [this](int index) {
     if (quiet_) return;
     TTabSheet* old = current_ >= 0 && current_ < int(pages_.size()) ? pages_[size_t(current_)] : nullptr;
@@ -511,6 +527,8 @@ void TPageControl::SetActivePageIndex(int index) {
   if (old && old != now && old->OnHide) old->OnHide(old);
   if (now != old && now->OnShow) now->OnShow(now);
 }
+// The sheets go while the page control still knows its pages.
+TPageControl::~TPageControl() { deleteChildren(); }
 TTabSheet* TPageControl::Page(int index) const {
   return index >= 0 && index < int(pages_.size()) ? pages_[size_t(index)] : nullptr;
 }
@@ -526,6 +544,15 @@ TTabSheet::TTabSheet(TPageControl* owner, const std::string& caption) : owner_(o
   owner->quiet_ = false;
   owner->pages_.push_back(this);
   if (owner->current_ < 0) owner->current_ = 0;
+  adoptBy(owner);
+}
+// The tab goes quietly, and the page control no longer lists the sheet.
+TTabSheet::~TTabSheet() {
+  std::erase(owner_->pages_, this);
+  owner_->quiet_ = true;
+  if (owned_) delete widget_;
+  owner_->quiet_ = false;
+  owner_->current_ = owner_->tabs_->currentIndex();
 }
 void TTabSheet::SetCaption(const std::string& c) {
   caption_ = c;

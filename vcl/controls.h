@@ -31,6 +31,7 @@ namespace vcl {
 
 class TForm;
 class TMainMenu;
+class TWinControl;
 
 class TComponent : public TObject {
  public:
@@ -77,10 +78,13 @@ class TControl : public TComponent {
 
  protected:
   TControl() = default;
-  // Takes ownership of the widget and places it on the parent's client area.
-  void attach(QWidget* widget, QWidget* parent);
+  // Takes ownership of the widget and places it on the parent's client area;
+  // the parent then owns the control.
+  void attach(QWidget* widget, TWinControl* parent);
+  void adoptBy(TWinControl* parent);
   virtual void applyColor();
 
+  TWinControl* parent_ = nullptr;
   QWidget* widget_ = nullptr;
   QPointer<QObject> owned_;  // the widget while it exists
   std::string hint_;
@@ -89,11 +93,20 @@ class TControl : public TComponent {
   bool visible_ = true;
 };
 
-// A control other controls can be placed on.
+// A control other controls can be placed on. It owns the controls created on
+// it: those still alive are deleted with it, before its own widget.
 class TWinControl : public TControl {
  public:
+  ~TWinControl() override;
   // The widget children are placed on.
   virtual QWidget* ClientArea() const { return widget_; }
+
+ protected:
+  void deleteChildren();
+
+ private:
+  friend class TControl;
+  std::vector<TControl*> children_;
 };
 
 class TPanel : public TWinControl {
@@ -322,6 +335,7 @@ class TTabSheet;
 class TPageControl : public TWinControl {
  public:
   explicit TPageControl(TWinControl* parent);
+  ~TPageControl() override;
   int ActivePageIndex() const;
   void SetActivePageIndex(int index);
   int PageCount() const { return int(pages_.size()); }
@@ -339,6 +353,7 @@ class TPageControl : public TWinControl {
 class TTabSheet : public TWinControl {
  public:
   TTabSheet(TPageControl* owner, const std::string& caption);
+  ~TTabSheet() override;
   std::string Caption() const { return caption_; }
   void SetCaption(const std::string& c);
   bool TabVisible() const { return tabVisible_; }

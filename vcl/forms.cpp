@@ -210,6 +210,7 @@ TForm::TForm() {
 }
 
 TForm::~TForm() {
+  deleteChildren();
   delete form_;
   widget_ = nullptr;
 }

@@ -206,4 +206,32 @@ TEST_F(ControlsTest, ClosingAFormAsksOnCloseWhichMayRefuse) {
   EXPECT_FALSE(form.Widget()->isVisible());
 }
 
+// A form owns the controls created on it, nested ones included: they go with
+// it, and one deleted earlier leaves its parent, so nothing leaks or goes
+// twice. Sheets go with their page control without firing OnHide.
+TEST(ControlOwnership, ControlsGoWithTheirParentAndLeaveItWhenDeletedFirst) {
+  struct Probe : TEdit {
+    Probe(TWinControl* parent, std::vector<std::string>& gone, std::string name)
+        : TEdit(parent), gone_(gone), name_(std::move(name)) {}
+    ~Probe() override { gone_.push_back(name_); }
+    std::vector<std::string>& gone_;
+    std::string name_;
+  };
+  std::vector<std::string> gone;
+  auto* form = new TForm;
+  auto* panel = new TPanel(form);
+  new Probe(panel, gone, "on panel");
+  auto* early = new Probe(form, gone, "early");
+  new Probe(form, gone, "on form");
+  auto* pages = new TPageControl(form);
+  auto* sheet = new TTabSheet(pages, "one");
+  new TTabSheet(pages, "two");
+  new Probe(sheet, gone, "on sheet");
+  sheet->OnHide = [&](TObject*) { gone.push_back("hide"); };
+  delete early;
+  EXPECT_EQ(gone, (std::vector<std::string>{"early"}));
+  delete form;
+  EXPECT_EQ(gone, (std::vector<std::string>{"early", "on sheet", "on form", "on panel"}));
+}
+
 }  // namespace
