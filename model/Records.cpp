@@ -1,7 +1,12 @@
 // The blank record and the program-lifetime record tables and side arrays.
 #include "model/Records.h"
 
+#include <sys/mman.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #include "model/convcl.h"
@@ -16,9 +21,23 @@ bool operator==(const DrawingObject& a, const DrawingObject& b) {
 const DrawingObject BlankRecord = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0.0, 0.0, 0.0, 0.3175, 0.4, 0};
 
 namespace {
-// 25 blocks of Capacity records in zero-filled static storage: pages the
-// program never writes cost no memory.
-DrawingObject storage[25][Capacity];
+// One block of Capacity records, mapped zero-filled on its own and ending right
+// before an inaccessible page: pages the program never writes cost no memory, a
+// run past a table's end stops the program instead of spilling into the next
+// table, and the blocks (plain numbers, no pointers) stay out of what the leak
+// checker of the sanitized test build scans at every exit.
+DrawingObject* MapBlock() {
+  const size_t page = static_cast<size_t>(sysconf(_SC_PAGESIZE));
+  const size_t bytes = sizeof(DrawingObject) * Capacity;
+  const size_t span = (bytes + page - 1) / page * page;
+  void* base = mmap(nullptr, span + page, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+  if (base == MAP_FAILED || mprotect(static_cast<char*>(base) + span, page, PROT_NONE) != 0) {
+    std::fputs("Nembrix: no memory for the record tables\n", stderr);
+    std::abort();
+  }
+  return reinterpret_cast<DrawingObject*>(static_cast<char*>(base) + (span - bytes));
+}
+
 // Takes the writes of an index outside the table.
 DrawingObject outsideRecord;
 }  // namespace
@@ -59,20 +78,20 @@ void RecordTable::RemoveAt(int32_t k, int32_t count) {
 
 // The tables, in the order the program creates them: the object table, its
 // saved copy, the work copy, the rout table, its saved copy, then ten undo
-// copies of each. Their storage is fixed at load time.
-RecordTable ObjectArray(storage[0]);
-RecordTable SavedObjectArray(storage[1]);
-RecordTable WorkObjectArray(storage[2]);
-RecordTable RoutArray(storage[3]);
-RecordTable SavedRoutArray(storage[4]);
+// copies of each. Their storage is fixed at start-up.
+RecordTable ObjectArray(MapBlock());
+RecordTable SavedObjectArray(MapBlock());
+RecordTable WorkObjectArray(MapBlock());
+RecordTable RoutArray(MapBlock());
+RecordTable SavedRoutArray(MapBlock());
 RecordTable UndoObjectArrays[10] = {
-    RecordTable(storage[5]),  RecordTable(storage[6]),  RecordTable(storage[7]),  RecordTable(storage[8]),
-    RecordTable(storage[9]),  RecordTable(storage[10]), RecordTable(storage[11]), RecordTable(storage[12]),
-    RecordTable(storage[13]), RecordTable(storage[14])};
+    RecordTable(MapBlock()), RecordTable(MapBlock()), RecordTable(MapBlock()), RecordTable(MapBlock()),
+    RecordTable(MapBlock()), RecordTable(MapBlock()), RecordTable(MapBlock()), RecordTable(MapBlock()),
+    RecordTable(MapBlock()), RecordTable(MapBlock())};
 RecordTable UndoRoutArrays[10] = {
-    RecordTable(storage[15]), RecordTable(storage[16]), RecordTable(storage[17]), RecordTable(storage[18]),
-    RecordTable(storage[19]), RecordTable(storage[20]), RecordTable(storage[21]), RecordTable(storage[22]),
-    RecordTable(storage[23]), RecordTable(storage[24])};
+    RecordTable(MapBlock()), RecordTable(MapBlock()), RecordTable(MapBlock()), RecordTable(MapBlock()),
+    RecordTable(MapBlock()), RecordTable(MapBlock()), RecordTable(MapBlock()), RecordTable(MapBlock()),
+    RecordTable(MapBlock()), RecordTable(MapBlock())};
 
 uint8_t SelectedFlags[Capacity];
 uint8_t MarkedFlags[Capacity];
