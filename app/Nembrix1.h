@@ -292,6 +292,10 @@ class TForm_Nembrix : public TForm, public NembrixFields {
   byte ThroughCutWarningShown = 0;  // the through-cut warning shows once a run
   void Export1Click(TObject* sender);  // rout script and milling G-code
   void Export2Click(TObject* sender);  // rout script and lathe G-code
+  // File > Import G-Code: a program read into a new drawing, and its report (cam/import_gcode.cpp).
+  TOpenDialog OpenDialog4;  // the program (.nc)
+  TSaveDialog SaveDialog5;  // the report (.txt)
+  void ImportGCode1Click(TObject* sender);
 
   // ---- subsystem 6: drawing files
   // The sum of a drawing file's numbers up to its end marker; -1 when unreadable.
@@ -306,6 +310,9 @@ class TForm_Nembrix : public TForm, public NembrixFields {
   // and every undo slot, and clears the redo state; on a refused file it shows
   // why and changes nothing (app/open_commandline.cpp).
   bool readcadfilefunc(const std::string& path);
+  // The drawing just loaded becomes the saved state and every undo slot, and
+  // no redo state of the previous drawing survives (app/open_commandline.cpp).
+  void adoptLoadedDrawing();
   // The File menu's drawing commands and the unsaved-changes guard
   // (files/file_commands.cpp, files/saved_state.cpp).
   TOpenDialog OpenDialog1;

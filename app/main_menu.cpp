@@ -30,7 +30,7 @@ const CommandRow kCommands[] = {
   {&F::New1, &F::File1, "&New", 0, &F::FileNewClickEvent, Tick::Kept},
   {&F::Import1, &F::File1, "&Import .DXF", 0, &F::ImportDXFClickEvent, Tick::Kept},
   {&F::ExportDXF1, &F::File1, "Export .DXF", 0, &F::FileExportDXFClickEvent, Tick::Kept},
-  {&F::ImportGCode1, &F::File1, "Import G-Code", 0, nullptr, Tick::Kept},
+  {&F::ImportGCode1, &F::File1, "Import G-Code", 0, &F::ImportGCode1Click, Tick::Kept},
   {&F::Save2, &F::File1, "&Save", 0, &F::FileSaveClickEvent, Tick::Kept},
   {&F::Save1, &F::File1, "Save &As", 0, &F::FileSaveAsClickEvent, Tick::Kept},
   {&F::Merge1, &F::File1, "&Merge", 0, nullptr, Tick::Kept},

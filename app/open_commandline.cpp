@@ -134,7 +134,11 @@ bool TForm_Nembrix::readcadfilefunc(const std::string& path) {
   CurrentFileName = path;
   TakeHeader(*this, read.Drawing.Header);
   cadfile::TablesFromCadDrawing(read.Drawing, objnum, tracecnt);
+  adoptLoadedDrawing();
+  return true;
+}
+
+void TForm_Nembrix::adoptLoadedDrawing() {
   ClearRedoState(*this);
   FillSavedAndUndo(*this);
-  return true;
 }

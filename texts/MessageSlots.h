@@ -183,12 +183,18 @@ enum MessageSlot : int {
   NothingSelectedCaption = 538,
   ProtrusionHint = 539,
   ProtrusionHintCaption = 540,
+  GCodeReportQuestion = 561,
+  GCodeReportCaption = 562,
 };
 
 // Texts the message table has no slot for.
 // Said when a builder would append past the capacity of its table.
 inline constexpr const char* TableFullText =
     "The drawing is full: it holds 100000 objects, the most it can hold. Nothing was added.";
+// Said when a G-code program would make more objects than the tables hold.
+inline constexpr const char* GCodeTableFullText =
+    "The drawing is full: it holds 100000 objects, the most it can hold. The rest of the G-code program was not "
+    "imported.";
 // Said when the printer fails while the drawing is printed.
 inline constexpr const char* PrintFailedText = "The drawing could not be printed.";
 // Said when a help file is missing or the desktop cannot open it.

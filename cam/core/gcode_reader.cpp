@@ -1,0 +1,430 @@
+// Reading a G-code program into objects and routs: the word scanner of one
+// line, the machine state it drives, the line and arc records it builds, the
+// duplicate test, and the report of what became of every line.
+#include "cam/core/gcode_reader.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <unordered_map>
+
+#include "model/convcl.h"
+
+namespace cam {
+
+namespace {
+
+constexpr double UnitsPerInch = 14400.0;
+constexpr double UnitsPerMm = UnitsPerInch / 25.4;
+constexpr double UnitsPerCm = UnitsPerInch / 2.54;
+constexpr double Pi = 3.14159265359;
+constexpr double DegreesPerRadian = 180.0 / Pi;
+
+// ---- one line's words
+
+struct Word {
+  bool given = false;
+  double value = 0;
+};
+
+struct Block {
+  bool malformed = false;
+  int motion = -1;        // G00 .. G03 on this line, the first one
+  bool axisOther = false;  // a G code whose axis words are not a move (G04, G10, G28, G30, G52, G53, G92)
+  int plane = -1;         // 17, 18 or 19 on this line
+  int units = -1;         // 20 or 21, the last one
+  int distance = -1;      // 90 or 91, the last one
+  Word x, y, z, i, j, r;
+  bool AnyAxis() const { return x.given || y.given || z.given; }
+};
+
+bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\v' || c == '\f'; }
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+
+// A decimal number at `at`: an optional sign, digits with at most one point,
+// at least one digit. Exponents, "inf" and "nan" are not G-code. On success
+// `at` is past the number; a value too large for a double is not a number.
+bool ReadNumber(std::string_view s, size_t& at, double& value) {
+  size_t p = at;
+  bool negative = false;
+  if (p < s.size() && (s[p] == '+' || s[p] == '-')) negative = s[p++] == '-';
+  const size_t first = p;
+  size_t digits = 0;
+  while (p < s.size() && IsDigit(s[p])) ++p, ++digits;
+  if (p < s.size() && s[p] == '.') {
+    ++p;
+    while (p < s.size() && IsDigit(s[p])) ++p, ++digits;
+  }
+  if (digits == 0) return false;
+  // "1e5" or "1.2.3": not a number a controller reads.
+  if (p < s.size() && (s[p] == 'e' || s[p] == 'E' || s[p] == '.')) return false;
+  const auto r = std::from_chars(s.data() + first, s.data() + p, value, std::chars_format::fixed);
+  if (r.ec != std::errc() || r.ptr != s.data() + p || !std::isfinite(value)) return false;
+  if (negative) value = -value;
+  at = p;
+  return true;
+}
+
+void Take(Word& w, double v) {
+  // A letter given twice on a line: the first one counts.
+  if (w.given) return;
+  w.given = true;
+  w.value = v;
+}
+
+void TakeG(Block& b, double v) {
+  if (v != std::floor(v)) return;  // G90.1, G28.1 ...: not ours, and harmless to pass over
+  const int code = v >= 0 && v < 1000 ? int(v) : -1;
+  switch (code) {
+    case 0:
+    case 1:
+    case 2:
+    case 3:
+      if (b.motion < 0) b.motion = code;
+      break;
+    case 4:
+    case 10:
+    case 28:
+    case 30:
+    case 52:
+    case 53:
+    case 92: b.axisOther = true; break;
+    case 17:
+    case 18:
+    case 19: b.plane = code; break;
+    case 20:
+    case 21: b.units = code; break;
+    case 90:
+    case 91: b.distance = code; break;
+    default: break;
+  }
+}
+
+// Scans one line. `inComment` carries a parenthesised comment over lines.
+Block ScanLine(std::string_view s, bool& inComment) {
+  Block b;
+  size_t at = 0;
+  while (at < s.size()) {
+    if (inComment) {
+      const size_t close = s.find(')', at);
+      if (close == std::string_view::npos) break;
+      inComment = false;
+      at = close + 1;
+      continue;
+    }
+    const char c = s[at];
+    if (IsBlank(c) || c == '%' || (c == '/' && at == 0)) {
+      ++at;
+      continue;
+    }
+    if (c == '(') {
+      inComment = true;
+      ++at;
+      continue;
+    }
+    if (c == ';') break;
+    if (!IsLetter(c)) {
+      b.malformed = true;
+      ++at;
+      continue;
+    }
+    const char letter = char(c & ~0x20);
+    ++at;
+    while (at < s.size() && IsBlank(s[at])) ++at;
+    double v = 0;
+    if (!ReadNumber(s, at, v)) {
+      // A letter without its number: the line is not a block a controller runs.
+      b.malformed = true;
+      continue;
+    }
+    switch (letter) {
+      case 'G': TakeG(b, v); break;
+      case 'X': Take(b.x, v); break;
+      case 'Y': Take(b.y, v); break;
+      case 'Z': Take(b.z, v); break;
+      case 'I': Take(b.i, v); break;
+      case 'J': Take(b.j, v); break;
+      case 'R': Take(b.r, v); break;
+      default: break;  // N, M, F, S, T, P, K, A ...: no part in the geometry
+    }
+  }
+  return b;
+}
+
+// ---- the records
+
+// A value that rounds into the int32 range.
+bool Fits(double v) { return v > -2147483648.5 && v < 2147483647.5; }
+
+struct Point2 {
+  double x = 0, y = 0;
+};
+
+struct RecordKey {
+  std::array<int32_t, 10> f;
+  bool operator==(const RecordKey&) const = default;
+};
+
+RecordKey KeyOf(const DrawingObject& o) {
+  return {{o.X1, o.Y1, o.X2, o.Y2, o.X3, o.Y3, o.Radius, o.StartAngle, o.EndAngle, o.Type}};
+}
+
+struct KeyHash {
+  size_t operator()(const RecordKey& k) const {
+    uint64_t h = 1469598103934665603ull;
+    for (int32_t v : k.f) h = (h ^ uint32_t(v)) * 1099511628211ull;
+    return size_t(h ^ (h >> 29));
+  }
+};
+
+// Headings in degrees, in (-180, 180].
+double Heading(double dx, double dy) {
+  const double a = std::atan2(dy, dx) * DegreesPerRadian;
+  return a <= -180.0 ? 180.0 : a;
+}
+
+class Reader {
+ public:
+  Reader(const GCodeImportSettings& s, GCodeImport& out) : s_(s), out_(out) {}
+
+  void Run(std::string_view program) {
+    const std::vector<std::string_view> lines = ProgramLines(program);
+    out_.Marks.assign(lines.size(), LineMark::Nothing);
+    for (size_t n = 0; n < lines.size(); ++n) {
+      Block b = ScanLine(lines[n], inComment_);
+      if (b.malformed) continue;
+      if (!Apply(b, out_.Marks[n])) {
+        out_.Full = true;
+        out_.FullAtLine = n;
+        out_.Marks[n] = LineMark::Nothing;
+        return;
+      }
+    }
+  }
+
+ private:
+  double Scale() const { return millimetres_ ? UnitsPerMm : UnitsPerInch; }
+
+  // The target of the axis words: absolute or added to the current position.
+  double Target(const Word& w, double current) const {
+    if (!w.given) return current;
+    const double v = w.value * Scale();
+    return absolute_ ? v : current + v;
+  }
+
+  // False only when the tables are full.
+  bool Apply(const Block& b, LineMark& mark) {
+    if (b.units >= 0) millimetres_ = b.units == 21;
+    if (b.distance >= 0) absolute_ = b.distance == 90;
+    if (b.plane >= 0) plane_ = b.plane;
+    if (b.motion >= 0) motion_ = b.motion;
+    if (b.axisOther) return true;
+    const bool arcWords = b.i.given || b.j.given || b.r.given;
+    if (motion_ < 0 || !(b.AnyAxis() || (motion_ >= 2 && arcWords))) return true;
+    const double tx = Target(b.x, x_), ty = Target(b.y, y_), tz = Target(b.z, z_);
+    if (!Fits(tx) || !Fits(ty) || !Fits(tz)) return true;
+    switch (motion_) {
+      case 0:
+        x_ = tx, y_ = ty, z_ = tz;
+        lastRapidZ_ = z_;
+        return true;
+      case 1: return Straight(tx, ty, tz, mark);
+      default:
+        if (plane_ != 17) {
+          // An arc in another plane: the tool ends at the block's end, no object.
+          x_ = tx, y_ = ty, z_ = tz;
+          return true;
+        }
+        return Arc(b, tx, ty, tz, motion_ == 2, mark);
+    }
+  }
+
+  void FixReference() {
+    if (referenceSet_) return;
+    referenceZ_ = lastRapidZ_;
+    referenceSet_ = true;
+  }
+
+  bool Straight(double tx, double ty, double tz, LineMark& mark) {
+    const bool movesXY = std::fabs(tx - x_) > 1e-9 || std::fabs(ty - y_) > 1e-9;
+    const Point2 from{x_, y_};
+    x_ = tx, y_ = ty, z_ = tz;
+    if (!movesXY) return true;  // a plunge or a retract: the depth of what follows
+    FixReference();
+    DrawingObject o = BlankRecord;
+    o.Type = Line;
+    o.X1 = RoundHalfAway(from.x), o.Y1 = RoundHalfAway(from.y);
+    o.X2 = RoundHalfAway(x_), o.Y2 = RoundHalfAway(y_);
+    if (o.X1 == o.X2 && o.Y1 == o.Y2) return true;  // shorter than a machine unit
+    return Add(o, o, LineMark::Linear, mark);
+  }
+
+  // The centre of an R arc from the current point to (tx, ty): the shorter
+  // way round for R > 0, the longer for R < 0. False when no circle of that
+  // radius joins the two points.
+  bool CentreFromRadius(double r, double tx, double ty, bool clockwise, Point2& centre) const {
+    const double dx = tx - x_, dy = ty - y_, chord = std::hypot(dx, dy);
+    const double radius = std::fabs(r);
+    if (!(chord > 0.5) || !(radius > 0)) return false;
+    const double half = chord / 2;
+    double h2 = radius * radius - half * half;
+    // A half circle written with a rounded radius.
+    if (h2 < 0) {
+      if (half - radius > 0.5) return false;
+      h2 = 0;
+    }
+    double h = std::sqrt(h2);
+    if (clockwise == (r > 0)) h = -h;  // left of the chord turns counter-clockwise the short way
+    centre = {x_ + dx / 2 - h * dy / chord, y_ + dy / 2 + h * dx / chord};
+    return true;
+  }
+
+  bool Arc(const Block& b, double tx, double ty, double tz, bool clockwise, LineMark& mark) {
+    Point2 centre;
+    if (b.i.given || b.j.given) {
+      const double i = b.i.given ? b.i.value * Scale() : 0, j = b.j.given ? b.j.value * Scale() : 0;
+      if (std::fabs(i) <= 1e-9 && std::fabs(j) <= 1e-9) return true;
+      centre = {x_ + i, y_ + j};
+    } else if (b.r.given) {
+      if (!CentreFromRadius(b.r.value * Scale(), tx, ty, clockwise, centre)) return true;
+    } else {
+      return true;
+    }
+    const double r = std::hypot(x_ - centre.x, y_ - centre.y);
+    // An end at the centre has no heading: no arc can be made of it.
+    if (!(std::hypot(tx - centre.x, ty - centre.y) > 1e-6)) return true;
+    double s = Heading(x_ - centre.x, y_ - centre.y), e = Heading(tx - centre.x, ty - centre.y);
+    if (clockwise) {
+      if (e >= s) {
+        if (e >= 0) e -= 360;
+        else if (s <= 0) s += 360;
+      }
+    } else if (e <= s) {
+      if (e <= 0) e += 360;
+      else if (s >= 0) s -= 360;
+    }
+    const Point2 end{centre.x + r * std::cos(e / DegreesPerRadian), centre.y + r * std::sin(e / DegreesPerRadian)};
+    if (!Fits(centre.x) || !Fits(centre.y) || !Fits(r) || !Fits(end.x) || !Fits(end.y)) return true;
+    if (RoundHalfAway(r) == 0) return true;
+
+    DrawingObject o = BlankRecord;
+    o.Type = Circle;
+    o.X3 = RoundHalfAway(centre.x), o.Y3 = RoundHalfAway(centre.y);
+    o.Radius = RoundHalfAway(r);
+    const int32_t start = RoundHalfAway(s * 3600), finish = RoundHalfAway(e * 3600);
+    const int32_t sx = RoundHalfAway(x_), sy = RoundHalfAway(y_);
+    const int32_t ex = RoundHalfAway(end.x), ey = RoundHalfAway(end.y);
+    // The stored arc runs counter-clockwise from its start angle to its end
+    // angle; the rout element runs the way the program cut it.
+    DrawingObject rout = o;
+    rout.X1 = sx, rout.Y1 = sy, rout.X2 = ex, rout.Y2 = ey;
+    rout.StartAngle = start, rout.EndAngle = finish;
+    if (clockwise) {
+      o.X1 = ex, o.Y1 = ey, o.X2 = sx, o.Y2 = sy;
+      o.StartAngle = finish, o.EndAngle = start;
+    } else {
+      o = rout;
+    }
+    x_ = end.x, y_ = end.y, z_ = tz;
+    FixReference();
+    return Add(o, rout, clockwise ? LineMark::ArcClockwise : LineMark::ArcCounterClockwise, mark);
+  }
+
+  // Depth from the reference, then the object once: a second, deeper cut of
+  // the same object deepens the first.
+  bool Add(DrawingObject o, DrawingObject rout, LineMark made, LineMark& mark) {
+    const double depth = std::fabs(z_ - referenceZ_) / UnitsPerCm;
+    const auto found = index_.find(KeyOf(o));
+    if (found != index_.end()) {
+      DrawingObject& first = out_.Objects[found->second];
+      if (depth > first.Depth) first.Depth = out_.Routs[found->second].Depth = depth;
+      mark = LineMark(-int(made));
+      return true;
+    }
+    if (out_.Objects.size() >= size_t(std::max<int32_t>(s_.MaxObjects, 0))) return false;
+    o.DrillDiameter = rout.DrillDiameter = s_.DrillDiameter;
+    o.Depth = rout.Depth = depth;
+    index_.emplace(KeyOf(o), out_.Objects.size());
+    out_.Objects.push_back(o);
+    out_.Routs.push_back(rout);
+    mark = made;
+    return true;
+  }
+
+  const GCodeImportSettings& s_;
+  GCodeImport& out_;
+  std::unordered_map<RecordKey, size_t, KeyHash> index_;
+  bool inComment_ = false;
+  bool absolute_ = false, millimetres_ = true;
+  int motion_ = -1, plane_ = 17;
+  double x_ = 0, y_ = 0, z_ = 0, lastRapidZ_ = 0;
+  double referenceZ_ = 0;
+  bool referenceSet_ = false;
+};
+
+constexpr const char* Prefix(LineMark m) {
+  switch (m) {
+    case LineMark::Linear: return "LINEAR  ";
+    case LineMark::ArcClockwise: return "ARC CW  ";
+    case LineMark::ArcCounterClockwise: return "ARC CCW ";
+    case LineMark::DuplicateLinear: return "****LIN ";
+    case LineMark::DuplicateArcClockwise: return "****ACW ";
+    case LineMark::DuplicateArcCounterClockwise: return "***ACCW ";
+    case LineMark::Nothing: break;
+  }
+  return "------- ";
+}
+
+}  // namespace
+
+std::vector<std::string_view> ProgramLines(std::string_view program) {
+  std::vector<std::string_view> lines;
+  size_t at = 0;
+  while (at < program.size()) {
+    const size_t end = program.find_first_of("\r\n", at);
+    if (end == std::string_view::npos) {
+      lines.push_back(program.substr(at));
+      break;
+    }
+    lines.push_back(program.substr(at, end - at));
+    at = end + 1;
+    if (program[end] == '\r' && at < program.size() && program[at] == '\n') ++at;
+  }
+  return lines;
+}
+
+GCodeImport ReadGCodeProgram(std::string_view program, const GCodeImportSettings& settings) {
+  GCodeImport out;
+  Reader(settings, out).Run(program);
+  return out;
+}
+
+std::string GCodeImportReport(std::string_view programPath, std::string_view program, const GCodeImport& read) {
+  std::string out = ProductTitle + " Report for Imported G-Code file :\n";
+  out += programPath;
+  out +=
+      "\n\nA marking is placed before each g-code line. The meaning of the marking is as follow:\n\n"
+      "------   =  This g-code block do not translate into a construction element.\n"
+      "LINEAR   =  This linear interpolation g-code block translates into a linear construction element.\n"
+      "ARC CW   =  This clock wise interpolation g-code block translates into an arc construction element.\n"
+      "ARC CCW  =  This counter clock wise interpolation g-code block translates into an arc construction "
+      "element.\n"
+      "****LIN  =  This duplicate linear interpolation g-code block do not translate into a construction element.\n"
+      "****ACW  =  This duplicate clock wise interpolation g-code block do not translate into a construction "
+      "element.\n"
+      "***ACCW  =  This duplicate counter clock wise interpolation g-code block do not translate into a "
+      "construction element.\n\n";
+  const std::vector<std::string_view> lines = ProgramLines(program);
+  out.reserve(out.size() + program.size() + lines.size() * 9);
+  for (size_t n = 0; n < lines.size(); ++n) {
+    out += Prefix(n < read.Marks.size() ? read.Marks[n] : LineMark::Nothing);
+    // The report is a text: control characters of a binary file show as '?'.
+    for (char c : lines[n]) out += (static_cast<unsigned char>(c) < 0x20 && c != '\t') || c == 0x7f ? '?' : c;
+    out += '\n';
+  }
+  return out;
+}
+
+}  // namespace cam

@@ -1,0 +1,102 @@
+// File > Import G-Code: behind the unsaved-changes guard, a G-code program is
+// read into a new drawing of line and arc routs that counts as saved, then a
+// report of what became of each program line is offered.
+#include <algorithm>
+#include <cctype>
+#include <string>
+
+#include "app/Nembrix1.h"
+#include "cam/core/gcode_reader.h"
+#include "files/core/cad_format.h"
+#include "files/core/safe_save.h"
+#include "model/DrawObjectClass.h"
+#include "model/NembrixAttributeClass.h"
+#include "model/Records.h"
+#include "model/Trace.h"
+#include "texts/MessageSlots.h"
+
+namespace {
+
+int Box(const std::string& text, int captionSlot, int buttons) {
+  const int answer = Application->MessageBox(text, AttributeObject.MessageTable[captionSlot], buttons);
+  FocusReturnRequest = 1;
+  return answer;
+}
+
+int Box(int textSlot, int captionSlot, int buttons) {
+  return Box(AttributeObject.MessageTable[textSlot], captionSlot, buttons);
+}
+
+// The report is always a text file, whatever name was typed, so the desktop
+// opens it in a text viewer and never runs it.
+std::string WithTxtExtension(const std::string& path) {
+  std::string tail = path.size() >= 4 ? path.substr(path.size() - 4) : "";
+  std::transform(tail.begin(), tail.end(), tail.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+  return tail == ".txt" ? path : path + ".txt";
+}
+
+// The imported records become the drawing: objects, rout elements in program
+// order, and their links.
+void TakeImport(TForm_Nembrix& m, const cam::GCodeImport& read) {
+  const int32_t n = int32_t(std::min(read.Objects.size(), size_t(Capacity)));
+  for (int32_t k = 0; k < n; ++k) {
+    ObjectArray[k] = read.Objects[size_t(k)];
+    RoutArray[k] = read.Routs[size_t(k)];
+    RoutNumbers[k] = k;
+    InRoutFlags[k] = 1;
+  }
+  m.objnum = n;
+  m.tracecnt = n;
+}
+
+void OfferReport(TForm_Nembrix& m, const std::string& programPath, const std::string& program,
+                 const cam::GCodeImport& read) {
+  if (Box(GCodeReportQuestion, GCodeReportCaption, MB_YESNO) != IDYES) return;
+  m.SaveDialog5.Title = "Save File to txt Format";
+  m.SaveDialog5.Filter = "txt Files|*.txt";
+  m.SaveDialog5.DefaultExt = "txt";
+  if (!m.SaveDialog5.Execute()) return;
+  FocusReturnRequest = 1;
+  const std::string path = WithTxtExtension(m.SaveDialog5.FileName);
+  if (FileExists(path) && Box(FileExistsOverwrite, FileExistsCaption, MB_YESNO) != IDYES) return;
+  if (!safesave::SaveFileSafely(path, cam::GCodeImportReport(programPath, program, read))) {
+    Box(NewNotSaved, NewNotSavedCaption, MB_OK);  // "File not saved."
+    return;
+  }
+  if (!ShellOpen(path)) Box(HelpFileNotOpenedText(path), FileWarningCaption, MB_OK);
+}
+
+}  // namespace
+
+void TForm_Nembrix::ImportGCode1Click(TObject*) {
+  TRACE("TForm_Nembrix::ImportGCode1Click");
+  int escape = 27;
+  EscKeyPressfunc(escape);
+  DrawObject.NotInDrawingMode();
+  fullRepaint();
+  // A cancelled or failed save keeps the drawing: nothing is imported over it.
+  if (!savecurrentworkspacefunc(GuardCaller::OpenOrImport)) return;
+
+  OpenDialog4.Title = "Open nc Format File";
+  OpenDialog4.Filter = "nc Files|*.nc";
+  OpenDialog4.DefaultExt = "nc";
+  if (!OpenDialog4.Execute()) return;
+  FocusReturnRequest = 1;
+  const std::string path = OpenDialog4.FileName;
+  std::string program;
+  if (!cadfile::ReadWholeFile(path, program)) {
+    Box(FileNotOpen, FileWarningCaption, MB_OK);
+    return;
+  }
+
+  const cam::GCodeImport read = cam::ReadGCodeProgram(program, {DrillDiameter, Capacity});
+  varinitnewcadobjects();
+  SetCaption("Nembrix : " + path);
+  TakeImport(*this, read);
+  adoptLoadedDrawing();
+  StaticText4->SetCaption(AttributeObject.MessageTable[TipSelectMenuCommand]);
+  fullRepaint();
+
+  if (read.Full) Box(GCodeTableFullText, FileWarningCaption, MB_OK);
+  OfferReport(*this, path, program, read);
+}

@@ -1,0 +1,303 @@
+// The G-code reader: our own golden programs read back into the routs they
+// came from, lines in other programs' styles, duplicates and depths, and
+// hostile input that must give a clear report and never crash.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <vector>
+
+#include "cam/core/gcode_reader.h"
+#include "tests/cam/cam_records.h"
+
+namespace nembrix::testing {
+namespace {
+
+namespace fs = std::filesystem;
+using cam::LineMark;
+const fs::path GoldenDir = fs::path(NEMBRIX_FIXTURES_DIR).parent_path() / "cam" / "golden";
+
+constexpr int32_t Inch = 14400;
+constexpr int32_t Deg90 = 324000;
+
+cam::GCodeImport Read(const std::string& program, int32_t maxObjects = Capacity) {
+  return cam::ReadGCodeProgram(program, {0.3175, maxObjects});
+}
+
+std::string GoldenProgram(const std::string& name) {
+  std::ifstream in(GoldenDir / (name + ".nc"), std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+// Positions within a machine unit of rounding, angles within two
+// 1/3600 degree, depths within two units.
+void ExpectSameElements(const std::vector<DrawingObject>& actual, const std::vector<DrawingObject>& expected) {
+  ASSERT_EQ(actual.size(), expected.size());
+  for (size_t k = 0; k < actual.size(); ++k) {
+    const DrawingObject &a = actual[k], &e = expected[k];
+    SCOPED_TRACE("element " + std::to_string(k));
+    EXPECT_EQ(a.Type, e.Type);
+    for (auto f : {&DrawingObject::X1, &DrawingObject::Y1, &DrawingObject::X2, &DrawingObject::Y2})
+      EXPECT_LE(std::abs(a.*f - e.*f), 1) << a.*f << " vs " << e.*f;
+    if (e.Type == Circle) {
+      for (auto f : {&DrawingObject::X3, &DrawingObject::Y3, &DrawingObject::Radius})
+        EXPECT_LE(std::abs(a.*f - e.*f), 1) << a.*f << " vs " << e.*f;
+      EXPECT_LE(std::abs(a.StartAngle - e.StartAngle), 2) << a.StartAngle << " vs " << e.StartAngle;
+      EXPECT_LE(std::abs(a.EndAngle - e.EndAngle), 2) << a.EndAngle << " vs " << e.EndAngle;
+    }
+    EXPECT_NEAR(a.Depth, e.Depth, 2 / 5669.29) ;
+  }
+}
+
+// The object of a rout element: an arc entered clockwise has its ends and
+// angles exchanged back, so every stored arc runs counter-clockwise.
+DrawingObject ObjectOf(DrawingObject r) {
+  if (r.Type == Circle && r.StartAngle > r.EndAngle) {
+    std::swap(r.X1, r.X2), std::swap(r.Y1, r.Y2);
+    std::swap(r.StartAngle, r.EndAngle);
+  }
+  return r;
+}
+
+struct RoundTrip {
+  std::string name;
+  std::vector<DrawingObject> routs;  // as the program's rout elements, moved and turned as written
+};
+
+std::vector<DrawingObject> Square(double depth) {
+  return {LineRout(0, 0, Inch, 0, depth), LineRout(Inch, 0, Inch, Inch, depth), LineRout(Inch, Inch, 0, Inch, depth),
+          LineRout(0, Inch, 0, 0, depth)};
+}
+
+// The routs of the golden programs (tests/cam/golden_test.cpp builds them
+// from the same elements). Passes of a multi-pass cut come back as one
+// element at the deepest pass.
+std::vector<RoundTrip> RoundTrips() {
+  const std::vector<DrawingObject> line = {LineRout(0, 0, Inch, 0, 0.2)};
+  return {
+      {"mill_line", line},
+      {"mill_line_numbers", line},
+      {"mill_line_feed_same_line", line},
+      {"mill_line_z_origin_surface", line},
+      {"mill_line_imperial", line},
+      {"mill_line_short_style", line},
+      {"mill_line_no_feed", line},
+      {"mill_line_rates_zero", line},
+      {"mill_spindle_reverse", line},
+      {"mill_surface_cut_after_move", {LineRout(0, 0, Inch, 0, 0.0)}},
+      {"mill_two_lines_same_depth", {LineRout(0, 0, Inch, 0, 0.2), LineRout(Inch, 0, Inch, Inch, 0.2)}},
+      {"mill_closed_contour_replay", Square(0.5)},
+      {"mill_first_rout_location", {LineRout(0, 0, 0, Inch, 0.2), LineRout(Inch, 0, 2 * Inch, 0, 0.2)}},
+      {"mill_arc", {ArcRout(Inch, Inch, Inch, 0, Deg90, 0.2)}},
+      {"mill_arc_reversed", {ArcRout(Inch, Inch, Inch, Deg90, 0, 0.2)}},
+      // Exchanged axes mirror the arc about x = y, which reverses its turn.
+      {"mill_arc_invert_xy", {ArcRout(Inch, Inch, Inch, Deg90, 0, 0.2)}},
+      {"mill_arc_reversed_invert_xy", {ArcRout(Inch, Inch, Inch, 0, Deg90, 0.2)}},
+      {"rs_square", Square(0.5)},
+      {"rs_square_peck", Square(0.5)},
+      {"rs_square_chain", Square(0.5)},
+      {"rs_contour_finish_limit_0", Square(1.0)},
+      {"rs_contour_finish_limit_1", Square(1.0)},
+      {"rs_depths_differ", {LineRout(0, 0, Inch, 0, 0.5), LineRout(Inch, 0, 2 * Inch, 0, 0.51)}},
+      {"rs_never_continuous", {LineRout(0, 0, Inch, 0, 0.3), LineRout(Inch, 0, 2 * Inch, 0, 0.3)}},
+      {"rs_arc_then_line", {ArcRout(Inch, Inch, Inch, 0, Deg90, 0.3), LineRout(Inch, 2 * Inch, 0, 2 * Inch, 0.3)}},
+      {"rs_shallow_group", {LineRout(0, 0, Inch, 0, 0.2), LineRout(Inch, 0, Inch, Inch, 0.3)}},
+  };
+}
+
+void PrintTo(const RoundTrip& c, std::ostream* os) { *os << c.name; }
+
+class GoldenReadBack : public ::testing::TestWithParam<RoundTrip> {};
+
+// Guards against a reader that drops words of our own style ("G0 Z5", modal
+// blocks), turns arcs the wrong way or loses depth across passes.
+TEST_P(GoldenReadBack, GivesBackTheRoutElements) {
+  const RoundTrip& c = GetParam();
+  const std::string program = GoldenProgram(c.name);
+  ASSERT_FALSE(program.empty()) << c.name << ".nc is missing";
+  const cam::GCodeImport read = Read(program);
+  EXPECT_FALSE(read.Full);
+  ExpectSameElements(read.Routs, c.routs);
+  std::vector<DrawingObject> objects;
+  for (const DrawingObject& r : c.routs) objects.push_back(ObjectOf(r));
+  ExpectSameElements(read.Objects, objects);
+}
+
+INSTANTIATE_TEST_SUITE_P(OurPrograms, GoldenReadBack, ::testing::ValuesIn(RoundTrips()),
+                         [](const auto& info) { return info.param.name; });
+
+// ---- other programs' styles
+
+constexpr int32_t Mm10 = 5669, Mm5 = 2835;
+
+struct StyleCase {
+  std::string name;
+  std::string program;
+  std::vector<DrawingObject> routs;
+};
+
+void PrintTo(const StyleCase& c, std::ostream* os) { *os << c.name; }
+
+std::vector<StyleCase> StyleCases() {
+  return {
+      {"CompactWords", "G90\nG1X10Y0\n", {LineRout(0, 0, Mm10, 0, 0)}},
+      {"LowerCaseZeroPadded", "g90\ng01 x10 y5\n", {LineRout(0, 0, Mm10, Mm5, 0)}},
+      {"LineNumbersAndProgramMarks", "%\nO1000\nN10 G90 G00 X0 Y0\nN20 G01 X10 Y0 F500\nM30\n%\n",
+       {LineRout(0, 0, Mm10, 0, 0)}},
+      {"CommentsOfBothKinds", "G90 (cut to X99 Y99)\nG1 X10 ; then Y50\n(G1 X99\nY99) G1 Y10\n",
+       {LineRout(0, 0, Mm10, 0, 0), LineRout(Mm10, 0, Mm10, Mm10, 0)}},
+      {"ModalLinearMotion", "G90 G1 X10\nY10\nX0\n",
+       {LineRout(0, 0, Mm10, 0, 0), LineRout(Mm10, 0, Mm10, Mm10, 0), LineRout(Mm10, Mm10, 0, Mm10, 0)}},
+      {"IncrementalFromTheStart", "G01 X10 Y0\nG01 X10 Y0\n", {LineRout(0, 0, Mm10, 0, 0), LineRout(Mm10, 0, 11339, 0, 0)}},
+      {"InchMode", "G20 G90\nG1 X1 Y0\n", {LineRout(0, 0, Inch, 0, 0)}},
+      {"DepthFromLastRapidZ", "G90\nG0 Z5\nG1 Z-1\nG1 X10\n", {LineRout(0, 0, Mm10, 0, 0.6)}},
+      {"PlungeDeepensLaterCuts", "G1 Z-2\nG1 X10\n", {LineRout(0, 0, Mm10, 0, 1134 / 5669.29)}},
+      {"ArcCounterClockwiseIJ", "G90 G0 X10 Y0\nG3 X0 Y10 I-10 J0\n", {ArcRout(0, 0, Mm10, 0, Deg90, 0)}},
+      {"ArcClockwiseIJ", "G90 G0 X0 Y10\nG2 X10 Y0 I0 J-10\n", {ArcRout(0, 0, Mm10, Deg90, 0, 0)}},
+      {"ArcR", "G90 G0 X10 Y0\nG03 X0 Y10 R10\n", {ArcRout(0, 0, Mm10, 0, Deg90, 0)}},
+      {"ArcRLongWay", "G90 G0 X10 Y0\nG3 X0 Y10 R-10\n", {ArcRout(Mm10, Mm10, Mm10, -Deg90, 2 * Deg90, 0)}},
+      {"ArcRHalfCircle", "G2 X10 Y0 R5\n", {ArcRout(Mm5, 0, Mm5, 2 * Deg90, 0, 0)}},
+      {"ModalArcs", "G90 G0 X10 Y0\nG3 X0 Y10 I-10 J0\nX-10 Y0 I0 J-10\n",
+       {ArcRout(0, 0, Mm10, 0, Deg90, 0), ArcRout(0, 0, Mm10, Deg90, 2 * Deg90, 0)}},
+      {"FullCircle", "G90 G0 X10 Y0\nG2 I-10 J0\n", {ArcRout(0, 0, Mm10, 0, -4 * Deg90, 0)}},
+      {"IncrementalArcThenLine", "G2 X10 Y0 I5 J0\nG1 X0 Y10\n",
+       {ArcRout(Mm5, 0, Mm5, 2 * Deg90, 0, 0), LineRout(Mm10, 0, Mm10, Mm10, 0)}},
+      {"SpacedWordsAndSigns", "G 90\nG 01 X +10 Y -5.\n", {LineRout(0, 0, Mm10, -Mm5, 0)}},
+      {"SetPositionIsNotAMove", "G90 G1 X10\nG92 X0 Y0\nY10\n", {LineRout(0, 0, Mm10, 0, 0), LineRout(Mm10, 0, Mm10, Mm10, 0)}},
+  };
+}
+
+class OtherStyles : public ::testing::TestWithParam<StyleCase> {};
+
+TEST_P(OtherStyles, ReadIntoTheirElements) {
+  const cam::GCodeImport read = Read(GetParam().program);
+  ExpectSameElements(read.Routs, GetParam().routs);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lines, OtherStyles, ::testing::ValuesIn(StyleCases()),
+                         [](const auto& info) { return info.param.name; });
+
+// ---- what the report says of each line
+
+TEST(GCodeReader, MarksNewAndDuplicateCutsAndKeepsTheDeeperOne) {
+  const cam::GCodeImport read = Read(
+      "G90 G0 Z0\n"
+      "G1 Z-1\n"
+      "G1 X10\n"
+      "G0 Z0\nG0 X0\nG1 Z-2\n"
+      "G1 X10\n"
+      "G0 X0 Y10\nG2 X10 Y0 I0 J-10\nG0 X0 Y10\nG2 X10 Y0 I0 J-10\n"
+      "G0 X20 Y0\nG3 X10 Y10 I-10 J0\nG0 X20 Y0\nG3 X10 Y10 I-10 J0\n");
+  ASSERT_EQ(read.Objects.size(), 3u);
+  EXPECT_NEAR(read.Objects[0].Depth, 0.2, 1e-3);
+  EXPECT_NEAR(read.Routs[0].Depth, 0.2, 1e-3);
+  const std::vector<LineMark> marks = {
+      LineMark::Nothing, LineMark::Nothing, LineMark::Linear, LineMark::Nothing, LineMark::Nothing,
+      LineMark::Nothing, LineMark::DuplicateLinear, LineMark::Nothing, LineMark::ArcClockwise, LineMark::Nothing,
+      LineMark::DuplicateArcClockwise, LineMark::Nothing, LineMark::ArcCounterClockwise, LineMark::Nothing,
+      LineMark::DuplicateArcCounterClockwise};
+  EXPECT_EQ(read.Marks, marks);
+  // The clockwise arc is stored counter-clockwise from 0 to 90 degrees.
+  EXPECT_EQ(read.Objects[1].StartAngle, 0);
+  EXPECT_EQ(read.Objects[1].EndAngle, Deg90);
+}
+
+TEST(GCodeReader, ReportRepeatsEveryLineBehindItsMarking) {
+  const std::string program = "G90\r\nG1 X10\r\nG1 X10\rG1 X0\n(bin\x01" "ary)";
+  const cam::GCodeImport read = Read(program);
+  const std::string report = cam::GCodeImportReport("/tmp/part.nc", program, read);
+  const std::string expected =
+      "Nembrix Report for Imported G-Code file :\n/tmp/part.nc\n\n"
+      "A marking is placed before each g-code line. The meaning of the marking is as follow:\n\n"
+      "------   =  This g-code block do not translate into a construction element.\n"
+      "LINEAR   =  This linear interpolation g-code block translates into a linear construction element.\n"
+      "ARC CW   =  This clock wise interpolation g-code block translates into an arc construction element.\n"
+      "ARC CCW  =  This counter clock wise interpolation g-code block translates into an arc construction element.\n"
+      "****LIN  =  This duplicate linear interpolation g-code block do not translate into a construction element.\n"
+      "****ACW  =  This duplicate clock wise interpolation g-code block do not translate into a construction "
+      "element.\n"
+      "***ACCW  =  This duplicate counter clock wise interpolation g-code block do not translate into a "
+      "construction element.\n\n"
+      "------- G90\n"
+      "LINEAR  G1 X10\n"
+      "------- G1 X10\n"
+      "LINEAR  G1 X0\n"
+      "------- (bin?ary)\n";
+  EXPECT_EQ(report, expected);
+}
+
+// ---- hostile input
+
+struct HostileLine {
+  std::string name, line;
+};
+
+void PrintTo(const HostileLine& c, std::ostream* os) { *os << c.name; }
+
+class HostileLines : public ::testing::TestWithParam<HostileLine> {};
+
+// Each line makes nothing and leaves the tool where it was: the next cut
+// still starts at the origin.
+TEST_P(HostileLines, MakeNothingAndMoveNothing) {
+  const cam::GCodeImport read = Read("G90 G1\n" + GetParam().line + "\nG1 X1 Y0\n");
+  ASSERT_EQ(read.Marks.size(), 3u);
+  EXPECT_EQ(read.Marks[1], LineMark::Nothing);
+  ExpectSameElements(read.Routs, {LineRout(0, 0, 567, 0, 0)});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, HostileLines,
+    ::testing::Values(HostileLine{"LetterWithoutNumber", "G1 X Y5"}, HostileLine{"NaNText", "G1 Xnan Y5"},
+                      HostileLine{"Infinity", "G1 X-inf Y5"}, HostileLine{"ExponentForm", "G1 X1e5 Y5"},
+                      HostileLine{"PastInt32", "G1 X4000000 Y5"}, HostileLine{"PastDouble", "G1 X" + std::string(400, '9')},
+                      HostileLine{"Variables", "G1 X#1 Y5"}, HostileLine{"TwoPoints", "G1 X1.2.3"},
+                      HostileLine{"ArcWithoutCentre", "G2 X10 Y5 I0 J0"}, HostileLine{"ArcEndAtCentre", "G2 X10 Y0 I10 J0"},
+                      HostileLine{"ArcRadiusTooShort", "G2 X10 Y0 R2"}, HostileLine{"ArcCentrePastInt32", "G2 X1 Y0 I4000000 J0"},
+                      HostileLine{"ControlBytes", std::string("G1 X5\0Y5", 8)}),
+    [](const auto& info) { return info.param.name; });
+
+TEST(GCodeReader, BinaryFileGivesAReportOfUnreadLines) {
+  std::string binary;
+  std::srand(29);
+  for (int k = 0; k < 200000; ++k) binary += char(std::rand() & 0xff);
+  const cam::GCodeImport read = Read(binary);
+  const std::string report = cam::GCodeImportReport("x.nc", binary, read);
+  EXPECT_EQ(read.Marks.size(), cam::ProgramLines(binary).size());
+  EXPECT_NE(report.find("\n------- "), std::string::npos);
+  for (char c : report) EXPECT_FALSE(static_cast<unsigned char>(c) < 0x20 && c != '\n' && c != '\t');
+}
+
+TEST(GCodeReader, TenMegabyteLineIsOneLine) {
+  std::string program = "G90 G1 X1 Y0 (" + std::string(10 << 20, 'x') + ")\nG1 X" + std::string(10 << 20, '7') + "\n";
+  const cam::GCodeImport read = Read(program);
+  EXPECT_EQ(read.Marks, (std::vector<LineMark>{LineMark::Linear, LineMark::Nothing}));
+  EXPECT_EQ(read.Objects.size(), 1u);
+}
+
+TEST(GCodeReader, StopsAtCapacityAndSaysWhere) {
+  std::string program = "G90\n";
+  for (int k = 1; k <= 12; ++k) program += "G1 X" + std::to_string(k) + "\n";
+  const cam::GCodeImport read = Read(program, 10);
+  EXPECT_EQ(read.Objects.size(), 10u);
+  EXPECT_EQ(read.Routs.size(), 10u);
+  EXPECT_TRUE(read.Full);
+  EXPECT_EQ(read.FullAtLine, 11u);
+  EXPECT_EQ(read.Marks[10], LineMark::Linear);
+  EXPECT_EQ(read.Marks[11], LineMark::Nothing);
+  EXPECT_EQ(read.Marks[12], LineMark::Nothing);
+}
+
+TEST(GCodeReader, EmptyProgramGivesNothing) {
+  const cam::GCodeImport read = Read("");
+  EXPECT_TRUE(read.Objects.empty());
+  EXPECT_TRUE(read.Marks.empty());
+  EXPECT_FALSE(read.Full);
+}
+
+}  // namespace
+}  // namespace nembrix::testing

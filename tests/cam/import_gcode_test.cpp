@@ -1,0 +1,201 @@
+// File > Import G-Code as a person uses it: the unsaved-changes guard first,
+// the program read into a saved drawing of routs, then the report, which is
+// always a text file opened as a local file.
+#include <filesystem>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "model/Records.h"
+#include "tests/cam/cam_records.h"
+#include "tests/support/harness.h"
+
+namespace nembrix::testing {
+namespace {
+
+const char kAskSave[] = "Would you like to Save the Current Workspace?";
+const char kAskReport[] = "Would you like to generate a report for the imported g-code file ?";
+const char kNotSaved[] = "File not saved.";
+const char kOverwrite[] = "File already exist.";
+
+class ImportGCodeTest : public NembrixTest {
+ protected:
+  void SetUp() override {
+    NembrixTest::SetUp();
+    Main().varinitnewcadobjects();
+  }
+  void TearDown() override {
+    std::error_code ignored;
+    std::filesystem::permissions(dir.file("locked"), std::filesystem::perms::owner_all,
+                                 std::filesystem::perm_options::add, ignored);
+    Main().varinitnewcadobjects();
+    NembrixTest::TearDown();
+  }
+  // A drawing with one unsaved line.
+  void changeDrawing() {
+    ObjectArray[0] = LineRout(0, 0, 1000, 0, 0.4);
+    Main().objnum = 1;
+    ASSERT_TRUE(Main().drawingmodifiedfunc());
+  }
+  std::string program(const std::string& name, const std::string& text) {
+    const std::string path = dir.file(name);
+    writeFile(path, text);
+    return path;
+  }
+  TempDir dir;
+};
+
+constexpr char kSquare[] =
+    "G21 G90\n"
+    "G0 Z5\n"
+    "G0 X0 Y0\n"
+    "G1 Z-2\n"
+    "G1 X10\n"
+    "Y10\n"
+    "G2 X0 Y0 R10 (a quarter back to the start)\n"
+    "G1 X10 Y0\n";
+
+TEST_F(ImportGCodeTest, ProgramBecomesASavedDrawingOfRoutsWithItsReport) {
+  TForm_Nembrix& m = Main();
+  const std::string path = program("square.nc", kSquare);
+  Ui().ExpectOpenDialog(path);
+  Ui().ExpectMessageBox(IDYES, kAskReport);
+  Ui().ExpectSaveDialog(dir.file("square report"));
+  Ui().ExpectShellOpen();
+  m.ImportGCode1->Click();
+
+  ASSERT_EQ(m.objnum, 3);
+  ASSERT_EQ(m.tracecnt, 3);
+  for (int32_t k = 0; k < 3; ++k) {
+    EXPECT_EQ(RoutNumbers[k], k);
+    EXPECT_EQ(InRoutFlags[k], 1);
+    EXPECT_NEAR(RoutArray[k].Depth, 0.7, 1e-4);
+    EXPECT_EQ(RoutArray[k].DrillDiameter, m.DrillDiameter);
+  }
+  EXPECT_EQ(ObjectArray[1], RoutArray[1]);
+  // The clockwise arc is routed the way it was cut, its object stored counter-clockwise.
+  EXPECT_EQ(RoutArray[2].X1, 5669);
+  EXPECT_EQ(RoutArray[2].Y1, 5669);
+  EXPECT_GT(RoutArray[2].StartAngle, RoutArray[2].EndAngle);
+  EXPECT_EQ(ObjectArray[2].X2, 5669);
+  EXPECT_LT(ObjectArray[2].StartAngle, ObjectArray[2].EndAngle);
+  EXPECT_EQ(m.Caption(), "Nembrix : " + path);
+  EXPECT_TRUE(m.CurrentFileName.empty());
+  EXPECT_FALSE(m.drawingmodifiedfunc());
+  for (int k = 0; k < 10; ++k) {
+    EXPECT_EQ(m.UndoObjectCounts[k], 3);
+    EXPECT_EQ(UndoRoutArrays[k][2], RoutArray[2]);
+  }
+
+  // The report got its .txt and was opened as that local file.
+  const std::string report = dir.file("square report.txt");
+  ASSERT_EQ(Ui().CallsOf(vcl::UiCall::ShellOpen).size(), 1u);
+  EXPECT_EQ(Ui().CallsOf(vcl::UiCall::ShellOpen)[0].fileName, report);
+  const std::string text = readFile(report);
+  EXPECT_NE(text.find("Report for Imported G-Code file :\n" + path + "\n\n"), std::string::npos);
+  EXPECT_NE(text.find("\n------- G1 Z-2\nLINEAR  G1 X10\nLINEAR  Y10\nARC CW  G2 X0 Y0 R10 (a quarter back to the "
+                      "start)\n****LIN G1 X10 Y0\n"),
+            std::string::npos);
+}
+
+// Guards against a report name that the desktop would run instead of show.
+TEST_F(ImportGCodeTest, ReportIsAlwaysATextFile) {
+  const std::string path = program("part.nc", "G90 G1 X1\n");
+  writeFile(dir.file("run.sh.txt"), "old");
+  Ui().ExpectOpenDialog(path);
+  Ui().ExpectMessageBox(IDYES, kAskReport);
+  Ui().ExpectSaveDialog(dir.file("run.sh"));
+  Ui().ExpectMessageBox(IDYES, kOverwrite);
+  Ui().ExpectShellOpen();
+  Main().ImportGCode1->Click();
+  EXPECT_FALSE(std::filesystem::exists(dir.file("run.sh")));
+  EXPECT_NE(readFile(dir.file("run.sh.txt")).find("LINEAR  G90 G1 X1"), std::string::npos);
+  EXPECT_EQ(Ui().CallsOf(vcl::UiCall::ShellOpen)[0].fileName, dir.file("run.sh.txt"));
+}
+
+TEST_F(ImportGCodeTest, ReportDeclinedOrUnwritableLeavesTheImport) {
+  const std::string path = program("part.nc", "G90 G1 X1\n");
+  Ui().ExpectOpenDialog(path);
+  Ui().ExpectMessageBox(IDNO, kAskReport);
+  Main().ImportGCode1->Click();
+  EXPECT_EQ(Main().objnum, 1);
+
+  std::string locked = dir.file("locked");
+  std::filesystem::create_directory(locked);
+  ::chmod(locked.c_str(), 0555);
+  if (::access(locked.c_str(), W_OK) == 0) locked = "/proc";
+  Ui().ExpectOpenDialog(path);
+  Ui().ExpectMessageBox(IDYES, kAskReport);
+  Ui().ExpectSaveDialog(locked + "/report.txt");
+  Ui().ExpectMessageBox(IDOK, kNotSaved);
+  Main().ImportGCode1->Click();
+  EXPECT_EQ(Main().objnum, 1);
+  EXPECT_TRUE(Ui().CallsOf(vcl::UiCall::ShellOpen).empty());
+}
+
+// A cancelled or failed save in the guard must not let the import discard the drawing.
+TEST_F(ImportGCodeTest, GuardThatDoesNotSaveAbandonsTheImport) {
+  TForm_Nembrix& m = Main();
+  changeDrawing();
+  Ui().ExpectMessageBox(IDCANCEL, kAskSave);
+  m.ImportGCode1->Click();
+  EXPECT_EQ(m.objnum, 1);
+
+  Ui().ExpectMessageBox(IDYES, kAskSave);
+  Ui().ExpectSaveDialog("");
+  Ui().ExpectMessageBox(IDOK, kNotSaved);
+  m.ImportGCode1->Click();
+  EXPECT_EQ(m.objnum, 1);
+  EXPECT_EQ(ObjectArray[0].X2, 1000);
+  EXPECT_TRUE(Ui().CallsOf(vcl::UiCall::OpenDialog).empty());
+
+  // No discards it: the program replaces the drawing.
+  Ui().ExpectMessageBox(IDNO, kAskSave);
+  Ui().ExpectOpenDialog(program("part.nc", "G90 G1 X1\n"));
+  Ui().ExpectMessageBox(IDNO, kAskReport);
+  m.ImportGCode1->Click();
+  EXPECT_EQ(m.objnum, 1);
+  EXPECT_EQ(ObjectArray[0].X2, 567);
+}
+
+TEST_F(ImportGCodeTest, MissingFileOrCancelledDialogChangesNothing) {
+  TForm_Nembrix& m = Main();
+  m.SetCaption("Nembrix");
+  Ui().ExpectOpenDialog("");
+  m.ImportGCode1->Click();
+  Ui().ExpectOpenDialog(dir.file("none.nc"));
+  Ui().ExpectMessageBox(IDOK, "File not open.");
+  m.ImportGCode1->Click();
+  EXPECT_EQ(m.objnum, 0);
+  EXPECT_EQ(m.Caption(), "Nembrix");
+}
+
+// Hostile files end in an empty drawing and a report of unread lines.
+TEST_F(ImportGCodeTest, BinaryFileGivesAnEmptyDrawingAndAClearReport) {
+  std::string binary = "G1 X";
+  for (int k = 0; k < 4096; ++k) binary += char((k * 131) & 0xff);
+  binary += "\nG1 Xnan\nG1 X99999999999999999999\n";
+  Ui().ExpectOpenDialog(program("binary.nc", binary));
+  Ui().ExpectMessageBox(IDYES, kAskReport);
+  Ui().ExpectSaveDialog(dir.file("binary.txt"));
+  Ui().ExpectShellOpen();
+  Main().ImportGCode1->Click();
+  EXPECT_EQ(Main().objnum, 0);
+  const std::string report = readFile(dir.file("binary.txt"));
+  EXPECT_NE(report.find("\n------- G1 Xnan\n------- G1 X99999999999999999999\n"), std::string::npos);
+}
+
+TEST_F(ImportGCodeTest, ProgramPastCapacityStopsThereAndSaysSo) {
+  std::string text = "G90\n";
+  for (int32_t k = 1; k <= Capacity + 5; ++k) text += "G1 X" + std::to_string(k % 2 ? k : -k) + "\n";
+  Ui().ExpectOpenDialog(program("big.nc", text));
+  Ui().ExpectMessageBox(IDOK, "The drawing is full");
+  Ui().ExpectMessageBox(IDNO, kAskReport);
+  Main().ImportGCode1->Click();
+  EXPECT_EQ(Main().objnum, Capacity);
+  EXPECT_EQ(Main().tracecnt, Capacity);
+  EXPECT_EQ(RoutNumbers[Capacity - 1], Capacity - 1);
+  EXPECT_FALSE(Main().drawingmodifiedfunc());
+}
+
+}  // namespace
+}  // namespace nembrix::testing
