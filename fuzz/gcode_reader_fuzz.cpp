@@ -1,0 +1,38 @@
+// Random programs through the G-code reader and its report. Whatever the
+// input, reading ends, stays in bounds and within its object limit, makes one
+// mark a line and one object a positive mark, and the report is plain text.
+#include <cstdlib>
+
+#include "cam/core/gcode_reader.h"
+
+namespace {
+void Require(bool ok) {
+  if (!ok) std::abort();
+}
+
+void Check(std::string_view text, int32_t limit) {
+  const cam::GCodeImport read = cam::ReadGCodeProgram(text, {0.3175, limit});
+  Require(read.Objects.size() == read.Routs.size() && read.Objects.size() <= size_t(limit));
+  Require(read.Marks.size() == cam::ProgramLines(text).size());
+  Require(!read.Full || read.FullAtLine < read.Marks.size());
+  size_t made = 0;
+  for (cam::LineMark m : read.Marks) made += int(m) > 0;
+  Require(made == read.Objects.size());
+  for (size_t k = 0; k < read.Objects.size(); ++k) {
+    const DrawingObject &o = read.Objects[k], &r = read.Routs[k];
+    Require(o.Type == r.Type && (o.Type == Line || o.Type == Circle));
+    Require(o.Depth >= 0 && o.Depth == r.Depth);
+    if (o.Type == Circle) Require(o.Radius > 0 && o.StartAngle <= o.EndAngle);
+    else Require(o.X1 != o.X2 || o.Y1 != o.Y2);
+  }
+  for (char c : cam::GCodeImportReport("fuzz.nc", text, read))
+    Require(c == '\n' || c == '\t' || static_cast<unsigned char>(c) >= 0x20);
+}
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  const std::string_view text(reinterpret_cast<const char*>(data), size);
+  Check(text, Capacity);
+  Check(text, 3);  // the stop at a full table
+  return 0;
+}
