@@ -13,7 +13,7 @@ void Require(bool ok) {
 void Check(std::string_view text, int32_t limit) {
   const cam::GCodeImport read = cam::ReadGCodeProgram(text, {0.3175, limit});
   Require(read.Objects.size() == read.Routs.size() && read.Objects.size() <= size_t(limit));
-  Require(read.Marks.size() == cam::ProgramLines(text).size());
+  Require(read.Marks.size() == cam::CountProgramLines(text));
   Require(!read.Full || read.FullAtLine < read.Marks.size());
   size_t made = 0;
   for (cam::LineMark m : read.Marks) made += int(m) > 0;

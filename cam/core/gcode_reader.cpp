@@ -190,10 +190,11 @@ class Reader {
   Reader(const GCodeImportSettings& s, GCodeImport& out) : s_(s), out_(out) {}
 
   void Run(std::string_view program) {
-    const std::vector<std::string_view> lines = ProgramLines(program);
-    out_.Marks.assign(lines.size(), LineMark::Nothing);
-    for (size_t n = 0; n < lines.size(); ++n) {
-      Block b = ScanLine(lines[n], inComment_);
+    out_.Marks.assign(CountProgramLines(program), LineMark::Nothing);
+    ProgramLines lines(program);
+    std::string_view line;
+    for (size_t n = 0; lines.Next(line); ++n) {
+      Block b = ScanLine(line, inComment_);
       if (b.malformed) continue;
       if (!Apply(b, out_.Marks[n])) {
         out_.Full = true;
@@ -379,20 +380,27 @@ constexpr const char* Prefix(LineMark m) {
 
 }  // namespace
 
-std::vector<std::string_view> ProgramLines(std::string_view program) {
-  std::vector<std::string_view> lines;
-  size_t at = 0;
-  while (at < program.size()) {
-    const size_t end = program.find_first_of("\r\n", at);
-    if (end == std::string_view::npos) {
-      lines.push_back(program.substr(at));
-      break;
-    }
-    lines.push_back(program.substr(at, end - at));
-    at = end + 1;
-    if (program[end] == '\r' && at < program.size() && program[at] == '\n') ++at;
+bool ProgramLines::Next(std::string_view& line) {
+  if (rest_.empty()) return false;
+  const size_t end = rest_.find_first_of("\r\n");
+  if (end == std::string_view::npos) {
+    line = rest_;
+    rest_ = {};
+    return true;
   }
-  return lines;
+  line = rest_.substr(0, end);
+  size_t next = end + 1;
+  if (rest_[end] == '\r' && next < rest_.size() && rest_[next] == '\n') ++next;
+  rest_.remove_prefix(next);
+  return true;
+}
+
+size_t CountProgramLines(std::string_view program) {
+  ProgramLines lines(program);
+  std::string_view line;
+  size_t n = 0;
+  while (lines.Next(line)) ++n;
+  return n;
 }
 
 GCodeImport ReadGCodeProgram(std::string_view program, const GCodeImportSettings& settings) {
@@ -416,12 +424,13 @@ std::string GCodeImportReport(std::string_view programPath, std::string_view pro
       "element.\n"
       "***ACCW  =  This duplicate counter clock wise interpolation g-code block do not translate into a "
       "construction element.\n\n";
-  const std::vector<std::string_view> lines = ProgramLines(program);
-  out.reserve(out.size() + program.size() + lines.size() * 9);
-  for (size_t n = 0; n < lines.size(); ++n) {
+  out.reserve(out.size() + program.size() + read.Marks.size() * 9);
+  ProgramLines lines(program);
+  std::string_view line;
+  for (size_t n = 0; lines.Next(line); ++n) {
     out += Prefix(n < read.Marks.size() ? read.Marks[n] : LineMark::Nothing);
     // The report is a text: control characters of a binary file show as '?'.
-    for (char c : lines[n]) out += (static_cast<unsigned char>(c) < 0x20 && c != '\t') || c == 0x7f ? '?' : c;
+    for (char c : line) out += (static_cast<unsigned char>(c) < 0x20 && c != '\t') || c == 0x7f ? '?' : c;
     out += '\n';
   }
   return out;

@@ -56,6 +56,15 @@ std::string GCodeImportReport(std::string_view programPath, std::string_view pro
 
 // The lines of a program as the reader and the report split them: at "\n",
 // "\r\n" or "\r"; a last line without its end counts when it is not empty.
-std::vector<std::string_view> ProgramLines(std::string_view program);
+class ProgramLines {
+ public:
+  explicit ProgramLines(std::string_view program) : rest_(program) {}
+  // The next line into `line`; false after the last.
+  bool Next(std::string_view& line);
+
+ private:
+  std::string_view rest_;
+};
+size_t CountProgramLines(std::string_view program);
 
 }  // namespace cam

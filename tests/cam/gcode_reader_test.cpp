@@ -267,7 +267,7 @@ TEST(GCodeReader, BinaryFileGivesAReportOfUnreadLines) {
   for (int k = 0; k < 200000; ++k) binary += char(std::rand() & 0xff);
   const cam::GCodeImport read = Read(binary);
   const std::string report = cam::GCodeImportReport("x.nc", binary, read);
-  EXPECT_EQ(read.Marks.size(), cam::ProgramLines(binary).size());
+  EXPECT_EQ(read.Marks.size(), cam::CountProgramLines(binary));
   EXPECT_NE(report.find("\n------- "), std::string::npos);
   for (char c : report) EXPECT_FALSE(static_cast<unsigned char>(c) < 0x20 && c != '\n' && c != '\t');
 }
