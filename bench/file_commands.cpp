@@ -16,23 +16,6 @@ const std::string& DrawingPath() {
   return path;
 }
 
-// Answers every dialog with the benchmark's file and every box with Yes.
-class AnsweringUi : public vcl::UserInterface {
- public:
-  int MessageBox(const std::string&, const std::string&, int) override { return IDYES; }
-  void ShowMessage(const std::string&) override {}
-  void Beep() override {}
-  bool FileDialog(TOpenDialog& dialog) override {
-    dialog.FileName = DrawingPath();
-    return true;
-  }
-  bool PrintDialog() override { return false; }
-  bool PrinterSetupDialog() override { return false; }
-  bool ShellOpen(const std::string&) override { return false; }
-  void ShowException(const std::string&) override {}
-  void ExitProcess(int) override {}
-};
-
 void FillToCapacity() {
   TForm_Nembrix& m = *Form_Nembrix;
   m.varinitnewcadobjects();
@@ -52,7 +35,7 @@ void FillToCapacity() {
 }
 
 void BM_SaveFullDrawing(benchmark::State& state) {
-  AnsweringUi ui;
+  AnsweringUi ui(DrawingPath(), IDYES);
   vcl::SetUserInterface(&ui);
   FillToCapacity();
   for (auto _ : state) Form_Nembrix->Save2->Click();
@@ -63,7 +46,7 @@ BENCHMARK(BM_SaveFullDrawing)->Unit(benchmark::kMillisecond)->UseRealTime();
 // The whole command: the guard (unchanged, so no question), reading and
 // verifying, the tables, the saved state, the ten undo slots and both repaints.
 void BM_OpenFullDrawing(benchmark::State& state) {
-  AnsweringUi ui;
+  AnsweringUi ui(DrawingPath(), IDYES);
   vcl::SetUserInterface(&ui);
   FillToCapacity();
   Form_Nembrix->Save2->Click();
@@ -75,7 +58,7 @@ BENCHMARK(BM_OpenFullDrawing)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // Reading alone, without the two repaints of the command.
 void BM_ReadFullDrawing(benchmark::State& state) {
-  AnsweringUi ui;
+  AnsweringUi ui(DrawingPath(), IDYES);
   vcl::SetUserInterface(&ui);
   FillToCapacity();
   Form_Nembrix->Save2->Click();

@@ -64,29 +64,11 @@ void BM_ReadGCodeProgram(benchmark::State& state) {
 }
 BENCHMARK(BM_ReadGCodeProgram)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// Answers the open dialog with the program and every box with No (no report).
-class AnsweringUi : public vcl::UserInterface {
- public:
-  int MessageBox(const std::string&, const std::string&, int) override { return IDNO; }
-  void ShowMessage(const std::string&) override {}
-  void Beep() override {}
-  bool FileDialog(TOpenDialog& dialog) override {
-    dialog.FileName = ProgramPath();
-    return true;
-  }
-  bool PrintDialog() override { return false; }
-  bool PrinterSetupDialog() override { return false; }
-  bool ShellOpen(const std::string&) override { return false; }
-  void ShowException(const std::string&) override {}
-  void ExitProcess(int) override {}
-};
-
 // The whole command: reading the file, the reader, the reset, the tables, the
 // saved state, the ten undo slots and the repaints.
 void BM_ImportGCodeCommand(benchmark::State& state) {
-  AnsweringUi ui;
+  AnsweringUi ui(ProgramPath(), IDNO);  // no report
   vcl::SetUserInterface(&ui);
-  ProgramPath();
   for (auto _ : state) Form_Nembrix->ImportGCode1->Click();
   state.counters["objects"] = Form_Nembrix->objnum;
   vcl::SetUserInterface(nullptr);
