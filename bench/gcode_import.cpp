@@ -65,14 +65,14 @@ void BM_ReadGCodeProgram(benchmark::State& state) {
 BENCHMARK(BM_ReadGCodeProgram)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The whole command: reading the file, the reader, the reset, the tables, the
-// saved state, the ten undo slots and the repaints.
+// saved state, the ten undo slots and the repaints. The program file stays
+// in the temporary folder for every repetition.
 void BM_ImportGCodeCommand(benchmark::State& state) {
   AnsweringUi ui(ProgramPath(), IDNO);  // no report
   vcl::SetUserInterface(&ui);
   for (auto _ : state) Form_Nembrix->ImportGCode1->Click();
   state.counters["objects"] = Form_Nembrix->objnum;
   vcl::SetUserInterface(nullptr);
-  std::remove(ProgramPath().c_str());
 }
 BENCHMARK(BM_ImportGCodeCommand)->Unit(benchmark::kMillisecond)->UseRealTime();
 

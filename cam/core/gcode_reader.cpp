@@ -173,9 +173,12 @@ RecordKey KeyOf(const DrawingObject& o) {
 
 struct KeyHash {
   size_t operator()(const RecordKey& k) const {
-    uint64_t h = 1469598103934665603ull;
-    for (int32_t v : k.f) h = (h ^ uint32_t(v)) * 1099511628211ull;
-    return size_t(h ^ (h >> 29));
+    uint64_t h = 0;
+    for (int32_t v : k.f) {
+      h = (h ^ uint32_t(v)) * 0x9e3779b97f4a7c15ull;
+      h ^= h >> 32;
+    }
+    return size_t(h);
   }
 };
 
@@ -190,7 +193,13 @@ class Reader {
   Reader(const GCodeImportSettings& s, GCodeImport& out) : s_(s), out_(out) {}
 
   void Run(std::string_view program) {
-    out_.Marks.assign(CountProgramLines(program), LineMark::Nothing);
+    const size_t count = CountProgramLines(program);
+    out_.Marks.assign(count, LineMark::Nothing);
+    // At most one object a line: the records never move once read.
+    const size_t most = std::min(count, size_t(std::max<int32_t>(s_.MaxObjects, 0)));
+    out_.Objects.reserve(most);
+    out_.Routs.reserve(most);
+    index_.reserve(most);
     ProgramLines lines(program);
     std::string_view line;
     for (size_t n = 0; lines.Next(line); ++n) {
@@ -382,8 +391,9 @@ constexpr const char* Prefix(LineMark m) {
 
 bool ProgramLines::Next(std::string_view& line) {
   if (rest_.empty()) return false;
-  const size_t end = rest_.find_first_of("\r\n");
-  if (end == std::string_view::npos) {
+  size_t end = 0;
+  while (end < rest_.size() && rest_[end] != '\n' && rest_[end] != '\r') ++end;
+  if (end == rest_.size()) {
     line = rest_;
     rest_ = {};
     return true;
