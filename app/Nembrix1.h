@@ -361,6 +361,19 @@ class TForm_Nembrix : public TForm, public NembrixFields {
   // (settings/config_panel_fill.cpp); the fill of its unit-bearing controls.
   void Configuration1Click(TObject* sender);
   void configdispvalunitchangefunc();
+  // The Machine menu settings (settings/machine_menu.cpp).
+  void Work12x16Click(TObject* sender);
+  void applyWorkPreset(int preset);  // 0 Work12x16, 1 Work24x32
+  void BiteDremel181Click(TObject* sender);
+  void DrillDiameter04763cm1Click(TObject* sender);
+  void chooseDrillPreset(double drillCm);
+  // With the custom depth ticked, a depth of cut past `limit` becomes the limit.
+  void clampCustomDepth(double limit);
+  void DepthofCut500cm1Click(TObject* sender);
+  double maxfinishdepthfunc();  // the deepest object, at least 0
+  void none1Click(TObject* sender);
+  void TapClick(int tap);  // Tap #1 .. Tap #18
+  void SmoothEdges1Click(TObject* sender);
 
   // ---- subsystem 8: languages
   void englishfunc();

@@ -107,18 +107,18 @@ const CommandRow kCommands[] = {
 
   {&F::Machine1, nullptr, "&Machine", 0, nullptr, Tick::Kept},
   {&F::MaterialSelection1, &F::Machine1, "Material Selection", 0, nullptr, Tick::Kept},
-  {&F::Work12x16, &F::Machine1, "Work : 40.0cmx24.1cm", 0, nullptr, Tick::Kept},
+  {&F::Work12x16, &F::Machine1, "Work : 40.0cmx24.1cm", 0, &F::Work12x16Click, Tick::Kept},
   {&F::Work24x32, &F::Machine1, "Work : 60.6cmx40.3cm", 0, &F::Work24x32Click, Tick::Kept},
   {&F::WorkCustom2, &F::Machine1, "Work : Custom", 0, &F::WorkCustom2Click, Tick::Kept},
-  {&F::BiteDremel181, &F::Machine1, "Drill Diameter : 0.3175cm", 0, nullptr, Tick::Kept},
-  {&F::DrillDiameter04763cm1, &F::Machine1, "Drill Diameter : 0.4763cm", 0, nullptr, Tick::Kept},
+  {&F::BiteDremel181, &F::Machine1, "Drill Diameter : 0.3175cm", 0, &F::BiteDremel181Click, Tick::Kept},
+  {&F::DrillDiameter04763cm1, &F::Machine1, "Drill Diameter : 0.4763cm", 0, &F::DrillDiameter04763cm1Click, Tick::Kept},
   {&F::DrillCustom1, &F::Machine1, "Drill Diameter : Custom", 0, nullptr, Tick::Kept},
-  {&F::DepthofCut500cm1, &F::Machine1, "&Depth of Cut : 0.40cm", 0, nullptr, Tick::Kept},
+  {&F::DepthofCut500cm1, &F::Machine1, "&Depth of Cut : 0.40cm", 0, &F::DepthofCut500cm1Click, Tick::Kept},
   {&F::DepthofCut1, &F::Machine1, "Depth of &Cut : Custom ", 0, nullptr, Tick::Kept},
   {&F::DepthofSingleCutcm, &F::Machine1, "Depth of Single Cut : 0.40cm", 0, nullptr, Tick::Kept},
   {&F::ThreadHole1, &F::Machine1, "Thread &Hole", 0, nullptr, Tick::Kept},
-  {&F::none1, &F::ThreadHole1, "none", 0, nullptr, Tick::Kept},
-  {&F::SmoothEdges1, &F::Machine1, "&Smooth Rough Edges and Clean", 0, nullptr, Tick::Kept},
+  {&F::none1, &F::ThreadHole1, "none", 0, &F::none1Click, Tick::Kept},
+  {&F::SmoothEdges1, &F::Machine1, "&Smooth Rough Edges and Clean", 0, &F::SmoothEdges1Click, Tick::Kept},
   {&F::Rout1, &F::Machine1, "Rout &Automatically", 0, &F::Rout1Click, Tick::Kept},
   {&F::RoutSemiAutomatic1, &F::Machine1, "Rout Semi-Automa&tically", Ctrl('T'), &F::RoutSemiAutoClick, Tick::Kept},
   {&F::Export1, &F::Machine1, "", 0, &F::Export1Click, Tick::Kept},
@@ -177,7 +177,10 @@ void TForm_Nembrix::createMainMenu() {
     if (Handler h = row.handler) item->OnClick = [this, h](TObject* s) { (this->*h)(s); };
   }
   // The eighteen taps follow "none" in the Thread Hole menu.
-  for (int i = 0; i < 18; ++i) TapItems[i] = ThreadHole1->Add("Tap #" + std::to_string(i + 1));
+  for (int i = 0; i < 18; ++i) {
+    TapItems[i] = ThreadHole1->Add("Tap #" + std::to_string(i + 1));
+    TapItems[i]->OnClick = [this, i](TObject*) { TapClick(i + 1); };
+  }
   SetMenu(MainMenu1);
 }
 

@@ -1,7 +1,7 @@
 // Command arming: every menu entry that starts a command cancels what is in
 // progress as Escape does, leaves drawing mode, arms its own command byte
 // alone and shows the first step's tip. Also the Draw entries that open their
-// parameter windows, the routing advice, Keep Out and the work-area preset.
+// parameter windows, the routing advice and Keep Out.
 #include "app/Nembrix1.h"
 #include "commands/Form_CircleParameters.h"
 #include "commands/Form_InputParameter.h"
@@ -194,27 +194,4 @@ void TForm_Nembrix::KeepOut1Click(TObject*) {
   const bool on = !KeepOut1->Checked();
   KeepOut1->SetChecked(on);
   KeepOutOn = on ? 1 : 0;
-}
-
-// ---------------------------------------------------------------- work area
-
-void TForm_Nembrix::Work24x32Click(TObject*) { Work24x32func(); }
-
-// The larger preset work area. The area stored is the usable part of the
-// table the caption names.
-void TForm_Nembrix::Work24x32func() {
-  TRACE("TForm_Nembrix::Work24x32func");
-  Work12x16->SetChecked(false);
-  WorkCustom2->SetChecked(false);
-  Work24x32->SetChecked(true);
-  WorkCustom2->SetCaption(text(463));
-  Converter.UnitsPerPixel = CmPerPixel * Converter.UnitsPerCm;
-  Converter.PixelsPerUnit = Converter.CmPerUnit * PixelsPerCm;
-  const bool metric = Converter.MetricUnits;
-  WorkWidth = metric ? 58.7 : 23.125;
-  WorkHeight = metric ? 38.4 : 15.125;
-  const double cmPerUnit = metric ? 1.0 : 2.54;
-  WorkWidthPixels = int32_t(cmPerUnit * WorkWidth * PixelsPerCm * ZoomFactor);
-  WorkHeightPixels = int32_t(cmPerUnit * WorkHeight * PixelsPerCm * ZoomFactor);
-  fullRepaint();
 }

@@ -10,6 +10,7 @@
 #include "settings/Form_ConfigPanel.h"
 #include "settings/config_file.h"
 #include "settings/config_save.h"
+#include "settings/machine_menu.h"
 #include "settings/core/config_entries.h"
 
 using settingsfile::ConfigCheck;
@@ -25,7 +26,6 @@ constexpr int SlotCustomDepth = 433;
 constexpr int SlotCustomWork = 462;
 constexpr int SlotDrillName = 464;
 constexpr int SlotConfigMissing = 501;
-constexpr long double InchPerCm = convcl::InchPerCmExtended;
 
 const char* const kInvalidSummary =
     "User input(s) invalid entry or out of range value. The invalid input(s) are shown in red. The invalid input(s) "
@@ -34,10 +34,6 @@ const char* const kFinishBelowRoughing =
     "The {Finish Depth of Cut} must be greater \nthan the {Depth of Cut Per Pass : Roughing}.";
 
 const std::string& Text(int slot) { return AttributeObject.MessageTable[slot]; }
-std::string Fixed(double v, int precision, int digits) {
-  return FloatToStrF(v, TFloatFormat::ffFixed, precision, digits);
-}
-double Inches(double cm) { return double(static_cast<long double>(cm) * InchPerCm); }
 bool Near(double v, double target) { return v >= target - 0.000001 && v <= target + 0.000001; }
 
 // The edit of each entry.
@@ -112,10 +108,7 @@ void ApplyWorkArea(TForm_Nembrix& f, TForm_ConfigPanel& w, const ConfigCheck& ch
   }
 }
 
-std::string LengthCaption(int slot, double cm) {
-  if (Converter.MetricUnits == 1) return Text(slot) + Fixed(cm, 4, 2) + "cm";
-  return Text(slot) + Fixed(Inches(cm), 5, 3) + AttributeObject.InchMarkText;
-}
+std::string LengthCaption(int slot, double cm) { return MachineLengthCaption(slot, cm); }
 
 void ApplyDrill(TForm_Nembrix& f, DrillEntry drill, double customCm) {
   if (drill == DrillEntry::None) return;

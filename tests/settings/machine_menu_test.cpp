@@ -1,0 +1,242 @@
+// The Machine menu settings as a person chooses them: each entry sets its
+// field, its group's ticks and, where it says something, its message.
+#include <string>
+#include <vector>
+
+#include "model/NembrixAttributeClass.h"
+#include "model/Records.h"
+#include "model/convcl.h"
+#include "settings/DesignAttributes.h"
+#include "tests/support/harness.h"
+
+namespace nembrix::testing {
+namespace {
+
+using vcl::UiCall;
+
+class MachineMenuTest : public NembrixTest {
+ protected:
+  void SetUp() override {
+    NembrixTest::SetUp();
+    TForm_Nembrix& m = Main();
+    m.metricfunc();
+    m.BiteDremel181Click(nullptr);
+    m.DepthofCut500cm1->SetChecked(true);
+    m.DepthofCut1->SetChecked(false);
+    m.none1Click(nullptr);
+    m.FinishCycleNoticeShown = 1;
+    CurrentDesignAttributes = DesignAttributes{};
+    Ui().Reset();
+  }
+  void TearDown() override {
+    Main().metricfunc();
+    NembrixTest::TearDown();
+  }
+  static std::string Slot(int slot) { return AttributeObject.MessageTable[slot]; }
+};
+
+// Each work preset in each unit: the area, its size in pixels at zoom 1, the
+// ticks of the group and the custom entry's caption put back.
+TEST_F(MachineMenuTest, WorkAreaPresetsInEitherUnit) {
+  struct Case {
+    const char* what;
+    bool imperial;
+    TMenuItem* TForm_Nembrix::*item;
+    double width, height;
+    int32_t widthPixels, heightPixels;
+  };
+  const Case cases[] = {
+      {"small, cm", false, &TForm_Nembrix::Work12x16, 38.1, 22.2, 762, 444},
+      {"large, cm", false, &TForm_Nembrix::Work24x32, 58.7, 38.4, 1174, 768},
+      // 8.75 x 2.54 x 19.685... = 437.5, truncated.
+      {"small, inch", true, &TForm_Nembrix::Work12x16, 15.0, 8.75, 750, 437},
+      {"large, inch", true, &TForm_Nembrix::Work24x32, 23.125, 15.125, 1156, 756},
+  };
+  TForm_Nembrix& m = Main();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (c.imperial) m.imperialfunc();
+    else m.metricfunc();
+    m.WorkCustom2->SetChecked(true);
+    m.WorkCustom2->SetCaption("Custom : 1.0cmx1.0cm");
+    (m.*c.item)->Click();
+    EXPECT_DOUBLE_EQ(m.WorkWidth, c.width);
+    EXPECT_DOUBLE_EQ(m.WorkHeight, c.height);
+    EXPECT_EQ(m.WorkWidthPixels, c.widthPixels);
+    EXPECT_EQ(m.WorkHeightPixels, c.heightPixels);
+    EXPECT_EQ(m.Work12x16->Checked(), c.item == &TForm_Nembrix::Work12x16);
+    EXPECT_EQ(m.Work24x32->Checked(), c.item == &TForm_Nembrix::Work24x32);
+    EXPECT_FALSE(m.WorkCustom2->Checked());
+    EXPECT_EQ(m.WorkCustom2->Caption(), "Work : Custom");
+  }
+}
+
+// The drill presets: the diameter, the odd rout pen width, the ticks, and the
+// advice that always comes with the larger drill, even when it is ticked.
+TEST_F(MachineMenuTest, DrillPresetsSetDiameterPenAndTicks) {
+  struct Case {
+    TMenuItem* TForm_Nembrix::*item;
+    double drill;
+    int32_t pen;
+    bool advice;
+  };
+  const Case cases[] = {
+      {&TForm_Nembrix::DrillDiameter04763cm1, 0.47625, 9, true},
+      {&TForm_Nembrix::DrillDiameter04763cm1, 0.47625, 9, true},
+      {&TForm_Nembrix::BiteDremel181, 0.3175, 5, false},
+  };
+  TForm_Nembrix& m = Main();
+  m.DrillCustom1->SetChecked(true);
+  m.DrillCustom1->SetCaption("Drill : Custom 0.5000cm");
+  for (const Case& c : cases) {
+    Ui().Reset();
+    if (c.advice) Ui().ExpectMessage(Slot(476));
+    (m.*c.item)->Click();
+    EXPECT_EQ(m.DrillDiameter, c.drill);
+    EXPECT_EQ(m.RoutPenWidth, c.pen);
+    EXPECT_EQ(m.BiteDremel181->Checked(), !c.advice);
+    EXPECT_EQ(m.DrillDiameter04763cm1->Checked(), c.advice);
+    EXPECT_FALSE(m.DrillCustom1->Checked());
+    EXPECT_EQ(m.DrillCustom1->Caption(), "Drill Diameter : Custom");
+    EXPECT_EQ(Ui().Beeps(), c.advice ? 1 : 0);
+  }
+}
+
+// A drill preset holds a custom depth of cut to what the material and drill
+// allow; the 0.40 cm preset is never clamped.
+TEST_F(MachineMenuTest, DrillPresetClampsCustomDepthToMaterial) {
+  struct Case {
+    const char* what;
+    int32_t material;
+    bool customDepth;
+    double depth, expected;
+    const char* caption;  // nullptr: the caption is not rewritten
+  };
+  const Case cases[] = {
+      {"plywood with the small drill", 3, true, 3.0, 2.54, "Depth of Cut : Custom 2.54cm"},
+      {"plastic within its limit", 1, true, 1.2, 1.2, nullptr},
+      {"plastic at its limit", 1, true, 1.4, 1.4, nullptr},
+      {"aluminium 2024-T3", 5, true, 1.5, 1.0, "Depth of Cut : Custom 1.00cm"},
+      {"other material", 4, true, 7.0, 6.0, "Depth of Cut : Custom 6.00cm"},
+      {"preset depth ticked", 3, false, 3.0, 3.0, nullptr},
+  };
+  TForm_Nembrix& m = Main();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Ui().Reset();
+    CurrentDesignAttributes.MaterialType = c.material;
+    m.DepthofCut1->SetChecked(c.customDepth);
+    m.DepthofCut500cm1->SetChecked(!c.customDepth);
+    m.DepthofCut1->SetCaption("before");
+    m.DepthOfCut = c.depth;
+    if (c.caption) Ui().ExpectMessage(Slot(480));
+    m.BiteDremel181->Click();
+    EXPECT_DOUBLE_EQ(m.DepthOfCut, c.expected);
+    EXPECT_EQ(m.DepthofCut1->Caption(), c.caption ? c.caption : "before");
+    EXPECT_EQ(m.DrillDiameter, 0.3175);
+  }
+}
+
+TEST_F(MachineMenuTest, ClampedDepthCaptionInInches) {
+  TForm_Nembrix& m = Main();
+  m.imperialfunc();
+  CurrentDesignAttributes.MaterialType = 2;
+  m.DepthofCut1->SetChecked(true);
+  m.DepthofCut500cm1->SetChecked(false);
+  m.DepthOfCut = 2.0;
+  Ui().ExpectMessage(Slot(480));
+  m.BiteDremel181->Click();
+  EXPECT_EQ(m.DepthofCut1->Caption(), "Depth of Cut : Custom 0.394\"");
+}
+
+// The 0.40 cm preset: depths, the material's depth per pass, the finish depth
+// from the deepest object, and the notice only the first time in a run.
+TEST_F(MachineMenuTest, DepthPresetSetsFinishDepthAndNoticeOnce) {
+  TForm_Nembrix& m = Main();
+  CurrentDesignAttributes.MaterialType = 3;
+  m.FinishCycleNoticeShown = 0;
+  m.DepthOfCut = 2.0;
+  m.MaterialSingleCutDepths[2] = 1.0;
+  m.DepthofCut1->SetChecked(true);
+  m.DepthofCut500cm1->SetChecked(false);
+  Ui().ExpectMessageBox(IDOK, "no finish cycle");
+  m.DepthofCut500cm1->Click();
+  EXPECT_EQ(Ui().Calls().back().caption, "Take Notice !");
+  EXPECT_EQ(m.DepthOfCut, 0.4);
+  EXPECT_EQ(m.DepthOfSingleCut, 0.4);
+  EXPECT_EQ(m.MaterialSingleCutDepths[2], 0.4);
+  EXPECT_EQ(m.DepthOfSingleCutFinish, 0.4);
+  EXPECT_EQ(m.FinishDepthOfCut, 0.4);
+  EXPECT_EQ(m.LinkSingleCutFinishToMaterial, 0);
+  EXPECT_EQ(m.LinkFinishDepthToMaterial, 0);
+  EXPECT_TRUE(m.DepthofCut500cm1->Checked());
+  EXPECT_FALSE(m.DepthofCut1->Checked());
+  EXPECT_EQ(m.DepthofCut1->Caption(), "Depth of &Cut : Custom");
+
+  DrawingObject deep = BlankRecord;
+  deep.Type = Line;
+  deep.Depth = 1.0;
+  ObjectArray[m.objnum++] = deep;
+  m.DepthofCut500cm1->Click();  // no second notice: the script holds no answer
+  EXPECT_EQ(m.FinishDepthOfCut, 1.0);
+}
+
+// Thread holes: which taps the large drill and wood refuse, with their
+// messages in order; a refused tap keeps the one in force.
+TEST_F(MachineMenuTest, ThreadHoleRefusalsKeepThePreviousTap) {
+  struct Case {
+    const char* what;
+    double drill;
+    int32_t material;
+    int tap;
+    int expected;
+    std::vector<int> messageSlots;
+  };
+  const Case cases[] = {
+      {"small drill, plastic", 0.3175, 1, 3, 3, {}},
+      {"large drill, fine tap", 0.47625, 1, 3, 7, {492}},
+      {"large drill, coarse tap", 0.47625, 1, 5, 5, {}},
+      {"custom 0.48 cm, within 0.01", 0.48, 1, 3, 7, {492}},
+      {"custom 0.49 cm", 0.49, 1, 3, 3, {}},
+      {"large drill, tap 12", 0.47625, 1, 12, 7, {492}},
+      {"large drill, tap 13", 0.47625, 1, 13, 13, {}},
+      {"wood", 0.3175, 3, 18, 7, {474}},
+      {"wood and large drill", 0.47625, 3, 1, 7, {492, 474}},
+  };
+  TForm_Nembrix& m = Main();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    CurrentDesignAttributes.MaterialType = 1;
+    m.DrillDiameter = 0.3175;
+    m.TapItems[6]->Click();
+    Ui().Reset();
+    m.DrillDiameter = c.drill;
+    CurrentDesignAttributes.MaterialType = c.material;
+    for (int slot : c.messageSlots) Ui().ExpectMessage(Slot(slot));
+    m.TapItems[c.tap - 1]->Click();
+    EXPECT_EQ(m.ThreadType, c.expected);
+    for (int i = 0; i < 18; ++i) EXPECT_EQ(m.TapItems[i]->Checked(), i + 1 == c.expected) << i + 1;
+    EXPECT_FALSE(m.none1->Checked());
+    EXPECT_EQ(Ui().Beeps(), 0);
+  }
+  // None is never refused.
+  m.none1->Click();
+  EXPECT_EQ(m.ThreadType, 0);
+  EXPECT_TRUE(m.none1->Checked());
+  for (TMenuItem* tap : m.TapItems) EXPECT_FALSE(tap->Checked());
+}
+
+TEST_F(MachineMenuTest, SmoothEdgesToggles) {
+  TForm_Nembrix& m = Main();
+  m.SmoothEdges1->SetChecked(true);
+  m.SmoothEdgesOn = 1;
+  m.SmoothEdges1->Click();
+  EXPECT_FALSE(m.SmoothEdges1->Checked());
+  EXPECT_EQ(m.SmoothEdgesOn, 0);
+  m.SmoothEdges1->Click();
+  EXPECT_TRUE(m.SmoothEdges1->Checked());
+  EXPECT_EQ(m.SmoothEdgesOn, 1);
+}
+
+}  // namespace
+}  // namespace nembrix::testing
