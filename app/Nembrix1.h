@@ -1,6 +1,7 @@
 // The main window: its controls, its shared working state (NembrixFields) and
 // the handlers every subsystem defines in its own folder.
 #pragma once
+#include <optional>
 #include <string>
 
 #include "app/NembrixFields.h"
@@ -374,6 +375,12 @@ class TForm_Nembrix : public TForm, public NembrixFields {
   void none1Click(TObject* sender);
   void TapClick(int tap);  // Tap #1 .. Tap #18
   void SmoothEdges1Click(TObject* sender);
+  // Communicate > Compute Cost (settings/cost_estimate.cpp): the total, or
+  // nothing when the estimate was refused (and said so).
+  void ComputeCost1Click(TObject* sender);
+  // Machine > Material Selection (settings/Form_DesignSelect.cpp).
+  void MaterialSelect(TObject* sender);
+  std::optional<double> ComputeCostfunc();
 
   // ---- subsystem 8: languages
   void englishfunc();

@@ -207,6 +207,7 @@ struct SettingFields {
 struct CostFields {
   int32_t CostFileFirstInt = -1;
   double CostTable[12] = {0.00222, 0.00908, 0.00305, 0.03, 1.5, 2.0, 2.5, 1.2, 2.0, 2.5, 10.0, 2.5};
+  double MachiningTime = 0.0;  // seconds found by the last estimate that had routs
 };
 
 struct TextFields {

@@ -106,7 +106,7 @@ const CommandRow kCommands[] = {
   {&F::Refresh2, &F::View1, "&Refresh", 0, &F::Refresh2Click, Tick::Kept},
 
   {&F::Machine1, nullptr, "&Machine", 0, nullptr, Tick::Kept},
-  {&F::MaterialSelection1, &F::Machine1, "Material Selection", 0, nullptr, Tick::Kept},
+  {&F::MaterialSelection1, &F::Machine1, "Material Selection", 0, &F::MaterialSelect, Tick::Kept},
   {&F::Work12x16, &F::Machine1, "Work : 40.0cmx24.1cm", 0, &F::Work12x16Click, Tick::Kept},
   {&F::Work24x32, &F::Machine1, "Work : 60.6cmx40.3cm", 0, &F::Work24x32Click, Tick::Kept},
   {&F::WorkCustom2, &F::Machine1, "Work : Custom", 0, &F::WorkCustom2Click, Tick::Kept},
@@ -128,7 +128,7 @@ const CommandRow kCommands[] = {
   {&F::Configuration2, &F::Configuration1, "Confi&guration", 0, &F::Configuration1Click, Tick::Kept},
 
   {&F::Transmit1, nullptr, "&Communicate", 0, nullptr, Tick::Kept},
-  {&F::ComputeCost1, &F::Transmit1, "&Compute Cost", 0, nullptr, Tick::Kept},
+  {&F::ComputeCost1, &F::Transmit1, "&Compute Cost", 0, &F::ComputeCost1Click, Tick::Kept},
 
   {&F::Language1, nullptr, "&Language", 0, nullptr, Tick::Kept},
   {&F::English1, &F::Language1, "&English", 0, nullptr, Tick::Kept},

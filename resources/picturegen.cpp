@@ -157,6 +157,32 @@ int main(int argc, char** argv) {
     p.drawLine(16, 16, 48, 48);
     p.drawLine(48, 48, 48, 16);
   }
+  // The colour swatches of the material window: a plastic sheet of each
+  // colour, its face lit from the top left, as baseline JPEG.
+  const struct {
+    const char* name;
+    QColor colour;
+  } swatches[] = {
+      {"DarkBlue.JPG", QColor(20, 40, 120)},  {"LightBlue.JPG", QColor(60, 130, 220)},
+      {"Red.JPG", QColor(200, 30, 30)},       {"Purple.JPG", QColor(120, 20, 50)},
+      {"Yellow.JPG", QColor(245, 215, 40)},   {"Orange.JPG", QColor(240, 130, 20)},
+      {"Green.JPG", QColor(30, 150, 60)},     {"Beige.JPG", QColor(225, 205, 165)},
+      {"DarkGrey.JPG", QColor(80, 80, 85)},   {"LightGrey.JPG", QColor(175, 175, 180)},
+      {"Black.JPG", QColor(20, 20, 20)},      {"White.JPG", QColor(250, 250, 250)},
+  };
+  for (const auto& swatch : swatches) {
+    QImage img(96, 64, QImage::Format_RGB32);
+    {
+      QPainter p(&img);
+      QLinearGradient face(0, 0, 96, 64);
+      face.setColorAt(0, swatch.colour.lighter(115));
+      face.setColorAt(1, swatch.colour.darker(115));
+      p.fillRect(img.rect(), face);
+      p.setPen(QPen(swatch.colour.darker(160), 2));
+      p.drawRect(1, 1, 93, 61);
+    }
+    ok = img.save(dir + "/" + swatch.name, "JPG", 90) && ok;
+  }
   ok = icon.save(dir + "/nxlogo.png", "PNG") && ok;
   ok = icon.scaled(32, 32, Qt::KeepAspectRatio, Qt::SmoothTransformation).save(dir + "/nxlogo.ico", "ICO") && ok;
   if (!ok) std::fprintf(stderr, "nembrix_picturegen: could not write every picture to %s\n", argv[1]);

@@ -118,6 +118,19 @@ enum MessageSlot : int {
   SnapOffStatus = 266,
   MetricReadOut = 267,
   ImperialReadOut = 268,
+  MaterialFrameCaption = 326,
+  PlasticName = 327,
+  AluminiumButtonName = 328,
+  WoodButtonName = 329,
+  OptionsCaption = 330,
+  TypeLabel = 331,
+  ThicknessLabel = 333,
+  ColourLabel = 335,
+  PickColourCaption = 336,
+  DoneCaption = 337,
+  ResetCaption = 338,
+  FirstColourName = 339,  // the twelve colour names follow in colour order, to 350
+  WhiteColourName = 350,
   PaperSizeTitle = 352,
   PaperSizeStandard = 353,
   PaperSizeCustom = 355,
@@ -134,6 +147,9 @@ enum MessageSlot : int {
   FitToPageStyle = 368,
   FitToPageLine1 = 369,
   FitToPageLine2 = 370,
+  PlywoodName = 371,
+  PlasticNoteTitle = 372,
+  PlasticNoteLine1 = 398,  // and the two lines after it
   FileExistsOverwrite = 403,
   FileExistsCaption = 404,
   TipProtrudeWindowSecondPoint = 409,
@@ -169,6 +185,9 @@ enum MessageSlot : int {
   LetterPaperSize = 455,
   CircleTitle = 456,
   WorkCustomCaption = 462,
+  AluminiumNoColour = 454,
+  NoColour = 458,
+  OtherName = 459,
   WorkCustomReset = 463,
   DrillCustomCaption = 464,
   DepthCustomReset = 465,
@@ -179,6 +198,11 @@ enum MessageSlot : int {
   DrillTooLargeForThread = 492,
   MachiningTimeLabel = 494,
   AboutCaption = 479,
+  NoteLabel = 481,
+  Aluminium6061NoteTitle = 482,  // and its three lines after it
+  Aluminium2024NoteTitle = 486,  // and its three lines after it
+  Aluminium6061Name = 490,
+  Aluminium2024Name = 491,
   ConfigFileMissing = 501,
   TangentTwoPointsLabel = 502,
   ThreePointsLabel = 503,
@@ -207,6 +231,9 @@ inline constexpr const char* TableFullText =
 inline constexpr const char* GCodeTableFullText =
     "The drawing is full: it holds 100000 objects, the most it can hold. The rest of the G-code program was not "
     "imported.";
+// Said when the typed thickness of the material Other is no number above zero.
+inline constexpr const char* MaterialThicknessInvalidText =
+    "The thickness must be a number greater than 0. The material keeps its thickness.";
 // Said when the printer fails while the drawing is printed.
 inline constexpr const char* PrintFailedText = "The drawing could not be printed.";
 // Said when a help file is missing or the desktop cannot open it.

@@ -1,0 +1,91 @@
+// Speed of the machining-time simulation behind Compute Cost at full
+// capacity: 100,000 rout elements (lines and arcs in one serpentine chain)
+// cut in three passes, and the same count split into 1,000 open chains that
+// retract and return before every pass.
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <vector>
+
+#include "settings/core/machining_time.h"
+
+namespace {
+
+DrawingObject Arc(int32_t cx, int32_t cy, int32_t r, int32_t start, int32_t end) {
+  constexpr double k = 3.14159265359 / 180.0 / 3600.0;
+  DrawingObject o = BlankRecord;
+  o.Type = Circle;
+  o.Depth = 1.0;
+  o.X3 = cx, o.Y3 = cy, o.Radius = r, o.StartAngle = start, o.EndAngle = end;
+  o.X1 = int32_t(std::lround(cx + r * std::cos(start * k))), o.Y1 = int32_t(std::lround(cy + r * std::sin(start * k)));
+  o.X2 = int32_t(std::lround(cx + r * std::cos(end * k))), o.Y2 = int32_t(std::lround(cy + r * std::sin(end * k)));
+  return o;
+}
+
+DrawingObject Segment(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
+  DrawingObject o = BlankRecord;
+  o.Type = Line;
+  o.Depth = 1.0;
+  o.X1 = x1, o.Y1 = y1, o.X2 = x2, o.Y2 = y2;
+  return o;
+}
+
+// Back and forth: a line east, a half turn up, a line west, a half turn up.
+std::vector<DrawingObject> Serpentine() {
+  std::vector<DrawingObject> r;
+  constexpr int32_t L = 20000;
+  for (int32_t k = 0; int32_t(r.size()) < Capacity; ++k) {
+    const int32_t y = k * 2000;
+    r.push_back(Segment(0, y, L, y));
+    r.push_back(Arc(L, y + 500, 500, 972000, 1620000));
+    r.push_back(Segment(L, y + 1000, 0, y + 1000));
+    r.push_back(Arc(0, y + 1500, 500, 972000, 324000));
+  }
+  r.resize(Capacity);
+  return r;
+}
+
+// 1,000 staircases of 100 lines each, one cm apart.
+std::vector<DrawingObject> Staircases() {
+  std::vector<DrawingObject> r;
+  for (int32_t c = 0; int32_t(r.size()) < Capacity; ++c) {
+    int32_t x = (c % 40) * 6000, y = (c / 40) * 6000;
+    for (int i = 0; i < 100; ++i) {
+      const bool across = i % 2 == 0;
+      r.push_back(Segment(x, y, across ? x + 50 : x, across ? y : y + 50));
+      (across ? x : y) += 50;
+    }
+  }
+  r.resize(Capacity);
+  return r;
+}
+
+// Three passes: 2268, 4536, then 5669 machine units.
+void Simulate(benchmark::State& state, const std::vector<DrawingObject>& routs) {
+  machining::TimeInput in;
+  in.Routs = routs;
+  in.MaterialType = 1;
+  in.DepthOfSingleCut = 0.4;
+  double seconds = 0;
+  for (auto _ : state) {
+    seconds = machining::SimulateMachining(in).Seconds;
+    benchmark::DoNotOptimize(seconds);
+  }
+  state.counters["machining_s"] = seconds;
+}
+
+void BM_OneChainThreePasses(benchmark::State& state) {
+  static const std::vector<DrawingObject> routs = Serpentine();
+  Simulate(state, routs);
+}
+BENCHMARK(BM_OneChainThreePasses)->Unit(benchmark::kMillisecond);
+
+void BM_OpenChainsThreePasses(benchmark::State& state) {
+  static const std::vector<DrawingObject> routs = Staircases();
+  Simulate(state, routs);
+}
+BENCHMARK(BM_OpenChainsThreePasses)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
