@@ -22,6 +22,10 @@ int32_t CadChecksum(std::string_view text) {
     if (!detail::ReadRealPrefix(p, end, last)) return -1;
     sum += last;
   }
+  return CadChecksumOfSum(sum);
+}
+
+int32_t CadChecksumOfSum(long double sum) {
   // Truncate toward zero to 64 bits, keep the low 32 bits as a signed value.
   if (!(std::fabs(sum) < 9.2e18L)) return -1;
   auto whole = static_cast<int64_t>(sum);

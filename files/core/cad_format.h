@@ -84,6 +84,8 @@ struct CadTablesView {
 // including the first number equal to EndMarker, wrapped to 32 bits; -1 when a
 // token before it is not a finite number or the text ends first.
 int32_t CadChecksum(std::string_view text);
+// That checksum from the sum of those numbers; -1 when it is out of range.
+int32_t CadChecksumOfSum(long double sum);
 // The leading integer of the line after the first line whose leading integer
 // is EndMarker; 0 when there is no such line.
 int64_t StoredCadChecksum(std::string_view text);

@@ -110,26 +110,55 @@ bool ReadRealPrefix(const char*& p, const char* end, double& value) {
   return true;
 }
 
+namespace {
+// Six decimals of a value below 1e9 as a count of whole millionths: the
+// product's rounding error is exact through a fused multiply-add, so the exact
+// value's side of every half-way point is known without the full conversion.
+uint64_t RoundedMillionths(double magnitude) {
+  const double scaled = magnitude * 1e6;
+  const double error = std::fma(magnitude, 1e6, -scaled);
+  const double whole = std::floor(scaled);
+  const double beyondHalf = (scaled - whole) - 0.5;
+  const bool up = beyondHalf > 0 || (beyondHalf == 0 && (error > 0 || (error == 0 && std::fmod(whole, 2.0) != 0)));
+  return static_cast<uint64_t>(whole) + (up ? 1 : 0);
+}
+
+char* WriteMillionths(char* p, bool negative, uint64_t millionths) {
+  if (negative) *p++ = '-';
+  p = std::to_chars(p, p + 24, millionths / 1000000).ptr;
+  *p++ = '.';
+  uint64_t fraction = millionths % 1000000;
+  for (int i = 5; i >= 0; --i, fraction /= 10) p[i] = char('0' + fraction % 10);
+  return p + 6;
+}
+}  // namespace
+
 char* WriteFixed(char* p, double value, int decimals) {
-  // Six decimals of a value below 1e9 in whole millionths: the product's
-  // rounding error is exact through a fused multiply-add, so the exact value's
-  // side of every half-way point is known without the full conversion.
+  if (decimals == 6 && std::fabs(value) < 1e9)
+    return WriteMillionths(p, std::signbit(value), RoundedMillionths(std::fabs(value)));
+  return std::to_chars(p, p + 360, value, std::chars_format::fixed, decimals).ptr;
+}
+
+char* WriteFixed(char* p, double value, int decimals, double& read) {
   const double magnitude = std::fabs(value);
   if (decimals == 6 && magnitude < 1e9) {
-    const double scaled = magnitude * 1e6;
-    const double error = std::fma(magnitude, 1e6, -scaled);
-    const double whole = std::floor(scaled);
-    const double beyondHalf = (scaled - whole) - 0.5;
-    const bool up = beyondHalf > 0 || (beyondHalf == 0 && (error > 0 || (error == 0 && std::fmod(whole, 2.0) != 0)));
-    const uint64_t millionths = static_cast<uint64_t>(whole) + (up ? 1 : 0);
-    if (std::signbit(value)) *p++ = '-';
-    p = std::to_chars(p, p + 24, millionths / 1000000).ptr;
-    *p++ = '.';
-    uint64_t fraction = millionths % 1000000;
-    for (int i = 5; i >= 0; --i, fraction /= 10) p[i] = char('0' + fraction % 10);
-    return p + 6;
+    // The reader divides the digits by a power of ten, both exact: the
+    // correctly rounded quotient of the same ratio as millionths / 1e6.
+    const uint64_t millionths = RoundedMillionths(magnitude);
+    const double v = static_cast<double>(millionths) / 1e6;
+    read = std::signbit(value) ? -v : v;
+    return WriteMillionths(p, std::signbit(value), millionths);
   }
-  return std::to_chars(p, p + 360, value, std::chars_format::fixed, decimals).ptr;
+  char* end = std::to_chars(p, p + 360, value, std::chars_format::fixed, decimals).ptr;
+  // Twenty decimals of a value of at least 1e-3 give 17 or more significant
+  // digits, which read back as the same double; anything else is read.
+  if (value == 0 || (decimals == 20 && magnitude >= 1e-3)) {
+    read = value;
+  } else {
+    const char* q = p;
+    if (!ReadRealPrefix(q, end, read)) read = value;
+  }
+  return end;
 }
 
 }  // namespace cadfile::detail

@@ -24,4 +24,8 @@ bool ReadRealPrefix(const char*& p, const char* end, double& value);
 // `p` has room for 360 characters; returns the end of the text.
 char* WriteFixed(char* p, double value, int decimals);
 
+// As above, and `read` is set to the value ReadRealPrefix gives for the text
+// written, found without reading the text back where that value is known.
+char* WriteFixed(char* p, double value, int decimals, double& read);
+
 }  // namespace cadfile::detail

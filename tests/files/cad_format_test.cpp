@@ -3,6 +3,7 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <random>
 
 #include "files/core/cad_format.h"
 #include "tests/support/harness.h"
@@ -126,6 +127,43 @@ TEST_F(CadFormatTest, SumBeyondInt32WrapsAndVerifies) {
   std::string text = readFile(path);
   EXPECT_TRUE(text.ends_with("\r\n-267078237")) << text.substr(text.size() - 20);
   EXPECT_TRUE(cadfile::VerifyCadText(text));
+}
+
+// The checksum the writer sums while writing equals the one taken from the
+// finished text, for values of every size and the sign of zero.
+TEST_F(CadFormatTest, WrittenChecksumIsTheSumOfTheText) {
+  std::mt19937_64 random(27);
+  std::uniform_real_distribution<double> spread(-1e3, 1e3);
+  std::uniform_int_distribution<int> exponent(-70, 70);
+  std::uniform_int_distribution<int32_t> coordinate(-2000000000, 2000000000);
+  for (int round = 0; round < 20; ++round) {
+    SCOPED_TRACE(round);
+    CadDrawing d = OneLineDrawing();
+    d.Objects.clear();
+    for (int32_t kind : {Point, Line, Circle, Spline}) {
+      for (int i = 0; i < 25; ++i) {
+        DrawingObject r = Rec(kind);
+        r.X1 = coordinate(random), r.Y1 = coordinate(random), r.X2 = coordinate(random), r.Y3 = i;
+        r.Radius = coordinate(random), r.StartAngle = i * 3600;
+        r.CoefA = std::ldexp(spread(random), exponent(random)), r.CoefB = i % 5 == 0 ? -0.0 : spread(random);
+        r.CoefC = std::ldexp(spread(random), exponent(random) / 4);
+        r.DrillDiameter = std::ldexp(spread(random), exponent(random) / 8), r.Depth = -1e-7 * i;
+        d.Objects.push_back(r);
+      }
+    }
+    d.Routs = d.Objects;
+    d.Links.resize(d.Objects.size());
+    for (size_t i = 0; i < d.Links.size(); ++i) d.Links[i] = static_cast<int32_t>(i);
+    std::string lines, file;
+    ASSERT_EQ(cadfile::FormatCadLines(d, lines), CadError::None);
+    bool checksumWritten = false;
+    ASSERT_EQ(cadfile::FormatCadFile(d, file, checksumWritten), CadError::None);
+    const int32_t sum = cadfile::CadChecksum(lines);
+    ASSERT_EQ(checksumWritten, sum != -1);
+    if (checksumWritten) {
+      EXPECT_EQ(file, lines + std::to_string(sum));
+    }
+  }
 }
 
 // A sum of -1.5 truncates to -1, which no file can carry: the old file stays.

@@ -3,6 +3,7 @@
 // ones a hand-edited file may hold.
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <random>
@@ -94,6 +95,32 @@ TEST(CadNumbersTest, SixDecimalsAreWrittenAsTheFullConversionWritesThem) {
   }
   for (double v : {0.0, -0.0, 1e-300, -1e-7, 0.0078125, 0.0234375, 999999999.9999995, 1e9, -1e9, 2.5e-7, 1.5e-6})
     check(v);
+}
+
+// The value handed back with the text is the one a reader takes from it, bit
+// for bit (the sign of zero too): the file's checksum is summed from it.
+TEST(CadNumbersTest, ValueGivenWithTheTextIsTheValueReadBack) {
+  std::mt19937_64 random(1215);
+  std::uniform_real_distribution<double> spread(-2e9, 2e9);
+  std::uniform_int_distribution<int> exponent(-80, 80);
+  auto check = [](double v, int decimals) {
+    char buf[400];
+    double given = 0;
+    const char* end = cadfile::detail::WriteFixed(buf, v, decimals, given);
+    const char* p = buf;
+    double read = 0;
+    ASSERT_TRUE(cadfile::detail::ReadRealPrefix(p, end, read));
+    ASSERT_EQ(std::bit_cast<uint64_t>(given), std::bit_cast<uint64_t>(read))
+        << std::hexfloat << v << " with " << decimals << " decimals: " << std::string(static_cast<const char*>(buf), end);
+  };
+  for (int i = 0; i < 50000; ++i) {
+    const double v = std::ldexp(spread(random), exponent(random));
+    check(v, 6);
+    check(v, 20);
+  }
+  for (double v : {0.0, -0.0, 1e-300, -1e-7, 5e-7, 1e-3, std::nextafter(1e-3, 0.0), 0.1, 1e9, -1e9, 1e17, 1e300,
+                   -4e-21, 5e-21, 1.5e-6})
+    for (int decimals : {6, 20}) check(v, decimals);
 }
 
 }  // namespace
