@@ -371,6 +371,10 @@ class TForm_Nembrix : public TForm, public NembrixFields {
   // With the custom depth ticked, a depth of cut past `limit` becomes the limit.
   void clampCustomDepth(double limit);
   void DepthofCut500cm1Click(TObject* sender);
+  void DrillCustom1Click(TObject* sender);
+  void DepthofCut1Click(TObject* sender);
+  // Shows the Input Parameters box for the setting whose pending byte is given.
+  void openInputSetting(uint8_t& pending);
   double maxfinishdepthfunc();  // the deepest object, at least 0
   void none1Click(TObject* sender);
   void TapClick(int tap);  // Tap #1 .. Tap #18

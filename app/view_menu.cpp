@@ -93,21 +93,11 @@ void TForm_Nembrix::Refresh2Click(TObject*) {
 // copy, which read the same box, are disarmed.
 void TForm_Nembrix::WorkCustom2Click(TObject*) {
   TRACE("TForm_Nembrix::WorkCustom2Click");
-  TForm_InputParameter& box = *Form_InputParameter;
-  TForm_InputParameter::EnableField(box.Edit_X2, true);
   AttributeObject.SavedInputTipText = StaticText4->Caption();
   StaticText4->SetCaption(AttributeObject.MessageTable[TipWorkDimensions]);
-  InputWorkSizePending = 1;
-  InputDrillPending = InputDepthPending = 0;
-  scalesel = protrusion = rotateseg = copyseg = 0;
-  // The whole value, so that a size such as 38.45 is offered unchanged.
-  box.Edit_X1->SetText(FloatToStr(WorkWidth));
-  box.Edit_X2->SetText(FloatToStr(WorkHeight));
   const bool metric = Converter.MetricUnits;
-  box.Label1->SetCaption(metric ? "X(cm):" : "X(in):");
-  box.Label2->SetCaption(metric ? "Y(cm):" : "Y(in):");
-  box.ShowForm();
-  box.BringToFront();
-  box.Edit_X1->SetFocus();
-  SetEnabled(false);
+  // The whole value, so that a size such as 38.45 is offered unchanged.
+  Form_InputParameter->AskValues(metric ? "X(cm):" : "X(in):", FloatToStr(WorkWidth), metric ? "Y(cm):" : "Y(in):",
+                                 FloatToStr(WorkHeight), true);
+  openInputSetting(InputWorkSizePending);
 }

@@ -1,16 +1,19 @@
-// The Input Parameters box: its fields and, for a custom work size, the
-// check and the apply of the typed width and height.
+// The Input Parameters box: its fields, the dispatch of Continue and close by
+// the pending mode, and the modes of the commands (scale and protrusion
+// factor, rotation angle, translation, fillet radius).
 #include "commands/Form_InputParameter.h"
 
 #include <cmath>
 #include <cstring>
 
 #include "app/Nembrix1.h"
+#include "commands/Form_Pocket.h"
 #include "engine/placement.h"
 #include "model/ComputeClass.h"
 #include "model/NembrixAttributeClass.h"
 #include "model/Trace.h"
 #include "model/convcl.h"
+#include "settings/machine_menu.h"
 #include "texts/MessageSlots.h"
 
 TForm_InputParameter* Form_InputParameter = nullptr;
@@ -66,26 +69,33 @@ void TForm_InputParameter::OnShowEvent(TObject*) {
   Edit_X3->SetVisible(Edit_X3->Enabled());
 }
 
-namespace {
-
-// A field's text as a number; false when it is empty or no number.
-bool readField(const TEdit* field, double& value) {
-  const std::string text = field->Text();
-  if (text.empty()) return false;
-  return TryStrToFloat(text, value);
+bool TForm_InputParameter::ReadField(const TEdit* field, double& value) {
+  const std::string typed = field->Text();
+  if (typed.empty()) return false;
+  return TryStrToFloat(typed, value);
 }
 
+namespace {
 const std::string& text(int slot) { return AttributeObject.MessageTable[slot]; }
-
 }  // namespace
 
 void TForm_InputParameter::Butn_ContinueClickEventfunc() {
   TRACE("TForm_InputParameter::Butn_ContinueClickEventfunc");
   TForm_Nembrix& f = *Form_Nembrix;
-  if (f.InputWorkSizePending)
+  if (f.scalesel || f.protrusion)
+    continueFactor();
+  else if (f.InputWorkSizePending)
     continueWorkSize();
+  else if (f.InputDrillPending)
+    continueDrill();
+  else if (f.InputDepthPending)
+    continueDepth();
+  else if (f.InputRotationOn && f.rotateseg)
+    continueRotation();
   else if (f.InputTranslationOn && f.copyseg)
     continueTranslation();
+  else if (f.offsetauto && Form_Pocket && Form_Pocket->WizardClickMode == 4)
+    continueFillet();
   EnableField(Edit_X2, false);
   EnableField(Edit_X3, false);
   Label2->SetCaption("");
@@ -94,50 +104,32 @@ void TForm_InputParameter::Butn_ContinueClickEventfunc() {
   closingSteps();
 }
 
-// The typed width and height become the work area, in the current unit, when
-// both lie within the limits; the menu entry then names them.
-void TForm_InputParameter::continueWorkSize() {
-  TRACE("TForm_InputParameter::continueWorkSize");
-  TForm_Nembrix& f = *Form_Nembrix;
-  const bool metric = Converter.MetricUnits;
-  const double low = metric ? 1.0 : 0.4, high = metric ? 10000.0 : 4000.0;
-  double width = 0.0, height = 0.0;
-  const bool read = readField(Edit_X1, width) && readField(Edit_X2, height);
-  if (read && width >= low && width <= high && height >= low && height <= high) {
-    f.InputValue2 = width;
-    f.InputWorkHeight = height;
-    static const char* const kPrefixes[3] = {"Custom : ", "Utilisateur : ", "Trabajo : "};
-    if (f.LanguageIndex >= 0 && f.LanguageIndex <= 2) {
-      const std::string unit = metric ? "cm" : "\"";
-      f.WorkCustom2->SetCaption(kPrefixes[f.LanguageIndex] + Edit_X1->Text() + unit + "x" + Edit_X2->Text() + unit);
-    }
-    ComputeObject.worksize();
-    f.Work12x16->SetChecked(false);
-    f.Work24x32->SetChecked(false);
-    f.WorkCustom2->SetChecked(true);
-  } else {
-    Beep();
-    Application->MessageBox(text(WorkSizeInvalid), text(WorkSizeInvalidCaption), MB_OK);
-    FocusReturnRequest = 1;
-  }
-  EnableField(Edit_X2, false);
-  f.StaticText4->SetCaption(AttributeObject.SavedInputTipText);
-  f.InputWorkSizePending = 0;
-}
-
 void TForm_InputParameter::CloseWindowClickedfunc() {
   TRACE("TForm_InputParameter::CloseWindowClickedfunc");
   TForm_Nembrix& f = *Form_Nembrix;
-  if (f.InputWorkSizePending) {
-    f.StaticText4->SetCaption(AttributeObject.SavedInputTipText);
-    f.InputWorkSizePending = 0;
-  }
-  else if (f.mergesel) {
+  if (f.protrusion || f.scalesel) {
+    cancelFactor();
+  } else if (f.InputWorkSizePending) {
+    closeSetting(f.InputWorkSizePending);
+  } else if (f.InputDrillPending) {
+    closeSetting(f.InputDrillPending);
+  } else if (f.InputDepthPending) {
+    f.DepthofCut1->SetCaption(MachineLengthCaption(DepthCustomPrefix, f.DepthOfCut));
+    closeSetting(f.InputDepthPending);
+  } else if (f.InputRotationOn && f.rotateseg) {
+    cancelRotation();
+    f.StaticText4->SetCaption(text(f.winchk ? TipRotateWindowClosed : TipRotateObjectClosed));
+  } else if (f.mergesel) {
     int escape = 27;
     f.EscKeyPressfunc(escape);
   } else if (f.InputTranslationOn && f.copyseg) {
     cancelTranslation();
     f.StaticText4->SetCaption(text(f.winchk ? TipCopyWindow : TipCopyObjectAfterPaste));
+  } else if (f.offsetauto && Form_Pocket && Form_Pocket->WizardClickMode == 4) {
+    f.StaticText4->SetCaption(TipFilletCorner);
+    Beep();
+    f.FilletRadius = 1.0;
+    Application->MessageBox(FilletRadiusDefaultText, FilletWarningCaption, MB_OK);
   }
   EnableField(Edit_X2, false);
   EnableField(Edit_X3, false);
@@ -148,16 +140,107 @@ void TForm_InputParameter::CloseWindowClickedfunc() {
 
 void TForm_InputParameter::AskTranslation() {
   TRACE("TForm_InputParameter::AskTranslation");
-  EnableField(Edit_X2, true);
-  Edit_X1->SetText("");
-  Edit_X2->SetText("");
   const bool metric = Converter.MetricUnits;
-  Label1->SetCaption(metric ? "X(cm):" : "X(in):");
-  Label2->SetCaption(metric ? "Y(cm):" : "Y(in):");
+  AskValues(metric ? "X(cm):" : "X(in):", "", metric ? "Y(cm):" : "Y(in):", "", true);
   ShowForm();
   BringToFront();
   Edit_X1->SetFocus();
 }
+
+void TForm_InputParameter::AskValues(const std::string& label1, const std::string& value1, const std::string& label2,
+                                     const std::string& value2, bool second) {
+  EnableField(Edit_X2, second);
+  Edit_X1->SetText(value1);
+  Edit_X2->SetText(value2);
+  Label1->SetCaption(label1);
+  Label2->SetCaption(label2);
+  SetActiveControl(Edit_X1);
+}
+
+// ---------------------------------------------------------------- scale and protrusion
+
+// A factor in percent, above 0 and at most 1000, for the clicks that follow;
+// any other entry disarms the command.
+void TForm_InputParameter::continueFactor() {
+  TRACE("TForm_InputParameter::continueFactor");
+  TForm_Nembrix& f = *Form_Nembrix;
+  double factor = 0.0;
+  const bool read = ReadField(Edit_X1, factor);
+  if (read) f.InputValue1 = factor;
+  f.StaticText4->SetCaption(text(f.protrusion ? TipProtrusionFocus : f.winchk ? TipScaleWindowFactor : TipScaleObjectFactor));
+  if (read && factor > 0.0 && factor <= 1000.0) return;
+  Hide();
+  Application->MessageBox(text(ScaleFactorInvalid), text(ScaleFactorInvalidCaption), MB_OK);
+  FocusReturnRequest = 1;
+  f.SetEnabled(true);
+  f.BringToFront();
+  cancelFactor();
+}
+
+// Scale or protrusion disarmed: nothing is armed.
+void TForm_InputParameter::cancelFactor() {
+  TForm_Nembrix& f = *Form_Nembrix;
+  if (f.protrusion) f.copyseg = f.drawline = f.oriset = 0;
+  f.scalesel = f.protrusion = 0;
+  f.StaticText4->SetCaption(text(TipSelectMenuCommandToo));
+}
+
+// ---------------------------------------------------------------- rotation
+
+// An angle of -360 to 360 degrees: the next click gives the origin of the
+// rotation. Any other entry sends Rotate back to picking.
+void TForm_InputParameter::continueRotation() {
+  TRACE("TForm_InputParameter::continueRotation");
+  TForm_Nembrix& f = *Form_Nembrix;
+  double angle = 0.0;
+  const bool read = ReadField(Edit_X1, angle);
+  if (read) f.InputValue1 = angle;
+  if (read && angle >= -360.0 && angle <= 360.0) {
+    f.inputrotenter = 1;
+    f.StaticText4->SetCaption(text(TipRotationOrigin));
+    return;
+  }
+  cancelRotation();
+  Hide();
+  Application->MessageBox(text(RotationAngleInvalid), text(RotationAngleInvalidCaption), MB_OK);
+  FocusReturnRequest = 1;
+  f.SetEnabled(true);
+  f.BringToFront();
+  f.StaticText4->SetCaption(text(f.winchk ? TipRotateWindowRefused : TipRotateObjectRefused));
+}
+
+// The rotation goes back to its first step: the working copies are reverted.
+void TForm_InputParameter::cancelRotation() {
+  TForm_Nembrix& f = *Form_Nembrix;
+  f.copyseg = f.drawline = f.oriset = f.pasteseg = f.inputrotenter = f.mirrorsegsel = 0;
+  std::memset(SelectedFlags, 0, sizeof SelectedFlags);
+  std::memset(MarkedFlags, 0, sizeof MarkedFlags);
+  f.revertWorkingCopies();
+  f.RotateObjectIndex = -1;
+}
+
+// ---------------------------------------------------------------- fillet
+
+// A fillet radius within the limits, or the default 1 cm with a warning.
+void TForm_InputParameter::continueFillet() {
+  TRACE("TForm_InputParameter::continueFillet");
+  TForm_Nembrix& f = *Form_Nembrix;
+  const bool metric = Converter.MetricUnits;
+  double radius = 0.0;
+  const bool read = ReadField(Edit_X1, radius);
+  if (read) f.InputDrillValue = radius;
+  if (read && radius >= (metric ? 0.0025 : 0.001) && radius <= (metric ? 2600.0 : 1000.1)) {
+    f.FilletRadius = metric ? radius : radius * 2.54;
+  } else {
+    Beep();
+    f.FilletRadius = 1.0;
+    Application->MessageBox(FilletRadiusInvalidText, FilletWarningCaption, MB_OK);
+    FocusReturnRequest = 1;
+  }
+  f.StaticText4->SetCaption(TipFilletCorner);
+}
+
+// ---------------------------------------------------------------- translation
 
 namespace {
 
@@ -180,8 +263,8 @@ void TForm_InputParameter::continueTranslation() {
   TForm_Nembrix& f = *Form_Nembrix;
   const bool xEmpty = Edit_X1->Text().empty(), yEmpty = Edit_X2->Text().empty();
   double dx = 0.0, dy = 0.0;
-  bool valid = (!xEmpty || !yEmpty || f.mergesel) && (xEmpty || readField(Edit_X1, dx)) &&
-               (yEmpty || readField(Edit_X2, dy));
+  bool valid = (!xEmpty || !yEmpty || f.mergesel) && (xEmpty || ReadField(Edit_X1, dx)) &&
+               (yEmpty || ReadField(Edit_X2, dy));
   const double factor = Converter.MetricUnits ? Converter.UnitsPerCm : Converter.UnitsPerInch;
   valid = valid && std::isfinite(dx) && std::isfinite(dy) && selectionFits(f, std::round(dx * factor), std::round(dy * factor));
   if (!valid) {

@@ -1,6 +1,8 @@
 // The Input Parameters box: the small window through which a value or a pair
 // is typed for the command or setting in progress.
 #pragma once
+#include <string>
+
 #include "vcl/vcl.h"
 
 class TForm_InputParameter : public TForm {
@@ -18,15 +20,31 @@ class TForm_InputParameter : public TForm {
   void CloseWindowClickedfunc();
   // Opens the box for the x and y offsets of a copy, move or merge placement.
   void AskTranslation();
+  // Fills the box for one length (the second field hidden) or for two.
+  void AskValues(const std::string& label1, const std::string& value1, const std::string& label2,
+                 const std::string& value2, bool second);
   // A second or third field is shown only while it is enabled.
   void OnShowEvent(TObject* sender);
+  // A field's text as a number; false when it is empty or no number.
+  static bool ReadField(const TEdit* field, double& value);
   // The field greyed and unusable, or white and usable.
   static void EnableField(TEdit* field, bool enabled);
 
  private:
   void createControls();
+  // The Continue of each mode (commands/Form_InputParameter.cpp for the
+  // command modes, commands/input_parameter_settings.cpp for the settings).
+  void continueFactor();
   void continueWorkSize();
+  void continueDrill();
+  void continueDepth();
+  void continueRotation();
   void continueTranslation();
+  void continueFillet();
+  // Close of a pending setting: the tip before the entry comes back.
+  void closeSetting(uint8_t& pending);
+  void cancelFactor();
+  void cancelRotation();
   void cancelTranslation();
   void closingSteps();
 };

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/Nembrix1.h"
+#include "commands/Form_InputParameter.h"
 #include "model/NembrixAttributeClass.h"
 #include "model/Records.h"
 #include "model/Trace.h"
@@ -32,10 +33,20 @@ bool NeedsSmallDrill(int tap) { return tap <= 4 || tap == 11 || tap == 12; }
 
 }  // namespace
 
-std::string MachineLengthCaption(int slot, double cm) {
-  if (Converter.MetricUnits == 1) return Text(slot) + FloatToStrF(cm, TFloatFormat::ffFixed, 4, 2) + "cm";
-  const double inches = double(static_cast<long double>(cm) * convcl::InchPerCmExtended);
-  return Text(slot) + FloatToStrF(inches, TFloatFormat::ffFixed, 5, 3) + AttributeObject.InchMarkText;
+namespace {
+double Inches(double cm) { return double(static_cast<long double>(cm) * convcl::InchPerCmExtended); }
+}  // namespace
+
+std::string MachineLength(double cm) {
+  if (Converter.MetricUnits == 1) return FloatToStrF(cm, TFloatFormat::ffFixed, 4, 2) + "cm";
+  return FloatToStrF(Inches(cm), TFloatFormat::ffFixed, 5, 3) + AttributeObject.InchMarkText;
+}
+
+std::string MachineLengthCaption(int slot, double cm) { return Text(slot) + MachineLength(cm); }
+
+std::string CustomDrillCaption(double cm) {
+  if (Converter.MetricUnits == 1) return Text(DrillCustomPrefix) + FloatToStrF(cm, TFloatFormat::ffFixed, 5, 4) + "cm";
+  return Text(DrillCustomPrefix) + FloatToStrF(Inches(cm), TFloatFormat::ffFixed, 5, 4) + AttributeObject.InchMarkText;
 }
 
 // ---------------------------------------------------------------- work area
@@ -126,14 +137,60 @@ void TForm_Nembrix::DepthofCut500cm1Click(TObject*) {
   DepthOfCut = 0.4;
   DepthOfSingleCut = 0.4;
   MaterialSingleCutDepths[materials::SingleCutIndex(CurrentDesignAttributes.MaterialType)] = 0.4;
-  LinkSingleCutFinishToMaterial = 0;
-  LinkFinishDepthToMaterial = 0;
-  DepthOfSingleCutFinish = DepthOfSingleCut;
-  FinishDepthOfCut = std::max(maxfinishdepthfunc(), DepthOfCut);
-  if (!FinishCycleNoticeShown) {
+  FinishAtDeepestObject(*this);
+}
+
+void FinishAtDeepestObject(TForm_Nembrix& f) {
+  f.LinkSingleCutFinishToMaterial = 0;
+  f.LinkFinishDepthToMaterial = 0;
+  f.DepthOfSingleCutFinish = f.DepthOfSingleCut;
+  f.FinishDepthOfCut = std::max(f.maxfinishdepthfunc(), f.DepthOfCut);
+  if (!f.FinishCycleNoticeShown) {
     Application->MessageBox(FinishCycleNoticeText, "Take Notice !", MB_OK);
-    FinishCycleNoticeShown = 1;
+    f.FinishCycleNoticeShown = 1;
   }
+}
+
+// Drill Diameter : Custom asks the diameter in the Input Parameters box,
+// whose Continue applies it; the ticks stay until then.
+void TForm_Nembrix::DrillCustom1Click(TObject*) {
+  TRACE("TForm_Nembrix::DrillCustom1Click");
+  AttributeObject.SavedInputTipText = StaticText4->Caption();
+  StaticText4->SetCaption(Text(TipInputDrillSize));
+  const bool metric = Converter.MetricUnits == 1;
+  const double drill = metric ? DrillDiameter : DrillDiameter / 2.54;
+  Form_InputParameter->AskValues(metric ? "Diam.(cm):" : "Diam.(in):", FloatToStrF(drill, TFloatFormat::ffFixed, 7, 5),
+                                 "", "", false);
+  openInputSetting(InputDrillPending);
+}
+
+// Depth of Cut : Custom is ticked at once and asks the depth of cut and the
+// depth per pass of the material in the Input Parameters box.
+void TForm_Nembrix::DepthofCut1Click(TObject*) {
+  TRACE("TForm_Nembrix::DepthofCut1Click");
+  AttributeObject.SavedInputTipText = StaticText4->Caption();
+  DepthofCut1->SetChecked(true);
+  DepthofCut500cm1->SetChecked(false);
+  StaticText4->SetCaption(Text(TipInputDepthOfCut));
+  const bool metric = Converter.MetricUnits == 1;
+  const double k = metric ? 1.0 : 1.0 / 2.54;
+  const double single = MaterialSingleCutDepths[materials::SingleCutIndex(CurrentDesignAttributes.MaterialType)];
+  Form_InputParameter->AskValues(metric ? "Depth(cm):" : "Depth(in):",
+                                 FloatToStrF(DepthOfCut * k, TFloatFormat::ffFixed, 7, 5),
+                                 metric ? "Single DOC(cm):" : "Single DOC(in):",
+                                 FloatToStrF(single * k, TFloatFormat::ffFixed, 7, 5), true);
+  openInputSetting(InputDepthPending);
+}
+
+// One setting of the box pending; the commands that read the box disarmed.
+void TForm_Nembrix::openInputSetting(uint8_t& pending) {
+  InputWorkSizePending = InputDrillPending = InputDepthPending = 0;
+  scalesel = protrusion = rotateseg = copyseg = 0;
+  pending = 1;
+  Form_InputParameter->ShowForm();
+  Form_InputParameter->BringToFront();
+  Form_InputParameter->Edit_X1->SetFocus();
+  SetEnabled(false);
 }
 
 // ---------------------------------------------------------------- thread holes

@@ -4,3 +4,14 @@
 #include <string>
 
 std::string MachineLengthCaption(int slot, double cm);
+// The length alone as those captions write it.
+std::string MachineLength(double cm);
+// The caption of Drill Diameter : Custom for a drill of `cm`: four decimals,
+// in cm or in inches with the mark.
+std::string CustomDrillCaption(double cm);
+
+class TForm_Nembrix;
+// The depth per pass just set becomes the finishing one too and the finish
+// cycle starts at the deepest object (at least the depth of cut); the notice
+// saying so is shown once a run.
+void FinishAtDeepestObject(TForm_Nembrix& f);

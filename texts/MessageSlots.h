@@ -60,6 +60,11 @@ enum MessageSlot : int {
   TipProtrusionFactor = 155,
   TipSelectMenuCommandRefresh = 156,
   TipTranslationOffsets = 157,
+  TipScaleWindowFactor = 160,
+  TipScaleObjectFactor = 161,
+  TipRotationOrigin = 164,
+  TipRotateWindowRefused = 165,
+  TipRotateObjectRefused = 166,
   TipCopyWindowRefused = 168,
   TipCopyObjectRefused = 169,
   TipEraseRoutObject = 170,
@@ -69,6 +74,8 @@ enum MessageSlot : int {
   TipEraseRoutWindowSecondPoint = 174,
   WorkSizeInvalid = 175,
   WorkSizeInvalidCaption = 176,
+  TipRotateWindowClosed = 180,
+  TipRotateObjectClosed = 181,
   PrinterSetupFirst = 179,
   TipCreatePoint = 182,
   TipModifyObject = 183,
@@ -99,8 +106,16 @@ enum MessageSlot : int {
   SaveQuestionClose = 224,
   SaveQuestionCloseCaption = 225,
   AboutText = 226,
+  ScaleFactorInvalid = 228,
+  ScaleFactorInvalidCaption = 229,
+  RotationAngleInvalid = 230,
+  RotationAngleInvalidCaption = 231,
   TranslationInvalid = 232,
   TranslationInvalidCaption = 233,
+  DrillInvalid = 238,
+  DrillInvalidCaption = 239,
+  DepthInvalid = 240,
+  DepthInvalidCaption = 241,
   PointEntryInvalid = 244,
   PointEntryCaption = 245,
   TwoPointsEntryInvalid = 248,
@@ -152,6 +167,7 @@ enum MessageSlot : int {
   PlasticNoteLine1 = 398,  // and the two lines after it
   FileExistsOverwrite = 403,
   FileExistsCaption = 404,
+  TipProtrusionFocus = 407,
   TipProtrudeWindowSecondPoint = 409,
   CapacityPast90 = 413,
   CapacityPast95 = 414,
@@ -231,6 +247,18 @@ inline constexpr const char* TableFullText =
 inline constexpr const char* GCodeTableFullText =
     "The drawing is full: it holds 100000 objects, the most it can hold. The rest of the G-code program was not "
     "imported.";
+// The fillet tool's tip and its radius warnings, the same in every language.
+inline constexpr const char* TipFilletCorner = "TIP : 'click on the end point of two connected lines to CREATE a FILLET'";
+inline constexpr const char* FilletRadiusInvalidText =
+    "Fillet radius outside limits or Entry Invalid.\nFillet radius set to default value.";
+inline constexpr const char* FilletRadiusDefaultText = "Fillet radius set to default value.";
+inline constexpr const char* FilletWarningCaption = "Warning !";
+// Said when a typed depth of cut past the greatest depth for the material and
+// drill was held to that depth; the depth is named in the unit in force.
+inline std::string DepthClampedText(const std::string& depth) {
+  return "Depth of Cut outside limits: the greatest depth for this material and drill, " + depth +
+         ", was applied. The depth per pass was not changed.";
+}
 // Said when the typed thickness of the material Other is no number above zero.
 inline constexpr const char* MaterialThicknessInvalidText =
     "The thickness must be a number greater than 0. The material keeps its thickness.";

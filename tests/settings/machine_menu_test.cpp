@@ -3,10 +3,12 @@
 #include <string>
 #include <vector>
 
+#include "commands/Form_InputParameter.h"
 #include "model/NembrixAttributeClass.h"
 #include "model/Records.h"
 #include "model/convcl.h"
 #include "settings/DesignAttributes.h"
+#include "settings/core/materials.h"
 #include "tests/support/harness.h"
 
 namespace nembrix::testing {
@@ -29,8 +31,17 @@ class MachineMenuTest : public NembrixTest {
     Ui().Reset();
   }
   void TearDown() override {
+    Form_InputParameter->Hide();
+    Main().SetEnabled(true);
     Main().metricfunc();
     NembrixTest::TearDown();
+  }
+  // Types into the open Input Parameters box and presses Continue.
+  static void Continue(const std::string& first, const std::string& second = "") {
+    TForm_InputParameter& box = *Form_InputParameter;
+    box.Edit_X1->SetText(first);
+    if (box.Edit_X2->Enabled()) box.Edit_X2->SetText(second);
+    box.Butn_Continue->Click();
   }
   static std::string Slot(int slot) { return AttributeObject.MessageTable[slot]; }
 };
@@ -236,6 +247,158 @@ TEST_F(MachineMenuTest, SmoothEdgesToggles) {
   m.SmoothEdges1->Click();
   EXPECT_TRUE(m.SmoothEdges1->Checked());
   EXPECT_EQ(m.SmoothEdgesOn, 1);
+}
+
+// Drill Diameter : Custom offers the drill in force in the unit in force and
+// takes a typed one within 0.0025 to 26 cm (0.001 to 10.1 inch): the drill,
+// its odd pen width, the ticks and the caption with four decimals. A refused
+// entry beeps, says so and leaves the preset; the caption names the old drill.
+TEST_F(MachineMenuTest, CustomDrillTakesATypedDiameterWithinLimits) {
+  struct Case {
+    const char* what;
+    bool imperial;
+    const char *offered, *typed;
+    bool accepted;
+    double drill;
+    int32_t pen;
+    const char* caption;
+  };
+  const Case cases[] = {
+      {"a quarter inch in cm", false, "0.31750", "0.635", true, 0.635, 13, "Drill : Custom 0.6350cm"},
+      {"the largest", false, "0.31750", "26", true, 26.0, 521, "Drill : Custom 26.0000cm"},
+      {"past the largest", false, "0.31750", "26.001", false, 0.3175, 5, "Drill : Custom 0.3175cm"},
+      {"below the smallest", false, "0.31750", "0.002", false, 0.3175, 5, "Drill : Custom 0.3175cm"},
+      {"empty", false, "0.31750", "", false, 0.3175, 5, "Drill : Custom 0.3175cm"},
+      {"a quarter inch", true, "0.12500", "0.25", true, 0.635, 13, "Drill : Custom 0.2500\""},
+      {"past the largest inch", true, "0.12500", "10.2", false, 0.3175, 5, "Drill : Custom 0.1250\""},
+  };
+  TForm_Nembrix& m = Main();
+  TForm_InputParameter& box = *Form_InputParameter;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (c.imperial) m.imperialfunc();
+    else m.metricfunc();
+    m.BiteDremel181Click(nullptr);
+    m.StaticText4->SetCaption("TIP : 'before'");
+    Ui().Reset();
+    m.DrillCustom1->Click();
+    EXPECT_EQ(m.StaticText4->Caption(), "TIP : 'Input Drill Diameter size'");
+    EXPECT_EQ(box.Edit_X1->Text(), c.offered);
+    EXPECT_EQ(box.Label1->Caption(), c.imperial ? "Diam.(in):" : "Diam.(cm):");
+    EXPECT_FALSE(box.Edit_X2->Enabled());
+    EXPECT_TRUE(box.Visible());
+    EXPECT_FALSE(m.Enabled());
+    EXPECT_EQ(m.InputDrillPending, 1);
+    EXPECT_FALSE(m.DrillCustom1->Checked()) << "ticked only when a drill is taken";
+
+    if (!c.accepted) Ui().ExpectMessageBox(IDOK, "Drill Diameter outside limits or Entry Invalid.");
+    Continue(c.typed);
+    EXPECT_DOUBLE_EQ(m.DrillDiameter, c.drill);
+    EXPECT_EQ(m.RoutPenWidth, c.pen);
+    EXPECT_EQ(m.DrillCustom1->Caption(), c.caption);
+    EXPECT_EQ(m.DrillCustom1->Checked(), c.accepted);
+    EXPECT_EQ(m.BiteDremel181->Checked(), !c.accepted);
+    EXPECT_EQ(Ui().Beeps(), c.accepted ? 0 : 1);
+    EXPECT_EQ(m.StaticText4->Caption(), "TIP : 'before'");
+    EXPECT_EQ(m.InputDrillPending, 0);
+    EXPECT_FALSE(box.Visible());
+    EXPECT_TRUE(m.Enabled());
+  }
+}
+
+// Depth of Cut : Custom: the depth from 0 to the greatest depth for the
+// material and drill, then the depth per pass. A depth past the greatest is
+// held to it and the message names the depth applied; a refused depth per
+// pass leaves the accepted depth of cut in force.
+TEST_F(MachineMenuTest, CustomDepthTakesDepthAndDepthPerPass) {
+  struct Case {
+    const char* what;
+    bool imperial;
+    int32_t material;
+    const char *depth, *single;
+    double expectedDepth, expectedSingle;
+    const char* caption;
+    const char* message;  // nullptr: accepted without a word
+  };
+  const Case cases[] = {
+      {"plastic within limits", false, 1, "1.2", "0.3", 1.2, 0.3, "Depth of Cut : Custom 1.20cm", nullptr},
+      {"plywood and small drill too deep", false, 3, "3", "0.5", 2.54, 0.4, "Depth of Cut : Custom 2.54cm",
+       "the greatest depth for this material and drill, 2.54cm, was applied"},
+      {"empty depth per pass", false, 1, "1.2", "", 1.2, 0.4, "Depth of Cut : Custom 1.20cm",
+       "Depth of Cut outside limits or Entry Invalid."},
+      {"depth per pass too deep", false, 1, "1.0", "1.5", 1.0, 0.4, "Depth of Cut : Custom 1.00cm",
+       "Depth of Cut outside limits or Entry Invalid."},
+      {"negative depth", false, 1, "-1", "0.3", 0.4, 0.4, "Depth of Cut : Custom 0.40cm",
+       "Depth of Cut outside limits or Entry Invalid."},
+      {"other material", false, 4, "50", "2", 50.0, 2.0, "Depth of Cut : Custom 50.00cm", nullptr},
+      {"inches within limits", true, 1, "0.5", "0.1", 1.27, 0.254, "Depth of Cut : Custom 0.500\"", nullptr},
+      {"inches too deep", true, 1, "1", "0.1", 1.4, 0.4, "Depth of Cut : Custom 0.551\"", "0.551\", was applied"},
+  };
+  TForm_Nembrix& m = Main();
+  TForm_InputParameter& box = *Form_InputParameter;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (c.imperial) m.imperialfunc();
+    else m.metricfunc();
+    CurrentDesignAttributes.MaterialType = c.material;
+    m.DepthofCut500cm1Click(nullptr);
+    m.MaterialSingleCutDepths[0] = 0.25;
+    m.StaticText4->SetCaption("TIP : 'before'");
+    Ui().Reset();
+    m.DepthofCut1->Click();
+    EXPECT_TRUE(m.DepthofCut1->Checked());
+    EXPECT_FALSE(m.DepthofCut500cm1->Checked());
+    EXPECT_EQ(m.StaticText4->Caption(), "TIP : 'Input DEPTH of CUT'");
+    EXPECT_EQ(box.Edit_X1->Text(), c.imperial ? "0.15748" : "0.40000");
+    EXPECT_EQ(box.Label2->Caption(), c.imperial ? "Single DOC(in):" : "Single DOC(cm):");
+    if (c.material == 1) {
+      EXPECT_EQ(box.Edit_X2->Text(), c.imperial ? "0.09843" : "0.25000");
+    }
+    EXPECT_TRUE(box.Edit_X2->Enabled());
+    EXPECT_TRUE(box.Edit_X2->Visible());
+    EXPECT_EQ(m.InputDepthPending, 1);
+
+    if (c.message) Ui().ExpectMessageBox(IDOK, c.message);
+    Continue(c.depth, c.single);
+    EXPECT_NEAR(m.DepthOfCut, c.expectedDepth, 1e-12);
+    EXPECT_NEAR(m.DepthOfSingleCut, c.expectedSingle, 1e-12);
+    EXPECT_EQ(m.DepthofCut1->Caption(), c.caption);
+    if (!c.message) {
+      EXPECT_NEAR(m.MaterialSingleCutDepths[materials::SingleCutIndex(c.material)], c.expectedSingle, 1e-12);
+      EXPECT_NEAR(m.DepthOfSingleCutFinish, c.expectedSingle, 1e-12);
+      EXPECT_NEAR(m.FinishDepthOfCut, c.expectedDepth, 1e-12) << "no object is deeper than the depth of cut";
+    }
+    EXPECT_EQ(m.StaticText4->Caption(), "TIP : 'before'");
+    EXPECT_EQ(m.InputDepthPending, 0);
+    EXPECT_TRUE(m.Enabled());
+  }
+}
+
+// Closing the box changes no setting: the tip comes back, the custom depth
+// stays ticked with its caption naming the depth in force.
+TEST_F(MachineMenuTest, ClosingTheBoxKeepsTheSettings) {
+  TForm_Nembrix& m = Main();
+  TForm_InputParameter& box = *Form_InputParameter;
+  m.StaticText4->SetCaption("TIP : 'before'");
+  m.DrillCustom1->Click();
+  box.Edit_X1->SetText("1");
+  box.CloseWindowClickedfunc();
+  EXPECT_EQ(m.DrillDiameter, 0.3175);
+  EXPECT_FALSE(m.DrillCustom1->Checked());
+  EXPECT_EQ(m.InputDrillPending, 0);
+  EXPECT_EQ(m.StaticText4->Caption(), "TIP : 'before'");
+
+  m.DepthofCut1->Click();
+  box.Edit_X1->SetText("1");
+  char escape = 27;
+  box.OnKeyPress(&box, escape);
+  EXPECT_EQ(m.DepthOfCut, 0.4);
+  EXPECT_TRUE(m.DepthofCut1->Checked());
+  EXPECT_EQ(m.DepthofCut1->Caption(), "Depth of Cut : Custom 0.40cm");
+  EXPECT_EQ(m.InputDepthPending, 0);
+  EXPECT_EQ(m.StaticText4->Caption(), "TIP : 'before'");
+  EXPECT_FALSE(box.Visible());
+  EXPECT_TRUE(m.Enabled());
 }
 
 }  // namespace

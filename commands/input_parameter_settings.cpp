@@ -1,0 +1,123 @@
+// The Input Parameters box for the Machine menu settings: the custom work
+// size, drill diameter, and depth of cut with its depth per pass, each checked
+// against its limits in the unit in force and applied.
+#include <string>
+
+#include "app/Nembrix1.h"
+#include "commands/Form_InputParameter.h"
+#include "model/ComputeClass.h"
+#include "model/NembrixAttributeClass.h"
+#include "model/Trace.h"
+#include "model/convcl.h"
+#include "settings/DesignAttributes.h"
+#include "settings/config_file.h"
+#include "settings/core/materials.h"
+#include "settings/machine_menu.h"
+#include "texts/MessageSlots.h"
+
+namespace {
+
+const std::string& text(int slot) { return AttributeObject.MessageTable[slot]; }
+
+// The factor from the unit typed to cm.
+double cmPerTypedUnit() { return Converter.MetricUnits ? 1.0 : 2.54; }
+
+}  // namespace
+
+void TForm_InputParameter::closeSetting(uint8_t& pending) {
+  Form_Nembrix->StaticText4->SetCaption(AttributeObject.SavedInputTipText);
+  pending = 0;
+}
+
+// The typed width and height become the work area, in the current unit, when
+// both lie within the limits; the menu entry then names them.
+void TForm_InputParameter::continueWorkSize() {
+  TRACE("TForm_InputParameter::continueWorkSize");
+  TForm_Nembrix& f = *Form_Nembrix;
+  const bool metric = Converter.MetricUnits;
+  const double low = metric ? 1.0 : 0.4, high = metric ? 10000.0 : 4000.0;
+  double width = 0.0, height = 0.0;
+  const bool read = ReadField(Edit_X1, width) && ReadField(Edit_X2, height);
+  if (read && width >= low && width <= high && height >= low && height <= high) {
+    f.InputValue2 = width;
+    f.InputWorkHeight = height;
+    static const char* const kPrefixes[3] = {"Custom : ", "Utilisateur : ", "Trabajo : "};
+    if (f.LanguageIndex >= 0 && f.LanguageIndex <= 2) {
+      const std::string unit = metric ? "cm" : "\"";
+      f.WorkCustom2->SetCaption(kPrefixes[f.LanguageIndex] + Edit_X1->Text() + unit + "x" + Edit_X2->Text() + unit);
+    }
+    ComputeObject.worksize();
+    f.Work12x16->SetChecked(false);
+    f.Work24x32->SetChecked(false);
+    f.WorkCustom2->SetChecked(true);
+  } else {
+    Beep();
+    Application->MessageBox(text(WorkSizeInvalid), text(WorkSizeInvalidCaption), MB_OK);
+    FocusReturnRequest = 1;
+  }
+  EnableField(Edit_X2, false);
+  closeSetting(f.InputWorkSizePending);
+}
+
+// A drill of 0.0025 to 26 cm (0.001 to 10.1 inch) becomes the drill of new
+// objects and routs; the custom entry names the drill in force either way.
+void TForm_InputParameter::continueDrill() {
+  TRACE("TForm_InputParameter::continueDrill");
+  TForm_Nembrix& f = *Form_Nembrix;
+  const bool metric = Converter.MetricUnits;
+  double drill = 0.0;
+  const bool read = ReadField(Edit_X1, drill);
+  if (read) f.InputDrillValue = drill;
+  const bool valid = read && drill >= (metric ? 0.0025 : 0.001) && drill <= (metric ? 26.0 : 10.1);
+  if (valid) f.DrillDiameter = drill * cmPerTypedUnit();
+  f.DrillCustom1->SetCaption(CustomDrillCaption(f.DrillDiameter));
+  if (valid) {
+    f.RoutPenWidth = settingsfile::RoutPenWidthForDrill(f.DrillDiameter);
+    f.BiteDremel181->SetChecked(false);
+    f.DrillDiameter04763cm1->SetChecked(false);
+    f.DrillCustom1->SetChecked(true);
+  } else {
+    Beep();
+    Application->MessageBox(text(DrillInvalid), text(DrillInvalidCaption), MB_OK);
+    FocusReturnRequest = 1;
+  }
+  closeSetting(f.InputDrillPending);
+}
+
+// The depth of cut, from 0 to the greatest depth for the material and drill,
+// then the depth per pass. A depth past the greatest is held to it and the
+// message names the depth applied; the depth per pass is then left alone.
+void TForm_InputParameter::continueDepth() {
+  TRACE("TForm_InputParameter::continueDepth");
+  TForm_Nembrix& f = *Form_Nembrix;
+  const bool metric = Converter.MetricUnits;
+  const int32_t material = CurrentDesignAttributes.MaterialType;
+  const double deepest = materials::MaxDepthOfCut(material, f.DrillDiameter, CurrentDesignAttributes.MaterialThickness,
+                                                  materials::LimitFor::InputDialog);
+  const double limit = metric ? deepest : deepest * convcl::InchPerCm;
+  double depth = 0.0;
+  const bool read = ReadField(Edit_X1, depth);
+  if (read) f.InputDepthValue = depth;
+  const bool depthValid = read && depth >= 0.0 && depth <= limit;
+  const bool tooDeep = read && depth > limit;
+  if (depthValid) f.DepthOfCut = depth * cmPerTypedUnit();
+  if (tooDeep) f.DepthOfCut = deepest;
+  f.DepthofCut1->SetCaption(MachineLengthCaption(DepthCustomPrefix, f.DepthOfCut));
+
+  bool valid = false;
+  double single = 0.0;
+  if (depthValid && ReadField(Edit_X2, single)) {
+    f.InputSingleCutValue = single;
+    valid = single >= (metric ? 0.001 : 0.0004) && single <= limit;
+  }
+  if (valid) {
+    f.DepthOfSingleCut = single * cmPerTypedUnit();
+    f.MaterialSingleCutDepths[materials::SingleCutIndex(material)] = f.DepthOfSingleCut;
+    FinishAtDeepestObject(f);
+  } else {
+    const std::string message = tooDeep ? DepthClampedText(MachineLength(f.DepthOfCut)) : text(DepthInvalid);
+    Application->MessageBox(message, text(DepthInvalidCaption), MB_OK);
+    FocusReturnRequest = 1;
+  }
+  closeSetting(f.InputDepthPending);
+}
