@@ -3,6 +3,9 @@
 // the drawing again right after.
 #include "app/Nembrix1.h"
 #include "engine/placement.h"
+#include "engine/selection_window.h"
+#include "model/DrawObjectClass.h"
+#include "model/DrawSupport.h"
 #include "model/convcl.h"
 
 namespace {
@@ -15,6 +18,25 @@ void cursorToTarget(TForm_Nembrix& f, int32_t X, int32_t Y) {
   f.TargetPointY = Converter.PixToMachDbl(by);
 }
 
+// The merged objects wiped with the pen they are drawn with: a routed object
+// with Show Rout on at its rout width, the routing arrows first.
+void wipeMerged(TForm_Nembrix& f) {
+  TCanvas& c = *f.Canvas();
+  if (f.ShowRoutArrow) {
+    c.Pen.Color = f.pencolorfunc(&f, clBtnFace, 1);
+    DrawObject.DrawRoutingArrow(0);
+  }
+  for (int32_t i = 0; i < f.objnum && i < Capacity; ++i) {
+    const DrawingObject& o = std::as_const(ObjectArray)[i];
+    const draw::TraceWidths widths = draw::ScreenTraceWidths(o);
+    f.DrawPenWidth = widths.unzoomed;
+    const int32_t width = InRoutFlags[i] && f.ShowRout ? widths.zoomed : 1;
+    if (width >= 1) c.Pen.Width = width;
+    if (SelectedFlags[i]) selection::WipeObject(f, o);
+  }
+  c.Pen.Width = 1;
+}
+
 }  // namespace
 
 // The merged objects and their rout elements follow the cursor.
@@ -23,7 +45,8 @@ void TForm_Nembrix::MveMergeObjfunc(int32_t X, int32_t Y) {
   const int32_t dx = TargetPointX - MoveBasePointX, dy = TargetPointY - MoveBasePointY;
   int32_t first = 0, end = 0;
   placement::MergedRoutRange(*this, first, end);
-  placement::MoveSelected(*this, nullptr);
+  wipeMerged(*this);
+  placement::TranslateSelected(*this, nullptr);
   for (int32_t r = first; r < end; ++r) placement::TranslateRout(*this, r, dx, dy);
 }
 
@@ -33,4 +56,25 @@ void TForm_Nembrix::MveCopyObjfunc(int32_t X, int32_t Y) {
   placement::MoveSelected(*this, nullptr);
 }
 
-void TForm_Nembrix::MveRotateObjfunc(int32_t, int32_t) {}
+// The working copies of a rotation turn about the centre by the change of the
+// cursor's angle since the last step.
+void TForm_Nembrix::MveRotateObjfunc(int32_t X, int32_t Y) {
+  cursorToTarget(*this, X, Y);
+  Canvas()->Pen.Width = 1;
+  for (int32_t i = 0; i < objnum && i < Capacity; ++i)
+    if (SelectedFlags[i]) selection::WipeObject(*this, std::as_const(ObjectArray)[i]);
+  const double angle = placement::CursorAngle(double(TargetPointX) - BasePointX, double(TargetPointY) - BasePointY,
+                                              3.141592653589793);
+  const double turn = angle - CopyReferenceX;
+  bool turned = false;
+  for (int32_t i = 0; i < objnum && i < Capacity; ++i) {
+    if (!SelectedFlags[i]) continue;
+    const int32_t type = std::as_const(ObjectArray)[i].Type;
+    if (type != ObjectType::Point && type != ObjectType::Line && type != ObjectType::Circle &&
+        type != ObjectType::Spline && type != ObjectType::RotatedSpline)
+      continue;
+    placement::TurnObject(*this, i, BasePointX, BasePointY, turn);
+    turned = true;
+  }
+  CopyReferenceX = turned ? angle : 0.0;
+}

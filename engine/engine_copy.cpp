@@ -50,17 +50,6 @@ void beginLanding(F& f, int tipSlot) {
   f.oriset = f.copysegsel = f.drawline = f.pasteseg = 0;
 }
 
-// The angle in degrees of (dx, dy), in (-180, 180], y growing downwards.
-double cursorAngle(double dx, double dy) {
-  const double tiny = 1e-6;
-  if (std::fabs(dx) < tiny && std::fabs(dy) < tiny) return 0.0;
-  if (std::fabs(dx) < tiny) return dy > 0 ? 90.0 : -90.0;
-  if (std::fabs(dy) < tiny) return dx > 0 ? 0.0 : 180.0;
-  const double a = std::atan(dy / dx) * 180.0 / 3.14159265359;
-  if (dx > 0) return dy > 0 ? a : -std::fabs(a);
-  return dy > 0 ? a + 180.0 : a - 180.0;
-}
-
 // The paste needs a point: the click gave one, or the offsets were typed.
 bool pointGiven(const F& f) { return f.RotationCentreTaken || f.InputTranslationOn; }
 
@@ -99,7 +88,7 @@ TForm_Nembrix::ClickFlow TForm_Nembrix::setBasePointStep(int32_t&, int32_t&) {
   if (rotateseg) {
     tip(*this, winchk ? TipPasteWindow : TipPasteObject);
     const double dx = double(RotationCentreX) - BasePointX, dy = double(RotationCentreY) - BasePointY;
-    CopyReferenceX = InitialRotationAngle = cursorAngle(dx, dy);
+    CopyReferenceX = InitialRotationAngle = placement::CursorAngle(dx, dy, 3.14159265359);
     pasteseg = 1;
     pt2set = 0;
     return ClickFlow::Go;

@@ -1,5 +1,5 @@
-// Translation of objects and rout elements, and the working copies of copy
-// and move.
+// Translation and turning of objects and rout elements, and the working
+// copies of copy, move and rotation.
 #include "engine/placement.h"
 
 #include <cmath>
@@ -9,32 +9,45 @@
 #include "model/ComputeClass.h"
 #include "model/DrawObjectClass.h"
 #include "model/Trace.h"
+#include "model/convcl.h"
 
 namespace placement {
 
 namespace {
 
-// A parabola record moved by (dx, dy): built again through its moved start,
-// middle and end in the free slot `slot` of `table` by `build`, which raises
-// `count` on success; the new record then takes the old one's place.
-template <typename Build>
-bool rebuildParabola(RecordTable& table, int32_t i, int32_t& count, int32_t dx, int32_t dy, uint8_t& failed,
-                     Build build) {
-  const DrawingObject o = std::as_const(table)[i];
+constexpr double kPi = 3.14159265359;
+
+// Record i of `table` built anew by `build` in the free slot past the last
+// record, which first takes the old record's drill and depth; `build` raises
+// `count` on success or sets `failed`. The new record, after `finish`, takes
+// the old one's place and the slot is freed; on failure the record stays and
+// `failed` is cleared.
+template <typename Build, typename Finish>
+bool rebuildInPlace(RecordTable& table, int32_t& count, uint8_t& failed, int32_t i, Build build, Finish finish) {
+  const DrawingObject old = std::as_const(table)[i];
   DrawingObject& slot = table[count];
-  slot.DrillDiameter = o.DrillDiameter;
-  slot.Depth = o.Depth;
+  slot.DrillDiameter = old.DrillDiameter;
+  slot.Depth = old.Depth;
   slot.ThreadType = 0;
-  const double x1 = double(o.X1) + dx, y1 = double(o.Y1) + dy;
-  const double x3 = double(o.X3) + dx, y3 = double(o.Y3) + dy;
-  const double x2 = double(o.X2) + dx, y2 = double(o.Y2) + dy;
-  build(x1, y1, x3, y3, x2, y2);
+  build();
   if (failed) {
     failed = 0;
+    if (count >= 0 && count < Capacity) table[count] = BlankRecord;
     return false;
+  }
+  DrawingObject built = std::as_const(table)[count - 1];
+  finish(built);
+  table[i] = built;
+  if (&table == &ObjectArray) {
+    ComputeObject.DeleteObjectFromArray(count - 1);
+  } else {
+    table[count - 1] = BlankRecord;
+    count -= 1;
   }
   return true;
 }
+
+void keep(DrawingObject&) {}
 
 // Points, lines, arcs and rotated parabolas move by their stored coordinates.
 void shiftRecord(DrawingObject& o, int32_t dx, int32_t dy) {
@@ -58,44 +71,114 @@ void shiftRecord(DrawingObject& o, int32_t dx, int32_t dy) {
   }
 }
 
+// Translation in the object table or in the rout; a parabola is built again
+// through its moved start, middle and end.
+bool translate(TForm_Nembrix& f, bool objects, int32_t i, int32_t dx, int32_t dy) {
+  RecordTable& table = objects ? ObjectArray : RoutArray;
+  int32_t& count = objects ? f.objnum : f.tracecnt;
+  if (i < 0 || i >= count || i >= Capacity) return false;
+  const DrawingObject o = std::as_const(table)[i];
+  if (o.Type != ObjectType::Spline) {
+    shiftRecord(table[i], dx, dy);
+    return true;
+  }
+  const double x1 = double(o.X1) + dx, y1 = double(o.Y1) + dy;
+  const double x3 = double(o.X3) + dx, y3 = double(o.Y3) + dy;
+  const double x2 = double(o.X2) + dx, y2 = double(o.Y2) + dy;
+  if (objects)
+    return rebuildInPlace(
+        table, count, SpineFailed, i, [&] { DrawObject.SpineUsing3Points(x1, y1, x3, y3, x2, y2, 1, 0); }, keep);
+  return rebuildInPlace(
+      table, count, RoutSpineFailed, i, [&] { DrawObject.RoutSpineUsing3Points(x1, y1, x3, y3, x2, y2, 1, 0); }, keep);
+}
+
 bool fits(double v) {
   return v >= double(std::numeric_limits<int32_t>::min()) && v <= double(std::numeric_limits<int32_t>::max());
 }
 
+int32_t truncated(double v) {
+  if (!(v > double(std::numeric_limits<int32_t>::min()))) return std::numeric_limits<int32_t>::min();
+  if (!(v < double(std::numeric_limits<int32_t>::max()))) return std::numeric_limits<int32_t>::max();
+  return int32_t(std::trunc(v));
+}
+
+// A turn about a centre; the offsets of a point from the centre are truncated
+// to whole units before they are turned.
+struct Turning {
+  double bx, by, cosine, sine;
+  void turn(double px, double py, double& x, double& y) const {
+    const double u = std::trunc(px - bx), v = std::trunc(py - by);
+    x = bx + (u * cosine - v * sine);
+    y = by + (u * sine + v * cosine);
+  }
+  void turnRounded(int32_t& px, int32_t& py) const {
+    double x, y;
+    turn(px, py, x, y);
+    px = RoundHalfAway(x), py = RoundHalfAway(y);
+  }
+};
+
+// The turn in 1/3600 degree, brought into -648000 .. 648000.
+double tenthsOfArcSecond(double degrees) {
+  double t = degrees * 3600.0;
+  if (t > 648000.0) t -= 1296000.0;
+  if (t < -648000.0) t += 1296000.0;
+  return t;
+}
+
+// A rotated parabola's angle after a further turn, kept a whole number of
+// turns away from the int32 limits however long the drag.
+int32_t addAngle(int32_t angle, double t) {
+  int64_t sum = int64_t(angle) + RoundHalfAway(t);
+  if (sum > std::numeric_limits<int32_t>::max() || sum < std::numeric_limits<int32_t>::min()) sum %= 1296000;
+  return int32_t(sum);
+}
+
+bool turnArc(TForm_Nembrix& f, int32_t i, const Turning& t) {
+  const DrawingObject o = std::as_const(ObjectArray)[i];
+  const double middle = (o.StartAngle / 3600.0 + o.EndAngle / 3600.0) / 2.0 * kPi / 180.0;
+  double sx, sy, mx, my, ex, ey;
+  t.turn(o.X1, o.Y1, sx, sy);
+  t.turn(o.X3 + o.Radius * std::cos(middle), o.Y3 + o.Radius * std::sin(middle), mx, my);
+  t.turn(o.X2, o.Y2, ex, ey);
+  if (RoundHalfAway(sx) == RoundHalfAway(ex) && RoundHalfAway(sy) == RoundHalfAway(ey)) {
+    // A full circle: its centre turns and its start and end go to angle 0.
+    DrawingObject& c = ObjectArray[i];
+    t.turnRounded(c.X3, c.Y3);
+    c.X1 = c.X2 = c.X3 + c.Radius;
+    c.Y1 = c.Y2 = c.Y3;
+    return true;
+  }
+  return rebuildInPlace(
+      ObjectArray, f.objnum, ArcFailed, i, [&] { DrawObject.ArcUsing3Points(sx, sy, mx, my, ex, ey, 1); }, keep);
+}
+
+// A parabola's first turn: built again about its vertex, which becomes the
+// pivot of the rotated parabola it turns into.
+bool turnParabola(TForm_Nembrix& f, int32_t i, const Turning& t, double degrees) {
+  const DrawingObject o = std::as_const(ObjectArray)[i];
+  ComputeObject.MinimumDistanceToSpline(o, 0, 0, 1);
+  const int32_t vx = f.CurvePointX, vy = f.CurvePointY;
+  double px, py;
+  t.turn(vx, vy, px, py);
+  const double x1 = double(o.X1) - vx, y1 = double(o.Y1) - vy;
+  const double x3 = double(o.X3) - vx, y3 = double(o.Y3) - vy;
+  const double x2 = double(o.X2) - vx, y2 = double(o.Y2) - vy;
+  return rebuildInPlace(
+      ObjectArray, f.objnum, SpineFailed, i, [&] { DrawObject.SpineUsing3Points(x1, y1, x3, y3, x2, y2, 1, 0); },
+      [&](DrawingObject& r) {
+        r.Type = ObjectType::RotatedSpline;
+        r.Radius = RoundHalfAway(tenthsOfArcSecond(degrees));
+        r.StartAngle = truncated(px);
+        r.EndAngle = truncated(py);
+      });
+}
+
 }  // namespace
 
-bool TranslateObject(TForm_Nembrix& f, int32_t i, int32_t dx, int32_t dy) {
-  if (i < 0 || i >= f.objnum || i >= Capacity) return false;
-  if (std::as_const(ObjectArray)[i].Type != ObjectType::Spline) {
-    shiftRecord(ObjectArray[i], dx, dy);
-    return true;
-  }
-  const bool built = rebuildParabola(ObjectArray, i, f.objnum, dx, dy, SpineFailed,
-                                     [](double x1, double y1, double x2, double y2, double x3, double y3) {
-                                       DrawObject.SpineUsing3Points(x1, y1, x2, y2, x3, y3, 1, 0);
-                                     });
-  if (!built) return false;
-  ObjectArray[i] = std::as_const(ObjectArray)[f.objnum - 1];
-  ComputeObject.DeleteObjectFromArray(f.objnum - 1);
-  return true;
-}
+bool TranslateObject(TForm_Nembrix& f, int32_t i, int32_t dx, int32_t dy) { return translate(f, true, i, dx, dy); }
 
-bool TranslateRout(TForm_Nembrix& f, int32_t r, int32_t dx, int32_t dy) {
-  if (r < 0 || r >= f.tracecnt || r >= Capacity) return false;
-  if (std::as_const(RoutArray)[r].Type != ObjectType::Spline) {
-    shiftRecord(RoutArray[r], dx, dy);
-    return true;
-  }
-  const bool built = rebuildParabola(RoutArray, r, f.tracecnt, dx, dy, RoutSpineFailed,
-                                     [](double x1, double y1, double x2, double y2, double x3, double y3) {
-                                       DrawObject.RoutSpineUsing3Points(x1, y1, x2, y2, x3, y3, 1, 0);
-                                     });
-  if (!built) return false;
-  RoutArray[r] = std::as_const(RoutArray)[f.tracecnt - 1];
-  RoutArray[f.tracecnt - 1] = BlankRecord;
-  f.tracecnt -= 1;
-  return true;
-}
+bool TranslateRout(TForm_Nembrix& f, int32_t r, int32_t dx, int32_t dy) { return translate(f, false, r, dx, dy); }
 
 bool FitsAfterTranslation(const DrawingObject& o, double dx, double dy) {
   switch (o.Type) {
@@ -120,19 +203,23 @@ void AppendWorkingCopy(TForm_Nembrix& f, int32_t i) {
   f.objnum += 1;
 }
 
-void MoveSelected(TForm_Nembrix& f, uint8_t* landed) {
+void TranslateSelected(TForm_Nembrix& f, uint8_t* landed) {
   const int32_t dx = f.TargetPointX - f.MoveBasePointX, dy = f.TargetPointY - f.MoveBasePointY;
-  TCanvas& c = *f.Canvas();
-  c.Pen.Width = 1;
   for (int32_t i = 0; i < f.objnum && i < Capacity; ++i) {
     if (!SelectedFlags[i]) continue;
-    selection::WipeObject(f, std::as_const(ObjectArray)[i]);
     const bool parabola = std::as_const(ObjectArray)[i].Type == ObjectType::Spline;
     const bool moved = TranslateObject(f, i, dx, dy);
     if (landed && (moved || !parabola)) landed[i] = 1;
   }
   f.MoveBasePointX = f.TargetPointX;
   f.MoveBasePointY = f.TargetPointY;
+}
+
+void MoveSelected(TForm_Nembrix& f, uint8_t* landed) {
+  f.Canvas()->Pen.Width = 1;
+  for (int32_t i = 0; i < f.objnum && i < Capacity; ++i)
+    if (SelectedFlags[i]) selection::WipeObject(f, std::as_const(ObjectArray)[i]);
+  TranslateSelected(f, landed);
 }
 
 void MergedRoutRange(const TForm_Nembrix& f, int32_t& first, int32_t& end) {
@@ -145,6 +232,51 @@ void MergedRoutRange(const TForm_Nembrix& f, int32_t& first, int32_t& end) {
   }
   if (first < 0) first = 0;
   if (end > f.tracecnt) end = f.tracecnt;
+}
+
+double CursorAngle(double dx, double dy, double pi) {
+  const double tiny = 1e-6;
+  if (std::fabs(dx) < tiny && std::fabs(dy) < tiny) return 0.0;
+  if (std::fabs(dx) < tiny) return dy > 0 ? 90.0 : -90.0;
+  if (std::fabs(dy) < tiny) return dx > 0 ? 0.0 : 180.0;
+  const double a = std::atan(dy / dx) * 180.0 / pi;
+  if (dx > 0) return dy > 0 ? a : -std::fabs(a);
+  return dy > 0 ? a + 180.0 : a - 180.0;
+}
+
+bool TurnObject(TForm_Nembrix& f, int32_t i, int32_t bx, int32_t by, double degrees) {
+  TRACE("placement::TurnObject");
+  if (i < 0 || i >= f.objnum || i >= Capacity) return false;
+  const double r = degrees * kPi / 180.0;
+  const Turning t{double(bx), double(by), std::cos(r), std::sin(r)};
+  switch (std::as_const(ObjectArray)[i].Type) {
+    case ObjectType::Point: {
+      DrawingObject& o = ObjectArray[i];
+      t.turnRounded(o.X1, o.Y1);
+      o.X2 = o.X1, o.Y2 = o.Y1;
+      return true;
+    }
+    case ObjectType::Line: {
+      DrawingObject& o = ObjectArray[i];
+      t.turnRounded(o.X1, o.Y1);
+      t.turnRounded(o.X2, o.Y2);
+      return true;
+    }
+    case ObjectType::Circle:
+      return turnArc(f, i, t);
+    case ObjectType::RotatedSpline: {
+      DrawingObject& o = ObjectArray[i];
+      o.Radius = addAngle(o.Radius, tenthsOfArcSecond(degrees));
+      double px, py;
+      t.turn(o.StartAngle, o.EndAngle, px, py);
+      o.StartAngle = truncated(px), o.EndAngle = truncated(py);
+      return true;
+    }
+    case ObjectType::Spline:
+      return turnParabola(f, i, t, degrees);
+    default:
+      return true;
+  }
 }
 
 }  // namespace placement

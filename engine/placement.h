@@ -1,6 +1,6 @@
-// Moving objects and rout elements by a translation, shared by the copy, move
-// and merge steps and by their live previews, and the working copies that a
-// copy or move drags until its paste.
+// Moving objects and rout elements by a translation or a turn, shared by the
+// copy, move, merge and rotate steps and by their live previews, and the
+// working copies that a copy, move or rotation drags until it lands.
 #pragma once
 #include <cstdint>
 
@@ -23,13 +23,27 @@ bool FitsAfterTranslation(const DrawingObject& o, double dx, double dy);
 // line or arc takes the current depth of cut unless Keep Out is on.
 void AppendWorkingCopy(TForm_Nembrix& f, int32_t i);
 
-// Wipes every selected object from the screen (width-1 pen in the background
-// colour) and translates it by the target point minus the move base point;
-// the move base point then becomes the target point. Marks each object moved
-// in `landed` when given (a parabola only when rebuilt).
+// Translates every selected object by the target point minus the move base
+// point; the move base point then becomes the target point. Marks each object
+// moved in `landed` when given (a parabola only when rebuilt).
+void TranslateSelected(TForm_Nembrix& f, uint8_t* landed);
+// The same after wiping each selected object from the screen (width-1 pen in
+// the background colour).
 void MoveSelected(TForm_Nembrix& f, uint8_t* landed);
 // The merged part of the rout: the elements a merge put in front of the rout,
 // or those it appended behind it.
 void MergedRoutRange(const TForm_Nembrix& f, int32_t& first, int32_t& end);
+
+// The angle in degrees, in (-180, 180], of the offset (dx, dy) from a centre
+// to the cursor; 0 on the centre itself. y grows downwards, so the angle
+// grows clockwise on the screen. `pi` is the value the caller converts with.
+double CursorAngle(double dx, double dy, double pi);
+
+// Turns object i in place by `degrees` about (bx, by), by its type: a point or
+// line by its points, an arc through its turned start, middle and end (a full
+// circle by its centre), a rotated parabola by its pivot and angle, and a
+// parabola into a rotated parabola about its vertex. Other types stay. False
+// when a rebuild was refused; the object then stays as it was.
+bool TurnObject(TForm_Nembrix& f, int32_t i, int32_t bx, int32_t by, double degrees);
 
 }  // namespace placement

@@ -110,6 +110,30 @@ void applyWidth(TCanvas& c, int32_t w) {
   if (w >= 1) c.Pen.Width = w;
 }
 
+Kind kindOf(const DrawingObject& o) {
+  switch (o.Type) {
+    case ObjectType::Point: return Kind::Point;
+    case ObjectType::Circle: return Kind::Circle;
+    case ObjectType::Spline:
+    case ObjectType::RotatedSpline: return Kind::Spline;
+    default: return Kind::Line;
+  }
+}
+
+}  // namespace
+
+draw::TraceWidths draw::ScreenTraceWidths(const DrawingObject& o) {
+  const TForm_Nembrix& f = *Form_Nembrix;
+  double term = 0.0;
+  const double base = drillTerm(o, kindOf(o), term)
+                          ? term * (1.0 / 0.3175) * 6.3611730386 * f.CanvasTraceWidthCoefficient
+                          : 1.0 * f.CanvasTraceWidthCoefficient;
+  const int32_t w = oddWidth(base);
+  return {w, f.ZoomFactor > 1.0 ? oddWidth(base * f.ZoomFactor) : w};
+}
+
+namespace {
+
 void screenPen(DrawObjectClass& d, int32_t i, Kind k) {
   if (i < 0 || i >= Capacity) return;
   TForm_Nembrix& f = *Form_Nembrix;
@@ -122,12 +146,9 @@ void screenPen(DrawObjectClass& d, int32_t i, Kind k) {
   c.Pen.Style = TPenStyle::psSolid;
   colour = highlight(i, k, colour);
 
-  double term = 0.0;
-  const double base = drillTerm(o, k, term) ? term * (1.0 / 0.3175) * 6.3611730386 * f.CanvasTraceWidthCoefficient
-                                            : 1.0 * f.CanvasTraceWidthCoefficient;
-  const int32_t w = oddWidth(base);
-  f.DrawPenWidth = w;
-  const int32_t wz = f.ZoomFactor > 1.0 ? oddWidth(base * f.ZoomFactor) : w;
+  const draw::TraceWidths widths = draw::ScreenTraceWidths(o);
+  f.DrawPenWidth = widths.unzoomed;
+  const int32_t wz = widths.zoomed;
 
   if (InRoutFlags[i] && f.ShowRout) {
     applyWidth(c, wz);

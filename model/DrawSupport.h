@@ -44,6 +44,13 @@ struct View {
 
 View CurrentView();
 View PreviousView();
+
+// The odd pen widths, in pixels, of an object drawn routed on the screen: at
+// zoom 1 and at the current zoom (the same at zoom 1 and below).
+struct TraceWidths {
+  int32_t unzoomed, zoomed;
+};
+TraceWidths ScreenTraceWidths(const DrawingObject& o);
 // True when the scroll offsets changed since the last mouse move or repaint.
 bool ScrolledSinceLastMove();
 
