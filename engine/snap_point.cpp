@@ -89,7 +89,9 @@ int Candidates(TForm_Nembrix& f, const DrawingObject& k, Exact c, const Point* q
 
 }  // namespace
 
-std::optional<Point> SnappedPoint(TForm_Nembrix& f, int32_t X, int32_t Y, const Point* tangentFrom) {
+std::optional<Point> SnappedPoint(TForm_Nembrix& f, int32_t X, int32_t Y, const Point* tangentFrom,
+                                  geometry::ParabolaEnd* end) {
+  if (end) *end = geometry::ParabolaEnd::None;
   const int32_t index = f.NearestObjectIndex;
   if (index < 0 || index >= f.objnum || index >= Capacity) return std::nullopt;
   const DrawingObject k = ObjectArray[index];
@@ -97,6 +99,9 @@ std::optional<Point> SnappedPoint(TForm_Nembrix& f, int32_t X, int32_t Y, const 
   const int count = Candidates(f, k, ClickInUnits(f, X, Y), tangentFrom, candidates);
   const int chosen = geometry::ChooseSnapCandidate(candidates, count);
   if (chosen < 0) return std::nullopt;
+  // A parabola's candidates start with its start and its end point.
+  const bool parabola = k.Type == ObjectType::Spline || k.Type == ObjectType::RotatedSpline;
+  if (end && parabola && chosen < 2) *end = chosen == 0 ? geometry::ParabolaEnd::Start : geometry::ParabolaEnd::End;
   return Point{candidates[chosen].x, candidates[chosen].y};
 }
 

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <optional>
 
+#include "model/geometry_parabola_tangent.h"
+
 class TForm_Nembrix;
 
 namespace snap {
@@ -30,8 +32,10 @@ void WindowPixel(const TForm_Nembrix& f, Point p, int32_t& X, int32_t& Y);
 // nearest point, vertex, middle point, intersection) whose snap switch is on,
 // the first unless a later one is strictly nearer to the click. With
 // `tangentFrom`, the tangent point from there to an arc or parabola competes
-// too. None when no candidate's switch is on.
-std::optional<Point> SnappedPoint(TForm_Nembrix& f, int32_t X, int32_t Y, const Point* tangentFrom = nullptr);
+// too. None when no candidate's switch is on. With `end`, a parabola's end
+// point chosen is told there (the other candidates give None).
+std::optional<Point> SnappedPoint(TForm_Nembrix& f, int32_t X, int32_t Y, const Point* tangentFrom = nullptr,
+                                  geometry::ParabolaEnd* end = nullptr);
 
 // The point a wizard tool takes: the grid node under grid snap; else with
 // object snap on the snapped point of the nearest object; else, or when that
