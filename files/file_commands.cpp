@@ -1,6 +1,7 @@
 // The File menu's drawing commands: Open, New, Save, Save As and Exit, the
 // closing of the main window, and the unsaved-changes guard they share.
 #include "app/Nembrix1.h"
+#include "commands/Form_ParabolicParameters.h"
 #include "model/ComputeClass.h"
 #include "model/DrawObjectClass.h"
 #include "model/NembrixAttributeClass.h"
@@ -142,6 +143,8 @@ void TForm_Nembrix::FileNewClickEvent(TObject*) {
   resetStatusLinesAndGrid();
   SetCaption("Nembrix");
   StaticText4->SetCaption(Text(TipSelectMenuCommand));
+  // The box's handler flips the option, so the option is cleared after it.
+  if (Form_ParabolicParameters) Form_ParabolicParameters->CheckBox1HoriPara->SetChecked(false);
   HorizontalParabola = 0;
   ScrollBar1->SetPosition(0);
   ScrollBar2->SetPosition(0);
