@@ -119,14 +119,11 @@ void ParabolicParametersAttributeClass::ThreePointsEntryInactive() {
 
 void ParabolicParametersAttributeClass::GetThreePointsData() {
   TForm_ParabolicParameters& w = *Form_ParabolicParameters;
-  double x1 = 0, y1 = 0, x2 = 0, y2 = 0, x3 = 0, y3 = 0;
-  const bool read = drawwindow::ReadBoxes(
-      {{w.Edit_X1, &x1}, {w.Edit_Y1, &y1}, {w.Edit_X2, &x2}, {w.Edit_Y2, &y2}, {w.Edit_X3, &x3}, {w.Edit_Y3, &y3}},
-      ScratchText);
-  if (!read || !drawwindow::InsideWorkArea(x1, y1) || !drawwindow::InsideWorkArea(x2, y2) ||
-      !drawwindow::InsideWorkArea(x3, y3)) {
+  drawwindow::ThreePoints p;
+  if (!drawwindow::ReadThreePointsInWorkArea(w.Edit_X1, w.Edit_Y1, w.Edit_X2, w.Edit_Y2, w.Edit_X3, w.Edit_Y3, p,
+                                             ScratchText)) {
     drawwindow::WarnInvalid(ParabolaEntryInvalid, ParabolaEntryCaption);
     return;
   }
-  AppendParabolaThrough(*Form_Nembrix, x1, y1, x2, y2, x3, y3, false);
+  AppendParabolaThrough(*Form_Nembrix, p.x1, p.y1, p.x2, p.y2, p.x3, p.y3, false);
 }

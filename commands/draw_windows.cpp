@@ -50,6 +50,12 @@ bool InsideWorkArea(double x, double y) {
   return x >= 0.0 && x <= f.WorkWidth && y >= 0.0 && y <= f.WorkHeight;
 }
 
+bool ReadThreePointsInWorkArea(TEdit* x1, TEdit* y1, TEdit* x2, TEdit* y2, TEdit* x3, TEdit* y3, ThreePoints& p,
+                               std::string& scratch) {
+  return ReadBoxes({{x1, &p.x1}, {y1, &p.y1}, {x2, &p.x2}, {y2, &p.y2}, {x3, &p.x3}, {y3, &p.y3}}, scratch) &&
+         InsideWorkArea(p.x1, p.y1) && InsideWorkArea(p.x2, p.y2) && InsideWorkArea(p.x3, p.y3);
+}
+
 void BackToMainWindow(TForm& window, bool focus) {
   window.Hide();
   Form_Nembrix->SetEnabled(true);

@@ -1,7 +1,7 @@
 // What the numeric windows of the Draw menu share: their icon, switching an
-// entry group, reading a typed number, the work-area test, the way back to the
-// main window, arming the mouse command, the warning of an invalid entry and
-// the append of the object they create.
+// entry group, reading a typed number or three typed points, the work-area
+// test, the way back to the main window, arming the mouse command, the warning
+// of an invalid entry and the append of the object they create.
 #pragma once
 #include <initializer_list>
 #include <string>
@@ -28,6 +28,14 @@ bool ReadNumber(const TEdit* box, double& value);
 bool ReadBoxes(std::initializer_list<std::pair<TEdit*, double*>> boxes, std::string& scratch);
 // True when (x, y), in the drawing's unit, lies in the work area, edges included.
 bool InsideWorkArea(double x, double y);
+// Three points typed as x and y of each in turn (the six boxes in that order);
+// false when a box is empty or holds no number, or a point lies outside the
+// work area.
+struct ThreePoints {
+  double x1 = 0, y1 = 0, x2 = 0, y2 = 0, x3 = 0, y3 = 0;
+};
+bool ReadThreePointsInWorkArea(TEdit* x1, TEdit* y1, TEdit* x2, TEdit* y2, TEdit* x3, TEdit* y3, ThreePoints& p,
+                               std::string& scratch);
 // Hides the window and gives the main window back, in front (and focused).
 void BackToMainWindow(TForm& window, bool focus);
 // Arms `command` for the mouse with every other command and step cleared and

@@ -5,6 +5,7 @@
 #include "app/Nembrix1.h"
 #include "model/DrawObjectClass.h"
 #include "model/DrawSupport.h"
+#include "engine/snap_point.h"
 #include "model/convcl.h"
 
 namespace marks {
@@ -24,6 +25,18 @@ inline void Set(TForm_Nembrix& f, int which, double bx, double by) {
 // The mark of a machine point.
 inline void SetAtMachine(TForm_Nembrix& f, int which, int32_t x, int32_t y) {
   Set(f, which, x * Converter.PixelsPerUnit, y * Converter.PixelsPerUnit);
+}
+
+// The free point of a click in machine units, with mark `which` (1 or 2; 0
+// for none) drawn at it. Under grid snap the click position becomes the grid
+// node for the rest of the click.
+inline snap::Point TakeFreePoint(TForm_Nembrix& f, int32_t& X, int32_t& Y, int which) {
+  double bx, by;
+  snap::FreeBase(f, X, Y, bx, by);
+  const snap::Point p{Converter.PixToMachDbl(bx), Converter.PixToMachDbl(by)};
+  if (snap::GridInForce(f)) X = f.GridNodePixelX, Y = f.GridNodePixelY;
+  if (which) Set(f, which, bx, by);
+  return p;
 }
 
 // Wipes mark 1, or both marks, in the background colour and parks them.

@@ -38,17 +38,6 @@ constexpr SnapTips kPointTips{TipCircleSecondPointFromPoint, TipCircleCentreFrom
 
 void tip(F& f, MessageSlot slot) { f.StaticText4->SetCaption(AttributeObject.MessageTable[slot]); }
 
-// The free point of a click: its mark and its machine point. Under grid snap
-// the click position becomes the grid node for the rest of the click.
-Point takeFreePoint(F& f, int32_t& X, int32_t& Y, int mark) {
-  double bx, by;
-  snap::FreeBase(f, X, Y, bx, by);
-  const Point p{Converter.PixToMachDbl(bx), Converter.PixToMachDbl(by)};
-  if (snap::GridInForce(f)) X = f.GridNodePixelX, Y = f.GridNodePixelY;
-  if (mark) marks::Set(f, mark, bx, by);
-  return p;
-}
-
 // The arc through the three stored points into the free slot; one undo step
 // when it was built, none when the builder refused the points (it says why).
 void buildArc(F& f, Point third) {
@@ -145,7 +134,7 @@ void snappedStep(F& f, int32_t X, int32_t Y, const SnapTips& tips) {
 TForm_Nembrix::ClickFlow TForm_Nembrix::firstSegmentPointArcStep(int32_t& X, int32_t& Y) {
   TRACE("TForm_Nembrix::firstSegmentPointArcStep");
   tip(*this, TipArcSecondPoint);
-  const snap::Point p = takeFreePoint(*this, X, Y, 1);
+  const snap::Point p = marks::TakeFreePoint(*this, X, Y, 1);
   LastPointPixelX = FirstPointPixelX = X;
   LastPointPixelY = FirstPointPixelY = Y;
   ClickPoint1X = p.x;
@@ -158,7 +147,7 @@ TForm_Nembrix::ClickFlow TForm_Nembrix::firstSegmentPointArcStep(int32_t& X, int
 TForm_Nembrix::ClickFlow TForm_Nembrix::secondSegmentPointArcStep(int32_t& X, int32_t& Y) {
   TRACE("TForm_Nembrix::secondSegmentPointArcStep");
   tip(*this, TipArcThirdPoint);
-  const snap::Point p = takeFreePoint(*this, X, Y, 2);
+  const snap::Point p = marks::TakeFreePoint(*this, X, Y, 2);
   AttributeObject.UpdateDisplayOfCursorPosition(X, Y);
   pt2set = 1;
   SecondPointPixelX = X;
@@ -173,7 +162,7 @@ TForm_Nembrix::ClickFlow TForm_Nembrix::thirdSegmentPointArcStep(int32_t& X, int
   TRACE("TForm_Nembrix::thirdSegmentPointArcStep");
   marks::WipeBoth(*this);
   tip(*this, TipArcFirstPoint);
-  const snap::Point p = takeFreePoint(*this, X, Y, 0);
+  const snap::Point p = marks::TakeFreePoint(*this, X, Y, 0);
   AttributeObject.UpdateDisplayOfCursorPosition(X, Y);
   ClickPoint3X = p.x;
   ClickPoint3Y = p.y;
@@ -188,7 +177,7 @@ TForm_Nembrix::ClickFlow TForm_Nembrix::thirdSegmentPointArcStep(int32_t& X, int
 TForm_Nembrix::ClickFlow TForm_Nembrix::firstSegmentPointCircleStep(int32_t& X, int32_t& Y) {
   TRACE("TForm_Nembrix::firstSegmentPointCircleStep");
   tip(*this, TipCircleSecondPoint);
-  const snap::Point p = takeFreePoint(*this, X, Y, 1);
+  const snap::Point p = marks::TakeFreePoint(*this, X, Y, 1);
   LastPointPixelX = FirstPointPixelX = X;
   LastPointPixelY = FirstPointPixelY = Y;
   LastPointScrollX = ScrollX;

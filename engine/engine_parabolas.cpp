@@ -62,17 +62,6 @@ constexpr SnapTexts kPointTexts{TipParabolaSecondPointFromPoint, TipParabolaThir
 
 void tip(F& f, int slot) { f.StaticText4->SetCaption(AttributeObject.MessageTable[slot]); }
 
-// The free point of a click: its mark and its machine point. Under grid snap
-// the click position becomes the grid node for the rest of the click.
-Point takeFreePoint(F& f, int32_t& X, int32_t& Y, int mark) {
-  double bx, by;
-  snap::FreeBase(f, X, Y, bx, by);
-  const Point p{Converter.PixToMachDbl(bx), Converter.PixToMachDbl(by)};
-  if (snap::GridInForce(f)) X = f.GridNodePixelX, Y = f.GridNodePixelY;
-  if (mark) marks::Set(f, mark, bx, by);
-  return p;
-}
-
 // The parabola from the first stored point through the second to `last`.
 void buildThrough(F& f, Point last) {
   AppendParabolaThrough(f, f.ClickPoint1X, f.ClickPoint1Y, f.ClickPoint2X, f.ClickPoint2Y, last.x, last.y, true);
@@ -138,7 +127,7 @@ void snappedStep(F& f, int32_t X, int32_t Y, const SnapTexts& texts) {
 TForm_Nembrix::ClickFlow TForm_Nembrix::firstSegmentSplineStep(int32_t& X, int32_t& Y) {
   TRACE("TForm_Nembrix::firstSegmentSplineStep");
   tip(*this, TwoPointsTangentOn ? TipParabolaSecondEndpoint : TipParabolaSecondPoint);
-  const snap::Point p = takeFreePoint(*this, X, Y, 1);
+  const snap::Point p = marks::TakeFreePoint(*this, X, Y, 1);
   LastPointPixelX = X;
   LastPointPixelY = Y;
   ClickPoint1X = p.x;
@@ -151,7 +140,7 @@ TForm_Nembrix::ClickFlow TForm_Nembrix::firstSegmentSplineStep(int32_t& X, int32
 TForm_Nembrix::ClickFlow TForm_Nembrix::secondSegmentSplineStep(int32_t& X, int32_t& Y) {
   TRACE("TForm_Nembrix::secondSegmentSplineStep");
   tip(*this, TwoPointsTangentOn ? TipParabolaTangentFromLine : TipParabolaThirdPoint);
-  const snap::Point p = takeFreePoint(*this, X, Y, 2);
+  const snap::Point p = marks::TakeFreePoint(*this, X, Y, 2);
   pt2set = 1;
   SecondPointPixelX = X;
   SecondPointPixelY = Y;
@@ -165,7 +154,7 @@ TForm_Nembrix::ClickFlow TForm_Nembrix::thirdSegmentSplineStep(int32_t& X, int32
   TRACE("TForm_Nembrix::thirdSegmentSplineStep");
   marks::WipeBoth(*this);
   tip(*this, TipParabolaFirstPoint);
-  const snap::Point p = takeFreePoint(*this, X, Y, 0);
+  const snap::Point p = marks::TakeFreePoint(*this, X, Y, 0);
   ClickPoint3X = p.x;
   ClickPoint3Y = p.y;
   buildThrough(*this, p);

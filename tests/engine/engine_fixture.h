@@ -89,6 +89,16 @@ class EngineTest : public NembrixTest {
     return d;
   }
 
+  // Only the named snap switches on (grid snap among them).
+  static void OnlySnapSwitches(std::initializer_list<byte TForm_Nembrix::*> on) {
+    TForm_Nembrix& m = Main();
+    for (auto s : {&TForm_Nembrix::snapendpoint, &TForm_Nembrix::snapmidpoint, &TForm_Nembrix::snapcenter,
+                   &TForm_Nembrix::snapnearest, &TForm_Nembrix::snapvertex, &TForm_Nembrix::snaptangent,
+                   &TForm_Nembrix::snapintersection, &TForm_Nembrix::snappoint, &TForm_Nembrix::snapgrid})
+      m.*s = 0;
+    for (auto s : on) m.*s = 1;
+  }
+
   static std::string Tip() { return Main().StaticText4->Caption(); }
   static const std::string& Slot(int slot) { return AttributeObject.MessageTable[slot]; }
 

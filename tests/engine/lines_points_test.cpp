@@ -34,15 +34,6 @@ class LinesByClicks : public EngineTest {
   static void SnapOff() {
     if (Main().snapon) key(114);
   }
-  // Only the snap switches a case names are on.
-  static void OnlySwitches(std::initializer_list<byte TForm_Nembrix::*> on) {
-    TForm_Nembrix& m = Main();
-    for (auto s : {&TForm_Nembrix::snapendpoint, &TForm_Nembrix::snapmidpoint, &TForm_Nembrix::snapcenter,
-                   &TForm_Nembrix::snapnearest, &TForm_Nembrix::snapvertex, &TForm_Nembrix::snaptangent,
-                   &TForm_Nembrix::snapintersection, &TForm_Nembrix::snappoint, &TForm_Nembrix::snapgrid})
-      m.*s = 0;
-    for (auto s : on) m.*s = 1;
-  }
   void TearDown() override {
     Form_PointParameters->Hide();
     EngineTest::TearDown();
@@ -182,21 +173,21 @@ void circleTangent(int32_t& x, int32_t& y) {
 
 // clang-format off
 const SnapCase kSnapCases[] = {
-  {"EndPoint", [] { EngineTest::AddLine(300, 300, 500, 300); LinesByClicks::OnlySwitches({&TForm_Nembrix::snapendpoint}); },
+  {"EndPoint", [] { EngineTest::AddLine(300, 300, 500, 300); LinesByClicks::OnlySnapSwitches({&TForm_Nembrix::snapendpoint}); },
    490, 303, [](int32_t& x, int32_t& y) { x = U(500), y = U(300); }},
-  {"MidPoint", [] { EngineTest::AddLine(300, 300, 501, 300); LinesByClicks::OnlySwitches({&TForm_Nembrix::snapmidpoint}); },
+  {"MidPoint", [] { EngineTest::AddLine(300, 300, 501, 300); LinesByClicks::OnlySnapSwitches({&TForm_Nembrix::snapmidpoint}); },
    480, 302, [](int32_t& x, int32_t& y) { x = int32_t(std::lround((U(300) + U(501)) / 2.0)), y = U(300); }},
-  {"Centre", [] { EngineTest::Add(ObjectType::Circle, 400, 300, 450, 300); LinesByClicks::OnlySwitches({&TForm_Nembrix::snapcenter}); },
+  {"Centre", [] { EngineTest::Add(ObjectType::Circle, 400, 300, 450, 300); LinesByClicks::OnlySnapSwitches({&TForm_Nembrix::snapcenter}); },
    452, 300, [](int32_t& x, int32_t& y) { x = U(400), y = U(300); }},
-  {"TangentToACircle", [] { EngineTest::Add(ObjectType::Circle, 400, 300, 500, 300); LinesByClicks::OnlySwitches({&TForm_Nembrix::snaptangent}); },
+  {"TangentToACircle", [] { EngineTest::Add(ObjectType::Circle, 400, 300, 500, 300); LinesByClicks::OnlySnapSwitches({&TForm_Nembrix::snaptangent}); },
    430, 205, circleTangent},
-  {"Nearest", [] { EngineTest::AddLine(300, 300, 500, 300); LinesByClicks::OnlySwitches({&TForm_Nembrix::snapnearest}); },
+  {"Nearest", [] { EngineTest::AddLine(300, 300, 500, 300); LinesByClicks::OnlySnapSwitches({&TForm_Nembrix::snapnearest}); },
    420, 310, [](int32_t& x, int32_t& y) { x = U(420), y = U(300); }},
-  {"GridNode", [] { LinesByClicks::OnlySwitches({&TForm_Nembrix::snapgrid}); },
+  {"GridNode", [] { LinesByClicks::OnlySnapSwitches({&TForm_Nembrix::snapgrid}); },
    213, 187, [](int32_t& x, int32_t& y) { x = U(210), y = U(190); }},
   // Two lines crossing at (56976, 56976): y = x and x + y = 113952.
   {"Intersection", [] { EngineTest::AddLine(100, 100, 300, 300); EngineTest::AddLine(100, 302, 302, 100);
-                        LinesByClicks::OnlySwitches({&TForm_Nembrix::snapintersection}); },
+                        LinesByClicks::OnlySnapSwitches({&TForm_Nembrix::snapintersection}); },
    205, 199, [](int32_t& x, int32_t& y) { x = y = (U(100) + U(302)) / 2; }},
 };
 // clang-format on
@@ -213,7 +204,7 @@ TEST_F(LinesByClicks, ThePointPickerTakesTheSnappedPointAndAppendsNothing) {
   // As the copy's pick of an object leaves it: the base point comes next.
   m.copysegsel = m.drawline = m.oriset = 1;
   SnapOn();
-  OnlySwitches({&TForm_Nembrix::snapendpoint});
+  OnlySnapSwitches({&TForm_Nembrix::snapendpoint});
   const int32_t slotBefore = m.UndoSlot;
   clickAt(496, 303);
   EXPECT_TRUE(m.RotationCentreTaken);
@@ -263,15 +254,15 @@ TEST_F(LinesByClicks, TheWizardToolPointFallsBackToTheClick) {
   moveTo(492, 303);
   const snap::Point click{U(492), U(303)};
   m.snapon = 1;
-  OnlySwitches({});
+  OnlySnapSwitches({});
   EXPECT_EQ(snap::WizardToolPoint(m, 492, 303), click);
-  OnlySwitches({&TForm_Nembrix::snapendpoint});
+  OnlySnapSwitches({&TForm_Nembrix::snapendpoint});
   EXPECT_EQ(snap::WizardToolPoint(m, 492, 303), (snap::Point{U(500), U(300)}));
-  OnlySwitches({&TForm_Nembrix::snapgrid});
+  OnlySnapSwitches({&TForm_Nembrix::snapgrid});
   EXPECT_EQ(snap::WizardToolPoint(m, 492, 303), (snap::Point{U(490), U(300)}));
   m.snapon = 0;
   EXPECT_EQ(snap::WizardToolPoint(m, 492, 303), click);
-  OnlySwitches({});
+  OnlySnapSwitches({});
 }
 
 class PointsByClicks : public LinesByClicks {};
@@ -302,13 +293,13 @@ TEST_F(PointsByClicks, ASnappedPointLandsOnTheLinesEndPoint) {
   AddLine(300, 300, 500, 300);
   ArmPoint();
   SnapOn();
-  OnlySwitches({&TForm_Nembrix::snapendpoint, &TForm_Nembrix::snapmidpoint});
+  OnlySnapSwitches({&TForm_Nembrix::snapendpoint, &TForm_Nembrix::snapmidpoint});
   clickAt(492, 296);
   ASSERT_EQ(m.objnum, 2);
   EXPECT_EQ(ObjectArray[1].X1, ObjectArray[0].X2);
   EXPECT_EQ(ObjectArray[1].Y1, ObjectArray[0].Y2);
   // A line with every switch off gives no point and no undo step.
-  OnlySwitches({});
+  OnlySnapSwitches({});
   const int32_t slotBefore = m.UndoSlot;
   clickAt(492, 296);
   EXPECT_EQ(m.objnum, 2);

@@ -29,15 +29,6 @@ class ParabolasByClicks : public EngineTest {
   static void TangentMode(bool on) {
     if (bool(Main().TwoPointsTangentOn) != on) Main().Tangent2pts1->Click();
   }
-  // Only the named snap switches on.
-  static void OnlySnaps(std::initializer_list<byte TForm_Nembrix::*> on) {
-    TForm_Nembrix& m = Main();
-    for (auto s : {&TForm_Nembrix::snapendpoint, &TForm_Nembrix::snapmidpoint, &TForm_Nembrix::snapcenter,
-                   &TForm_Nembrix::snapnearest, &TForm_Nembrix::snapvertex, &TForm_Nembrix::snaptangent,
-                   &TForm_Nembrix::snapintersection, &TForm_Nembrix::snappoint, &TForm_Nembrix::snapgrid})
-      m.*s = 0;
-    for (auto s : on) m.*s = 1;
-  }
   void TearDown() override {
     Snap(false);
     TangentMode(false);
@@ -181,7 +172,7 @@ TEST_F(ParabolasByClicks, SnappedPointsOfDifferentObjects) {
   Add(ObjectType::Circle, 150, 300, 200, 300);
   AddLine(300, 100, 500, 100);
   Add(ObjectType::Point, 600, 300, 600, 300);
-  OnlySnaps({&TForm_Nembrix::snapmidpoint, &TForm_Nembrix::snapcenter, &TForm_Nembrix::snappoint});
+  OnlySnapSwitches({&TForm_Nembrix::snapmidpoint, &TForm_Nembrix::snapcenter, &TForm_Nembrix::snappoint});
   Arm();
   Snap(true);
   clickAt(152, 302);
@@ -209,7 +200,7 @@ TEST_F(ParabolasByClicks, SnappedPointsOfDifferentObjects) {
 TEST_F(ParabolasByClicks, TwoPointsAndATangentLine) {
   TForm_Nembrix& m = Main();
   AddLine(600, 100, 800, 300);  // slope 1
-  OnlySnaps({&TForm_Nembrix::snapendpoint});
+  OnlySnapSwitches({&TForm_Nembrix::snapendpoint});
   TangentMode(true);
   Arm();
   EXPECT_EQ(Tip(), "TIP : 'click to locate FIRST endpoint of PARABOLA'");
@@ -252,7 +243,7 @@ TEST_F(ParabolasByClicks, RefusedTangents) {
   };
   for (const Case& c : cases) {
     m.varinitnewcadobjects();
-    OnlySnaps({&TForm_Nembrix::snapendpoint});
+    OnlySnapSwitches({&TForm_Nembrix::snapendpoint});
     TangentMode(true);
     Add(c.type, c.o[0], c.o[1], c.o[2], c.o[3]);
     Arm();
@@ -278,7 +269,7 @@ TEST_F(ParabolasByClicks, GridSnapTakesTheNodeAndNoTangent) {
   AddLine(600, 100, 800, 300);
   TangentMode(true);
   Arm();
-  OnlySnaps({&TForm_Nembrix::snapgrid, &TForm_Nembrix::snapendpoint});
+  OnlySnapSwitches({&TForm_Nembrix::snapgrid, &TForm_Nembrix::snapendpoint});
   Snap(true);
   clickAt(113, 387);
   EXPECT_EQ(m.ClickPoint1X, Units(110));
