@@ -91,6 +91,7 @@ struct CursorFields {
   int32_t NearestObjectDistance = 0;
   int32_t NearestObjectIndex = 0;
   int32_t EraseObjectIndex = 0, CopySourceObject = 0, BreakObjectIndex = 0;
+  int32_t RotateSourceObject = -1;  // Rotate by object: the picked object
   int32_t RotationCentreX = -1, RotationCentreY = 0;  // machine units: the point a point picker took
   byte RotationCentreTaken = 0;                        // a point picker took a point this click
   // Copy, move and merge placement, machine units: the base point, where the

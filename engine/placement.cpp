@@ -126,11 +126,12 @@ double tenthsOfArcSecond(double degrees) {
   return t;
 }
 
-// A rotated parabola's angle after a further turn, kept a whole number of
-// turns away from the int32 limits however long the drag.
+// A rotated parabola's angle after a further turn, wrapped into one turn
+// (-648000 .. 648000) so that it never grows without bound.
 int32_t addAngle(int32_t angle, double t) {
-  int64_t sum = int64_t(angle) + RoundHalfAway(t);
-  if (sum > std::numeric_limits<int32_t>::max() || sum < std::numeric_limits<int32_t>::min()) sum %= 1296000;
+  int64_t sum = (int64_t(angle) + RoundHalfAway(t)) % 1296000;
+  if (sum > 648000) sum -= 1296000;
+  if (sum < -648000) sum += 1296000;
   return int32_t(sum);
 }
 
