@@ -62,11 +62,6 @@ void TForm_Nembrix::MseMovedfunc(int32_t X, int32_t Y) {
 
   AttributeObject.UpdateDisplayOfCursorPosition(X, Y);
 
-  // The redraw over the feedback repairs only what the bands touch; a preview
-  // moves objects anywhere, so then everything is drawn again.
-  DrawRegion.Start();
-  if (MergePreviewActive || CopyPreviewActive || RotatePreviewActive) DrawRegion.Active = false;
-
   if (oriset) {
     LiveFeedbackDrawn = 1;
     if (drawline) drawLineRubberBand(X, Y);
@@ -88,7 +83,6 @@ void TForm_Nembrix::MseMovedfunc(int32_t X, int32_t Y) {
 
   // The drawing goes back over the feedback, under the arrows and the grid.
   if (LiveFeedbackDrawn) DrawObject.AllObjectsUnderOverlays(ShowRoutArrow, GridVisible, GridSpacing);
-  DrawRegion.Active = false;
 
   if (CursorBeyondWorkArea || MergePreviewActive || CopyPreviewActive || RotatePreviewActive)
     AttributeObject.UpdateFillExtArea();
@@ -140,8 +134,6 @@ void TForm_Nembrix::drawLineRubberBand(int32_t X, int32_t Y) {
     int32_t ay = LastPointPixelY - (ScrollY - LastPointScrollY);
     segment(c, draw::Background(), ax, ay, FirstPointPixelX, FirstPointPixelY);
     segment(c, KeepOutOn ? draw::Mapped(clHighlight, 0) : draw::NormalRed(), ax, ay, X, Y);
-    DrawRegion.Add(ax, ay, FirstPointPixelX, FirstPointPixelY, 1);
-    DrawRegion.Add(ax, ay, X, Y, 1);
   }
   FirstPointPixelX = X;
   FirstPointPixelY = Y;
@@ -161,13 +153,6 @@ void TForm_Nembrix::drawWindowRubberBand(int32_t X, int32_t Y) {
   segment(c, pen, cx, Y, X, Y);
   segment(c, back, px, cy, px, py);
   segment(c, pen, X, cy, X, Y);
-  for (int32_t x : {px, X})
-    for (int32_t y : {py, Y}) {
-      DrawRegion.Add(cx, cy, x, cy, 1);
-      DrawRegion.Add(cx, cy, cx, y, 1);
-      DrawRegion.Add(cx, y, x, y, 1);
-      DrawRegion.Add(x, cy, x, y, 1);
-    }
   FirstPointPixelX = X;
   FirstPointPixelY = Y;
 }
@@ -179,15 +164,7 @@ void TForm_Nembrix::drawCircleRubberBand(int32_t X, int32_t Y, int32_t right, in
   double cx = (LastPointPixelX + ScrollX) / ZoomFactor + ViewOriginX;
   double cy = (LastPointPixelY + ScrollY) / ZoomFactor + ViewOriginY;
   int32_t mcx = Converter.PixToMachDbl(cx), mcy = Converter.PixToMachDbl(cy);
-  // The box of a circle of the band, in window pixels, for the repair.
-  auto addToRegion = [&](double radius) {
-    const int32_t x = RoundHalfAway((cx - ViewOriginX) * ZoomFactor) - ScrollX;
-    const int32_t y = RoundHalfAway((cy - ViewOriginY) * ZoomFactor) - ScrollY;
-    const int32_t r = RoundHalfAway(radius * ZoomFactor) + 2;
-    DrawRegion.Add(x - r, y - r, x + r, y + r, 1);
-  };
   auto drawCircle = [&](double radius) {
-    addToRegion(radius);
     Converter.PixelToMachineDouble(0, 0, 0, 0, 0, 0, radius, 0, 360, ObjectType::Circle);
     MachineScratchRecord.X3 = mcx;
     MachineScratchRecord.Y3 = mcy;
@@ -225,11 +202,6 @@ void TForm_Nembrix::drawAreaFrame() {
   TCanvas& c = *Canvas();
   int32_t W = ClientWidth() - ScrollBar2->Width(), H = ClientHeight() - ScrollBar1->Height();
   c.Pen.Color = clBtnShadow;
-  DrawRegion.Add(0, 0, 0, H - 1, 1);
-  DrawRegion.Add(0, H - 1, W - 1, H - 1, 1);
-  DrawRegion.Add(0, 0, W - 1, 0, 1);
-  DrawRegion.Add(W - 1, 0, W - 1, H - 1, 1);
-  if (StatusLinesVisible) DrawRegion.Add(0, StaticText2->Top() - 1, W - 1, StaticText2->Top() - 1, 1);
   c.MoveTo(0, 0);
   c.LineTo(0, H - 1);
   c.LineTo(W - 1, H - 1);

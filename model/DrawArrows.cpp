@@ -120,10 +120,10 @@ void routingArrows(ArrowDevice d) {
     if (!InRoutFlags[i]) continue;
     const int32_t r = RoutNumbers[i];
     if (r < 0 || r >= Capacity || r >= f.tracecnt) continue;  // a broken link draws nothing
-    const DrawingObject& e = RoutArray[r];
+    const DrawingObject& e = std::as_const(RoutArray)[r];
     if (r == 0 && f.FirstRoutLocation == 3) dashed(d, clGreen, MachinePoint{0, 0}, startOf(e));
     if (r > 0) {
-      const MachinePoint p = endOf(RoutArray[r - 1]), s = startOf(e);
+      const MachinePoint p = endOf(std::as_const(RoutArray)[r - 1]), s = startOf(e);
       if (!(s == p)) {
         dashed(d, clBlack, p, s);
         const double dx = double(s.x) - p.x, dy = double(s.y) - p.y;

@@ -97,23 +97,6 @@ class DrawPass {
   DrawPass& operator=(const DrawPass&) = delete;
 };
 
-// While active, the draw pass of the screen primitives leaves out lines, arcs
-// and points that lie wholly outside these rectangles of the window: the
-// mouse move's redraw over a rubber band repairs only what the band touched.
-// Every other pixel already shows the drawing, so the picture is the same.
-struct DrawRegionType {
-  static constexpr int kMaxRects = 8;
-  bool Active = false;
-  int Count = 0;
-  int32_t Rects[kMaxRects][4] = {};  // left, top, right, bottom, inclusive
-  void Start();
-  // Adds the box of two points widened by `margin`; past the last slot the
-  // boxes merge.
-  void Add(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t margin);
-  // True when the box meets a rectangle, or when the region is not active.
-  bool Meets(double left, double top, double right, double bottom) const;
-};
-extern DrawRegionType DrawRegion;
 
 // The up to five cut depths whose colours tell routs apart; entry 4 the deepest.
 struct DepthLevel {

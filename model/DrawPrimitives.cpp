@@ -25,15 +25,6 @@ void bothPasses(TCanvas& c, TColor noted, DrawAt drawAt) {
   if (DrawPassFlags.Draw == 1) drawAt(draw::CurrentView());
 }
 
-// Whether the draw pass may leave out an object whose base-pixel box, at the
-// current view and widened by the pen, misses the region being repaired.
-bool outsideRegion(const TCanvas& c, double left, double top, double right, double bottom) {
-  if (!DrawRegion.Active || DrawPassFlags.Erase == 1 || DrawPassFlags.Draw != 1) return false;
-  const View v = draw::CurrentView();
-  const double m = c.Pen.Width / 2.0 + 2.0;
-  return !DrawRegion.Meets(v.ExactX(left) - m, v.ExactY(top) - m, v.ExactX(right) + m, v.ExactY(bottom) + m);
-}
-
 void pointAt(TCanvas& c, double bx, double by, const View& v, Limits lim) {
   const int32_t x = v.X(bx), y = v.Y(by);
   if (!lim.Visible(x, y)) return;
@@ -66,7 +57,6 @@ void DrawObjectClass::Point(DrawingObject o) {
   TCanvas& c = *Form_Nembrix->Canvas();
   const TColor noted = c.Pen.Color;
   const draw::BaseRecord b = draw::ToBasePixels(o);
-  if (outsideRegion(c, b.X1, b.Y1, b.X1, b.Y1)) return;
   const Limits lim = draw::VisibleLimits();
   bothPasses(c, noted, [&](const View& v) { pointAt(c, b.X1, b.Y1, v, lim); });
 }
@@ -75,8 +65,6 @@ void DrawObjectClass::Line(DrawingObject o) {
   TCanvas& c = *Form_Nembrix->Canvas();
   Form_Nembrix->SavedPenColor = c.Pen.Color;
   const draw::BaseRecord b = draw::ToBasePixels(o);
-  if (outsideRegion(c, std::min(b.X1, b.X2), std::min(b.Y1, b.Y2), std::max(b.X1, b.X2), std::max(b.Y1, b.Y2)))
-    return;
   const Limits lim = draw::VisibleLimits();
   bothPasses(c, Form_Nembrix->SavedPenColor, [&](const View& v) { lineAt(c, b, v, lim); });
 }
@@ -85,8 +73,6 @@ void DrawObjectClass::Circle(DrawingObject o) {
   TCanvas& c = *Form_Nembrix->Canvas();
   Form_Nembrix->SavedPenColor = c.Pen.Color;
   const draw::BaseRecord b = draw::ToBasePixels(o);
-  const double r = std::fabs(b.Radius) + 1.0;
-  if (outsideRegion(c, b.X3 - r, b.Y3 - r, b.X3 + r, b.Y3 + r)) return;
   const Limits lim = draw::VisibleLimits();
   bothPasses(c, Form_Nembrix->SavedPenColor, [&](const View& v) { draw::ArcPolyline(c, b, v, &lim); });
 }

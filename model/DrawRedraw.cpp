@@ -1,10 +1,12 @@
 // Every object of the drawing, once per call, on the screen (erase sweep,
 // then passes from unrouted through shallow to deep routs, selected last) and
 // on the printer.
+#include <algorithm>
 #include <cstring>
 #include <utility>
 
 #include "app/Nembrix1.h"
+#include "model/DrawLayers.h"
 #include "model/DrawObjectClass.h"
 #include "model/DrawSupport.h"
 #include "settings/DesignAttributes.h"
@@ -55,6 +57,55 @@ void pass(DrawObjectClass& d, uint8_t* pending, PerObject (*functionOf)(int32_t)
 
 bool throughCut(int32_t i) { return std::as_const(ObjectArray)[i].Depth + 0.000001 >= CurrentDesignAttributes.MaterialThickness; }
 
+// The passes of the objects that are not selected: unrouted, routs by depth
+// level, through cuts, and routs no level holds (at -10 cm or less).
+void unselectedPasses(DrawObjectClass& d) {
+  pass(d, DrawPending, screenFunctionOf, [](int32_t i) { return !InRoutFlags[i] && !SelectedFlags[i]; });
+  for (int k = 0; k < 5; ++k) {
+    if (!DepthLevels[k].used) continue;
+    const double level = DepthLevels[k].depth;
+    pass(d, DrawPending, screenFunctionOf, [level](int32_t i) {
+      return InRoutFlags[i] && std::as_const(ObjectArray)[i].Depth - level < 0.05 && !SelectedFlags[i];
+    });
+  }
+  pass(d, DrawPending, screenFunctionOf,
+       [](int32_t i) { return InRoutFlags[i] && throughCut(i) && !SelectedFlags[i]; });
+  pass(d, DrawPending, screenFunctionOf, [](int32_t i) { return !SelectedFlags[i]; });
+}
+
+void selectedPass(DrawObjectClass& d) {
+  pass(d, DrawPending, screenFunctionOf, [](int32_t i) { return SelectedFlags[i] != 0; });
+}
+
+void overlays(DrawObjectClass& d, bool withArrows, bool withGrid, int32_t gridSpacing) {
+  if (withArrows) d.DrawRoutingArrow(1);
+  if (withGrid) d.Grid(gridSpacing, 1);
+}
+
+// The layers of the work area, kept from one redraw to the next.
+draw::CachedLayer UnselectedLayer, OverlayLayer;
+
+// RebuildDepthLevels, passed over when the depths it reads and the levels it
+// wrote last time are as they were.
+void rebuildDepthLevelsOnChange(DrawObjectClass& d) {
+  static struct {
+    bool valid = false;
+    uint64_t changes = 0;
+    int32_t count = 0;
+    double thickness = 0.0;
+    DepthLevel levels[5];
+  } last;
+  const double thickness = CurrentDesignAttributes.MaterialThickness;
+  auto same = [](const DepthLevel& a, const DepthLevel& b) { return a.depth == b.depth && a.used == b.used; };
+  if (last.valid && last.changes == ObjectArray.Changes() && last.count == Form_Nembrix->objnum &&
+      last.thickness == thickness && std::equal(DepthLevels, DepthLevels + 5, last.levels, same))
+    return;
+  d.RebuildDepthLevels();
+  last.valid = true;
+  last.changes = ObjectArray.Changes(), last.count = Form_Nembrix->objnum, last.thickness = thickness;
+  std::copy(DepthLevels, DepthLevels + 5, last.levels);
+}
+
 }  // namespace
 
 void DrawObjectClass::AllObjects() {
@@ -73,33 +124,36 @@ void DrawObjectClass::AllObjects() {
   }
   const DrawPass drawing(DrawPass::DrawOnly);
   std::memset(DrawPending, 1, sizeof DrawPending);
-
-  pass(*this, DrawPending, screenFunctionOf, [](int32_t i) { return !InRoutFlags[i] && !SelectedFlags[i]; });
-  for (int k = 0; k < 5; ++k) {
-    if (!DepthLevels[k].used) continue;
-    const double level = DepthLevels[k].depth;
-    pass(*this, DrawPending, screenFunctionOf, [level](int32_t i) {
-      return InRoutFlags[i] && std::as_const(ObjectArray)[i].Depth - level < 0.05 && !SelectedFlags[i];
-    });
-  }
-  pass(*this, DrawPending, screenFunctionOf,
-       [](int32_t i) { return InRoutFlags[i] && throughCut(i) && !SelectedFlags[i]; });
-  // Routs that no depth level holds (at -10 cm or less) are drawn too, still
-  // below the selected objects.
-  pass(*this, DrawPending, screenFunctionOf, [](int32_t i) { return !SelectedFlags[i]; });
-  pass(*this, DrawPending, screenFunctionOf, [](int32_t i) { return SelectedFlags[i] != 0; });
+  unselectedPasses(*this);
+  // Selected objects last, over everything else.
+  selectedPass(*this);
 }
 
 void DrawObjectClass::AllObjectsUnderOverlays(bool withArrows, bool withGrid, int32_t gridSpacing) {
   {
     const DrawPass erasing(DrawPass::EraseOnly);
-    if (withArrows) DrawRoutingArrow(1);
-    if (withGrid) Grid(gridSpacing, 1);
+    overlays(*this, withArrows, withGrid, gridSpacing);
   }
-  AllObjects();
+  if (!draw::LayersUsable()) {
+    AllObjects();
+    const DrawPass drawing(DrawPass::DrawOnly);
+    overlays(*this, withArrows, withGrid, gridSpacing);
+    return;
+  }
+  // At the view of the last move nothing is erased: the objects that are not
+  // selected and the overlays come from layers that are drawn again only when
+  // what they show changed. The selected objects, which a preview moves, are
+  // drawn between the two.
+  TCanvas& c = *Form_Nembrix->Canvas();
+  rebuildDepthLevelsOnChange(*this);
   const DrawPass drawing(DrawPass::DrawOnly);
-  if (withArrows) DrawRoutingArrow(1);
-  if (withGrid) Grid(gridSpacing, 1);
+  std::memset(DrawPending, 1, sizeof DrawPending);
+  UnselectedLayer.Draw(c, draw::UnselectedObjectsKey(), [&] { unselectedPasses(*this); });
+  selectedPass(*this);
+  OverlayLayer.Draw(c, draw::OverlaysKey(withArrows, withGrid, gridSpacing),
+                    [&] { overlays(*this, withArrows, withGrid, gridSpacing); });
+  // As the passes leave them: every object up to the count drawn.
+  std::memset(DrawPending, 0, size_t(objectCount()));
 }
 
 void DrawObjectClass::AllObjectsToPrinter() {

@@ -11,6 +11,10 @@
 #include <csetjmp>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 #include <utility>
 #include <vector>
 
@@ -143,6 +147,77 @@ void TCanvas::SetSize(int width, int height, TColor fill) {
   wideEnd_ = false;
 }
 
+void TCanvas::SetState(const DrawingState& s) {
+  Pen = s.pen;
+  Brush = s.brush;
+  MoveTo(s.penX, s.penY);
+}
+
+void TCanvas::BeginLayer(QImage& layer) {
+  if (layer.size() != image_.size() || layer.format() != QImage::Format_RGB32)
+    layer = QImage(image_.size(), QImage::Format_RGB32);
+  // Alpha 0 marks a pixel nothing was drawn on: drawing on an RGB32 image
+  // always leaves alpha 255 (and so does QImage::fill, hence the raw bytes).
+  std::memset(layer.bits(), 0, size_t(layer.sizeInBytes()));
+  std::swap(image_, layer);
+  wideEnd_ = false;
+}
+
+void TCanvas::EndLayer(QImage& layer) {
+  std::swap(image_, layer);
+  wideEnd_ = false;
+}
+
+std::vector<TCanvas::Span> TCanvas::DrawnSpans(const QImage& layer) {
+  std::vector<Span> spans(size_t(std::max(layer.height(), 0)), Span{1, 0});
+  const int w = layer.width();
+  for (int y = 0; y < layer.height(); ++y) {
+    const uint32_t* s = reinterpret_cast<const uint32_t*>(layer.constScanLine(y));
+    int first = 0, last = w - 1;
+    while (first < w && (s[first] >> 24) == 0) ++first;
+    while (last > first && (s[last] >> 24) == 0) --last;
+    if (first < w) spans[size_t(y)] = Span{first, last};
+  }
+  return spans;
+}
+
+namespace {
+// Copies the drawn pixels of one row of a layer, [first, last], onto the image.
+void layRow(const uint32_t* s, uint32_t* d, int first, int last) {
+  int x = first;
+#ifdef __SSE2__
+  // Four pixels at a time: the sign of each source pixel is its alpha's top
+  // bit, so an arithmetic shift gives the mask of the drawn ones.
+  for (; x + 3 <= last; x += 4) {
+    const __m128i src = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + x));
+    const __m128i drawn = _mm_srai_epi32(src, 31);
+    if (_mm_movemask_epi8(drawn) == 0) continue;
+    const __m128i dst = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + x));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(d + x),
+                     _mm_or_si128(_mm_and_si128(drawn, src), _mm_andnot_si128(drawn, dst)));
+  }
+#endif
+  for (; x <= last; ++x)
+    if ((s[x] >> 24) != 0) d[x] = s[x];
+}
+}  // namespace
+
+void TCanvas::LayOver(const QImage& layer, const std::vector<Span>* spans, bool notify) {
+  if (layer.size() != image_.size() || image_.isNull()) return;
+  if (spans && spans->size() != size_t(image_.height())) spans = nullptr;
+  const int w = image_.width();
+  uchar* const bits = image_.bits();
+  const qsizetype stride = image_.bytesPerLine(), from = layer.bytesPerLine();
+  const uchar* const src = layer.constBits();
+  for (int y = 0; y < image_.height(); ++y) {
+    const int first = spans ? (*spans)[size_t(y)].first : 0, last = spans ? (*spans)[size_t(y)].last : w - 1;
+    if (first > last) continue;
+    layRow(reinterpret_cast<const uint32_t*>(src + qsizetype(y) * from),
+           reinterpret_cast<uint32_t*>(bits + qsizetype(y) * stride), std::max(first, 0), std::min(last, w - 1));
+  }
+  if (notify) changed();
+}
+
 int TCanvas::Width() const { return painter_ ? pageWidth_ : image_.width(); }
 int TCanvas::Height() const { return painter_ ? pageHeight_ : image_.height(); }
 
@@ -166,6 +241,7 @@ void TCanvas::DetachPainter() {
 
 void TCanvas::changed() {
   wideEnd_ = false;
+  ++notifications_;
   if (OnChanged) OnChanged();
 }
 

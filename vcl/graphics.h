@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "vcl/types.h"
 
@@ -140,6 +141,36 @@ class TCanvas {
   // Called after drawing so the owning widget shows the new pixels.
   std::function<void()> OnChanged;
 
+  // What drawing leaves behind besides pixels: the pen, the brush and the pen
+  // position.
+  struct DrawingState {
+    TPen pen;
+    TBrush brush;
+    int penX = 0, penY = 0;
+  };
+  DrawingState State() const { return DrawingState{Pen, Brush, penX_, penY_}; }
+  void SetState(const DrawingState& s);
+
+  // Layers. Between BeginLayer and EndLayer the screen canvas draws into
+  // `layer` instead of its image: the layer is cleared to transparent at the
+  // image's size first, and every pixel drawn on it is opaque. LayOver copies
+  // the pixels drawn on a layer onto the image; the others stay as they are.
+  // Drawing a sequence of calls on a layer and laying it over the image gives
+  // the pixels the same calls would give drawn on the image itself.
+  void BeginLayer(QImage& layer);
+  void EndLayer(QImage& layer);
+  // The columns of a row of a layer from the first to the last drawn pixel;
+  // first > last when none was drawn.
+  struct Span {
+    int first, last;
+  };
+  static std::vector<Span> DrawnSpans(const QImage& layer);
+  // With the layer's spans, only those are looked at. `notify`: tell the
+  // widget, as the drawing on the layer did.
+  void LayOver(const QImage& layer, const std::vector<Span>* spans, bool notify);
+  // How often drawing told the widget so far.
+  uint64_t Notifications() const { return notifications_; }
+
  private:
   void changed();
   void plot(int x, int y, uint32_t rgb);
@@ -155,6 +186,7 @@ class TCanvas {
   // The round end a wide pen left at the pen position, while nothing else has
   // been drawn since: a segment of no length there would draw it again.
   bool wideEnd_ = false;
+  uint64_t notifications_ = 0;
   uint32_t wideEndRgb_ = 0;
   int wideEndWidth_ = 0;
 };

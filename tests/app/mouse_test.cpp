@@ -133,7 +133,29 @@ TEST_F(MouseTest, AnObjectUnderTheOldBandIsDrawnAgain) {
   EXPECT_EQ(At(200, 300), object);
   EXPECT_EQ(At(250, 300), ColorToRGB(draw::Background()));
   EXPECT_EQ(At(800, 300), far);
-  EXPECT_FALSE(DrawRegion.Active);
+}
+
+// The redraw over a band puts every object back in the order of the repaint:
+// where an object the band crossed meets a later one far from the band, the
+// later one stays on top, as the repaint drew it.
+TEST_F(MouseTest, ObjectsFarFromTheBandKeepTheOrderOfTheRepaint) {
+  TForm_Nembrix& f = Main();
+  Add(LineRec(42520, 85039, 226772, 85039));    // y 300, x 150 to 800
+  Add(LineRec(198425, 56693, 198425, 113386));  // x 700, y 200 to 400, routed
+  InRoutFlags[1] = 1;
+  RoutNumbers[1] = 0;
+  RoutArray[0] = ObjectArray[1];
+  f.tracecnt = 1;
+  f.fullRepaint();
+  const TColor crossing = At(700, 300);
+  ASSERT_NE(crossing, At(600, 300)) << "the routed line shows in its own colour";
+  f.drawline = f.oriset = 1;
+  f.LastPointPixelX = f.FirstPointPixelX = 100;
+  f.LastPointPixelY = f.FirstPointPixelY = 100;
+  moveTo(200, 400);
+  moveTo(210, 420);
+  EXPECT_EQ(At(700, 300), crossing);
+  InRoutFlags[1] = 0;
 }
 
 // ---------------------------------------------------------------- buttons and the panel

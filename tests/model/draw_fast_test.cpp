@@ -1,7 +1,10 @@
 // The fast drawing routines against the plain ones on whole repaints: every
 // object kind, pen width, pass, zoom and scroll leaves the same backing image,
-// pixel for pixel.
+// pixel for pixel. The same for the cached layers of the work area, through
+// changes of the drawing and settings between repaints and through mouse
+// moves with rubber bands and previews.
 #include <random>
+#include <vector>
 
 #include "model/NembrixAttributeClass.h"
 #include "tests/model/draw_test_support.h"
@@ -74,6 +77,21 @@ class DrawFastTest : public DrawFixture {
     }
   }
 
+  // What a redraw leaves: the picture, the pen and the window's pen fields.
+  struct Outcome {
+    QImage image;
+    TCanvas::DrawingState pen;
+    int32_t drawPenWidth, savedPenColor;
+    bool operator==(const Outcome& o) const {
+      return image == o.image && pen.pen.Color == o.pen.pen.Color && pen.pen.Width == o.pen.pen.Width &&
+             pen.pen.Style == o.pen.pen.Style && pen.brush.Color == o.pen.brush.Color && pen.penX == o.pen.penX &&
+             pen.penY == o.pen.penY && drawPenWidth == o.drawPenWidth && savedPenColor == o.savedPenColor;
+    }
+  };
+  static Outcome Now() {
+    return Outcome{Canvas().Image().copy(), Canvas().State(), Main().DrawPenWidth, Main().SavedPenColor};
+  }
+
   static void Repaint() {
     Main().RepaintGuard = 1;
     AttributeObject.UpdateFillExtArea();
@@ -140,6 +158,144 @@ INSTANTIATE_TEST_SUITE_P(Views, DrawFastViews,
                                            ViewCase{"ScrolledWithErasePass", 1.0, 1.0, 37, -23, 1, 1.0},
                                            ViewCase{"ZoomedAndScrolled", 2.0, 2.0, -150, 90, 1, 0.7}),
                          [](const ::testing::TestParamInfo<ViewCase>& info) { return std::string(info.param.name); });
+
+// ---------------------------------------------------------------- cached layers
+
+struct ChangeCase {
+  const char* name;
+  void (*change)();
+};
+
+class DrawLayerChanges : public DrawFastTest, public ::testing::WithParamInterface<ChangeCase> {};
+
+// A repaint at an unchanged view lays the cached layers over the cleared
+// area; after any change of what they show it must give the plain picture,
+// or a stale layer would show the drawing as it was.
+TEST_P(DrawLayerChanges, RepaintAfterTheChangeIsThePlainOne) {
+  TForm_Nembrix& f = Main();
+  f.GridVisible = 1, f.GridSpacing = 10, f.ShowRoutArrow = 1;
+  FillDrawing(7);
+  Repaint();
+  const Outcome before = Now();
+  Repaint();
+  EXPECT_TRUE(Now() == before) << "a repaint of the same drawing from the layers";
+  GetParam().change();
+  const Outcome start = Now();
+  TCanvas::FastRaster = false;
+  Repaint();
+  const Outcome plain = Now();
+  Canvas().Image() = start.image.copy();
+  Canvas().SetState(start.pen);
+  f.DrawPenWidth = start.drawPenWidth, f.SavedPenColor = start.savedPenColor;
+  TCanvas::FastRaster = true;
+  Repaint();
+  EXPECT_TRUE(Now() == plain);
+  f.GridVisible = 0, f.ShowRoutArrow = 0, f.StatusLinesVisible = 1;
+  f.LayoutStatusAndPanels();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, DrawLayerChanges,
+    ::testing::Values(
+        ChangeCase{"Nothing", [] {}}, ChangeCase{"ObjectSelected", [] { SelectedFlags[7] = 1; }},
+        ChangeCase{"ObjectUnselected", [] { SelectedFlags[17] = 0; }},
+        ChangeCase{"RecordMoved", [] { ObjectArray[3].X1 += DrawFixture::M(9); }},
+        ChangeCase{"SelectedRecordMoved", [] { ObjectArray[17].X1 += DrawFixture::M(9), ObjectArray[17].X3 += DrawFixture::M(9); }},
+        ChangeCase{"DepthChanged", [] { ObjectArray[6].Depth = 0.2; }},
+        ChangeCase{"ObjectAdded", [] { DrawFixture::Add(DrawFixture::LineRec(10, 20, 700, 500)); }},
+        ChangeCase{"LastObjectRemoved", [] { --Main().objnum; }},
+        ChangeCase{"ObjectRouted", [] { DrawFixture::Rout(4, 80); }},
+        ChangeCase{"RoutElementMoved", [] { RoutArray[2].X2 += DrawFixture::M(30); }},
+        ChangeCase{"RoutsHidden", [] { Main().ShowRout = 0; }},
+        ChangeCase{"WiderPens", [] { Main().CanvasTraceWidthCoefficient = 1.7; }},
+        ChangeCase{"DrawingColour", [] { Main().CanvasDrawingColor = 2; }},
+        ChangeCase{"BackgroundColour", [] { Main().CanvasBackgroundColor = 1; }},
+        ChangeCase{"MaterialThickness", [] { CurrentDesignAttributes.MaterialThickness = 0.45; }},
+        ChangeCase{"PropertiesHighlight", [] { Main().PropertiesObjectIndex = 10; }},
+        ChangeCase{"CopySelection", [] { Main().winchk = Main().copysegsel = 1; }},
+        ChangeCase{"GridSpacing", [] { Main().GridSpacing = 25; }},
+        ChangeCase{"GridHidden", [] { Main().GridVisible = 0; }},
+        ChangeCase{"ArrowsHidden", [] { Main().ShowRoutArrow = 0; }},
+        ChangeCase{"ArrowLength", [] { Main().ArrowLength = 14; }},
+        ChangeCase{"Panned", [] { Main().ViewOriginX += 13, Main().ViewOriginY -= 7; }},
+        ChangeCase{"Zoomed", [] { Main().ZoomFactor = Main().LastMoveZoomFactor = 1.5; }},
+        ChangeCase{"StatusLinesHidden",
+                   [] {
+                     Main().StatusLinesVisible = 0;
+                     Main().LayoutStatusAndPanels();
+                   }},
+        ChangeCase{"PenLeftWide", [] { DrawFixture::Canvas().Pen.Width = 5, DrawFixture::Canvas().Pen.Color = clBlue; }}),
+    [](const ::testing::TestParamInfo<ChangeCase>& info) { return std::string(info.param.name); });
+
+struct MoveCase {
+  const char* name;
+  void (*arm)(TForm_Nembrix&);
+};
+
+class DrawLayerMoves : public DrawFastTest, public ::testing::WithParamInterface<MoveCase> {
+ protected:
+  // The drawing, a repaint, the command armed and a walk of the cursor; what
+  // the canvas shows after each move.
+  static std::vector<Outcome> Walk(bool fast, const MoveCase& m) {
+    TForm_Nembrix& f = Main();
+    f.objnum = f.tracecnt = 0;
+    f.GridVisible = 1, f.GridSpacing = 20, f.ShowRoutArrow = 1;
+    f.MouseX = f.MouseY = -100;
+    FillDrawing(11);
+    TCanvas::FastRaster = fast;
+    Clear();
+    Repaint();
+    m.arm(f);
+    std::vector<Outcome> seen;
+    const int path[][2] = {{300, 200}, {310, 204}, {420, 380}, {120, 520}, {121, 520}, {640, 90}};
+    for (const auto& p : path) {
+      f.MseMovedfunc(p[0], p[1]);
+      seen.push_back(Now());
+    }
+    TCanvas::FastRaster = true;
+    f.drawline = f.drawcircle = f.oriset = f.eraseseg = f.winchk = f.winoriset = 0;
+    f.copyseg = f.copysegsel = f.pasteseg = f.mergesel = 0;
+    f.GridVisible = 0, f.ShowRoutArrow = 0;
+    return seen;
+  }
+};
+
+// Each move erases the feedback, draws it again and puts the drawing back
+// over it: from the layers, exactly as drawing every object again does.
+TEST_P(DrawLayerMoves, EveryMoveLeavesThePlainPicture) {
+  const std::vector<Outcome> plain = Walk(false, GetParam());
+  const std::vector<Outcome> fast = Walk(true, GetParam());
+  ASSERT_EQ(fast.size(), plain.size());
+  for (size_t k = 0; k < fast.size(); ++k) EXPECT_TRUE(fast[k] == plain[k]) << "move " << k;
+  EXPECT_FALSE(plain.front().image == plain.back().image) << "the feedback shows";
+}
+
+INSTANTIATE_TEST_SUITE_P(Moves, DrawLayerMoves,
+                         ::testing::Values(MoveCase{"LineRubberBand",
+                                                    [](TForm_Nembrix& f) {
+                                                      f.drawline = f.oriset = 1;
+                                                      f.LastPointPixelX = f.FirstPointPixelX = 250;
+                                                      f.LastPointPixelY = f.FirstPointPixelY = 300;
+                                                    }},
+                                           MoveCase{"CircleRubberBand",
+                                                    [](TForm_Nembrix& f) {
+                                                      f.drawcircle = f.oriset = 1;
+                                                      f.RubberBandRadius = 0.0;
+                                                      f.LastPointPixelX = 400, f.LastPointPixelY = 300;
+                                                    }},
+                                           MoveCase{"WindowRubberBand",
+                                                    [](TForm_Nembrix& f) {
+                                                      f.eraseseg = f.winchk = f.winoriset = 1;
+                                                      f.WindowCornerPixelX = 200, f.WindowCornerPixelY = 150;
+                                                      f.FirstPointPixelX = 200, f.FirstPointPixelY = 150;
+                                                    }},
+                                           MoveCase{"CopyPreview",
+                                                    [](TForm_Nembrix& f) {
+                                                      f.copyseg = f.copysegsel = f.pasteseg = 1;
+                                                      f.drawline = f.oriset = f.winchk = 1;
+                                                      f.MoveBasePointX = f.MoveBasePointY = 0;
+                                                    }}),
+                         [](const ::testing::TestParamInfo<MoveCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace nembrix::testing

@@ -96,3 +96,71 @@ INSTANTIATE_TEST_SUITE_P(Widths, CanvasFastPens,
                          [](const ::testing::TestParamInfo<PenCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
+
+namespace {
+
+// Lines of every width and style, ellipses, rectangles and fills over a
+// picture, from a fixed seed.
+void drawMixed(TCanvas& c, uint32_t seed) {
+  std::mt19937 rng(seed);
+  std::uniform_int_distribution<int> pos(-30, 130), width(1, 9), colour(0, 5), kind(0, 4);
+  const TColor colours[6] = {clRed, clBlue, clGreen, clBlack, clWhite, clBtnFace};
+  for (int i = 0; i < 120; ++i) {
+    c.Pen.Color = colours[colour(rng)];
+    c.Brush.Color = colours[colour(rng)];
+    c.Pen.Width = width(rng);
+    c.Pen.Style = c.Pen.Width == 1 && kind(rng) == 0 ? TPenStyle::psDashDotDot : TPenStyle::psSolid;
+    const int x1 = pos(rng), y1 = pos(rng), x2 = pos(rng), y2 = pos(rng);
+    switch (kind(rng)) {
+      case 0: c.Ellipse(x1, y1, x2, y2); break;
+      case 1: c.Rectangle(x1, y1, x2, y2); break;
+      case 2: c.FillRect(x1, y1, x2, y2); break;
+      default:
+        c.MoveTo(x1, y1);
+        c.LineTo(x2, y2);
+        c.SetPixel(x2, y2, c.Pen.Color);
+    }
+  }
+}
+
+}  // namespace
+
+// A layer holds what the calls drew and nothing else: laid over the picture
+// it leaves the pixels, pen and brush the calls leave drawn on it directly,
+// with or without the spans of its drawn pixels; a layer nothing was drawn on
+// changes nothing.
+TEST(CanvasFastTest, ALayerLaidOverGivesThePixelsOfDrawingDirectly) {
+  for (uint32_t seed = 1; seed <= 4; ++seed) {
+    SCOPED_TRACE(seed);
+    TCanvas direct;
+    direct.SetSize(113, 97, clBtnFace);
+    drawMixed(direct, seed + 100);  // a picture under the layer
+    const QImage under = direct.Image().copy();
+    drawMixed(direct, seed);
+
+    for (bool withSpans : {false, true}) {
+      TCanvas layered;
+      layered.SetSize(113, 97, clBtnFace);
+      layered.Image() = under.copy();
+      QImage layer;
+      layered.BeginLayer(layer);
+      drawMixed(layered, seed);
+      layered.EndLayer(layer);
+      EXPECT_TRUE(layered.Image() == under) << "the layer took the drawing";
+      const std::vector<TCanvas::Span> spans = TCanvas::DrawnSpans(layer);
+      layered.LayOver(layer, withSpans ? &spans : nullptr, true);
+      EXPECT_TRUE(layered.Image() == direct.Image());
+      EXPECT_EQ(layered.Pen.Color, direct.Pen.Color);
+      EXPECT_EQ(layered.Brush.Color, direct.Brush.Color);
+    }
+  }
+  TCanvas c;
+  c.SetSize(20, 20, clBtnFace);
+  const QImage before = c.Image().copy();
+  QImage empty;
+  c.BeginLayer(empty);
+  c.EndLayer(empty);
+  for (const TCanvas::Span& s : TCanvas::DrawnSpans(empty)) EXPECT_GT(s.first, s.last);
+  c.LayOver(empty, nullptr, false);
+  EXPECT_TRUE(c.Image() == before);
+}

@@ -1,0 +1,85 @@
+// Cached layers of the work-area drawing: what a sequence of drawing calls
+// put on the canvas, kept as a picture while everything it was drawn from
+// stays the same, and laid over the canvas instead of drawing it again.
+#pragma once
+#include <QImage>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <type_traits>
+#include <vector>
+
+#include "vcl/graphics.h"
+
+namespace draw {
+
+// A 64-bit digest of what a layer is drawn from.
+class KeyHash {
+ public:
+  void Bytes(const void* data, size_t size);
+  template <class T>
+  void Value(T v) {
+    static_assert(std::is_arithmetic_v<T> || std::is_enum_v<T>);
+    uint64_t w = 0;
+    std::memcpy(&w, &v, sizeof v < sizeof w ? sizeof v : sizeof w);
+    mix(w);
+  }
+  uint64_t Get() const { return h_ ^ (h_ >> 29); }
+
+ private:
+  void mix(uint64_t w) {
+    h_ ^= w;
+    h_ *= 0x9E3779B97F4A7C15ull;
+    h_ ^= h_ >> 32;
+  }
+  uint64_t h_ = 0x6A09E667F3BCC908ull;
+};
+
+class CachedLayer {
+ public:
+  // Lays the layer over the canvas; first draws it with `render` when it was
+  // drawn from something else (another key, canvas size or pen) or never.
+  // Afterwards the canvas, its pen and the pen fields of the main window are
+  // as `render` drawn on the canvas itself would leave them.
+  template <class Render>
+  void Draw(vcl::TCanvas& c, uint64_t key, Render render) {
+    const uint64_t full = fullKey(c, key);
+    if (!valid_ || full != key_) {
+      begin(c, full);
+      render();
+      end(c);
+    }
+    layOver(c);
+  }
+  void Forget() { valid_ = false; }
+
+ private:
+  static uint64_t fullKey(const vcl::TCanvas& c, uint64_t key);
+  void begin(vcl::TCanvas& c, uint64_t key);
+  void end(vcl::TCanvas& c);
+  void layOver(vcl::TCanvas& c) const;
+
+  QImage image_;
+  std::vector<vcl::TCanvas::Span> spans_;  // where the layer holds drawn pixels
+  uint64_t key_ = 0;
+  bool valid_ = false;
+  // What the drawing left: the pen and brush, and the pen position and the
+  // window's pen fields when the drawing set them.
+  vcl::TCanvas::DrawingState state_;
+  bool movedPen_ = false, setPenWidth_ = false, setPenColour_ = false, notified_ = false;
+  int32_t penWidth_ = 0, penColour_ = 0;
+  // The state the drawing started from, put back when it ends.
+  vcl::TCanvas::DrawingState entry_;
+  int32_t entryPenWidth_ = 0, entryPenColour_ = 0;
+  uint64_t entryNotifications_ = 0;
+};
+
+// Whether the layers may stand in for drawing: the fast routines are on and
+// the view is the one of the last move, so nothing is to be erased.
+bool LayersUsable();
+// The digests of the two layers of the work area: the objects that are not
+// selected, and the rout arrows and grid drawn over every object.
+uint64_t UnselectedObjectsKey();
+uint64_t OverlaysKey(bool withArrows, bool withGrid, int32_t gridSpacing);
+
+}  // namespace draw
