@@ -20,6 +20,8 @@ void BM_CopyPreviewMove(benchmark::State& state) {
   std::memset(SelectedFlags + (total - moving), 1, size_t(moving));
   m.copyseg = m.copysegsel = m.pasteseg = m.drawline = m.oriset = 1;
   m.MoveBasePointX = m.MoveBasePointY = 0;
+  // The click that started it ended with a full repaint.
+  m.fullRepaint();
   int step = 0;
   for (auto _ : state) {
     ++step;

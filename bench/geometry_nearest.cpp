@@ -8,6 +8,7 @@
 
 #include "model/geometry_distance.h"
 #include "model/geometry_nearest.h"
+#include "model/geometry_nearest_index.h"
 
 namespace {
 
@@ -57,6 +58,37 @@ void BM_NearestObject(benchmark::State& state) {
 }
 
 BENCHMARK(BM_NearestObject)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// The same search through the box tree, built once before timing: the mouse
+// moves over a drawing that does not change.
+void BM_NearestObjectIndexed(benchmark::State& state) {
+  std::vector<DrawingObject> drawing = MixedDrawing(static_cast<int32_t>(state.range(0)));
+  geometry::NearestIndex index;
+  index.Build(drawing.data(), static_cast<int32_t>(drawing.size()));
+  geometry::NearestSearch s;
+  s.records = drawing.data();
+  s.count = static_cast<int32_t>(drawing.size());
+  s.index = &index;
+  geometry::QueryPoints points;
+  int32_t k = 0;
+  for (auto _ : state) {
+    int32_t x = 150000 + (k * 7919) % 1000, y = 150000 + (k * 104729) % 1000;
+    ++k;
+    geometry::NearestResult r = geometry::FindNearestObject(s, x, y, points);
+    benchmark::DoNotOptimize(r);
+  }
+  state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_NearestObjectIndexed)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
+
+// Building the box tree: paid once after the drawing changed.
+void BM_NearestIndexBuild(benchmark::State& state) {
+  std::vector<DrawingObject> drawing = MixedDrawing(static_cast<int32_t>(state.range(0)));
+  geometry::NearestIndex index;
+  for (auto _ : state) index.Build(drawing.data(), static_cast<int32_t>(drawing.size()));
+  state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_NearestIndexBuild)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -30,6 +30,8 @@ void BM_MouseMoveWithRubberBand(benchmark::State& state) {
   m.drawline = m.oriset = 1;
   m.LastPointPixelX = m.FirstPointPixelX = 100;
   m.LastPointPixelY = m.FirstPointPixelY = 100;
+  // The click that started it ended with a full repaint.
+  m.fullRepaint();
   int step = 0;
   for (auto _ : state) {
     ++step;

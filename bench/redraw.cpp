@@ -1,6 +1,8 @@
 // Speed of a full repaint of the work area (clear, objects in their passes,
 // band, borders) with 1,000, 10,000 and 100,000 mixed lines, arcs and circles
-// at zoom 1 on a 1600 x 900 drawing area.
+// at zoom 1 on a 1600 x 900 drawing area: after an edit, when every object is
+// drawn again, and of a drawing that did not change, which the cached layers
+// serve.
 #include <benchmark/benchmark.h>
 
 #include "bench/support/bench_program.h"
@@ -26,12 +28,28 @@ void BM_FullRepaint(benchmark::State& state) {
 }
 BENCHMARK(BM_FullRepaint)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
+// A repaint after an edit: one record moves by a unit and back, so nothing
+// drawn before can be reused.
+void BM_FullRepaintAfterEdit(benchmark::State& state) {
+  TForm_Nembrix& m = *Form_Nembrix;
+  FillMixedDrawing(int32_t(state.range(0)), kWidth, kHeight);
+  for (auto _ : state) {
+    ObjectArray[0].X1 ^= 1;
+    m.RepaintGuard = 1;
+    AttributeObject.UpdateFillExtArea();
+    m.RepaintGuard = 0;
+  }
+  state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_FullRepaintAfterEdit)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
 // The same drawings zoomed in 8 times: most objects lie outside the window.
-void BM_FullRepaintZoomedIn(benchmark::State& state) {
+void zoomedIn(benchmark::State& state, bool edit) {
   TForm_Nembrix& m = *Form_Nembrix;
   FillMixedDrawing(int32_t(state.range(0)), kWidth, kHeight);
   m.ZoomFactor = m.LastMoveZoomFactor = 8.0;
   for (auto _ : state) {
+    if (edit) ObjectArray[0].X1 ^= 1;
     m.RepaintGuard = 1;
     AttributeObject.UpdateFillExtArea();
     m.RepaintGuard = 0;
@@ -39,7 +57,10 @@ void BM_FullRepaintZoomedIn(benchmark::State& state) {
   m.ZoomFactor = m.LastMoveZoomFactor = 1.0;
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
+void BM_FullRepaintZoomedIn(benchmark::State& state) { zoomedIn(state, false); }
+void BM_FullRepaintZoomedInAfterEdit(benchmark::State& state) { zoomedIn(state, true); }
 BENCHMARK(BM_FullRepaintZoomedIn)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FullRepaintZoomedInAfterEdit)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -11,12 +11,13 @@ namespace {
 
 void BM_IdleTick(benchmark::State& state) {
   TForm_Nembrix& m = *Form_Nembrix;
+  FillMixedDrawing(int32_t(state.range(0)), m.ClientWidth(), m.ClientHeight());
   for (auto _ : state) {
     m.Tag = 0;
     m.TimerEvent(m.Timer1);
   }
 }
-BENCHMARK(BM_IdleTick);
+BENCHMARK(BM_IdleTick)->Arg(0)->Arg(1000)->Arg(10000)->Arg(100000);
 
 // The tick that serves a repaint request: the whole work area redrawn.
 void BM_TickWithDeferredRepaint(benchmark::State& state) {

@@ -1,0 +1,77 @@
+// Opening a drawing of 1,000 to 100,000 mixed objects from the command line
+// until it is on the screen (read, checked, taken into the tables, the first
+// full repaint), and a window resize until the screen settles (the paint the
+// resize brings and the ticks of the repaint it asks for).
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <cstdio>
+#include <string>
+
+#include "app/Nembrix1.h"
+#include "bench/support/bench_program.h"
+#include "files/cad_tables.h"
+#include "model/NembrixAttributeClass.h"
+
+namespace {
+
+constexpr int kWidth = 1600, kHeight = 900;
+
+std::string DrawingFile(int32_t count) {
+  const std::string path = std::string(P_tmpdir) + "/nembrix-bench-open-" + std::to_string(count) + ".cad";
+  FillMixedDrawing(count, kWidth, kHeight);
+  cadfile::CadHeader header;
+  header.WorkWidthCm = kWidth / 20.0, header.WorkHeightCm = kHeight / 20.0;
+  cadfile::WriteCadFile(path, cadfile::CadDrawingFromTables(header, count, (count + 4) / 5));
+  return path;
+}
+
+void BM_OpenFromCommandLine(benchmark::State& state) {
+  TForm_Nembrix& m = *Form_Nembrix;
+  const std::string path = DrawingFile(int32_t(state.range(0)));
+  for (auto _ : state) {
+    CommandLine = path;
+    m.opencommandlinefunc();
+    m.RepaintGuard = 1;
+    AttributeObject.UpdateFillExtArea();
+    m.RepaintGuard = 0;
+  }
+  CommandLine.clear();
+  std::remove(path.c_str());
+}
+BENCHMARK(BM_OpenFromCommandLine)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+void BM_ResizeUntilSettled(benchmark::State& state) {
+  TForm_Nembrix& m = *Form_Nembrix;
+  FillMixedDrawing(int32_t(state.range(0)), kWidth, kHeight);
+  m.ShowForm();
+  QApplication::processEvents();
+  int step = 0;
+  for (auto _ : state) {
+    m.SetClientWidth(kWidth + m.ScrollBar2->Width() - 8 * (++step & 1));
+    QApplication::processEvents();  // the resize and the paint it brings
+    for (int k = 0; k < 3; ++k) m.TimerEvent(m.Timer1);
+    QApplication::processEvents();
+  }
+}
+BENCHMARK(BM_ResizeUntilSettled)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// A mouse move and the screen update it brings, as in a real session.
+void BM_MouseMoveWithScreenUpdate(benchmark::State& state) {
+  TForm_Nembrix& m = *Form_Nembrix;
+  FillMixedDrawing(int32_t(state.range(0)), kWidth, kHeight);
+  m.ShowForm();
+  QApplication::processEvents();
+  m.drawline = m.oriset = 0;
+  int step = 0;
+  for (auto _ : state) {
+    ++step;
+    m.MseMovedfunc(400 + (step & 7), 300 + (step & 3));
+    QApplication::processEvents();
+  }
+}
+BENCHMARK(BM_MouseMoveWithScreenUpdate)->Arg(7)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) { return RunBenchmarks(argc, argv, kWidth, kHeight); }
