@@ -41,11 +41,13 @@ std::vector<DrawingObject> MixedDrawing(int32_t count) {
   return out;
 }
 
-void BM_NearestObject(benchmark::State& state) {
-  std::vector<DrawingObject> drawing = MixedDrawing(static_cast<int32_t>(state.range(0)));
+// Searches around one spot of the drawing, through the box tree when given.
+void searchLoop(benchmark::State& state, const std::vector<DrawingObject>& drawing,
+                const geometry::NearestIndex* index) {
   geometry::NearestSearch s;
   s.records = drawing.data();
   s.count = static_cast<int32_t>(drawing.size());
+  s.index = index;
   geometry::QueryPoints points;
   int32_t k = 0;
   for (auto _ : state) {
@@ -57,27 +59,19 @@ void BM_NearestObject(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
+void BM_NearestObject(benchmark::State& state) {
+  searchLoop(state, MixedDrawing(static_cast<int32_t>(state.range(0))), nullptr);
+}
+
 BENCHMARK(BM_NearestObject)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 // The same search through the box tree, built once before timing: the mouse
 // moves over a drawing that does not change.
 void BM_NearestObjectIndexed(benchmark::State& state) {
-  std::vector<DrawingObject> drawing = MixedDrawing(static_cast<int32_t>(state.range(0)));
+  const std::vector<DrawingObject> drawing = MixedDrawing(static_cast<int32_t>(state.range(0)));
   geometry::NearestIndex index;
   index.Build(drawing.data(), static_cast<int32_t>(drawing.size()));
-  geometry::NearestSearch s;
-  s.records = drawing.data();
-  s.count = static_cast<int32_t>(drawing.size());
-  s.index = &index;
-  geometry::QueryPoints points;
-  int32_t k = 0;
-  for (auto _ : state) {
-    int32_t x = 150000 + (k * 7919) % 1000, y = 150000 + (k * 104729) % 1000;
-    ++k;
-    geometry::NearestResult r = geometry::FindNearestObject(s, x, y, points);
-    benchmark::DoNotOptimize(r);
-  }
-  state.SetItemsProcessed(state.iterations() * state.range(0));
+  searchLoop(state, drawing, &index);
 }
 BENCHMARK(BM_NearestObjectIndexed)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
 
