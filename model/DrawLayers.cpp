@@ -14,6 +14,8 @@
 
 namespace draw {
 
+int64_t ThreadedFrom = 2000;
+
 void KeyHash::Bytes(const void* data, size_t size) {
   const auto* p = static_cast<const unsigned char*>(data);
   size_t i = 0;

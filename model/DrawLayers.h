@@ -74,6 +74,10 @@ class CachedLayer {
   uint64_t entryNotifications_ = 0;
 };
 
+// Layers of at least this many objects are drawn on several threads (one a
+// core, up to eight); fewer are not worth starting threads for.
+extern int64_t ThreadedFrom;
+
 // Whether the layers may stand in for drawing: the fast routines are on and
 // the view is the one of the last move, so nothing is to be erased.
 bool LayersUsable();

@@ -136,8 +136,8 @@ namespace {
 
 void screenPen(DrawObjectClass& d, int32_t i, Kind k) {
   if (i < 0 || i >= Capacity) return;
-  TForm_Nembrix& f = *Form_Nembrix;
-  TCanvas& c = *f.Canvas();
+  const TForm_Nembrix& f = *Form_Nembrix;
+  TCanvas& c = draw::Target();
   const DrawingObject& o = std::as_const(ObjectArray)[i];
   const TColor red = draw::NormalRed();
   TColor colour = red;
@@ -147,7 +147,7 @@ void screenPen(DrawObjectClass& d, int32_t i, Kind k) {
   colour = highlight(i, k, colour);
 
   const draw::TraceWidths widths = draw::ScreenTraceWidths(o);
-  f.DrawPenWidth = widths.unzoomed;
+  draw::SetDrawPenWidth(widths.unzoomed);
   const int32_t wz = widths.zoomed;
 
   if (InRoutFlags[i] && f.ShowRout) {

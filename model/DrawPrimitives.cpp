@@ -29,7 +29,7 @@ void pointAt(TCanvas& c, double bx, double by, const View& v, Limits lim) {
   const int32_t x = v.X(bx), y = v.Y(by);
   if (!lim.Visible(x, y)) return;
   const TForm_Nembrix& f = *Form_Nembrix;
-  if (c.Pen.Width >= f.DrawPenWidth && f.ShowRout) {
+  if (c.Pen.Width >= draw::DrawPenWidth() && f.ShowRout) {
     // A routed point shows as a hole of the tool's width.
     const int width = c.Pen.Width;
     const int32_t r = draw::R(width * 0.5);
@@ -54,7 +54,7 @@ void lineAt(TCanvas& c, const draw::BaseRecord& b, const View& v, Limits lim) {
 }  // namespace
 
 void DrawObjectClass::Point(DrawingObject o) {
-  TCanvas& c = *Form_Nembrix->Canvas();
+  TCanvas& c = draw::Target();
   const TColor noted = c.Pen.Color;
   const draw::BaseRecord b = draw::ToBasePixels(o);
   const Limits lim = draw::VisibleLimits();
@@ -62,29 +62,29 @@ void DrawObjectClass::Point(DrawingObject o) {
 }
 
 void DrawObjectClass::Line(DrawingObject o) {
-  TCanvas& c = *Form_Nembrix->Canvas();
-  Form_Nembrix->SavedPenColor = c.Pen.Color;
+  TCanvas& c = draw::Target();
+  draw::SetSavedPenColor(c.Pen.Color);
   const draw::BaseRecord b = draw::ToBasePixels(o);
   const Limits lim = draw::VisibleLimits();
-  bothPasses(c, Form_Nembrix->SavedPenColor, [&](const View& v) { lineAt(c, b, v, lim); });
+  bothPasses(c, draw::SavedPenColor(), [&](const View& v) { lineAt(c, b, v, lim); });
 }
 
 void DrawObjectClass::Circle(DrawingObject o) {
-  TCanvas& c = *Form_Nembrix->Canvas();
-  Form_Nembrix->SavedPenColor = c.Pen.Color;
+  TCanvas& c = draw::Target();
+  draw::SetSavedPenColor(c.Pen.Color);
   const draw::BaseRecord b = draw::ToBasePixels(o);
   const Limits lim = draw::VisibleLimits();
-  bothPasses(c, Form_Nembrix->SavedPenColor, [&](const View& v) { draw::ArcPolyline(c, b, v, &lim); });
+  bothPasses(c, draw::SavedPenColor(), [&](const View& v) { draw::ArcPolyline(c, b, v, &lim); });
 }
 
 void DrawObjectClass::Spline(DrawingObject o) {
-  TForm_Nembrix& f = *Form_Nembrix;
-  TCanvas& c = *f.Canvas();
-  f.SavedPenColor = c.Pen.Color;
+  const TForm_Nembrix& f = *Form_Nembrix;
+  TCanvas& c = draw::Target();
+  draw::SetSavedPenColor(c.Pen.Color);
   const draw::BaseRecord b = draw::ToBasePixels(o);
   const Limits lim = draw::VisibleLimits();
   const int32_t w = f.ClientWidth() - f.ScrollBar2->Width(), h = f.ClientHeight() - f.ScrollBar1->Height();
-  bothPasses(c, f.SavedPenColor, [&](const View& v) { draw::SplinePolyline(c, o, b, v, &lim, w, h); });
+  bothPasses(c, draw::SavedPenColor(), [&](const View& v) { draw::SplinePolyline(c, o, b, v, &lim, w, h); });
 }
 
 void DrawObjectClass::ByType(DrawingObject o) {

@@ -3,7 +3,11 @@
 // on the printer.
 #include <algorithm>
 #include <cstring>
+#include <limits>
+#include <memory>
+#include <thread>
 #include <utility>
+#include <vector>
 
 #include "app/Nembrix1.h"
 #include "model/DrawLayers.h"
@@ -77,6 +81,101 @@ void selectedPass(DrawObjectClass& d) {
   pass(d, DrawPending, screenFunctionOf, [](int32_t i) { return SelectedFlags[i] != 0; });
 }
 
+// The objects the unselected passes draw, in their order; clears the
+// pending flags as the passes do.
+std::vector<int32_t> unselectedOrder() {
+  std::vector<int32_t> order;
+  const int32_t n = objectCount();
+  order.reserve(size_t(n));
+  auto take = [&](auto condition) {
+    for (int32_t i = 0; i < n; ++i) {
+      if (DrawPending[i] != 1 || !condition(i)) continue;
+      if (screenFunctionOf(std::as_const(ObjectArray)[i].Type)) order.push_back(i);
+      DrawPending[i] = 0;
+    }
+  };
+  take([](int32_t i) { return !InRoutFlags[i] && !SelectedFlags[i]; });
+  for (int k = 0; k < 5; ++k) {
+    if (!DepthLevels[k].used) continue;
+    const double level = DepthLevels[k].depth;
+    take([level](int32_t i) {
+      return InRoutFlags[i] && std::as_const(ObjectArray)[i].Depth - level < 0.05 && !SelectedFlags[i];
+    });
+  }
+  take([](int32_t i) { return InRoutFlags[i] && throughCut(i) && !SelectedFlags[i]; });
+  take([](int32_t i) { return !SelectedFlags[i]; });
+  return order;
+}
+
+void drawObjects(DrawObjectClass& d, const int32_t* first, const int32_t* last) {
+  for (const int32_t* p = first; p != last; ++p) (d.*screenFunctionOf(std::as_const(ObjectArray)[*p].Type))(*p);
+}
+
+// The unselected passes drawn on several threads: the objects in drawing
+// order are cut into consecutive parts, each part drawn by its own thread on
+// a transparent layer of its own, and the layers laid over the canvas in
+// order. A pixel shows the last part that drew it, and in that part the last
+// object, as when one thread draws them all.
+void unselectedPassesOnThreads(DrawObjectClass& d) {
+  const std::vector<int32_t> order = unselectedOrder();
+  const unsigned cores = std::thread::hardware_concurrency();
+  const int threads = int(std::min<size_t>({cores == 0 ? 1u : cores, 8u, order.size()}));
+  if (threads <= 1 || int64_t(order.size()) < draw::ThreadedFrom) {
+    drawObjects(d, order.data(), order.data() + order.size());
+    return;
+  }
+  TForm_Nembrix& f = *Form_Nembrix;
+  TCanvas& target = *f.Canvas();
+  const TCanvas::DrawingState entry = target.State();
+  constexpr int kUnmoved = std::numeric_limits<int>::min();
+  constexpr TColor kUnsetBrush = TColor(0x7E5A5A5A);  // no colour the program uses
+  struct Part {
+    TCanvas canvas;
+    draw::DrawWorker worker;
+    size_t from = 0, to = 0;
+  };
+  std::vector<std::unique_ptr<Part>> parts;
+  for (int t = 0; t < threads; ++t) {
+    auto part = std::make_unique<Part>();
+    // Every object drawn leaves a pen one pixel wide: the parts after the
+    // first start from that, the first from the canvas's pen.
+    TCanvas::DrawingState start = entry;
+    if (t > 0) start.pen.Width = 1;
+    start.penX = start.penY = kUnmoved;
+    start.brush.Color = kUnsetBrush;  // a routed point sets the brush before it fills
+    part->canvas.SetState(start);
+    part->worker = draw::DrawWorker{&part->canvas, f.DrawPenWidth, f.SavedPenColor, false};
+    part->from = order.size() * size_t(t) / size_t(threads);
+    part->to = order.size() * size_t(t + 1) / size_t(threads);
+    parts.push_back(std::move(part));
+  }
+  const int width = target.Width(), height = target.Height();
+  auto run = [&d, &order, width, height](Part* part) {
+    part->canvas.SetSize(width, height);
+    QImage& image = part->canvas.Image();
+    std::memset(image.bits(), 0, size_t(image.sizeInBytes()));  // transparent: nothing drawn
+    draw::CurrentWorker = &part->worker;
+    drawObjects(d, order.data() + part->from, order.data() + part->to);
+    draw::CurrentWorker = nullptr;
+  };
+  std::vector<std::thread> helpers;
+  for (int t = 1; t < threads; ++t) helpers.emplace_back(run, parts[size_t(t)].get());
+  run(parts[0].get());
+  for (std::thread& h : helpers) h.join();
+
+  TCanvas::DrawingState after = entry;
+  for (const auto& part : parts) {
+    target.LayOver(part->canvas.Image(), nullptr, true);
+    const TCanvas::DrawingState s = part->canvas.State();
+    after.pen = s.pen;
+    if (s.brush.Color != kUnsetBrush) after.brush = s.brush;
+    if (s.penX != kUnmoved || s.penY != kUnmoved) after.penX = s.penX, after.penY = s.penY;
+    if (part->worker.setSavedPenColor) f.SavedPenColor = part->worker.savedPenColor;
+  }
+  target.SetState(after);
+  f.DrawPenWidth = parts.back()->worker.drawPenWidth;
+}
+
 void overlays(DrawObjectClass& d, bool withArrows, bool withGrid, int32_t gridSpacing) {
   if (withArrows) d.DrawRoutingArrow(1);
   if (withGrid) d.Grid(gridSpacing, 1);
@@ -148,7 +247,7 @@ void DrawObjectClass::AllObjectsUnderOverlays(bool withArrows, bool withGrid, in
   rebuildDepthLevelsOnChange(*this);
   const DrawPass drawing(DrawPass::DrawOnly);
   std::memset(DrawPending, 1, sizeof DrawPending);
-  UnselectedLayer.Draw(c, draw::UnselectedObjectsKey(), [&] { unselectedPasses(*this); });
+  UnselectedLayer.Draw(c, draw::UnselectedObjectsKey(), [&] { unselectedPassesOnThreads(*this); });
   selectedPass(*this);
   OverlayLayer.Draw(c, draw::OverlaysKey(withArrows, withGrid, gridSpacing),
                     [&] { overlays(*this, withArrows, withGrid, gridSpacing); });

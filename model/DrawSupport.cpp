@@ -8,6 +8,28 @@
 
 namespace draw {
 
+thread_local DrawWorker* CurrentWorker = nullptr;
+
+vcl::TCanvas& Target() { return CurrentWorker ? *CurrentWorker->canvas : *Form_Nembrix->Canvas(); }
+
+int32_t DrawPenWidth() { return CurrentWorker ? CurrentWorker->drawPenWidth : Form_Nembrix->DrawPenWidth; }
+
+void SetDrawPenWidth(int32_t w) {
+  if (CurrentWorker) CurrentWorker->drawPenWidth = w;
+  else Form_Nembrix->DrawPenWidth = w;
+}
+
+int32_t SavedPenColor() { return CurrentWorker ? CurrentWorker->savedPenColor : Form_Nembrix->SavedPenColor; }
+
+void SetSavedPenColor(int32_t colour) {
+  if (!CurrentWorker) {
+    Form_Nembrix->SavedPenColor = colour;
+    return;
+  }
+  CurrentWorker->savedPenColor = colour;
+  CurrentWorker->setSavedPenColor = true;
+}
+
 View CurrentView() {
   const TForm_Nembrix& f = *Form_Nembrix;
   return View{f.ZoomFactor, f.ViewOriginX, f.ViewOriginY, f.ScrollX, f.ScrollY};

@@ -42,6 +42,22 @@ struct View {
   double ExactY(double by) const { return (by - oy) * zoom - sy; }
 };
 
+// A thread that draws part of the objects of a repaint: its own canvas, and
+// its own copies of the pen fields the screen routines set and read, so no
+// thread writes what another reads. Off such a thread the routines draw on
+// the main window's canvas and use the window's fields.
+struct DrawWorker {
+  vcl::TCanvas* canvas = nullptr;
+  int32_t drawPenWidth = 0, savedPenColor = 0;
+  bool setSavedPenColor = false;
+};
+extern thread_local DrawWorker* CurrentWorker;
+vcl::TCanvas& Target();
+int32_t DrawPenWidth();
+void SetDrawPenWidth(int32_t w);
+int32_t SavedPenColor();
+void SetSavedPenColor(int32_t colour);
+
 View CurrentView();
 View PreviousView();
 

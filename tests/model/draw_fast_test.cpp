@@ -3,9 +3,11 @@
 // pixel for pixel. The same for the cached layers of the work area, through
 // changes of the drawing and settings between repaints and through mouse
 // moves with rubber bands and previews.
+#include <limits>
 #include <random>
 #include <vector>
 
+#include "model/DrawLayers.h"
 #include "model/NembrixAttributeClass.h"
 #include "tests/model/draw_test_support.h"
 
@@ -22,8 +24,12 @@ class DrawFastTest : public DrawFixture {
     f.GridVisible = 0, f.ShowRoutArrow = 0, f.ScrollRedrawPending = 0;
     f.Marker1X = f.Marker1Y = f.Marker2X = f.Marker2Y = -1.0;
     f.oriset = f.drawline = f.drawcircle = f.winoriset = f.zoomwin = 0;
+    // The layers of these small drawings drawn on threads too.
+    draw::ThreadedFrom = 1;
   }
+  static inline const int64_t kThreadedFrom = draw::ThreadedFrom;
   void TearDown() override {
+    draw::ThreadedFrom = kThreadedFrom;
     TCanvas::FastRaster = true;
     Main().ZoomFactor = Main().LastMoveZoomFactor = 1.0;
     Main().ScrollX = Main().ScrollY = Main().LastMoveScrollX = Main().LastMoveScrollY = 0;
@@ -236,8 +242,9 @@ class DrawLayerMoves : public DrawFastTest, public ::testing::WithParamInterface
  protected:
   // The drawing, a repaint, the command armed and a walk of the cursor; what
   // the canvas shows after each move.
-  static std::vector<Outcome> Walk(bool fast, const MoveCase& m) {
+  static std::vector<Outcome> Walk(bool fast, int64_t threadedFrom, const MoveCase& m) {
     TForm_Nembrix& f = Main();
+    draw::ThreadedFrom = threadedFrom;
     f.objnum = f.tracecnt = 0;
     f.GridVisible = 1, f.GridSpacing = 20, f.ShowRoutArrow = 1;
     f.MouseX = f.MouseY = -100;
@@ -263,10 +270,13 @@ class DrawLayerMoves : public DrawFastTest, public ::testing::WithParamInterface
 // Each move erases the feedback, draws it again and puts the drawing back
 // over it: from the layers, exactly as drawing every object again does.
 TEST_P(DrawLayerMoves, EveryMoveLeavesThePlainPicture) {
-  const std::vector<Outcome> plain = Walk(false, GetParam());
-  const std::vector<Outcome> fast = Walk(true, GetParam());
-  ASSERT_EQ(fast.size(), plain.size());
-  for (size_t k = 0; k < fast.size(); ++k) EXPECT_TRUE(fast[k] == plain[k]) << "move " << k;
+  const std::vector<Outcome> plain = Walk(false, 1, GetParam());
+  for (int64_t threadedFrom : {int64_t(1), std::numeric_limits<int64_t>::max()}) {
+    SCOPED_TRACE(threadedFrom == 1 ? "layers drawn on threads" : "layers drawn on one thread");
+    const std::vector<Outcome> fast = Walk(true, threadedFrom, GetParam());
+    ASSERT_EQ(fast.size(), plain.size());
+    for (size_t k = 0; k < fast.size(); ++k) EXPECT_TRUE(fast[k] == plain[k]) << "move " << k;
+  }
   EXPECT_FALSE(plain.front().image == plain.back().image) << "the feedback shows";
 }
 
