@@ -80,12 +80,13 @@ class TForm_Nembrix : public TForm, public NembrixFields {
   TMenuItem *Draw1, *Line1, *Arc1, *Spine1, *Point1;
   TMenuItem *Edit11, *Copy1, *Rotate1, *Mirror1, *Break1, *Scale1, *Protrusion1, *Attributes1, *Undo2, *Redo1,
       *AutomaticContourOffseting1;
-  TMenuItem *Wizard1;
+  TMenuItem *Wizard1, *Pocket1, *Text1, *Leader1, *Hatch1, *Fillet1, *Ellipse1, *SquareRectangle1,
+      *ElectricalSymbol1, *MechanicalSymbol1, *DraftingSymbol1, *DrawingTemplate1;
   TMenuItem *Select1, *Segment1, *Window1;
   TMenuItem *Zoom1, *x151, *Window2, *Unzoom1, *Extent1, *Reset1;
   TMenuItem *Erase1, *Segment2, *Routs1;
   TMenuItem *Units1, *Metric1, *Imperial1;
-  TMenuItem *View1, *InfoF11, *Tip1, *PropertiesF71, *RoutElements1, *ShowRoutArrow1, *Refresh2;
+  TMenuItem *View1, *InfoF11, *Tip1, *PropertiesF71, *RoutElements1, *ShowRoutArrow1, *Refresh2, *N3DRendering1;
   TMenuItem *Machine1, *MaterialSelection1, *Work12x16, *Work24x32, *WorkCustom2, *BiteDremel181,
       *DrillDiameter04763cm1, *DrillCustom1, *DepthofCut500cm1, *DepthofCut1, *DepthofSingleCutcm, *ThreadHole1,
       *none1, *SmoothEdges1, *Rout1, *RoutSemiAutomatic1, *Export1, *Export2;
@@ -265,6 +266,21 @@ class TForm_Nembrix : public TForm, public NembrixFields {
   void Protrusion1Click(TObject* sender);
   void Routs1Click(TObject* sender);
   void clearCommandSet();
+  // The Wizard menu (commands/wizard_entries.cpp): the pocket window, the
+  // three drawing tools and the parts-library notes.
+  void Pocket1Click(TObject* sender);
+  void FilletOnClickEvent(TObject* sender);
+  void EllipseOnClickEvent(TObject* sender);
+  void SquareRectOnClickEvent(TObject* sender);
+  void ElecSymbOnClickEvent(TObject* sender);
+  void MechSymbOnClickEvent(TObject* sender);
+  void DraftingSymbOnClickEvent(TObject* sender);
+  void DrawingTemplateOnClickEvent(TObject* sender);
+  // Arms the wizard tool `kind` under offsetauto and writes its tip; with
+  // `byWindow` the next click starts a window (copyseg, drawline, oriset set)
+  // instead of leaving drawing mode.
+  void armWizardTool(int32_t kind, bool byWindow);
+  byte EllipseStepNoteShown = 0;  // the ellipse step note shows once a run
   // View toggles, Refresh and Work : Custom (app/view_menu.cpp).
   void Tip1Click(TObject* sender);
   void PropertiesF71Click(TObject* sender);

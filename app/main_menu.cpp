@@ -12,12 +12,14 @@ using Handler = void (F::*)(TObject*);
 enum class Tick { Kept, Off, On };
 
 struct CommandRow {
-  Item item;
+  Item item;    // nullptr: a separator in the parent menu
   Item parent;  // nullptr: a top-level menu
   const char* caption;
   int shortcut;     // 0: none
   Handler handler;  // nullptr: a submenu, or an entry with no command yet
   Tick tick;
+  const char* hint = nullptr;
+  bool visible = true;
 };
 
 constexpr int Ctrl(char key) { return ShortCut(key, scCtrl); }
@@ -77,6 +79,20 @@ const CommandRow kCommands[] = {
   {&F::AutomaticContourOffseting1, &F::Edit11, "Automatic Contour &Offseting", 0, nullptr, Tick::Kept},
 
   {&F::Wizard1, nullptr, "&Wizard", 0, nullptr, Tick::Kept},
+  {&F::Pocket1, &F::Wizard1, "Pocket | Tab", 0, &F::Pocket1Click, Tick::Kept,
+   "Create a Inner Pocket Bound by Keep Out Object(s)"},
+  {&F::Text1, &F::Wizard1, "Text", 0, nullptr, Tick::Kept},
+  {&F::Leader1, &F::Wizard1, "Leader", 0, nullptr, Tick::Kept},
+  {&F::Hatch1, &F::Wizard1, "Hatch", 0, nullptr, Tick::Kept, nullptr, false},
+  {nullptr, &F::Wizard1, "-", 0, nullptr, Tick::Kept},
+  {&F::Fillet1, &F::Wizard1, "Fillet", 0, &F::FilletOnClickEvent, Tick::Kept},
+  {&F::Ellipse1, &F::Wizard1, "Ellipse", 0, &F::EllipseOnClickEvent, Tick::Kept},
+  {&F::SquareRectangle1, &F::Wizard1, "Square/Rectangle", 0, &F::SquareRectOnClickEvent, Tick::Kept},
+  {nullptr, &F::Wizard1, "-", 0, nullptr, Tick::Kept},
+  {&F::ElectricalSymbol1, &F::Wizard1, "Electrical Symbol", 0, &F::ElecSymbOnClickEvent, Tick::Kept},
+  {&F::MechanicalSymbol1, &F::Wizard1, "Mechanical Symbol", 0, &F::MechSymbOnClickEvent, Tick::Kept},
+  {&F::DraftingSymbol1, &F::Wizard1, "Drafting Symbol", 0, &F::DraftingSymbOnClickEvent, Tick::Kept},
+  {&F::DrawingTemplate1, &F::Wizard1, "Drawing Template", 0, &F::DrawingTemplateOnClickEvent, Tick::Kept},
 
   {&F::Select1, nullptr, "&Select", 0, nullptr, Tick::Kept},
   {&F::Segment1, &F::Select1, "&Segment", 0, &F::Segment1Click, Tick::On},
@@ -104,6 +120,7 @@ const CommandRow kCommands[] = {
   {&F::RoutElements1, &F::View1, "&Show Rout", 0, &F::RoutElements1Click, Tick::On},
   {&F::ShowRoutArrow1, &F::View1, "Display Rout &Arrow", 0, &F::DisplayRoutArrowClicked, Tick::Off},
   {&F::Refresh2, &F::View1, "&Refresh", 0, &F::Refresh2Click, Tick::Kept},
+  {&F::N3DRendering1, &F::View1, "3D Rendering", 0, nullptr, Tick::Kept, nullptr, false},
 
   {&F::Machine1, nullptr, "&Machine", 0, nullptr, Tick::Kept},
   {&F::MaterialSelection1, &F::Machine1, "Material Selection", 0, &F::MaterialSelect, Tick::Kept},
@@ -171,9 +188,15 @@ const CommandRow kCommands[] = {
 void TForm_Nembrix::createMainMenu() {
   MainMenu1 = new TMainMenu();
   for (const CommandRow& row : kCommands) {
+    if (!row.item) {
+      (this->*row.parent)->AddSeparator();
+      continue;
+    }
     TMenuItem* item = row.parent ? (this->*row.parent)->Add(row.caption) : MainMenu1->Add(row.caption);
     this->*row.item = item;
     if (row.shortcut) item->SetShortCut(row.shortcut);
+    if (row.hint) item->SetHint(row.hint);
+    if (!row.visible) item->SetVisible(false);
     if (Handler h = row.handler) item->OnClick = [this, h](TObject* s) { (this->*h)(s); };
   }
   // The eighteen taps follow "none" in the Thread Hole menu.
@@ -186,5 +209,5 @@ void TForm_Nembrix::createMainMenu() {
 
 void TForm_Nembrix::tickDefaultOptions() {
   for (const CommandRow& row : kCommands)
-    if (row.tick != Tick::Kept) (this->*row.item)->SetChecked(row.tick == Tick::On);
+    if (row.item && row.tick != Tick::Kept) (this->*row.item)->SetChecked(row.tick == Tick::On);
 }

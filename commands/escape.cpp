@@ -7,6 +7,7 @@
 #include "app/Nembrix1.h"
 #include "commands/Form_Leader.h"
 #include "commands/Form_Pocket.h"
+#include "commands/wizard_tools.h"
 #include "model/DrawObjectClass.h"
 #include "model/NembrixAttributeClass.h"
 #include "model/Trace.h"
@@ -63,15 +64,10 @@ void resetOffsetChain(F& f) {
   f.OffsetRefusalWarned = 0;
 }
 
-// The wizard tools whose first tip is a fixed text.
+// The wizard tools whose first tip is a fixed text: the two-corner shapes and
+// the leaders.
 const char* wizardFirstTip(int32_t kind) {
-  switch (kind) {
-    case 5: return "TIP : 'click to locate FIRST point of ELLIPSE box'";
-    case 6: return "TIP : 'click to locate FIRST point of SQUARE/RECTANGLE'";
-    case 7: return "TIP : 'click to locate FIRST point of LEADER MEASUREMENT'";
-    case 8: return "TIP : 'click to locate the point of LEADER REFERENCE'";
-    default: return nullptr;
-  }
+  return kind >= wizard::Ellipse && kind <= wizard::LeaderReference ? wizard::ArmingTip(kind) : nullptr;
 }
 
 // The first tip of a wizard tool by object: a fixed text for the drawing

@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
+#include <cmath>
 #include <cstdio>
 #include <functional>
 
@@ -74,6 +75,84 @@ void controller(QPainter& p, const QString& name) {
   p.drawRect(4, 4, 40, 24);
   label(p, QRect(4, 4, 40, 24), name);
 }
+
+// The pocket window's pictures (128 x 96): a part in ink, the tool's passes in
+// red, the click in green.
+void clickMark(QPainter& p, QPointF at) {
+  p.setPen(pen(kGreen, 2));
+  p.drawLine(at + QPointF(-5, -5), at + QPointF(5, 5));
+  p.drawLine(at + QPointF(-5, 5), at + QPointF(5, -5));
+}
+
+void rings(QPainter& p, QPointF centre, double outer, double inner, double step) {
+  p.setPen(pen(kRed, 1));
+  p.setBrush(Qt::NoBrush);
+  for (double r = outer; r >= inner; r -= step) p.drawEllipse(centre, r, r);
+}
+
+QPolygonF contour(double grow) {
+  const QPointF corners[] = {{30, 20}, {98, 20}, {98, 60}, {70, 78}, {30, 78}};
+  const QPointF centre(64, 50);
+  QPolygonF poly;
+  for (QPointF c : corners) {
+    QPointF d = c - centre;
+    double len = std::hypot(d.x(), d.y());
+    poly << c + d / len * grow;
+  }
+  return poly;
+}
+
+void zone(QPainter& p, bool second) {
+  p.setPen(QPen(kInk, 1, Qt::DashLine));
+  if (second) p.drawRect(20, 18, 88, 60);
+  else { p.drawLine(20, 18, 60, 18); p.drawLine(20, 18, 20, 50); }
+  clickMark(p, {20, 18});
+  if (second) clickMark(p, {108, 78});
+}
+
+void zigZag(QPainter& p, bool arrows) {
+  p.setPen(QPen(kInk, 1, Qt::DashLine));
+  p.drawRect(20, 18, 88, 60);
+  p.setPen(pen(kRed, 1));
+  for (int i = 0; i < 8; ++i) {
+    const double y = 24 + 7 * i;
+    const bool right = i % 2 == 0;
+    p.drawLine(QPointF(26, y), QPointF(102, y));
+    if (i < 7) p.drawLine(QPointF(right ? 102 : 26, y), QPointF(right ? 102 : 26, y + 7));
+    if (arrows) {
+      const double tip = right ? 70 : 58, back = right ? -4 : 4;
+      p.drawLine(QPointF(tip, y), QPointF(tip + back, y - 3));
+      p.drawLine(QPointF(tip, y), QPointF(tip + back, y + 3));
+    }
+  }
+}
+
+// A side view along a rout through the stock: the cut goes down to the bottom
+// except where the tab's bridge of material is left standing.
+void tabCutAway(QPainter& p) {
+  const QColor wood(205, 170, 110);
+  p.setPen(pen(kInk, 1));
+  p.setBrush(wood);
+  p.drawRect(16, 60, 224, 60);
+  p.setPen(Qt::NoPen);
+  p.setBrush(kBack);
+  p.drawRect(60, 59, 140, 62);
+  p.setBrush(wood);
+  p.setPen(pen(kInk, 1));
+  p.drawRect(110, 96, 40, 24);
+  p.setPen(pen(kRed, 2));
+  p.drawPolyline(QPolygonF({{60, 60}, {60, 120}, {110, 120}, {110, 96}, {150, 96}, {150, 120}, {200, 120}, {200, 60}}));
+  p.setPen(pen(kInk, 1));
+  p.drawLine(110, 130, 150, 130);
+  p.drawLine(110, 126, 110, 134);
+  p.drawLine(150, 126, 150, 134);
+  label(p, QRect(100, 134, 60, 14), "width", 10);
+  p.drawLine(160, 96, 160, 120);
+  p.drawLine(156, 96, 164, 96);
+  p.drawLine(156, 120, 164, 120);
+  label(p, QRect(164, 101, 50, 14), "depth", 10);
+  label(p, QRect(16, 24, 224, 20), "side view along the rout", 10);
+}
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -129,6 +208,36 @@ int main(int argc, char** argv) {
       {"config_cnc_fanuc.bmp", [](QPainter& p) { controller(p, "FANUC"); }},
       {"config_cnc_haas.bmp", [](QPainter& p) { controller(p, "HAAS"); }},
       {"config_cnc_mazak.bmp", [](QPainter& p) { controller(p, "MAZAK"); }},
+      {"pocket_circ1.bmp", [](QPainter& p) {
+         p.setPen(pen(kInk)); p.drawEllipse(QPointF(64, 48), 34, 34); clickMark(p, {98, 48}); }, 128, 96},
+      {"pocket_circ2.bmp", [](QPainter& p) {
+         p.setPen(pen(kInk)); p.drawEllipse(QPointF(64, 48), 34, 34); rings(p, {64, 48}, 30, 2, 5); }, 128, 96},
+      {"pocket_circ3.bmp", [](QPainter& p) {
+         p.setPen(pen(kInk)); p.drawEllipse(QPointF(64, 48), 34, 34); rings(p, {64, 48}, 30, 16, 4);
+         clickMark(p, {64, 48}); }, 128, 96},
+      {"pocket_circ4.bmp", [](QPainter& p) {
+         p.setPen(pen(kInk)); p.drawEllipse(QPointF(64, 48), 26, 26); rings(p, {64, 48}, 42, 30, 4);
+         clickMark(p, {112, 14}); }, 128, 96},
+      {"pocket_cont1.bmp", [](QPainter& p) {
+         p.setPen(pen(kInk)); p.drawPolygon(contour(0));
+         p.setPen(pen(kGreen, 1)); for (QPointF c : contour(0)) p.drawEllipse(c, 3, 3); }, 128, 96},
+      {"pocket_cont2.bmp", [](QPainter& p) {
+         p.setPen(pen(kInk)); p.drawPolygon(contour(0));
+         p.setPen(pen(kRed, 1)); for (int g = 4; g <= 16; g += 4) p.drawPolygon(contour(-g));
+         clickMark(p, {64, 50}); }, 128, 96},
+      {"pocket_cont3.bmp", [](QPainter& p) {
+         p.setPen(pen(kInk)); p.drawPolygon(contour(0));
+         p.setPen(pen(kRed, 1)); for (int g = 4; g <= 12; g += 4) p.drawPolygon(contour(g));
+         clickMark(p, {116, 88}); }, 128, 96},
+      {"pocket_cont4.bmp", [](QPainter& p) {
+         p.setPen(pen(kInk)); p.drawPolygon(contour(0));
+         p.setPen(pen(kRed, 1)); p.setBrush(QColor(255, 200, 200)); p.drawEllipse(QPointF(98, 40), 7, 7);
+         label(p, QRect(0, 80, 128, 14), "same drill", 10); }, 128, 96},
+      {"pocket_zone1.bmp", [](QPainter& p) { zone(p, false); }, 128, 96},
+      {"pocket_zone2.bmp", [](QPainter& p) { zone(p, true); }, 128, 96},
+      {"pocket_zone3.bmp", [](QPainter& p) { zigZag(p, false); }, 128, 96},
+      {"pocket_zone4.bmp", [](QPainter& p) { zigZag(p, true); }, 128, 96},
+      {"tab_cutaway.bmp", [](QPainter& p) { tabCutAway(p); }, 256, 160},
       {"leadrefpic1.bmp", [](QPainter& p) {
          p.setPen(pen(kInk, 1)); p.drawLine(6, 26, 24, 8); p.drawLine(24, 8, 42, 8);
          p.setBrush(kInk); p.drawEllipse(4, 24, 4, 4); }},

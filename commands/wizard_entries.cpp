@@ -1,0 +1,122 @@
+// The Wizard menu: the pocket window, the fillet, ellipse and square/rectangle
+// tools armed under offsetauto, and the notes that point to the parts library.
+#include <cstring>
+
+#include "app/Nembrix1.h"
+#include "commands/Form_InputParameter.h"
+#include "commands/Form_Pocket.h"
+#include "commands/wizard_tools.h"
+#include "model/DrawObjectClass.h"
+#include "model/NembrixAttributeClass.h"
+#include "model/Trace.h"
+#include "model/convcl.h"
+
+namespace {
+
+// The drawing tools work on single objects: with Select > Window checked the
+// entry only says so and leaves everything as it was.
+bool refusedByWindowSelection(const TForm_Nembrix& f, const char* what) {
+  if (!f.winchk) return false;
+  Beep();
+  ShowMessage(std::string("Before creating ") + what + ", you must have:\n|Select| -> |Segment| checked in the main menu.");
+  FocusReturnRequest = 1;
+  return true;
+}
+
+bool metric() { return Converter.MetricUnits != 0; }
+
+// The step along x of the ellipse as the note shows it: whole 200-unit steps
+// of ParabolaDeltaX, each 0.1 cm or 0.04 inch.
+std::string ellipseStepText(int32_t parabolaDeltaX) {
+  const double steps = double(parabolaDeltaX / 200);
+  return FloatToStrF(steps * (metric() ? 0.1 : 0.04), TFloatFormat::ffFixed, 2, 4);
+}
+
+void libraryNote(const TForm_Nembrix& f, const char* what, const char* folder) {
+  ShowMessage(std::string("To insert ") + what +
+              " go to [File]->[Merge] then browse the parts library.\n\nThe path is :\n" + f.InstallFolder +
+              "/library/" + folder);
+  FocusReturnRequest = 1;
+}
+
+}  // namespace
+
+void TForm_Nembrix::armWizardTool(int32_t kind, bool byWindow) {
+  TRACE("TForm_Nembrix::armWizardTool");
+  int escape = 27;
+  EscKeyPressfunc(escape);
+  PrevOffsetSource = BlankRecord;
+  PrevOffsetSegment = BlankRecord;
+  offsetauto = 1;
+  ToolFirstStepDone = 0;
+  std::memset(&OffsetRefusalWarned, 0, sizeof OffsetRefusalWarned);
+  if (byWindow) {
+    // The next click starts the window: the click engine reads copyseg,
+    // drawline and oriset with no source object yet.
+    copyseg = drawline = oriset = 1;
+    CopySourceObject = -1;
+  } else {
+    DrawObject.NotInDrawingMode();
+    drawline = 0;
+  }
+  // Every other command and step byte; copyseg and drawline are the window's.
+  const byte keptCopy = copyseg, keptLine = drawline;
+  clearCommandSet();
+  offsetauto = 1;
+  copyseg = keptCopy;
+  drawline = keptLine;
+  if (Form_Pocket) Form_Pocket->WizardClickMode = kind;
+  if (const char* tip = wizard::ArmingTip(kind)) StaticText4->SetCaption(tip);
+}
+
+void TForm_Nembrix::Pocket1Click(TObject*) {
+  TRACE("TForm_Nembrix::Pocket1Click");
+  if (Form_Pocket) Form_Pocket->FillAndShow();
+}
+
+// The radius is typed in the Input Parameters box, prepared here for one value;
+// its Continue stores FilletRadius and the clicks on two lines follow.
+void TForm_Nembrix::FilletOnClickEvent(TObject*) {
+  TRACE("TForm_Nembrix::FilletOnClickEvent");
+  if (refusedByWindowSelection(*this, "a fillet")) return;
+  armWizardTool(wizard::Fillet, false);
+  TForm_InputParameter& box = *Form_InputParameter;
+  box.Edit_X2->SetText("");
+  TForm_InputParameter::EnableField(box.Edit_X2, false);
+  box.Edit_X1->SetText("");
+  box.SetActiveControl(box.Edit_X1);
+  box.Label1->SetCaption(metric() ? "Radius (cm):" : "Radius (in):");
+  box.Label2->SetCaption("");
+  box.ShowForm();
+  box.BringToFront();
+  SetEnabled(false);
+}
+
+void TForm_Nembrix::EllipseOnClickEvent(TObject*) {
+  TRACE("TForm_Nembrix::EllipseOnClickEvent");
+  if (refusedByWindowSelection(*this, "an ellipse")) return;
+  armWizardTool(wizard::Ellipse, false);
+  if (EllipseStepNoteShown) return;
+  const char* where = metric() ? "cm\nto use a different step size value go to\nthe menu item : [CONFIGURATION] then select\n"
+                                 "the [TOLERANCE] tab and change the value\nof the [delta x increment](2nd box from top)."
+                               : "inch\nto use a different step size value go to\nthe menu item : [CONFIGURATION] then "
+                                 "select\nthe [TOLERANCE] tab and change the value\nof the [delta x increment] (2nd box "
+                                 "from top).";
+  ShowMessage("The ellipse step size was set to : " + ellipseStepText(ParabolaDeltaX) + where);
+  FocusReturnRequest = 1;
+  EllipseStepNoteShown = 1;
+}
+
+void TForm_Nembrix::SquareRectOnClickEvent(TObject*) {
+  TRACE("TForm_Nembrix::SquareRectOnClickEvent");
+  if (refusedByWindowSelection(*this, "a square/rect.")) return;
+  armWizardTool(wizard::Rectangle, false);
+}
+
+// The parts library is merged through File > Merge; these entries say where it lies.
+void TForm_Nembrix::ElecSymbOnClickEvent(TObject*) { libraryNote(*this, "an eletrical symbol", "electrical_symbol"); }
+void TForm_Nembrix::MechSymbOnClickEvent(TObject*) { libraryNote(*this, "a mechanical symbol", "mechanical_symbol"); }
+void TForm_Nembrix::DraftingSymbOnClickEvent(TObject*) { libraryNote(*this, "a drafting symbol", "drafting_symbol"); }
+void TForm_Nembrix::DrawingTemplateOnClickEvent(TObject*) {
+  libraryNote(*this, "a drawing template", "drawing_template");
+}
