@@ -124,6 +124,22 @@ TEST_F(WizardEntriesTest, FilletPreparesTheInputBoxForTheRadius) {
   Converter.MetricUnits = 1;
 }
 
+// The box's Continue takes the radius for the fillet the entry armed.
+TEST_F(WizardEntriesTest, FilletRadiusTypedInTheBoxIsKept) {
+  TForm_Nembrix& m = Main();
+  m.FilletRadius = 1.0;
+  m.Fillet1->Click();
+  Form_InputParameter->Edit_X1->SetText("0.5");
+  Form_InputParameter->Butn_Continue->Click();
+  EXPECT_DOUBLE_EQ(m.FilletRadius, 0.5);
+  EXPECT_FALSE(Form_InputParameter->Visible());
+  EXPECT_TRUE(m.Enabled());
+  EXPECT_EQ(m.offsetauto, 1);
+  EXPECT_EQ(Form_Pocket->WizardClickMode, 4);
+  EXPECT_NE(Tip(), wizard::ArmingTip(wizard::Fillet));
+  m.FilletRadius = 1.0;
+}
+
 // Choosing Ellipse while a rectangle is half drawn starts the ellipse at its first corner.
 TEST_F(WizardEntriesTest, EllipseCancelsAHalfDrawnRectangle) {
   TForm_Nembrix& m = Main();
