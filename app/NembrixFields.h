@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "cam/core/contour_offset.h"
 #include "model/geometry_types.h"
 
 using byte = uint8_t;
@@ -66,17 +67,18 @@ struct DrawingSessionFields {
   double InputValue1 = 0.0, InputValue2 = 0.0, InputWorkHeight = 0.0, InputDrillValue = 0.0, InputDepthValue = 0.0;
 };
 
-// Working fields of the automatic contour offset; a reset for a drawing read
-// from a file returns the whole group to these values.
-struct OffsetWorkFields {
-  byte ToolFirstStepDone = 0;
-  int32_t OffsetSide = 0;
-  int32_t OffsetFlag = 0;
-  byte OffsetRefusalWarned = 0;
-  double OffsetScale = 1.0;
-  byte OffsetPending = 0;
-  int32_t OffsetFirstObject = 0, OffsetLastObject = 0, OffsetStepCount = 0;
-  DrawingObject PrevOffsetSource = BlankRecord, PrevOffsetSegment = BlankRecord;
+// Working fields of the automatic contour offset: the chain of the offset
+// engine and its one-time refusal warnings (point, parabola, rotated
+// parabola). A reset for a drawing read from a file returns the whole group
+// to these values.
+struct OffsetWorkFields : offset::ChainState {
+  byte OffsetRefusalWarned[3] = {};
+  // The offset window: the object of the focus click, then the object offset
+  // last; the focus point, machine units (kept so, a scroll between the
+  // clicks does not move it); the side point handed to the engine last.
+  int32_t OffsetObjectIndex = 0;
+  double OffsetFocusX = 0.0, OffsetFocusY = 0.0;
+  double OffsetClickX = 0.0, OffsetClickY = 0.0;
 };
 
 struct CursorFields {

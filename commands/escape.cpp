@@ -61,7 +61,7 @@ void dropRotatePick(F& f) {
 // The offset chain starts again.
 void resetOffsetChain(F& f) {
   f.ToolFirstStepDone = 0;
-  f.OffsetRefusalWarned = 0;
+  f.OffsetRefusalWarned[0] = f.OffsetRefusalWarned[1] = f.OffsetRefusalWarned[2] = 0;
 }
 
 // The wizard tools whose first tip is a fixed text: the two-corner shapes and

@@ -68,7 +68,7 @@ const FieldCase kStartFields[] = {
     FIELD(FirstRoutLocation), FIELD(RapidMoveRate), FIELD(DownCutRate), FIELD(IssueG61G64),
     FIELD(IssueLineNumbers), FIELD(SpindleRpm), FIELD(EllipseDeltaDegrees), FIELD(WheelScrollIncrement),
     FIELD(ParabolaDeltaX), FIELD(CostFileFirstInt), FIELD(CostTable[0]), FIELD(CostTable[10]),
-    FIELD(OffsetScale),
+    FIELD(OffsetChainFirstRadius),
 };
 
 class StateTest : public NembrixTest {};
@@ -273,7 +273,7 @@ const ResetCase kResetFields[] = {
     RESET_ROW(ViewOriginX, 30, 0, 0), RESET_ROW(LastMoveOriginY, 30, 0, 0), RESET_ROW(ScrollY, 40, 0, 0),
     RESET_ROW(LastPointScrollX, 5, 0, 0), RESET_ROW(ScrollRedrawPending, 1, 0, 0),
     RESET_ROW(OffsetSide, 1, kKept, 0), RESET_ROW(ToolFirstStepDone, 1, kKept, 0),
-    RESET_ROW(OffsetScale, 3, kKept, 1), RESET_ROW(RepaintGuard, 1, 0, 0), RESET_ROW(WorkWidthPixels, 123, 800, kKept),
+    RESET_ROW(OffsetChainFirstRadius, 3, kKept, 1), RESET_ROW(RepaintGuard, 1, 0, 0), RESET_ROW(WorkWidthPixels, 123, 800, kKept),
     RESET_ROW(WorkWidth, 40, kKept, kKept), RESET_ROW(DrillDiameter, 0.47625, kKept, kKept),
     RESET_ROW(DepthOfCut, 1.0, kKept, kKept), RESET_ROW(SpindleRpm, 1000, kKept, kKept),
     RESET_ROW(CanvasDrawingColor, 3, kKept, kKept), RESET_ROW(LanguageIndex, 2, kKept, kKept),
