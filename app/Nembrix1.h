@@ -313,6 +313,11 @@ class TForm_Nembrix : public TForm, public NembrixFields {
   TOpenDialog OpenDialog4;  // the program (.nc)
   TSaveDialog SaveDialog5;  // the report (.txt)
   void ImportGCode1Click(TObject* sender);
+  // Edit > Automatic Contour Offseting and the offset of one object by the
+  // tool radius to the side of a point (cam/auto_offset.cpp).
+  void AutoContOffsetClick(TObject* sender);
+  void offsetautosegmentfunc(double clickX, double clickY, int32_t objectIndex, bool keepSource,
+                             bool restartOnSideChange);
 
   // ---- subsystem 6: drawing files
   // The sum of a drawing file's numbers up to its end marker; -1 when unreadable.

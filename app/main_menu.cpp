@@ -76,7 +76,7 @@ const CommandRow kCommands[] = {
   {&F::Attributes1, &F::Edit11, "&Attributes", Ctrl('A'), &F::Attributes1Click, Tick::Kept},
   {&F::Undo2, &F::Edit11, "&Undo", Ctrl('Z'), &F::Undo2Click, Tick::Kept},
   {&F::Redo1, &F::Edit11, "R&edo : F9  [Rotation, Copy->Paste | Move, Protrusion]", 0, nullptr, Tick::Kept},
-  {&F::AutomaticContourOffseting1, &F::Edit11, "Automatic Contour &Offseting", 0, nullptr, Tick::Kept},
+  {&F::AutomaticContourOffseting1, &F::Edit11, "Automatic Contour &Offseting", Ctrl('O'), &F::AutoContOffsetClick, Tick::Kept},
 
   {&F::Wizard1, nullptr, "&Wizard", 0, nullptr, Tick::Kept},
   {&F::Pocket1, &F::Wizard1, "Pocket | Tab", 0, &F::Pocket1Click, Tick::Kept,

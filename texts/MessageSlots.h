@@ -244,10 +244,17 @@ enum MessageSlot : int {
   TangentTwoPointsLabel = 502,
   ThreePointsLabel = 503,
   SingleCutCaption = 504,
+  TipOffsetWindowFirstPoint = 505,
   TipOffsetWindowSecondPoint = 506,
+  TipOffsetNextObject = 507,
+  TipOffsetFirstObject = 508,
   DxfNoMeasurement = 512,
   DxfZoomOutHint = 513,
   DxfImportCaption = 514,
+  OffsetParabolaRefused = 515,
+  OffsetRotatedParabolaRefused = 516,
+  OffsetPointRefused = 517,
+  OffsetRefusedCaption = 518,
   ObjectsOutsideRemoved = 533,
   ObjectsOutsideCaption = 534,
   RoutIntegrityCorrected = 535,
@@ -261,6 +268,14 @@ enum MessageSlot : int {
 };
 
 // Texts the message table has no slot for.
+// Said when an arc would be offset inwards past its centre.
+inline constexpr const char* OffsetNegativeRadiusText =
+    "An arc/circle can not have a negative radius. The current arc/circle offset operation was aborted !";
+// The tip line while a long operation runs inside its click.
+inline constexpr const char* PleaseWaitTipText =
+    "Please Wait ... Please Wait ... Please Wait ... Please Wait ... Please Wait ... Please Wait ... "
+    "Please Wait ... Please Wait ... Please Wait ... Please Wait ... Please Wait ...  Please Wait ... "
+    "Please Wait ... Please Wait ... Please Wait ... Please Wait ... Please Wait ... Please Wait ...";
 // Said when a builder would append past the capacity of its table.
 inline constexpr const char* TableFullText =
     "The drawing is full: it holds 100000 objects, the most it can hold. Nothing was added.";
