@@ -411,6 +411,10 @@ class TForm_Nembrix : public TForm, public NembrixFields {
   void englishfunc();
   void frenchfunc();
   void spanishfunc();
+  // The Language menu's entries: each only switches to its language.
+  void English1Click(TObject* sender);
+  void French1Click(TObject* sender);
+  void Spanish1Click(TObject* sender);
 
  private:
   void createControls();

@@ -148,9 +148,9 @@ const CommandRow kCommands[] = {
   {&F::ComputeCost1, &F::Transmit1, "&Compute Cost", 0, &F::ComputeCost1Click, Tick::Kept},
 
   {&F::Language1, nullptr, "&Language", 0, nullptr, Tick::Kept},
-  {&F::English1, &F::Language1, "&English", 0, nullptr, Tick::Kept},
-  {&F::French1, &F::Language1, "&Fran\xC3\xA7" "ais", 0, nullptr, Tick::Kept},
-  {&F::Spanish1, &F::Language1, "&Espa\xC3\xB1ol", 0, nullptr, Tick::Kept},
+  {&F::English1, &F::Language1, "&English", 0, &F::English1Click, Tick::Kept},
+  {&F::French1, &F::Language1, "&Fran\xC3\xA7" "ais", 0, &F::French1Click, Tick::Kept},
+  {&F::Spanish1, &F::Language1, "&Espa\xC3\xB1ol", 0, &F::Spanish1Click, Tick::Kept},
 
   {&F::Help1, nullptr, "&Help", 0, nullptr, Tick::Kept},
   {&F::HelpTopics1, &F::Help1, "&Help Topics", 0, &F::HelpTopics1Click, Tick::Kept},

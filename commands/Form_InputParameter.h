@@ -13,6 +13,9 @@ class TForm_InputParameter : public TForm {
   TLabel *Label1 = nullptr, *Label2 = nullptr, *Label3 = nullptr;
   TEdit *Edit_X1 = nullptr, *Edit_X2 = nullptr, *Edit_X3 = nullptr;
   TButton* Butn_Continue = nullptr;
+  // The custom work size, drill and depth as the Machine menu shows them; a
+  // language switch writes them from the settings in force.
+  std::string CustomWorkWidthText, CustomWorkHeightText, CustomDrillText, CustomDepthText;
 
   // Continue (the button or Enter) and close (the close button or Escape), by
   // the pending mode of the main window.

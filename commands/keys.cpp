@@ -25,7 +25,7 @@ void TForm_Nembrix::EscKeyPressfunc(int& key) {
     case kEscape: escapeCancel(); break;
     case kF3: {
       snapon = snapon ? 0 : 1;
-      StaticText3->SetCaption(AttributeObject.MessageTable[snapon ? 264 : 265] + std::string(34, ' '));
+      StaticText3->SetCaption(AttributeObject.MessageTable[snapon ? SnapOnLine : SnapOffLine] + std::string(34, ' '));
       StaticText2->SetWidth(216);
       for (TCheckBox* box : {Nearest, Center, Grid, MidPoint, EndPoint, Vertex, Tangent, Point, Intersection})
         if (box) box->SetEnabled(snapon);

@@ -151,6 +151,9 @@ enum MessageSlot : int {
   CostFileMissing = 261,
   ParabolaEntryInvalid = 262,
   ParabolaEntryCaption = 263,
+  // The snap line as the F3 key and a language switch write it, and as a reset writes it.
+  SnapOnLine = 264,
+  SnapOffLine = 265,
   SnapOffStatus = 266,
   MetricReadOut = 267,
   ImperialReadOut = 268,
@@ -167,6 +170,7 @@ enum MessageSlot : int {
   ResetCaption = 338,
   FirstColourName = 339,  // the twelve colour names follow in colour order, to 350
   WhiteColourName = 350,
+  PrintStyleShown = 177,
   PaperSizeTitle = 352,
   PaperSizeStandard = 353,
   PaperSizeCustom = 355,

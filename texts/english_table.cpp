@@ -474,11 +474,22 @@ std::string ExpandSlotText(const char* text) {
   return out;
 }
 
-void FillEnglishMessageTable(std::string (&table)[MessageSlotCount]) {
+std::span<const SlotText> LanguageSlotTexts(int language) {
+  switch (language) {
+    case FrenchLanguage: return FrenchSlotTexts();
+    case SpanishLanguage: return SpanishSlotTexts();
+    default: return EnglishSlotTexts();
+  }
+}
+
+void FillMessageTable(int language, std::string (&table)[MessageSlotCount]) {
+  const std::span<const SlotText> rows = LanguageSlotTexts(language);
   size_t row = 0;
   for (int slot = 0; slot <= LastMessageSlot; ++slot) {
     if (!IsLanguageSlot(slot)) continue;
-    bool has = row < std::size(kEnglish) && kEnglish[row].Slot == slot;
-    table[slot] = has ? ExpandSlotText(kEnglish[row++].Text) : std::string();
+    bool has = row < rows.size() && rows[row].Slot == slot;
+    table[slot] = has ? ExpandSlotText(rows[row++].Text) : std::string();
   }
 }
+
+void FillEnglishMessageTable(std::string (&table)[MessageSlotCount]) { FillMessageTable(EnglishLanguage, table); }

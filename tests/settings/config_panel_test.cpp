@@ -463,6 +463,26 @@ TEST_F(ConfigPanelTest, SaveThenRestartReadsTheSameSettings) {
   EXPECT_EQ(readFile(dir_.file("config.txt")), saved);
 }
 
+// The language chosen in the window is switched to by APPLY, written by SAVE
+// and switched to again by the next start.
+TEST_F(ConfigPanelTest, TheLanguageChosenComesBackAfterARestart) {
+  writeFile(dir_.file("cost.txt"), kCost);
+  Open();
+  W().RadioButton3->SetChecked(true);
+  W().Button2->Click();
+  EXPECT_EQ(Main().LanguageIndex, 2);
+  EXPECT_EQ(Main().File1->Caption(), "&Archivo");
+  W().Button1->Click();
+  const std::string saved = readFile(dir_.file("config.txt"));
+  EXPECT_EQ(saved.substr(0, saved.find_first_of(" \r")), "2");
+  Main().englishfunc();
+  Main().Initialize(&Main());
+  EXPECT_EQ(Main().LanguageIndex, 2);
+  EXPECT_EQ(Main().File1->Caption(), "&Archivo");
+  EXPECT_EQ(Main().StaticText4->Caption(), "CONSEJO : 'seleccione una orden de MEN\xC3\x9A'");
+  Main().englishfunc();
+}
+
 TEST_F(ConfigPanelTest, AFailedSaveIsReportedAndTheWindowCloses) {
   Main().InstallFolder = dir_.file("missing");
   Open();

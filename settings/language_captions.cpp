@@ -1,0 +1,404 @@
+// The caption tables of the language switch: one row a control, with its
+// English, French and Spanish captions. A window added to the switch is one
+// table and one line in WriteParameterWindowCaptions.
+#include "settings/language_captions.h"
+
+#include <string>
+
+#include "app/Form_ManualPageSetup.h"
+#include "app/Nembrix1.h"
+#include "commands/Form_CircleParameters.h"
+#include "commands/Form_InputParameter.h"
+#include "commands/Form_LineParameters.h"
+#include "commands/Form_ParabolicParameters.h"
+#include "commands/Form_PointParameters.h"
+#include "model/NembrixAttributeClass.h"
+#include "settings/Form_ColourSelect.h"
+#include "settings/Form_DesignSelect.h"
+#include "texts/MessageSlots.h"
+#include "texts/MessageTexts.h"
+
+namespace language {
+namespace {
+
+using F = TForm_Nembrix;
+
+// One caption in the three languages, in the order of the language index.
+struct Wording {
+  const char* Text[LanguageCount];
+};
+
+// ---- main menu
+
+struct MenuRow {
+  TMenuItem* F::*item;
+  Wording wording;
+};
+
+// In the Machine rows "{T}" stands for the tool-width name.
+// clang-format off
+const MenuRow kMenu[] = {
+  {&F::File1, {"&File", "&Fichier", "&Archivo"}},
+  {&F::Open1, {"&Open", "&Ouvrir", "&Abrir"}},
+  {&F::New1, {"&New", "&Nouveau", "&Nuevo"}},
+  {&F::Import1, {"&Import .DXF", "&Importer .DXF", "&Import .DXF"}},
+  {&F::Save2, {"&Save", "&Enregistrer", "&Salvar"}},
+  {&F::Save1, {"Save &As", "Enregistrer &sous", "Salvar &Como"}},
+  {&F::Merge1, {"&Merge", "&Fusionner", "&Fusionar"}},
+  {&F::PrintSetup1, {"Print &Setup", "&Configuration de l'impression", "&Configurar Impresión"}},
+  {&F::Print1, {"&Print", "&Imprimer", "&Imprimir"}},
+  {&F::Exit1, {"&Exit", "&Quitter", "&Salir"}},
+
+  {&F::Options1, {"&Option", "&Option", "&Opción"}},
+  {&F::Grid1, {"Grid", "Grille", "Cuadrícula"}},
+  {&F::GridIncrease, {"Grid Increase", "Agrandir la grille", "Aumentar Cuadrícula"}},
+  {&F::GrigSmaller, {"Grid Decrease", "Réduire la grille", "Reducir Cuadrícula"}},
+  {&F::Snap1, {"Snap", "Rejoindre", "Snap"}},
+  {&F::Nearest1, {"&Nearest*", "&Plus proche*", "&Más Cercano*"}},
+  {&F::Center1, {"Center", "Centre", "Centro"}},
+  {&F::Grid2, {"Grid*", "Grille*", "Cuadrícula*"}},
+  {&F::MidPoint1, {"MidPoint", "Milieu", "Punto Medio"}},
+  {&F::EndPoint1, {"EndPoint", "Extrémité", "Extremo"}},
+  {&F::Vertex1, {"Vertex", "Sommet", "Vértice"}},
+  {&F::Tangent1, {"Tangent", "Tangente", "Tangente"}},
+  {&F::Point2, {"Point", "Point", "Punto"}},
+  {&F::Intersection1, {"Intersection*", "Intersection*", "Intersección*"}},
+  {&F::Duplicate1, {"&Duplicate", "&Dédoubler", "&Duplicar"}},
+  {&F::InputRotation1, {"&Input Rotation", "&Entrer la rotation", "&Entrar Rotación"}},
+  {&F::InputTranslation1, {"&Input Translation", "E&ntrer la translation", "E&ntrar Traslación"}},
+  {&F::Tangent2pts1, {"2 Points +&Tangent", "2 Points +&Tangente", "2 Puntos +&Tangente"}},
+
+  {&F::Draw1, {"&Draw", "&Dessiner", "&Dibujar"}},
+  {&F::Line1, {"&Line", "&Ligne", "&Línea"}},
+  {&F::Arc1, {"&Circle,Arc", "&Cercle,Arc", "&Círculo,Arco"}},
+  {&F::Spine1, {"P&arabola", "P&arabole", "P&arábola"}},
+  {&F::Point1, {"&Point", "&Point", "&Punto"}},
+
+  {&F::Edit11, {"&Edit", "&Modifier", "&Editar"}},
+  {&F::Copy1, {"&Copy -> Paste (duplicate=ON) | Move (duplicate=OFF)",
+               "&Copier -> Coller (dédoubler=ON) | Déplacer (dédoubler=OFF)",
+               "&Copiar -> Pegar (duplicar=ON) | Mover (duplicar=OFF)"}},
+  {&F::Rotate1, {"&Rotate", "&Pivoter", "&Rotar"}},
+  {&F::Mirror1, {"&Mirror", "&Miroir", "R&eflejar"}},
+  {&F::Break1, {"&Break", "C&ouper", "C&ortar"}},
+  {&F::Scale1, {"&Scale", "&Échelle", "E&scalar"}},
+  {&F::Protrusion1, {"&Protrusion", "P&rotrusion", "P&rotrusión"}},
+  {&F::Attributes1, {"&Attributes", "&Attributs", "&Atributos"}},
+  {&F::Undo2, {"&Undo", "&Annuler", "&Deshacer"}},
+  {&F::Redo1, {"R&edo : F9 [Rotation, Copy->Paste | Move, Protrusion]",
+               "R&épéter : F9 [Rotation, Copier->Coller | Déplacer, Protrusion]",
+               "R&epetir : F9 [Rotación, Copiar->Pegar | Mover, Protrusión]"}},
+  {&F::AutomaticContourOffseting1, {"Automatic Contour &Offseting", "Décalage automatique du c&ontour",
+                                    "Automatic Contour &Offseting"}},
+
+  {&F::Select1, {"&Select", "&Sélectionner", "&Seleccionar"}},
+  {&F::Segment1, {"&Segment", "&Segment", "&Segmento"}},
+  {&F::Window1, {"&Window", "&Fenêtre", "&Ventana"}},
+
+  {&F::Zoom1, {"&Zoom", "&Zoom", "&Agrandar"}},
+  {&F::x151, {"&x 2.0", "&x 2.0", "&x 2.0"}},
+  {&F::Window2, {"&Window", "&Fenêtre", "&Ventana"}},
+  {&F::Unzoom1, {"Zoom &Out", "Zoom &arrière", "&Reducir"}},
+  {&F::Reset1, {"&Reset", "&Réinitialiser", "Re&iniciar"}},
+
+  {&F::Erase1, {"&Erase", "&Effacer", "&Borrar"}},
+  {&F::Segment2, {"&Object(s)", "&Objet(s)", "&Objeto(s)"}},
+  {&F::Routs1, {"&Rout(s)", "&Usinage(s)", "&Tallado(s)"}},
+
+  {&F::Units1, {"&Units", "&Unités", "&Unidades"}},
+  {&F::Metric1, {"&Metric", "&Métriques", "&Métricas"}},
+  {&F::Imperial1, {"&Imperial", "&Impériales", "&Imperiales"}},
+
+  {&F::View1, {"&View", "&Affichage", "&Modo de Ver"}},
+  {&F::InfoF11, {"&Info         : F1", "&Info         : F1", "&Información  : F1"}},
+  {&F::Tip1, {"&Tip          : F5", "&Dialog   : F5", "&Diálogo   : F5"}},
+  {&F::PropertiesF71, {"&Options  : F7", "&Options  : F7", "&Opciones  : F7"}},
+  {&F::RoutElements1, {"&Show Rout", "&Afficher l'usinage", "&Mostrar Tallado"}},
+  {&F::Refresh2, {"&Refresh", "&Rafraîchir", "&Refrescar"}},
+
+  {&F::Machine1, {"&Machine", "&Machinage", "&Maquinar"}},
+  {&F::MaterialSelection1, {"Material Selection", "Choix du Matériau", "Selección de Material"}},
+  {&F::WorkCustom2, {"Work : Custom", "Aire de machinage sur mesure", "Plano : A medida"}},
+  {&F::DrillCustom1, {"{T} : Custom", "Mèche sur mesure", "Diámetro de Taladro : A medida"}},
+  {&F::DepthofCut1, {"Depth of &Cut : Custom ", "Profondeur de &coupe sur mesure ", "&Profundidad de Corte : A Medida"}},
+  {&F::ThreadHole1, {"Thread &Hole", "&Trou fileté", "&Agujero Roscado"}},
+  {&F::none1, {"none", "aucun", "ninguno"}},
+  {&F::SmoothEdges1, {"&Smooth Rough Edges and Clean", "&Lisser les arêtes rugueuses et nettoyer",
+                      "&Suavizar Bordes Ásperos y Limpiar"}},
+  {&F::Rout1, {"&Rout Automatically", "&Machinage automatique", "&Tallar Automáticamente"}},
+  {&F::RoutSemiAutomatic1, {"Rout Semi-Automa&tically", "Machinage semi-automa&tique", "Tallar Semi-Automá&ticamente"}},
+  {&F::Export1, {"&Export '.rs' and G-Code '.nc' for CNC Milling", "&Exporter '.rs' et G-Code '.nc' pour CNC Fraisage",
+                 "&Exportar '.rs' y G-Code '.nc' para CNC Molienda"}},
+  {&F::Export2, {"E&xport '.rs' and G-Code '.nc' for CNC Lathe", "E&xporter '.rs' et G-Code '.nc' pour CNC Tour",
+                 "E&xportar '.rs' y G-Code '.nc' para CNC Torno"}},
+  {&F::ExportDXF1, {"Export .DXF", "Exporter .DXF", "Exportar .DXF"}},
+
+  {&F::Transmit1, {"&Communicate", "&Communiquer", "&Comunicar"}},
+  {&F::ComputeCost1, {"&Compute Cost", "&Calculer coût", "&Computar Costo"}},
+
+  {&F::Language1, {"&Language", "&Langue", "&Idioma"}},
+  {&F::English1, {"&English", "&English", "&English"}},
+  {&F::French1, {"&Français", "&Français", "&Français"}},
+  {&F::Spanish1, {"&Español", "&Español", "&Español"}},
+
+  {&F::Help1, {"&Help", "&Aide", "&Ayuda"}},
+  {&F::HelpTopics1, {"&Help Topics", "&Rubriques d'aide", "&Temas de Ayuda"}},
+  {&F::About1, {"&About Nembrix", "À &propos de Nembrix", "&Acerca de Nembrix"}},
+};
+// clang-format on
+
+// The word before the tap number of the Thread Hole entries.
+const Wording kTap = {"Tap #", "Taraud #", "Macho #"};
+
+// ---- Machine menu presets and custom entries, by unit system. "{T}" is the
+// tool-width name, "{M}" the inch mark, "{W}" "{H}" the work size, "{D}" the
+// custom drill or depth.
+
+struct MachineRow {
+  TMenuItem* F::*item;
+  Wording metric, imperial;
+};
+
+// clang-format off
+const MachineRow kWorkPresets[] = {
+  {&F::Work12x16, {"Work : 40.0cmx24.1cm", "Aire de Machinage : 40.0cm x 24.1cm", "Plano : 40.0cmx24.1cm"},
+                  {"Work : 15.750{M}x9.500{M}", "Aire de Machinage : 15 3/4{M}x9 1/2{M}", "Plano : 15 3/4{M}x9 1/2{M}"}},
+  {&F::Work24x32, {"Work : 60.6cmx40.3cm", "Aire de Machinage : 60.6cm x 40.3cm", "Plano : 60.6cmx40.3cm"},
+                  {"Work : 23.875{M}x15.875{M}", "Aire de Machinage : 23 7/8{M}x15 7/8{M}", "Plano : 23 7/8{M}x15 7/8{M}"}},
+};
+const MachineRow kToolPresets[] = {
+  {&F::BiteDremel181, {"{T} : 0.3175cm", "Diamètre Mèche : 0.3175cm", "Diámetro de Taladro : 0.3175cm"},
+                      {"{T} : 1/8{M}", "Diamètre Mèche : 1/8{M}", "Diámetro de Taladro   : 1/8{M}"}},
+  {&F::DrillDiameter04763cm1, {"{T} : 0.4763cm", "Diamètre Mèche : 0.4763cm", "Diámetro de Taladro : 0.4763cm"},
+                              {"{T} : 3/16{M}", "Diamètre Mèche : 3/16{M}", "Diámetro de Taladro   : 3/16{M}"}},
+  {&F::DepthofCut500cm1, {"&Depth of Cut : 0.40cm", "&Profondeur de coupe : 0.40cm", "&Profundidad de Corte : 0.40cm"},
+                         {"&Depth of Cut : 0.157{M}", "&Profondeur de coupe : 0.157{M}", "&Profundidad de Corte : 0.157{M}"}},
+};
+const MachineRow kCustomWork = {&F::WorkCustom2,
+    {"Custom : {W}cmx{H}cm", "Utilisateur : {W}cmx{H}cm", "A medida : {W}cmx{H}cm"},
+    {"Custom : {W}{M}x{H}{M}", "Utilisateur : {W}{M}x{H}{M}", "A medida : {W}{M}x{H}{M}"}};
+const MachineRow kCustomDrill = {&F::DrillCustom1,
+    {"{T} : Custom {D}cm", "Diamètre Mèche : Utilisateur {D}cm", "Diámetro de Taladro    : {D}cm"},
+    {"{T} : Custom {D}{M}", "{T} : Custom {D}{M}", "Diámetro de Taladro    : A medida {D}{M}"}};
+const MachineRow kCustomDepth = {&F::DepthofCut1,
+    {"Depth of Cut : Custom {D}cm", "Depth of Cut : Custom {D}cm", "&Profundidad de Corte : {D}cm"},
+    {"Depth of Cut : Custom {D}{M}", "Depth of Cut : Custom {D}{M}", "Depth of Cut : Custom {D}{M}"}};
+// clang-format on
+
+// ---- parameter windows
+
+template <class Form>
+struct CaptionRow {
+  void (*put)(Form&, const std::string&);
+  Wording wording;
+};
+
+template <auto Control, class Form>
+void Put(Form& form, const std::string& text) {
+  (form.*Control)->SetCaption(text);
+}
+template <class Form>
+void PutTitle(Form& form, const std::string& text) {
+  form.SetCaption(text);
+}
+
+using Line = TForm_LineParameters;
+using Pt = TForm_PointParameters;
+using Circle = TForm_CircleParameters;
+using Para = TForm_ParabolicParameters;
+using Input = TForm_InputParameter;
+
+const Wording kUseMouse = {"Use Mouse", "Utiliser la souris", "Usar el Ratón"};
+const Wording kContinue = {"Continue", "Continuer", "Continuar"};
+const Wording kPoint1 = {"Point 1", "Point 1", "Punto 1"};
+const Wording kPoint2 = {"Point 2", "Point 2", "Punto 2"};
+const Wording kPoint3 = {"Point 3", "Point 3", "Punto 3"};
+const Wording kAngle = {"Angle(deg)", "Angle(deg)", "Ángulo(grad)"};
+
+// clang-format off
+const CaptionRow<Line> kLineWindow[] = {
+  {&PutTitle<Line>, {"Line Parameters", "Paramètres de la Ligne", "Parámetros de Línea"}},
+  {&Put<&Line::RadioButton1>, {"2 Points", "2 Points", "2 Puntos"}},
+  {&Put<&Line::Lbl_Point1>, kPoint1},
+  {&Put<&Line::Lbl_Point2>, kPoint2},
+  {&Put<&Line::RadioButton2>, {"1st Point + Angle, Length", "1er Point + Angle, Longueur", "1er Punto + Ángulo, Largo"}},
+  {&Put<&Line::Label3>, kPoint1},
+  {&Put<&Line::Lbl_Angle>, kAngle},
+  {&Put<&Line::ChkBox_UseMouse>, kUseMouse},
+  {&Put<&Line::Butn_Continue>, kContinue},
+};
+const CaptionRow<Pt> kPointWindow[] = {
+  {&PutTitle<Pt>, {"Point Parameters", "Paramètres du Point", "Parámetros de Punto"}},
+  {&Put<&Pt::Lbl_Point>, {"Point", "Point", "Punto"}},
+  {&Put<&Pt::ChkBox_UseMouse>, kUseMouse},
+  {&Put<&Pt::Butn_Continue>, kContinue},
+};
+const CaptionRow<Circle> kCircleWindow[] = {
+  {&PutTitle<Circle>, {"Circle Parameters", "Paramètres du Cercle", "Parámetros de Círculo"}},
+  {&Put<&Circle::RadBut_3Points>, {"3 Points", "3 Points", "3 Puntos"}},
+  {&Put<&Circle::Lbl_Point1>, kPoint1},
+  {&Put<&Circle::Lbl_Point2>, kPoint2},
+  {&Put<&Circle::Lbl_Point3>, kPoint3},
+  {&Put<&Circle::RadBut_CenterPointRadius>, {"Center Point + Radius", "Centre + Rayon", "Centro + Radio"}},
+  {&Put<&Circle::ChkBox_UseMouse>, kUseMouse},
+  {&Put<&Circle::Butn_Continue>, kContinue},
+  {&Put<&Circle::Lbl_Center>, {"Center", "Centre", "Centro"}},
+  {&Put<&Circle::Lbl_Angle>, kAngle},
+  {&Put<&Circle::Lbl_Begin>, {"Begin", "Début", "Inicio"}},
+  {&Put<&Circle::Lbl_End>, {"End", "Fin", "Fin"}},
+};
+const CaptionRow<Para> kParabolaWindow[] = {
+  {&PutTitle<Para>, {"Parabolic Parameters", "Paramètres de la Parabole", "Parámetros de Parábola"}},
+};
+const CaptionRow<Input> kInputWindow[] = {
+  {&PutTitle<Input>, {"Input Parameters", "Paramètres d'Entrée", "Parámetros de Entrada"}},
+  {&Put<&Input::Lbl_Point1>, {"Parameters", "Paramètres", "Parámetros"}},
+  {&Put<&Input::Butn_Continue>, kContinue},
+};
+
+// Labels that carry the unit: metric, then imperial.
+template <class Form>
+struct UnitCaptionRow {
+  void (*put)(Form&, const std::string&);
+  Wording metric, imperial;
+};
+const UnitCaptionRow<Line> kLineLength = {&Put<&Line::Label4>,
+    {"Length(cm)", "Longueur (cm)", "Largo(cm)"}, {"Length(in)", "Longueur (in)", "Largo(pulg.)"}};
+const UnitCaptionRow<Circle> kCircleRadius = {&Put<&Circle::Lbl_Radius>,
+    {"Radius(cm)", "Rayon (cm)", "Radio(cm)"}, {"Radius(in)", "Rayon (in)", "Radio(pulg.)"}};
+// clang-format on
+
+template <class Form, std::size_t N>
+void Caption(Form* form, const CaptionRow<Form> (&rows)[N], int language) {
+  if (!form) return;
+  for (const CaptionRow<Form>& row : rows) row.put(*form, row.wording.Text[language]);
+}
+
+template <class Form>
+void Caption(Form* form, const UnitCaptionRow<Form>& row, int language, bool imperial) {
+  if (form) row.put(*form, (imperial ? row.imperial : row.metric).Text[language]);
+}
+
+// ---- option panel
+
+// clang-format off
+const Wording kLegend = {"F1:INFO  F3:SNAP  F5:TIP  F7:OPTIONS  F9:REDO  ESC:CANCEL",
+                         "F1:INFO F3:REJOINDRE F5:CONSEIL F7:OPTIONS F9:RÉPÉTER ESC:ANNULER",
+                         "F1:INFORMACIÓN  F3:SNAP F5:CONSEJO  F7:OPTIONES  F9:REPETIR  ESC:CANCELAR"};
+// clang-format on
+
+void SetLabel(TLabel* label, const Wording& w, int language) {
+  if (label) label->SetCaption(w.Text[language]);
+}
+void SetBox(TCheckBox* box, const Wording& w, int language) {
+  if (box) box->SetCaption(w.Text[language]);
+}
+
+// ---- texts with values
+
+void ReplaceAll(std::string& text, const std::string& key, const std::string& value) {
+  for (std::size_t at = text.find(key); at != std::string::npos; at = text.find(key, at + value.size()))
+    text.replace(at, key.size(), value);
+}
+
+std::string Compose(const char* pattern, const std::string& width = "", const std::string& height = "",
+                    const std::string& value = "") {
+  std::string text = pattern;
+  ReplaceAll(text, "{T}", ToolWidthName);
+  ReplaceAll(text, "{M}", AttributeObject.InchMarkText);
+  ReplaceAll(text, "{W}", width);
+  ReplaceAll(text, "{H}", height);
+  ReplaceAll(text, "{D}", value);
+  return text;
+}
+
+// A drill or depth in cm as the custom caption shows it: the shortest decimal
+// in cm, or inches with three decimals.
+std::string CustomLength(double cm, bool imperial) {
+  if (!imperial) return FloatToStr(cm);
+  return FloatToStrF(cm * 0.39370078740157477, TFloatFormat::ffFixed, 4, 3);
+}
+
+constexpr double kKnown = 0.000001;
+
+}  // namespace
+
+void WriteMenuCaptions(TForm_Nembrix& f, int language) {
+  for (const MenuRow& row : kMenu) (f.*row.item)->SetCaption(Compose(row.wording.Text[language]));
+  for (int i = 0; i < 18; ++i) f.TapItems[i]->SetCaption(kTap.Text[language] + std::to_string(i + 1));
+}
+
+void WriteParameterWindowCaptions(int language, bool imperial) {
+  Caption(Form_LineParameters, kLineWindow, language);
+  Caption(Form_LineParameters, kLineLength, language, imperial);
+  Caption(Form_PointParameters, kPointWindow, language);
+  Caption(Form_CircleParameters, kCircleWindow, language);
+  Caption(Form_CircleParameters, kCircleRadius, language, imperial);
+  Caption(Form_ParabolicParameters, kParabolaWindow, language);
+  Caption(Form_InputParameter, kInputWindow, language);
+}
+
+void WriteMachineCaptions(TForm_Nembrix& f, int language, bool imperial) {
+  auto pattern = [&](const MachineRow& row) { return (imperial ? row.imperial : row.metric).Text[language]; };
+  if (imperial) AttributeObject.InchMarkText.assign(1, '"');
+  for (const MachineRow& row : kWorkPresets) (f.*row.item)->SetCaption(Compose(pattern(row)));
+  for (const MachineRow& row : kToolPresets) (f.*row.item)->SetCaption(Compose(pattern(row)));
+
+  TForm_InputParameter* box = Form_InputParameter;
+  if (f.InputValue2 > kKnown && f.InputWorkHeight > kKnown) {
+    const int precision = imperial ? 5 : 3, digits = imperial ? 3 : 1;
+    const std::string w = FloatToStrF(f.WorkWidth, TFloatFormat::ffFixed, precision, digits);
+    const std::string h = FloatToStrF(f.WorkHeight, TFloatFormat::ffFixed, precision, digits);
+    if (box) {
+      box->CustomWorkWidthText = w;
+      box->CustomWorkHeightText = h;
+    }
+    f.WorkCustom2->SetCaption(Compose(pattern(kCustomWork), w, h));
+  }
+  if (f.InputDrillValue > kKnown) {
+    const std::string d = CustomLength(f.DrillDiameter, imperial);
+    if (box) box->CustomDrillText = d;
+    f.DrillCustom1->SetCaption(Compose(pattern(kCustomDrill), "", "", d));
+  }
+  if (f.InputDepthValue > kKnown) {
+    const std::string t = CustomLength(f.DepthOfCut, imperial);
+    if (box) box->CustomDepthText = t;
+    f.DepthofCut1->SetCaption(Compose(pattern(kCustomDepth), "", "", t));
+  }
+}
+
+void WriteLegend(TForm_Nembrix& f, int language) { f.StaticText5->SetCaption(kLegend.Text[language]); }
+
+void WriteSlotCaptions() {
+  if (TForm_ManualPageSetup* w = Form_ManualPageSetup) {
+    w->SetCaptions();
+    // The style box shows the first style again, with its description.
+    w->Style->SetItemIndex(0);
+    w->Style->SetText(AttributeObject.MessageTable[PrintStyleShown]);
+    w->StyleChange(w);
+  }
+  if (Form_DesignSelect) Form_DesignSelect->applyTexts();
+  if (Form_ColourSelect) Form_ColourSelect->applyTexts();
+}
+
+void WriteOptionPanelCaptions(TForm_Nembrix& f, int language) {
+  SetLabel(f.Label2, {"INPUT", "ENTRER", "ENTRADA"}, language);
+  SetBox(f.Rotation, {"Rotation", "Rotation", "Rotación"}, language);
+  SetBox(f.Translation, {"Translation", "Translation", "Traslación"}, language);
+  SetLabel(f.Label3, {"SNAP", "REJOINDRE", "CIERRE"}, language);
+  SetBox(f.Nearest, {"Nearest*", "Plus proche*", "Más Cercano*"}, language);
+  SetBox(f.Center, {"Center", "Centre", "Centro"}, language);
+  SetBox(f.Grid, {"Grid*", "Grille*", "Cuadrícula*"}, language);
+  SetBox(f.MidPoint, {"MidPoint", "Milieu", "Punto Medio"}, language);
+  SetBox(f.EndPoint, {"EndPoint", "Extrémité", "Extremo"}, language);
+  SetBox(f.Vertex, {"Vertex", "Sommet", "Vértice"}, language);
+  SetBox(f.Tangent, {"Tangent", "Tangente", "Tangente"}, language);
+  SetBox(f.Point, {"Point", "Point", "Punto"}, language);
+  SetBox(f.Intersection, {"Intersection*", "Intersection*", "Intersección*"}, language);
+  SetLabel(f.Label4, {"SELECT", "SÉLECTIONNER", "SELECCIONE"}, language);
+  SetLabel(f.DUPLICATE, {"DUPLICATE", "DÉDOUBLER", "DUPLICADO"}, language);
+  if (f.Label5)
+    f.Label5->SetCaption(AttributeObject.MessageTable[f.TwoPointsTangentOn ? TangentTwoPointsLabel : ThreePointsLabel]);
+}
+
+}  // namespace language

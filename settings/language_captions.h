@@ -1,0 +1,28 @@
+// The captions a language switch writes: the main menu, the numeric parameter
+// windows, the unit-bearing Machine menu entries, the key legend, the option
+// panel and the windows captioned from the message table. Each function writes
+// its controls in the given language (0 English, 1 French, 2 Spanish).
+#pragma once
+
+class TForm_Nembrix;
+
+namespace language {
+
+// The main menu entries, in menu order; the custom work, drill and depth
+// entries get their plain captions here.
+void WriteMenuCaptions(TForm_Nembrix& f, int language);
+// The line, point, circle, parabola and Input Parameters windows that exist;
+// the length and radius labels in the unit in force.
+void WriteParameterWindowCaptions(int language, bool imperial);
+// The Machine menu's work, drill and depth presets in the unit in force, then
+// the custom entries again where a custom value is known (their values also go
+// to the Input Parameters window's custom texts).
+void WriteMachineCaptions(TForm_Nembrix& f, int language, bool imperial);
+// The key legend under the drawing.
+void WriteLegend(TForm_Nembrix& f, int language);
+// The page setup, material and colour windows, from the message table.
+void WriteSlotCaptions();
+// The option panel's labels and snap boxes; the parabola label from the table.
+void WriteOptionPanelCaptions(TForm_Nembrix& f, int language);
+
+}  // namespace language
