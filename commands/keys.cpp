@@ -4,6 +4,7 @@
 #include "app/Nembrix1.h"
 #include "model/NembrixAttributeClass.h"
 #include "model/Trace.h"
+#include "texts/MessageSlots.h"
 
 namespace {
 constexpr int kShift = 16, kEscape = 27, kKeyC = 67, kKeyI = 73, kKeyT = 84;
