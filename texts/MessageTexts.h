@@ -14,8 +14,10 @@ struct SlotText {
   int16_t Slot;
   // The text; "{W}" stands for ToolWidthName, "{D}" for DepthOfCutPrefix,
   // "{P}", "{K}" and "{V}" for the product title, kind and version.
+  // SameAsEnglish: the slot keeps the English text in this language.
   const char* Text;
 };
+inline constexpr const char* SameAsEnglish = nullptr;
 
 // True for the slots a language fills: 0 to 562 without 272 to 299 and 377.
 bool IsLanguageSlot(int slot);

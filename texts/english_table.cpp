@@ -483,12 +483,21 @@ std::span<const SlotText> LanguageSlotTexts(int language) {
 }
 
 void FillMessageTable(int language, std::string (&table)[MessageSlotCount]) {
+  // Every language has its rows for the same slots in the same order, so a
+  // row's English text is the English row of the same index.
   const std::span<const SlotText> rows = LanguageSlotTexts(language);
   size_t row = 0;
   for (int slot = 0; slot <= LastMessageSlot; ++slot) {
     if (!IsLanguageSlot(slot)) continue;
     bool has = row < rows.size() && rows[row].Slot == slot;
-    table[slot] = has ? ExpandSlotText(rows[row++].Text) : std::string();
+    if (!has) {
+      table[slot].clear();
+      continue;
+    }
+    const char* text = rows[row].Text;
+    if (text == SameAsEnglish) text = row < std::size(kEnglish) && kEnglish[row].Slot == slot ? kEnglish[row].Text : "";
+    table[slot] = ExpandSlotText(text);
+    ++row;
   }
 }
 

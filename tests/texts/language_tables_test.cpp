@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <set>
+#include <span>
 #include <string>
 
 #include "model/Records.h"
@@ -111,7 +112,9 @@ TEST(LanguageTablesTest, GridCaptionsKeepTheirNumbers) {
 // A reader never finds a slot filled in one language and empty in another.
 TEST(LanguageTablesTest, EveryLanguageFillsTheSameSlots) {
   for (int language : {FrenchLanguage, SpanishLanguage}) {
-    EXPECT_EQ(LanguageSlotTexts(language).size(), EnglishSlotTexts().size()) << language;
+    const std::span<const SlotText> rows = LanguageSlotTexts(language), english = EnglishSlotTexts();
+    ASSERT_EQ(rows.size(), english.size()) << language;
+    for (std::size_t i = 0; i < rows.size(); ++i) EXPECT_EQ(rows[i].Slot, english[i].Slot) << "row " << i;
     for (int slot = 0; slot < MessageSlotCount; ++slot)
       EXPECT_EQ(T().slots[language][slot].empty(), T().En(slot).empty()) << "language " << language << " slot " << slot;
   }
