@@ -249,6 +249,12 @@ const CaptionRow<Circle> kCircleWindow[] = {
 };
 const CaptionRow<Para> kParabolaWindow[] = {
   {&PutTitle<Para>, {"Parabolic Parameters", "Paramètres de la Parabole", "Parámetros de Parábola"}},
+  {&Put<&Para::Lbl_Point1>, kPoint1},
+  {&Put<&Para::Lbl_Point2>, kPoint2},
+  {&Put<&Para::Lbl_Point3>, kPoint3},
+  {&Put<&Para::ChkBox_UseMouse>, kUseMouse},
+  {&Put<&Para::Butn_Continue>, kContinue},
+  {&Put<&Para::CheckBox1HoriPara>, {"Horizontal Parabola", "Parabole Horizontale", "Parábola Horizontal"}},
 };
 const CaptionRow<Input> kInputWindow[] = {
   {&PutTitle<Input>, {"Input Parameters", "Paramètres d'Entrée", "Parámetros de Entrada"}},

@@ -116,6 +116,12 @@ TEST_F(LanguageSwitchTest, ParameterWindowsAreCaptionedInTheLanguageAndUnit) {
     EXPECT_EQ(Form_InputParameter->Caption(), c.input);
     EXPECT_EQ(Form_PointParameters->ChkBox_UseMouse->Caption(), c.useMouse);
     EXPECT_EQ(Form_CircleParameters->ChkBox_UseMouse->Caption(), c.useMouse);
+    EXPECT_EQ(Form_ParabolicParameters->ChkBox_UseMouse->Caption(), c.useMouse);
+  }
+  const char* const horizontal[LanguageCount] = {"Horizontal Parabola", "Parabole Horizontale", "Parábola Horizontal"};
+  for (int language : {FrenchLanguage, SpanishLanguage, EnglishLanguage}) {
+    SwitchTo(language);
+    EXPECT_EQ(Form_ParabolicParameters->CheckBox1HoriPara->Caption(), horizontal[language]);
   }
 }
 
@@ -231,6 +237,7 @@ std::vector<std::string> Screen() {
   for (TForm* w : std::initializer_list<TForm*>{Form_LineParameters, Form_PointParameters, Form_CircleParameters,
                                                 Form_ParabolicParameters, Form_InputParameter})
     out.push_back(w->Caption());
+  out.push_back(Form_ParabolicParameters->CheckBox1HoriPara->Caption());
   for (TLabel* l : {Form_LineParameters->Label4, Form_LineParameters->Lbl_Angle, Form_CircleParameters->Lbl_Begin,
                     static_cast<TLabel*>(m.StaticText3), static_cast<TLabel*>(m.StaticText4),
                     static_cast<TLabel*>(m.StaticText5), m.Label2, m.Label3, m.Label4, m.DUPLICATE, m.Label5})
