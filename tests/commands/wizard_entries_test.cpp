@@ -45,14 +45,14 @@ TEST_P(WizardTool, ArmsOffsetautoWithItsKindAndTip) {
   const ToolCase& c = GetParam();
   m.drawcircle = m.oriset = m.pt2set = m.pasteseg = m.copysegsel = m.winoriset = 1;
   m.ToolFirstStepDone = 1;
-  m.OffsetRefusalWarned = 1;
+  m.OffsetRefusalWarned[0] = m.OffsetRefusalWarned[1] = m.OffsetRefusalWarned[2] = 1;
   m.PrevOffsetSource.Type = ObjectType::Line;
   m.PrevOffsetSegment.X1 = 77;
   (m.*c.item)->Click();
   for (auto flag : kCommandBytes) EXPECT_EQ(m.*flag, flag == &CommandFields::offsetauto ? 1 : 0);
   EXPECT_EQ(m.oriset + m.pasteseg + m.copysegsel + m.winoriset, 0);
   EXPECT_EQ(m.ToolFirstStepDone, 0);
-  EXPECT_EQ(m.OffsetRefusalWarned, 0);
+  for (byte warned : m.OffsetRefusalWarned) EXPECT_EQ(warned, 0);
   EXPECT_TRUE(m.PrevOffsetSource == BlankRecord);
   EXPECT_TRUE(m.PrevOffsetSegment == BlankRecord);
   EXPECT_EQ(Form_Pocket->WizardClickMode, c.kind);
