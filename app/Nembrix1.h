@@ -364,6 +364,15 @@ class TForm_Nembrix : public TForm, public NembrixFields {
   TSaveDialog SaveDialog4;  // .dxf to export
   void ImportDXFClickEvent(TObject* sender);
   void FileExportDXFClickEvent(TObject* sender);
+  // File > Merge and the library pieces of the text and symbol tools
+  // (files/merge_commands.cpp). appendfunc puts one piece in front of the
+  // tables (insertMode 1) or after them (0), scaled about the file's origin
+  // and moved by (dx, dy); mergefunc then starts the placement of the part.
+  TOpenDialog OpenDialog2;  // the drawing to merge
+  void Merge1Click(TObject* sender);
+  void mergefunc();
+  bool appendfunc(const std::string& path, double scalePercent, int insertMode, bool firstPiece, int routInsertIndex,
+                  int32_t dx, int32_t dy, bool notRouted);
 
   // ---- subsystem 7: settings and units
   // The unit switch: screen scale, converter, work area, ticks and captions.

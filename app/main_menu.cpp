@@ -35,7 +35,7 @@ const CommandRow kCommands[] = {
   {&F::ImportGCode1, &F::File1, "Import G-Code", 0, &F::ImportGCode1Click, Tick::Kept},
   {&F::Save2, &F::File1, "&Save", 0, &F::FileSaveClickEvent, Tick::Kept},
   {&F::Save1, &F::File1, "Save &As", 0, &F::FileSaveAsClickEvent, Tick::Kept},
-  {&F::Merge1, &F::File1, "&Merge", 0, nullptr, Tick::Kept},
+  {&F::Merge1, &F::File1, "&Merge", 0, &F::Merge1Click, Tick::Kept},
   {&F::PrintSetup1, &F::File1, "Print &Setup", 0, &F::PrintSetup1Click, Tick::Kept},
   {&F::Print1, &F::File1, "&Print", 0, &F::Print1Click, Tick::Kept},
   {&F::Exit1, &F::File1, "&Exit", 0, &F::Exit1Click, Tick::Kept},

@@ -260,7 +260,8 @@ void TForm_Nembrix::InputTranslation1Click(TObject*) {
 void TForm_Nembrix::askTypedTranslation() {
   TRACE("TForm_Nembrix::askTypedTranslation");
   StaticText4->SetCaption(AttributeObject.MessageTable[TipTranslationOffsets]);
-  copysegsel = 1;
+  // A merge has no working copies: nothing may mark them for Escape to revert.
+  if (!mergesel) copysegsel = 1;
   pasteseg = 1;
   if (Form_InputParameter) Form_InputParameter->AskTranslation();
   SetEnabled(false);

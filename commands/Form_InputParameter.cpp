@@ -267,6 +267,16 @@ void TForm_InputParameter::continueTranslation() {
                (yEmpty || ReadField(Edit_X2, dy));
   const double factor = Converter.MetricUnits ? Converter.UnitsPerCm : Converter.UnitsPerInch;
   valid = valid && std::isfinite(dx) && std::isfinite(dy) && selectionFits(f, std::round(dx * factor), std::round(dy * factor));
+  if (!valid && f.mergesel) {
+    // A merged part has no working copies to revert: it stays where its file
+    // put it, as when the box is closed.
+    Hide();
+    Application->MessageBox(text(TranslationInvalid), text(TranslationInvalidCaption), MB_OK);
+    FocusReturnRequest = 1;
+    int escape = 27;
+    f.EscKeyPressfunc(escape);
+    return;
+  }
   if (!valid) {
     cancelTranslation();
     Hide();

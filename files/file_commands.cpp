@@ -59,6 +59,9 @@ void TForm_Nembrix::setUpFileCommands() {
   SaveDialog1.Title = "Save File to cad Format";
   SaveDialog1.Filter = CadFilter;
   SaveDialog1.DefaultExt = "cad";
+  OpenDialog2.Title = "Open cad Format File";
+  OpenDialog2.Filter = CadFilter;
+  OpenDialog2.DefaultExt = "txt";
   OnClose = [this](TObject* s, TCloseAction& action) { CloseWindowClicked(s, action); };
 }
 

@@ -68,6 +68,8 @@ enum MessageSlot : int {
   TipRotateWindow = 139,
   TipZoomWindowFirstPointToo = 140,
   TipWorkDimensions = 149,
+  TipMergeTranslation = 150,
+  TipMergeBasePoint = 151,
   TipInputDrillSize = 152,
   TipProtrusionFactor = 155,
   TipSelectMenuCommandRefresh = 156,
@@ -114,6 +116,8 @@ enum MessageSlot : int {
   FileWarningCaption = 213,
   SaveQuestionExit = 214,
   SaveQuestionExitCaption = 215,
+  MergeFileNotOpen = 216,
+  MergeFileNotOpenCaption = 217,
   FileNotSaved = 218,
   FileNotSavedCaption = 219,
   SaveQuestionNew = 220,
@@ -238,6 +242,8 @@ enum MessageSlot : int {
   DepthClampedToMaterial = 480,
   DrillTooLargeForThread = 492,
   MachiningTimeLabel = 494,
+  MergeBeforeOrAfter = 495,
+  MergeBeforeOrAfterCaption = 496,
   AboutCaption = 479,
   NoteLabel = 481,
   Aluminium6061NoteTitle = 482,  // and its three lines after it
@@ -283,6 +289,14 @@ inline constexpr const char* PleaseWaitTipText =
 // Said when a builder would append past the capacity of its table.
 inline constexpr const char* TableFullText =
     "The drawing is full: it holds 100000 objects, the most it can hold. Nothing was added.";
+// Said when a merged file or a library piece would not fit into the tables.
+inline constexpr const char* MergeTooLargeText =
+    "The drawing cannot take this file: it would hold more than 100000 objects or 100000 rout elements, the most "
+    "it can hold. Nothing of the file was added.";
+// Said when a library piece at its scale and offset would lie outside the coordinates the drawing can hold.
+inline constexpr const char* PieceOutOfRangeText =
+    "At this scale and offset the piece would lie outside the coordinates a drawing can hold. Nothing of the file "
+    "was added.";
 // Said when a G-code program would make more objects than the tables hold.
 inline constexpr const char* GCodeTableFullText =
     "The drawing is full: it holds 100000 objects, the most it can hold. The rest of the G-code program was not "
