@@ -49,6 +49,8 @@ struct KeptFields {
   byte ZoomSavedFlags[24] = {};
   int32_t LastTimerObjectCount = 0;
   byte RoutSemiAutoAdviceShown = 0;
+  // Once a run: the long-run warning of Rout Automatically, the advice of the rout window.
+  byte LongRoutWarningShown = 0, RoutWindowAdviceShown = 0;
 };
 
 // What a new drawing forgets of the session: typed values, markers, the zoom
@@ -217,6 +219,7 @@ struct TextFields {
   std::string InstallFolder;
   std::string CurrentFileName;
   std::string SavedTipText;
+  std::string SavedRoutTipText;  // the tip before Rout Automatically showed "Please Wait ..."
 };
 
 // The drawing as it stood when it was last saved or opened, beside the saved

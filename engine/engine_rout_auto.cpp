@@ -1,5 +1,78 @@
-// Rout automatically: chains the connected objects from the clicked one.
-#include "app/Nembrix1.h"
+// Rout automatically: one click discards the routs and chains every routable
+// object into a new rout table, nearest chain first (order in engine/core/rout_chain).
+#include <algorithm>
 
-// Empty until its command is built: routs the chain of connected objects from the clicked one.
-TForm_Nembrix::ClickFlow TForm_Nembrix::routProfilStep(int32_t&, int32_t&) { return ClickFlow::Go; }
+#include "app/Nembrix1.h"
+#include "engine/click_states.h"
+#include "engine/core/rout_chain.h"
+#include "engine/rout_links.h"
+#include "engine/snap_point.h"
+#include "model/DrawObjectClass.h"
+#include "model/NembrixAttributeClass.h"
+#include "model/Trace.h"
+#include "texts/MessageSlots.h"
+
+namespace {
+
+constexpr const char* kKeepOutRefusal =
+    "To apply rout automatically, first uncheck the 'Keep Out of Routing'.\nGo to Menu [Option] -> [Keep Out of Routing]";
+constexpr const char* kExportTip = "TIP : 'To save sequence of machining select -> Menu | Machine | Export'";
+constexpr int kLongRunWarning = 560, kWarningCaption = 554, kOverwriteQuestion = 493, kOverwriteCaption = 404;
+
+const std::string& text(int slot) { return AttributeObject.MessageTable[slot]; }
+
+// Which objects the run may take; kept for the run as every table is.
+uint8_t Candidates[Capacity];
+
+}  // namespace
+
+TForm_Nembrix::ClickFlow TForm_Nembrix::routProfilStep(int32_t& X, int32_t& Y) {
+  TRACE("TForm_Nembrix::routProfilStep");
+  if (KeepOutOn) {
+    Application->MessageBox(kKeepOutRefusal, "Warning !", MB_OK);
+    FocusReturnRequest = 1;
+    return ClickFlow::EndClick;
+  }
+  SavedRoutTipText = StaticText4->Caption();
+  routlinks::ShowPleaseWait(*this);
+  if (objnum > 10 && !LongRoutWarningShown) {
+    Application->MessageBox(text(kLongRunWarning), text(kWarningCaption), MB_OK);
+    FocusReturnRequest = 1;
+    LongRoutWarningShown = 1;
+  }
+  const int32_t n = std::clamp(objnum, 0, Capacity);
+  if (std::any_of(InRoutFlags, InRoutFlags + n, [](uint8_t in) { return in != 0; })) {
+    const int answer = Application->MessageBox(text(kOverwriteQuestion), text(kOverwriteCaption), MB_YESNO);
+    FocusReturnRequest = 1;
+    if (answer == IDNO) {
+      if (StateDumpOn) writeClickStateDump(click::Evaluate(*this), TrackEndFileName);
+      StaticText4->SetCaption(SavedRoutTipText);
+      return ClickFlow::EndClick;
+    }
+  }
+  Beep();
+  for (int32_t i = 0; i < n; ++i) {
+    InRoutFlags[i] = 0;
+    RoutNumbers[i] = -1;
+  }
+  tracecnt = 0;
+
+  // Records past the table's high-water mark are blank and never routable.
+  const int32_t held = std::min(n, ObjectArray.HighWater());
+  for (int32_t i = 0; i < n; ++i) Candidates[i] = i < held && routing::Routable(std::as_const(ObjectArray)[i]);
+  const snap::ExactPoint click = snap::ClickInUnits(*this, X, Y);
+  routing::RunInput in;
+  in.objects = std::span<const DrawingObject>(ObjectArray.Data(), size_t(held));
+  in.candidates = std::span<const uint8_t>(Candidates, size_t(held));
+  in.startX = click.x, in.startY = click.y;
+  in.pointTolerance = ZoomFactor > 0.0 ? PointSnapTolerance / ZoomFactor : -1.0;
+  // The click's full repaint shows the new routs; nothing is painted before it.
+  for (const routing::Step& s : routing::RoutRun(in)) routlinks::Append(*this, s.object, s.reversed);
+  routlinks::BlankPastCount(*this);
+  routprof = 0;
+  Canvas()->Pen.Width = 1;
+  StaticText4->SetCaption(kExportTip);
+  routlinks::ReportUnrouted(*this, Candidates, held);
+  DrawObject.Undo();
+  return ClickFlow::Go;
+}

@@ -12,19 +12,17 @@
 #include "model/geometry_types.h"
 
 namespace snap {
+
+ExactPoint ClickInUnits(const TForm_Nembrix& f, int32_t X, int32_t Y) {
+  const double u = Converter.UnitsPerPixel;
+  return {((X + f.ScrollX) / f.ZoomFactor + f.ViewOriginX) * u, ((Y + f.ScrollY) / f.ZoomFactor + f.ViewOriginY) * u};
+}
+
 namespace {
 
 using geometry::SnapCandidate;
 
-// The unrounded click in machine units, never grid-snapped.
-struct Exact {
-  double x, y;
-};
-
-Exact ClickInUnits(const TForm_Nembrix& f, int32_t X, int32_t Y) {
-  const double u = Converter.UnitsPerPixel;
-  return {((X + f.ScrollX) / f.ZoomFactor + f.ViewOriginX) * u, ((Y + f.ScrollY) / f.ZoomFactor + f.ViewOriginY) * u};
-}
+using Exact = ExactPoint;
 
 SnapCandidate At(bool enabled, int32_t x, int32_t y, Exact c) {
   return {enabled, std::hypot(x - c.x, y - c.y), x, y};

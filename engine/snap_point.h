@@ -17,6 +17,12 @@ struct Point {
   bool operator==(const Point&) const = default;
 };
 
+// The click at (X, Y) in machine units, unrounded and never snapped.
+struct ExactPoint {
+  double x = 0.0, y = 0.0;
+};
+ExactPoint ClickInUnits(const TForm_Nembrix& f, int32_t X, int32_t Y);
+
 // Grid snap is in force: the grid and object snap are both on.
 bool GridInForce(const TForm_Nembrix& f);
 // The free position of a click at (X, Y) in base pixels: the grid node under

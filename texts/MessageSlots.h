@@ -286,6 +286,11 @@ inline constexpr const char* PleaseWaitTipText =
     "Please Wait ... Please Wait ... Please Wait ... Please Wait ... Please Wait ... Please Wait ... "
     "Please Wait ... Please Wait ... Please Wait ... Please Wait ... Please Wait ...  Please Wait ... "
     "Please Wait ... Please Wait ... Please Wait ... Please Wait ... Please Wait ... Please Wait ...";
+// Said after a rout run that left objects it could have routed without rout.
+inline std::string UnroutedObjectsText(int count) {
+  return count == 1 ? "1 object that can be routed could not be routed; it has no rout."
+                    : std::to_string(count) + " objects that can be routed could not be routed; they have no rout.";
+}
 // Said when a builder would append past the capacity of its table.
 inline constexpr const char* TableFullText =
     "The drawing is full: it holds 100000 objects, the most it can hold. Nothing was added.";

@@ -135,6 +135,10 @@ void TControl::SetFont(const TFont& f) {
 }
 void TControl::BringToFront() { widget_->raise(); }
 
+void TControl::Repaint() {
+  if (widget_ && widget_->isVisible()) widget_->repaint();
+}
+
 // ---------------------------------------------------------------- containers
 
 TPanel::TPanel(TWinControl* parent) {

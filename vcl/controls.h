@@ -70,6 +70,9 @@ class TControl : public TComponent {
   TFont Font() const { return font_; }
   void SetFont(const TFont& font);
   void BringToFront();
+  // Paints the control now, before the handler goes on (a long computation
+  // that follows lets no paint event through).
+  void Repaint();
 
   TNotifyEvent OnClick;
   TNotifyEvent OnEnter;
