@@ -78,60 +78,33 @@ void cosSin(double degrees, double& c, double& s) {
 
 namespace {
 // The walk of an arc on the screen with the same pixels as the plain one, in
-// fewer steps. A vertex that repeats the pen's draws nothing (a width-1
-// segment of no length, a wide pen's round end already drawn there, or a
-// vertex that cannot be seen), so it is passed over; and since a degree moves
-// a vertex by at most |r| times a degree in radians, the vertices that must
-// round to the pen's pixel are passed over without being worked out.
+// fewer calls: a vertex that repeats the one before draws nothing (a width-1
+// segment of no length, or a wide pen's round end already drawn there), so it
+// is passed over; whole-degree walks step through the table directly.
 void fastArcWalk(vcl::TCanvas& c, double s, double e, double D, double F, double r, const View& v, Limits lim,
                  int32_t x, int32_t y) {
   static const DegreeTable& table = degreeTable();
   const bool thin = c.Pen.Width <= 1;
   bool drawn = false;  // the pen stands where this walk last drew to
   int32_t px = x, py = y;
-  double vx, vy;  // the pen's vertex before rounding
-  {
-    double cs, sn;
-    cosSin(s, cs, sn);
-    vx = D + r * cs, vy = F + r * sn;
-  }
-  // A bound a little above one degree in radians, and room for the rounding
-  // of the angles, cosines and sums.
-  const double perDegree = std::fabs(r) * 0.01745329252;
-  const double slack = 1e-9 * (std::fabs(D) + std::fabs(F) + std::fabs(r) + 1.0);
-  // How many of the next vertices are certain to round to the pen's pixel.
-  auto repeats = [&]() -> double {
-    if (!thin && drawn == false && lim.Visible(px, py)) return 0.0;  // a wide pen's first end is still to draw
-    if (!(std::fabs(vx) < 1e9 && std::fabs(vy) < 1e9)) return 0.0;
-    const double room =
-        std::min(std::fabs(vx - std::floor(vx) - 0.5), std::fabs(vy - std::floor(vy) - 0.5)) - slack;
-    if (!(room > 0.0)) return 0.0;
-    if (perDegree * 4096.0 <= room) return 4096.0;
-    return std::floor(room / perDegree);
+  auto step = [&](double cs, double sn) {
+    const int32_t nx = R(D + r * cs) - v.sx, ny = R(F + r * sn) - v.sy;
+    if (nx == px && ny == py && (thin || drawn)) return;
+    drawn = lim.Visible(nx, ny);
+    if (drawn) c.LineTo(nx, ny);
+    c.MoveTo(nx, ny);
+    px = nx, py = ny;
   };
   double k = 1.0;
-  auto visit = [&](double cs, double sn) {
-    vx = D + r * cs, vy = F + r * sn;
-    const int32_t nx = R(vx) - v.sx, ny = R(vy) - v.sy;
-    if (!(nx == px && ny == py && (thin || drawn))) {
-      drawn = lim.Visible(nx, ny);
-      if (drawn) c.LineTo(nx, ny);
-      c.MoveTo(nx, ny);
-      px = nx, py = ny;
-    }
-    k += 1.0 + repeats();
-  };
-  k += repeats();
   if (s == std::floor(s) && std::fabs(s) <= DegreeTable::kSpan) {
     // Whole degrees inside the table: s + k is whole as long as it stays in it.
-    for (int i = int(s) + int(k) + DegreeTable::kSpan; s + k < e && i <= 2 * DegreeTable::kSpan;
-         i = int(s) + int(k) + DegreeTable::kSpan)
-      visit(table.cosines[i], table.sines[i]);
+    for (int i = int(s) + 1 + DegreeTable::kSpan; s + k < e && i <= 2 * DegreeTable::kSpan; k += 1.0, ++i)
+      step(table.cosines[i], table.sines[i]);
   }
-  while (s + k < e) {
+  for (; s + k < e; k += 1.0) {
     double cs, sn;
     cosSin(s + k, cs, sn);
-    visit(cs, sn);
+    step(cs, sn);
   }
 }
 }  // namespace
