@@ -235,3 +235,33 @@ TEST(ControlOwnership, ControlsGoWithTheirParentAndLeaveItWhenDeletedFirst) {
 }
 
 }  // namespace
+
+namespace {
+
+// Counts the paint events a widget receives.
+class PaintCounter : public QObject {
+ public:
+  int paints = 0;
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == QEvent::Paint) ++paints;
+    return false;
+  }
+};
+
+// A handler that goes on computing lets no paint event through: Repaint paints
+// the control there and then, so a tip set just before is on the screen.
+TEST_F(ControlsTest, RepaintPaintsAtOnceWithoutTheEventLoop) {
+  form.Show();
+  TStaticText tip(&form);
+  tip.SetCaption("Please Wait ...");
+  QApplication::processEvents();
+  PaintCounter counter;
+  tip.Widget()->installEventFilter(&counter);
+  tip.SetCaption("Please Wait ... Please Wait ...");
+  EXPECT_EQ(counter.paints, 0) << "a caption alone waits for the event loop";
+  tip.Repaint();
+  EXPECT_GE(counter.paints, 1);
+  tip.Widget()->removeEventFilter(&counter);
+}
+
+}  // namespace
