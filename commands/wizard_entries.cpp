@@ -25,11 +25,11 @@ bool refusedByWindowSelection(const TForm_Nembrix& f, const char* what) {
 
 bool metric() { return Converter.MetricUnits != 0; }
 
-// The step along x of the ellipse as the note shows it: whole 200-unit steps
-// of ParabolaDeltaX, each 0.1 cm or 0.04 inch.
+// The step along x of the ellipse as the note shows it: ParabolaDeltaX
+// machine units in cm or inches.
 std::string ellipseStepText(int32_t parabolaDeltaX) {
-  const double steps = double(parabolaDeltaX / 200);
-  return FloatToStrF(steps * (metric() ? 0.1 : 0.04), TFloatFormat::ffFixed, 2, 4);
+  const double step = parabolaDeltaX * (metric() ? Converter.CmPerUnit : Converter.InchPerUnit);
+  return FloatToStrF(step, TFloatFormat::ffFixed, 2, 4);
 }
 
 void libraryNote(const TForm_Nembrix& f, const char* what, const char* folder) {

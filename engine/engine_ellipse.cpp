@@ -1,5 +1,51 @@
-// Ellipse: two corners of its box.
+// Ellipse: two corners of its box; the ellipse inscribed in it is drawn as
+// lines stepped along x by the parabola step of the settings.
 #include "app/Nembrix1.h"
+#include "commands/wizard_tools.h"
+#include "engine/box_corners.h"
+#include "model/NembrixAttributeClass.h"
+#include "model/Trace.h"
 
-// Empty until its command is built: takes a corner of the ellipse's box; the second builds it.
-TForm_Nembrix::ClickFlow TForm_Nembrix::ellipseStep(int32_t&, int32_t&) { return ClickFlow::Go; }
+namespace {
+
+constexpr const char* kSecondTip = "TIP : 'click to locate SECOND point of ELLIPSE box'";
+constexpr const char* kTooCloseText =
+    "The ellipse could not be created\nbecause the two points are too close.\nAfter entering the 1st point, click "
+    "on a\ndifferent location for the 2nd point.";
+constexpr const char* kNoStepText =
+    "The ellipse could not be created\nbecause the ellipse step size is not greater than zero.\nChange the "
+    "[delta x increment] in the [TOLERANCE] tab of the configuration.";
+// Corners this close or closer, in x or in y, make no ellipse (machine units).
+constexpr int64_t kMinimumSide = 10;
+
+void refuse(const char* text) {
+  ShowMessage(text);
+  FocusReturnRequest = 1;
+}
+
+}  // namespace
+
+// The first click holds a corner of the box; the second makes the ellipse,
+// unless the box is too small or the step unusable.
+TForm_Nembrix::ClickFlow TForm_Nembrix::ellipseStep(int32_t& X, int32_t& Y) {
+  TRACE("TForm_Nembrix::ellipseStep");
+  if (!ToolFirstStepDone) {
+    corners::TakeFirst(*this, X, Y, kSecondTip);
+    return ClickFlow::Go;
+  }
+  const shapes::Box box = corners::TakeSecond(*this, X, Y, wizard::ArmingTip(wizard::Ellipse));
+  if (int64_t(box.xmax) - box.xmin <= kMinimumSide || int64_t(box.ymax) - box.ymin <= kMinimumSide) {
+    refuse(kTooCloseText);
+    return ClickFlow::Go;
+  }
+  if (ParabolaDeltaX <= 0) {
+    refuse(kNoStepText);
+    return ClickFlow::Go;
+  }
+  // Every line must fit before the first is appended.
+  const int64_t lines = 2 * shapes::EllipseHalfSegments(box, ParabolaDeltaX);
+  if (!roomForRecords(lines > Capacity ? Capacity + 1 : int32_t(lines), 0)) return ClickFlow::Go;
+  shapes::EllipseSegments(box, ParabolaDeltaX, [this](const shapes::Segment& s) { corners::AppendLine(*this, s); });
+  corners::Finish(*this);
+  return ClickFlow::Go;
+}

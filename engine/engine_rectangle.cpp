@@ -1,5 +1,35 @@
-// Square or rectangle: two corners.
+// Square or rectangle: two opposite corners, four lines around the box.
 #include "app/Nembrix1.h"
+#include "commands/wizard_tools.h"
+#include "engine/box_corners.h"
+#include "model/NembrixAttributeClass.h"
+#include "model/Trace.h"
 
-// Empty until its command is built: takes a corner of the rectangle; the second builds it.
-TForm_Nembrix::ClickFlow TForm_Nembrix::rectangleStep(int32_t&, int32_t&) { return ClickFlow::Go; }
+namespace {
+
+constexpr const char* kSecondTip = "TIP : 'click to locate SECOND point of SQUARE/RECTANGLE'";
+constexpr const char* kCoincideText =
+    "The Square/Rectangle could not be created\nbecause the two points you enter coincide.\nAfter entering the 1st "
+    "point, click on a\ndifferent location for the 2nd point.";
+
+}  // namespace
+
+// The first click holds a corner; the second makes the rectangle, unless the
+// corners share an x or a y.
+TForm_Nembrix::ClickFlow TForm_Nembrix::rectangleStep(int32_t& X, int32_t& Y) {
+  TRACE("TForm_Nembrix::rectangleStep");
+  if (!ToolFirstStepDone) {
+    corners::TakeFirst(*this, X, Y, kSecondTip);
+    return ClickFlow::Go;
+  }
+  const shapes::Box box = corners::TakeSecond(*this, X, Y, wizard::ArmingTip(wizard::Rectangle));
+  if (box.xmin == box.xmax || box.ymin == box.ymax) {
+    ShowMessage(kCoincideText);
+    FocusReturnRequest = 1;
+    return ClickFlow::Go;
+  }
+  if (!roomForRecords(4, 0)) return ClickFlow::Go;
+  for (const shapes::Segment& side : shapes::RectangleSides(box)) corners::AppendLine(*this, side);
+  corners::Finish(*this);
+  return ClickFlow::Go;
+}

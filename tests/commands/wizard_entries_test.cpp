@@ -160,11 +160,13 @@ struct StepNoteCase {
   const char* start;
 };
 
+// The step the ellipse really takes, turned from machine units into cm or
+// inches (5669.29 units a cm, 14400 an inch), to two significant digits.
 // clang-format off
 const StepNoteCase kStepNotes[] = {
-  {"BelowOneStep", 199, false, "The ellipse step size was set to : 0.0000cm\nto use"},
-  {"OneStepMetric", 399, false, "The ellipse step size was set to : 0.1000cm\nto use"},
-  {"FiveStepsImperial", 1000, true, "The ellipse step size was set to : 0.2000inch\nto use"},
+  {"DefaultMetric", 100, false, "The ellipse step size was set to : 0.0180cm\nto use"},
+  {"MillimetreMetric", 567, false, "The ellipse step size was set to : 0.1000cm\nto use"},
+  {"TenthInchImperial", 1440, true, "The ellipse step size was set to : 0.1000inch\nto use"},
 };
 // clang-format on
 
