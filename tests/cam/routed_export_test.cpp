@@ -4,43 +4,12 @@
 #include <set>
 
 #include "engine/core/rout_chain.h"
-#include "settings/DesignAttributes.h"
 #include "tests/cam/cam_records.h"
+#include "tests/cam/export_fixture.h"
 #include "tests/cam/gcode_replay.h"
-#include "tests/engine/engine_fixture.h"
 
 namespace nembrix::testing {
 namespace {
-
-class RoutedExportTest : public EngineTest {
- protected:
-  void SetUp() override {
-    EngineTest::SetUp();
-    saved_ = Main();
-    savedMaterial_ = CurrentDesignAttributes;
-    TForm_Nembrix& f = Main();
-    f.Canvas()->SetSize(1000, 700);
-    f.LongRoutWarningShown = 1;
-    f.IssueLineNumbers = 0, f.ShortGCodeStyle = 0, f.IssueG61G64 = 0, f.IssueFeedRate = 1, f.FeedOnSameLine = 0;
-    f.InvertXY = 0, f.ZOriginAtSurface = 0, f.Clearance = 0.5, f.FirstRoutLocation = 3, f.SpindleRpm = 12000;
-    f.ContinuousRoutingTolerance = 0.5, f.HoldZDistance = 0.15875, f.PeckDrilling = 0;
-    f.FinishDepthOfCut = 0.4, f.DepthOfSingleCutFinish = 0.4, f.DepthOfSingleCut = 1.0;
-    f.MaterialSingleCutDepths[3] = 0.4;
-    CurrentDesignAttributes.MaterialType = 4;
-    CurrentDesignAttributes.MaterialThickness = 0.635;
-  }
-  void TearDown() override {
-    Main().varinitnewcadobjects();
-    static_cast<NembrixFields&>(Main()) = saved_;
-    CurrentDesignAttributes = savedMaterial_;
-    EngineTest::TearDown();
-  }
-  TempDir dir;
-
- private:
-  NembrixFields saved_;
-  DesignAttributes savedMaterial_;
-};
 
 // A square of lines drawn every which way, an arc and a parabola hanging off
 // its corners (one entered at its far end), a hole (point) on a corner and a
@@ -73,18 +42,8 @@ TEST_F(RoutedExportTest, AutomaticRoutsExportCutsAlongEveryObject) {
   for (int32_t i = 0; i < drawn; ++i) reversed += !(RoutArray[RoutNumbers[i]] == ObjectArray[i]);
   EXPECT_GE(reversed, 3);
 
-  const std::string script = dir.file("part.rs"), program = dir.file("part.nc");
-  Ui().ExpectMessageBox(IDOK, "Prior to creating");
-  Ui().ExpectSaveDialog(script);
-  Ui().ExpectSaveDialog(program);
-  Main().Export1Click(nullptr);
-  ASSERT_TRUE(Ui().AllAnswered());
-
-  RoutExpectation e;
-  e.routs = std::span<const DrawingObject>(RoutArray.Data(), size_t(Main().tracecnt));
-  e.holdUnits = Main().HoldZDistance * 14400 / 2.54;
-  e.surfaceZ = -Main().Clearance;
-  const std::string nc = readFile(program);
+  const std::string nc = ExportMilling();
+  const RoutExpectation e = CurrentRout();
   const ReplayResult replay = ReplayProgram(nc, false, Main().InvertXY);
   ASSERT_EQ(replay.error, "");
   EXPECT_EQ(CheckCuts(replay, e), "") << nc;

@@ -1,0 +1,434 @@
+// Pockets and tabs by clicks, armed from the Pocket Wizard's Create as a
+// person does: the passes each pocket makes, their routs in cutting order,
+// what is left as it was, and one undo step per pocket or tab.
+#include "commands/Form_Pocket.h"
+#include "engine/core/pockets.h"
+#include "model/ComputeClass.h"
+#include "model/DrawObjectClass.h"
+#include "tests/engine/engine_fixture.h"
+#include "texts/MessageSlots.h"
+
+namespace nembrix::testing {
+namespace {
+
+class PocketTest : public EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    TForm_Pocket& w = *Form_Pocket;
+    w.Hide();
+    w.CircPockRng->SetChecked(false);
+    w.Automatic->SetChecked(false);
+    w.CircPocketSize = -1.0, w.ContourPocketSize = 1.0, w.TabWidth = 0.3175, w.TabDepth = 0.2;
+    w.ContPocketSizeEdit->SetText("1");
+    Main().DrillDiameter = 0.3175;
+    Main().DepthOfCut = 0.4;
+  }
+  void TearDown() override {
+    Form_Pocket->Hide();
+    if (Main().winchk) Main().Segment1->Click();
+    EngineTest::TearDown();
+  }
+  // Wizard > Pocket | Tab, the page, its size when given, then Create.
+  static void Create(int page, const char* size = nullptr) {
+    TForm_Pocket& w = *Form_Pocket;
+    Main().Pocket1->Click();
+    w.PageControl1->SetActivePageIndex(page);
+    if (page == TForm_Pocket::CircularPage) {
+      w.CircPockRng->SetChecked(size != nullptr);
+      if (size) w.CircPocketSizeEdit->SetText(size);
+    }
+    if (page == TForm_Pocket::ContourPage && size) w.ContPocketSizeEdit->SetText(size);
+    if (page == TForm_Pocket::TabPage && size) w.TabWidthEdit->SetText(size);
+    w.CreateButton->Click();
+    ASSERT_FALSE(w.Visible());
+  }
+  // The objects from `first` on are routed one after the other from rout
+  // element `element` on, each as drawn or reversed.
+  static void ExpectRoutedInOrder(int32_t first, int32_t element, bool reversed) {
+    for (int32_t i = first; i < Main().objnum; ++i, ++element) {
+      SCOPED_TRACE(i);
+      ASSERT_EQ(InRoutFlags[i], 1);
+      ASSERT_EQ(RoutNumbers[i], element);
+      DrawingObject e = ObjectArray[i];
+      if (reversed) {
+        std::swap(e.X1, e.X2), std::swap(e.Y1, e.Y2);
+        if (e.Type == ObjectType::Circle) std::swap(e.StartAngle, e.EndAngle);
+      }
+      EXPECT_TRUE(RoutArray[element] == e);
+    }
+  }
+};
+
+struct CircularCase {
+  const char* name;
+  const char* size;  // nullptr: no size, the full circle
+  int clickX;        // the circle's right side is at x = 400
+  byte duplicate;
+  std::vector<int32_t> radii;  // of the passes, machine units
+};
+
+// A circle of radius 100 pixels (28346 units); a 1/8 inch tool steps 900 units.
+std::vector<int32_t> Steps(int32_t from, int32_t step, int count) {
+  std::vector<int32_t> r;
+  for (int i = 1; i <= count; ++i) r.push_back(from + step * i);
+  return r;
+}
+std::vector<int32_t> Then(std::vector<int32_t> r, int32_t last) {
+  r.push_back(last);
+  return r;
+}
+
+// clang-format off
+const CircularCase kCircular[] = {
+  // 2 cm inside: eleven passes half a tool apart, the last at 2 cm less half a tool.
+  {"InsideTwoCentimetres", "2", 397, 1, Then(Steps(28346, -900, 11), 17907)},
+  // No size: until an arc is smaller than the tool; Duplicate off keeps the circle.
+  {"InsideFullCircleDuplicateOff", nullptr, 397, 0, Steps(28346, -900, 31)},
+  // 1 cm outside: five full steps and a narrowed last one.
+  {"OutsideOneCentimetre", "1", 403, 1, Then(Steps(28346, 900, 5), 33115)},
+};
+// clang-format on
+
+class CircularPocket : public PocketTest, public ::testing::WithParamInterface<CircularCase> {};
+
+TEST_P(CircularPocket, ConcentricPassesRoutedAtTheDepthOfCut) {
+  const CircularCase& c = GetParam();
+  TForm_Nembrix& m = Main();
+  m.DuplicateOn = c.duplicate;
+  const int32_t circle = Add(ObjectType::Circle, 300, 300, 400, 300);
+  const DrawingObject drawn = ObjectArray[circle];
+  DrawObject.Undo();
+  Create(TForm_Pocket::CircularPage, c.size);
+  EXPECT_EQ(Tip(), "TIP : 'click on one of the sides of the CIRCLE to CREATE a CIRCULAR POCKET'");
+  const Drawing before = Current();
+  const int undoLevels = m.UndoLevels;
+  clickAt(c.clickX, 300);
+
+  EXPECT_TRUE(ObjectArray[circle] == drawn) << "the clicked circle stays as it was";
+  EXPECT_EQ(InRoutFlags[circle], 0);
+  ASSERT_EQ(m.objnum, 1 + int32_t(c.radii.size()));
+  for (size_t k = 0; k < c.radii.size(); ++k) {
+    const DrawingObject& arc = ObjectArray[1 + k];
+    SCOPED_TRACE(k);
+    EXPECT_EQ(arc.Type, ObjectType::Circle);
+    EXPECT_EQ(arc.X3, drawn.X3);
+    EXPECT_EQ(arc.Y3, drawn.Y3);
+    EXPECT_EQ(arc.Radius, c.radii[k]);
+    EXPECT_DOUBLE_EQ(arc.Depth, 0.4);
+  }
+  ExpectRoutedInOrder(1, 0, false);
+  EXPECT_EQ(m.tracecnt, int32_t(c.radii.size()));
+  EXPECT_EQ(ComputeObject.integritycheck(), 0);
+  // The tool stays armed; the whole pocket is one undo step.
+  EXPECT_EQ(m.offsetauto, 1);
+  EXPECT_EQ(Form_Pocket->WizardClickMode, 0);
+  EXPECT_EQ(m.UndoLevels, std::min(undoLevels + 1, 9));
+  m.Undo2->Click();
+  EXPECT_EQ(Current(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Clicks, CircularPocket, ::testing::ValuesIn(kCircular),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A click on a line makes nothing; a circle no larger than the tool is
+// refused by the offset with its message, and nothing is made.
+TEST_F(PocketTest, CircularPocketNeedsACircleLargerThanTheTool) {
+  TForm_Nembrix& m = Main();
+  AddLine(100, 100, 300, 100);
+  Add(ObjectType::Circle, 500, 300, 503, 300);  // 850 units: below the tool radius of 900
+  Create(TForm_Pocket::CircularPage);
+  const int undoLevels = m.UndoLevels;
+  clickAt(200, 102);
+  EXPECT_EQ(m.objnum, 2);
+  Ui().ExpectMessage(OffsetNegativeRadiusText);
+  clickAt(502, 300);
+  EXPECT_EQ(m.objnum, 2);
+  EXPECT_EQ(m.UndoLevels, undoLevels);
+}
+
+// A rectangle of lines from (100, 100) to (300, 250) window pixels.
+void AddRectangle(int right = 300, int bottom = 250) {
+  EngineTest::AddLine(100, 100, right, 100);
+  EngineTest::AddLine(right, 100, right, bottom);
+  EngineTest::AddLine(right, bottom, 100, bottom);
+  EngineTest::AddLine(100, bottom, 100, 100);
+}
+
+// Each pass a smaller closed rectangle, routed as one chain from the corner
+// nearer the click; the passes end with the band or when the rectangle gets
+// narrower than the tool. Keep Out and Rout Automatically are as they were.
+TEST_F(PocketTest, ContourPocketInsideARectangle) {
+  struct Case {
+    const char* what;
+    int right, bottom;
+    const char* size;
+    std::vector<int32_t> insets;
+  } cases[] = {
+      // 1 cm with a quarter inch tool: 1800, 3600 and a narrowed last pass.
+      {"band of 1 cm", 300, 250, "1", {1800, 3600, 3869}},
+      // A 2 x 1.5 cm rectangle: the second pass is 1304 units high, the last.
+      {"narrow rectangle", 140, 130, "5", {1800, 3600}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TForm_Nembrix& m = Main();
+    m.varinitnewcadobjects();
+    m.MouseX = m.MouseY = -100;
+    m.DrillDiameter = 0.635;
+    m.KeepOutOn = 1;
+    AddRectangle(c.right, c.bottom);
+    DrawObject.Undo();
+    Create(TForm_Pocket::ContourPage, c.size);
+    const Drawing before = Current();
+    clickAt(110, 102);  // inside, nearer the start of the first side
+    ASSERT_EQ(m.objnum, 4 + 4 * int32_t(c.insets.size()));
+    const int32_t l = Units(100), t = Units(100), r = Units(c.right), b = Units(c.bottom);
+    for (size_t k = 0; k < c.insets.size(); ++k) {
+      SCOPED_TRACE(k);
+      const int32_t d = c.insets[k];
+      const int32_t corners[4][4] = {{l + d, t + d, r - d, t + d}, {r - d, t + d, r - d, b - d},
+                                     {r - d, b - d, l + d, b - d}, {l + d, b - d, l + d, t + d}};
+      // Rout elements of the pass: a closed chain from the corner at the start.
+      for (int s = 0; s < 4; ++s) {
+        const DrawingObject& e = RoutArray[4 * k + s];
+        EXPECT_EQ(e.Type, ObjectType::Line);
+        EXPECT_EQ(e.X1, corners[s][0]);
+        EXPECT_EQ(e.Y1, corners[s][1]);
+        EXPECT_EQ(e.X2, corners[s][2]);
+        EXPECT_EQ(e.Y2, corners[s][3]);
+      }
+    }
+    EXPECT_EQ(m.tracecnt, 4 * int32_t(c.insets.size()));
+    EXPECT_EQ(ComputeObject.integritycheck(), 0);
+    EXPECT_EQ(m.routprof, 0);
+    EXPECT_EQ(m.KeepOutOn, 1);
+    EXPECT_DOUBLE_EQ(m.DrillDiameter, 0.635);
+    for (int32_t i = 0; i < m.objnum; ++i) EXPECT_EQ(SelectedFlags[i], 0);
+    m.Undo2->Click();
+    EXPECT_EQ(Current(), before);
+  }
+}
+
+// After a contour pocket the tool stays armed: the next click on another
+// contour pockets it too, and never starts a rout run.
+TEST_F(PocketTest, ContourPocketLeavesTheNextClickToItsTool) {
+  TForm_Nembrix& m = Main();
+  m.DrillDiameter = 0.635;
+  AddRectangle();
+  const int32_t line = AddLine(500, 100, 700, 100);
+  Create(TForm_Pocket::ContourPage, "0.5");
+  clickAt(120, 102);
+  ASSERT_EQ(m.objnum, 9);
+  EXPECT_EQ(m.tracecnt, 4);
+  clickAt(600, 103);
+  ASSERT_EQ(m.objnum, 10);
+  EXPECT_EQ(ObjectArray[9].Y1, ObjectArray[line].Y1 + 1417);  // a band of 0.5 cm: one pass in its middle
+  EXPECT_EQ(m.tracecnt, 5);
+  EXPECT_EQ(InRoutFlags[line], 0);
+}
+
+// Zig-zag: two corners, then one continuous cut of strokes a tool radius
+// apart inside the window, routed as drawn; the next click is a first corner.
+TEST_F(PocketTest, ZigZagFillsTheWindow) {
+  TForm_Nembrix& m = Main();
+  m.Window1->Click();
+  Create(TForm_Pocket::ZigZagPage);
+  EXPECT_EQ(Tip(), "TIP : 'click to place FIRST point of ZIG-ZAG POCKET WINDOW'");
+  const Drawing empty = Current();
+  clickAt(100, 100);
+  EXPECT_EQ(Tip(), "TIP : 'click to place SECOND point of ZIG-ZAG POCKET WINDOW'");
+  clickAt(300, 160);
+  EXPECT_EQ(Tip(), "TIP : 'click to place FIRST point of ZIG-ZAG POCKET WINDOW'");
+  // The tool radius truncated to whole units: 899.
+  const int32_t r = int32_t(0.3175 / 2 * Converter.UnitsPerCm), l = Units(100), t = Units(100), right = Units(300),
+                b = Units(160);
+  // (84140 - 29245) / 899 = 61.06: 62 strokes, 62 connectors, the closing stroke.
+  const int32_t full = (right - r - (l + r)) / r + 1;
+  ASSERT_EQ(full, 62);
+  ASSERT_EQ(m.objnum, 2 * full + 1);
+  ExpectRoutedInOrder(0, 0, false);
+  int strokes = 0;
+  for (int32_t i = 0; i < m.objnum; ++i) {
+    const DrawingObject& o = ObjectArray[i];
+    SCOPED_TRACE(i);
+    EXPECT_EQ(o.Type, ObjectType::Line);
+    EXPECT_DOUBLE_EQ(o.Depth, 0.4);
+    EXPECT_DOUBLE_EQ(o.DrillDiameter, 0.3175);
+    for (int32_t x : {o.X1, o.X2}) EXPECT_TRUE(x >= l + r && x <= right - r);
+    for (int32_t y : {o.Y1, o.Y2}) EXPECT_TRUE(y == t + r || y == b - r);
+    if (i > 0) {
+      EXPECT_TRUE(o.X1 == ObjectArray[i - 1].X2 && o.Y1 == ObjectArray[i - 1].Y2);
+    }
+    if (o.X1 == o.X2) {
+      if (i + 1 < m.objnum) {
+        EXPECT_EQ(o.X1, l + r + r * strokes);
+      }
+      ++strokes;
+    } else {
+      EXPECT_EQ(std::abs(o.X2 - o.X1), i + 2 < m.objnum ? r : right - r - (l + r + (full - 1) * r));
+    }
+  }
+  EXPECT_EQ(strokes, full + 1);
+  EXPECT_EQ(ObjectArray[m.objnum - 1].X1, right - r);
+  m.Undo2->Click();
+  EXPECT_EQ(Current(), empty);
+
+  // A window lower than the tool is left as it is.
+  const int undoLevels = m.UndoLevels;
+  clickAt(100, 100);
+  clickAt(300, 105);
+  EXPECT_EQ(m.objnum, 0);
+  EXPECT_EQ(m.UndoLevels, undoLevels);
+}
+
+// A tool radius below one machine unit is refused: strokes no distance apart
+// would never reach the window's far side.
+TEST_F(PocketTest, ZigZagRefusesAToolOfNoSize) {
+  TForm_Nembrix& m = Main();
+  m.Window1->Click();
+  Create(TForm_Pocket::ZigZagPage);
+  m.DrillDiameter = 0.0003;
+  clickAt(100, 100);
+  Ui().ExpectMessageBox(IDOK, pocket::ToolTooSmallText);
+  clickAt(300, 160);
+  EXPECT_EQ(m.objnum, 0);
+  EXPECT_EQ(Tip(), "TIP : 'click to place FIRST point of ZIG-ZAG POCKET WINDOW'");
+}
+
+class TabTest : public PocketTest {
+ protected:
+  // A routed line from (100, 300) to (400, 300) between two other routed lines.
+  int32_t AddRoutedLines() {
+    AddLine(100, 200, 400, 200);
+    const int32_t line = AddLine(100, 300, 400, 300);
+    AddLine(100, 400, 400, 400);
+    for (int32_t i = 0; i < 3; ++i) {
+      ObjectArray[i].DrillDiameter = 0.3175;
+      ObjectArray[i].Depth = 0.6;
+      Route(i);
+    }
+    return line;
+  }
+};
+
+// The line keeps the part after the tab at its index; the part before and the
+// tab piece come last; the line's rout element becomes three in its place.
+TEST_F(TabTest, SplitsARoutedLineInItsRout) {
+  struct Case {
+    const char* what;
+    bool automatic, reversed;
+    double tabDepth;
+  } cases[] = {{"tab width and depth", false, false, 0.2},
+               {"automatic", true, false, 0.3},
+               {"routed the other way", false, true, 0.2}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TForm_Nembrix& m = Main();
+    m.varinitnewcadobjects();
+    m.MouseX = m.MouseY = -100;  // the click's move finds the new line
+    const int32_t line = AddRoutedLines();
+    if (c.reversed) std::swap(RoutArray[1].X1, RoutArray[1].X2);
+    Form_Pocket->Automatic->SetChecked(c.automatic);
+    Create(TForm_Pocket::TabPage, "0.3175");
+    EXPECT_EQ(Tip(), "TIP : 'click the point on the OBJECT to CREATE the TAB'");
+    DrawObject.Undo();
+    const Drawing before = Current();
+    const int beeps = Ui().Beeps();
+    clickAt(250, 300);
+    // Half a tab of 0.3175 + 0.3175 cm (or twice the drill) is 1800 units.
+    const int32_t s = Units(100), a = Units(250) - 1800, b = Units(250) + 1800, e = Units(400), y = Units(300);
+    ASSERT_EQ(m.objnum, 5);
+    const int32_t pieces[3][3] = {{3, s, a}, {4, a, b}, {line, b, e}};
+    for (const auto& p : pieces) {
+      const DrawingObject& o = ObjectArray[p[0]];
+      EXPECT_EQ(o.Type, ObjectType::Line);
+      EXPECT_EQ(o.X1, p[1]);
+      EXPECT_EQ(o.X2, p[2]);
+      EXPECT_EQ(o.Y1, y);
+      EXPECT_EQ(o.Y2, y);
+      EXPECT_DOUBLE_EQ(o.DrillDiameter, 0.3175);
+    }
+    EXPECT_DOUBLE_EQ(ObjectArray[3].Depth, 0.6);
+    EXPECT_DOUBLE_EQ(ObjectArray[4].Depth, c.tabDepth);
+    EXPECT_DOUBLE_EQ(ObjectArray[line].Depth, 0.6);
+    // The rout: the line above, the three pieces in the line's direction, the line below.
+    ASSERT_EQ(m.tracecnt, 5);
+    const int32_t order[5] = {0, c.reversed ? line : 3, 4, c.reversed ? 3 : line, 2};
+    for (int32_t k = 0; k < 5; ++k) EXPECT_EQ(RoutNumbers[order[k]], k) << k;
+    EXPECT_EQ(RoutArray[1].X1, c.reversed ? e : s);
+    EXPECT_EQ(RoutArray[3].X2, c.reversed ? s : e);
+    EXPECT_DOUBLE_EQ(RoutArray[2].Depth, c.tabDepth);
+    EXPECT_EQ(ComputeObject.integritycheck(), 0);
+    EXPECT_EQ(Ui().Beeps(), beeps + 2);
+    EXPECT_EQ(Tip(), "TIP : 'click the point on the next OBJECT to CREATE the TAB'");
+    // One undo brings the line and its rout back.
+    m.Undo2->Click();
+    EXPECT_EQ(Current(), before);
+  }
+}
+
+TEST_F(TabTest, RefusedWhereItCannotBeCut) {
+  TForm_Nembrix& m = Main();
+  AddLine(100, 300, 400, 300);
+  Add(ObjectType::Circle, 600, 300, 650, 300);
+  Add(ObjectType::Point, 200, 500, 200, 500);
+  ObjectArray[0].DrillDiameter = 0.3175;
+  Create(TForm_Pocket::TabPage);
+  const Drawing before = Current();
+  struct Case {
+    const char* what;
+    int x, y;
+    const char* message;  // nullptr: none
+    const char* tip;      // the tip afterwards
+  } cases[] = {
+      {"on an arc", 650, 301, "Please select a pointon a line to create a tab.",
+       "TIP : 'click the point on the next OBJECT to CREATE the TAB'"},
+      {"past the line's end", 399, 300,
+       "The Tab could not be created,\nbecause the tab dimension is to big\nor too close to one of the line end point.",
+       "unchanged"},
+      {"on a point", 200, 501, nullptr, "TIP : 'click the point on the next OBJECT to CREATE the TAB'"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    m.StaticText4->SetCaption("unchanged");
+    if (c.message) Ui().ExpectMessage(c.message);
+    clickAt(c.x, c.y);
+    EXPECT_EQ(Tip(), c.tip);
+    EXPECT_EQ(Current(), before);
+  }
+}
+
+
+// A pocket and a tab saved and opened again: the same objects and routs.
+TEST_F(TabTest, PocketAndTabSavedAndReopened) {
+  TForm_Nembrix& m = Main();
+  TempDir dir;
+  AddRoutedLines();
+  Add(ObjectType::Circle, 700, 300, 800, 300);
+  Create(TForm_Pocket::TabPage);
+  clickAt(250, 300);
+  Form_Pocket->CircPockRng->SetChecked(true);
+  Create(TForm_Pocket::CircularPage, "1");
+  clickAt(797, 300);
+  ASSERT_EQ(m.objnum, 12);
+  ASSERT_EQ(m.tracecnt, 11);
+  const Drawing made = Current();
+  const std::string path = dir.file("pocket.cad");
+  Ui().ExpectSaveDialog(path);
+  m.Save1->Click();
+  m.New1->Click();
+  ASSERT_EQ(m.objnum, 0);
+  Ui().ExpectOpenDialog(path);
+  m.Open1->Click();
+  const Drawing opened = Current();
+  EXPECT_EQ(opened.objects, made.objects);
+  EXPECT_EQ(opened.routs, made.routs);
+  for (int32_t i = 0; i < m.objnum; ++i) {
+    ASSERT_EQ(opened.inRout[i], made.inRout[i]) << i;
+    EXPECT_EQ(opened.routNumbers[i], made.routNumbers[i]) << i;
+  }
+}
+
+}  // namespace
+}  // namespace nembrix::testing
