@@ -3,7 +3,9 @@
 // layout and every setting the pens read.
 #include "model/DrawLayers.h"
 
+#include <algorithm>
 #include <climits>
+#include <cmath>
 #include <utility>
 
 #include "app/Nembrix1.h"
@@ -130,23 +132,18 @@ bool LayersUsable() {
 
 uint64_t UnselectedObjectsKey() {
   const TForm_Nembrix& f = *Form_Nembrix;
-  const int32_t n = objectCount();
   KeyHash h;
-  h.Value(n);
-  h.Bytes(SelectedFlags, size_t(n));
-  h.Bytes(InRoutFlags, size_t(n));
-  h.Bytes(RoutNumbers, size_t(n) * sizeof RoutNumbers[0]);
-  const uint64_t flags = h.Get();
-  static TableDigest records;
-  h.Value(records.Of(ObjectArray, n, flags, [](int32_t i) { return SelectedFlags[i] == 0; }));
   for (const DepthLevel& d : DepthLevels) h.Value(d.depth), h.Value(d.used);
   h.Value(CurrentDesignAttributes.MaterialThickness);
   hashView(h);
   // The pens: rout display, widths and the highlights of edits and selections.
-  h.Value(f.ShowRout), h.Value(f.CanvasTraceWidthCoefficient), h.Value(f.tracecnt);
+  h.Value(f.ShowRout), h.Value(f.CanvasTraceWidthCoefficient);
   h.Value(f.PropertiesObjectIndex), h.Value(f.PropertiesDrawMode), h.Value(f.winchk), h.Value(f.mirrorsegsel);
   h.Value(f.RotateObjectIndex), h.Value(f.copysegsel), h.Value(f.rotateseg), h.Value(f.breaksegsel);
   h.Value(f.BreakObjectIndex), h.Value(f.DuplicateOn), h.Value(f.mergesel);
+  // The highlights that name the last object or the last rout element.
+  if (f.copysegsel || f.mirrorsegsel || f.rotateseg) h.Value(objectCount());
+  if (f.PropertiesDrawMode) h.Value(f.tracecnt);
   return h.Get();
 }
 
@@ -169,6 +166,233 @@ uint64_t OverlaysKey(bool withArrows, bool withGrid, int32_t gridSpacing) {
     h.Value(routs.Of(RoutArray, t, 0, [](int32_t) { return true; }));
   }
   return h.Get();
+}
+
+}  // namespace draw
+
+// ---------------------------------------------------------------- the objects' layer
+
+namespace draw {
+
+namespace {
+
+constexpr vcl::TColor kUnsetBrush = vcl::TColor(0x7E5A5A5A);  // no colour the program uses
+
+enum class Reach { Nothing, Box, Anywhere };
+
+// The window pixels an object drawn on the screen may set, widened by its pen
+// and a margin for rounding: nothing when it lies wholly off the image,
+// anywhere when no box is worked out for its kind.
+Reach reachOf(const DrawingObject& o, bool inRout, int entryPenWidth, int w, int h, int& left, int& top, int& right,
+              int& bottom) {
+  const TForm_Nembrix& f = *Form_Nembrix;
+  if (o.Type == ObjectType::Spline || o.Type == ObjectType::RotatedSpline) return Reach::Anywhere;
+  if (o.Type != ObjectType::Point && o.Type != ObjectType::Line && o.Type != ObjectType::Circle) return Reach::Nothing;
+  const View v = CurrentView();
+  const double p = Converter.PixelsPerUnit;
+  int pen = entryPenWidth > 1 ? entryPenWidth : 1;
+  if (inRout && f.ShowRout) pen = std::max(pen, ScreenTraceWidths(o).zoomed);
+  const double m = pen / 2.0 + 4.0;
+  double x0, y0, x1, y1;
+  if (o.Type == ObjectType::Circle) {
+    const double cx = v.ExactX(o.X3 * p), cy = v.ExactY(o.Y3 * p), r = std::fabs(o.Radius * p * v.zoom);
+    x0 = cx - r, x1 = cx + r, y0 = cy - r, y1 = cy + r;
+  } else {
+    x0 = v.ExactX(o.X1 * p), y0 = v.ExactY(o.Y1 * p);
+    x1 = x0, y1 = y0;
+    if (o.Type == ObjectType::Line) {
+      const double x2 = v.ExactX(o.X2 * p), y2 = v.ExactY(o.Y2 * p);
+      x0 = std::min(x0, x2), x1 = std::max(x1, x2), y0 = std::min(y0, y2), y1 = std::max(y1, y2);
+    }
+  }
+  x0 -= m, y0 -= m, x1 += m, y1 += m;
+  if (!(std::isfinite(x0) && std::isfinite(x1) && std::isfinite(y0) && std::isfinite(y1))) return Reach::Anywhere;
+  if (x1 < 0 || y1 < 0 || x0 > w - 1 || y0 > h - 1) return Reach::Nothing;
+  left = int(std::max(x0, 0.0)), top = int(std::max(y0, 0.0));
+  right = int(std::min(x1, double(w - 1))), bottom = int(std::min(y1, double(h - 1)));
+  return Reach::Box;
+}
+
+// The drawn extent of one row of a layer, as TCanvas::DrawnSpans gives it.
+vcl::TCanvas::Span drawnSpan(const QImage& layer, int y) {
+  const int w = layer.width();
+  const uint32_t* s = reinterpret_cast<const uint32_t*>(layer.constScanLine(y));
+  int first = 0, last = w - 1;
+  while (first < w && (s[first] >> 24) == 0) ++first;
+  while (last > first && (s[last] >> 24) == 0) --last;
+  return first < w ? vcl::TCanvas::Span{first, last} : vcl::TCanvas::Span{1, 0};
+}
+
+// Drawn with the pen an object finds: the first of a drawing finds the
+// canvas's, every later one the one-pixel pen its predecessor left.
+void drawOneAt(vcl::TCanvas& c, const vcl::TCanvas::DrawingState& entry, bool first,
+               const ObjectsLayer::Drawing& drawing, int32_t i) {
+  c.Pen.Width = first ? entry.pen.Width : 1;
+  drawing.one(i);
+}
+
+}  // namespace
+
+void ObjectsLayer::snapshot() {
+  const int32_t n = objectCount();
+  records_.resize(size_t(n));
+  for (int32_t i = 0; i < n; ++i) records_[size_t(i)] = std::as_const(ObjectArray)[i];
+  selected_.assign(SelectedFlags, SelectedFlags + n);
+  inRout_.assign(InRoutFlags, InRoutFlags + n);
+  routNumbers_.assign(RoutNumbers, RoutNumbers + n);
+  changes_ = ObjectArray.Changes();
+}
+
+void ObjectsLayer::Draw(vcl::TCanvas& c, uint64_t key, const Drawing& drawing) {
+  const uint64_t full = fullKey(c, key);
+  bool redraw = !valid_ || full != key_;
+  std::vector<Box> boxes;
+  std::vector<int32_t> changed;
+  if (!redraw) {
+    // The objects whose picture on the layer changed: their old and new boxes.
+    const int32_t n = objectCount(), was = int32_t(records_.size());
+    const bool sameRecords = changes_ == ObjectArray.Changes();
+    const int w = image_.width(), h = image_.height();
+    const int entryWidth = c.Pen.Width;
+    int64_t area = 0;
+    auto add = [&](const DrawingObject& o, bool inRout) {
+      Box b{};
+      switch (reachOf(o, inRout, entryWidth, w, h, b.left, b.top, b.right, b.bottom)) {
+        case Reach::Nothing: return;
+        case Reach::Anywhere: redraw = true; return;
+        case Reach::Box:
+          area += int64_t(b.right - b.left + 1) * (b.bottom - b.top + 1);
+          boxes.push_back(b);
+      }
+    };
+    for (int32_t i = 0, end = std::max(n, was); i < end && !redraw; ++i) {
+      const bool before = i < was && !selected_[size_t(i)], now = i < n && !SelectedFlags[i];
+      if (!before && !now) continue;
+      if (before && now && inRout_[size_t(i)] == InRoutFlags[i] && routNumbers_[size_t(i)] == RoutNumbers[i] &&
+          (sameRecords || std::memcmp(&records_[size_t(i)], &std::as_const(ObjectArray)[i], kRecordBytes) == 0))
+        continue;
+      changed.push_back(i);
+      if (before) add(records_[size_t(i)], inRout_[size_t(i)] != 0);
+      if (now) add(std::as_const(ObjectArray)[i], InRoutFlags[i] != 0);
+      // Many changes, or a large part of the picture: drawn whole.
+      if (boxes.size() > 256 || area > int64_t(w) * h / 3) redraw = true;
+    }
+  }
+  if (!redraw && changed.empty()) {
+    // Only objects the layer does not show changed.
+    update(changed);
+    last_ = Update::Kept;
+    layOver(c);
+    return;
+  }
+  const std::vector<int32_t> order = drawing.order();
+  if (redraw || order.empty()) {
+    begin(c, full);
+    drawing.all(order);
+    end(c);
+    snapshot();
+    last_ = Update::Redrawn;
+  } else {
+    patch(c, drawing, order, boxes);
+    update(changed);
+    last_ = Update::Patched;
+  }
+  layOver(c);
+}
+
+void ObjectsLayer::update(const std::vector<int32_t>& changed) {
+  // The records of the objects the layer shows are kept current; those of
+  // selected objects are not compared and may be left as they were.
+  const int32_t n = objectCount();
+  records_.resize(size_t(n));
+  for (int32_t i : changed)
+    if (i < n) records_[size_t(i)] = std::as_const(ObjectArray)[i];
+  selected_.assign(SelectedFlags, SelectedFlags + n);
+  inRout_.assign(InRoutFlags, InRoutFlags + n);
+  routNumbers_.assign(RoutNumbers, RoutNumbers + n);
+  changes_ = ObjectArray.Changes();
+}
+
+void ObjectsLayer::patch(vcl::TCanvas& c, const Drawing& drawing, const std::vector<int32_t>& order,
+                         const std::vector<Box>& boxes) {
+  TForm_Nembrix& f = *Form_Nembrix;
+  const int w = image_.width(), h = image_.height();
+  const vcl::TCanvas::DrawingState entry = c.State();
+  scratch_.SetSize(w, h);
+  DrawWorker worker{&scratch_, f.DrawPenWidth, f.SavedPenColor, false};
+  DrawWorker* const outer = CurrentWorker;
+  CurrentWorker = &worker;
+  settleState(entry, order, drawing);
+
+  // The boxes drawn again on the scratch canvas, from transparent, by every
+  // object that may reach into them.
+  QImage& s = scratch_.Image();
+  for (const Box& b : boxes)
+    for (int y = b.top; y <= b.bottom; ++y)
+      std::memset(s.scanLine(y) + size_t(b.left) * 4, 0, size_t(b.right - b.left + 1) * 4);
+  const uint64_t notifications = scratch_.Notifications();
+  scratch_.SetState(entry);
+  for (size_t k = 0; k < order.size(); ++k) {
+    const int32_t i = order[k];
+    Box r{};
+    const Reach reach = reachOf(std::as_const(ObjectArray)[i], InRoutFlags[i] != 0, entry.pen.Width, w, h, r.left,
+                                r.top, r.right, r.bottom);
+    if (reach == Reach::Nothing) continue;
+    if (reach == Reach::Box &&
+        std::none_of(boxes.begin(), boxes.end(), [&r](const Box& b) {
+          return r.left <= b.right && b.left <= r.right && r.top <= b.bottom && b.top <= r.bottom;
+        }))
+      continue;
+    drawOneAt(scratch_, entry, k == 0, drawing, i);
+  }
+  CurrentWorker = outer;
+  if (scratch_.Notifications() != notifications) notified_ = true;
+
+  // Into the layer, and the drawn extent of the rows they cover.
+  for (const Box& b : boxes)
+    for (int y = b.top; y <= b.bottom; ++y)
+      std::memcpy(image_.scanLine(y) + size_t(b.left) * 4, s.constScanLine(y) + size_t(b.left) * 4,
+                  size_t(b.right - b.left + 1) * 4);
+  if (spans_.size() != size_t(h)) spans_ = vcl::TCanvas::DrawnSpans(image_);
+  for (const Box& b : boxes)
+    for (int y = b.top; y <= b.bottom; ++y) spans_[size_t(y)] = drawnSpan(image_, y);
+}
+
+// What the whole drawing leaves besides pixels: the pen of the last object,
+// and the pen position, the window's saved pen colour and the brush of the
+// last objects that set them. Each object sets them on its own, whatever it
+// found, so the objects are drawn alone from the end until all are known.
+void ObjectsLayer::settleState(const vcl::TCanvas::DrawingState& entry, const std::vector<int32_t>& order,
+                               const Drawing& drawing) {
+  const TForm_Nembrix& f = *Form_Nembrix;
+  DrawWorker& worker = *CurrentWorker;
+  vcl::TCanvas::DrawingState alone = entry;
+  alone.penX = alone.penY = kPenPositionUnset;
+  alone.brush.Color = kUnsetBrush;
+  state_ = entry;
+  movedPen_ = setPenColour_ = false;
+  bool brushKnown = !f.ShowRout;  // only a routed point fills
+  for (size_t k = order.size(); k-- > 0;) {
+    const int32_t i = order[k];
+    const bool last = k + 1 == order.size();
+    const bool point = std::as_const(ObjectArray)[i].Type == ObjectType::Point;
+    // Points fill but never move the pen nor save its colour; the other kinds
+    // never fill.
+    if (!last && (point ? brushKnown : movedPen_ && setPenColour_)) continue;
+    scratch_.SetState(alone);
+    worker.setSavedPenColor = false;
+    drawOneAt(scratch_, entry, k == 0, drawing, i);
+    const vcl::TCanvas::DrawingState s = scratch_.State();
+    if (last) {
+      state_.pen = s.pen;
+      setPenWidth_ = true, penWidth_ = worker.drawPenWidth;
+    }
+    if (!setPenColour_ && worker.setSavedPenColor) setPenColour_ = true, penColour_ = worker.savedPenColor;
+    if (!movedPen_ && (s.penX != kPenPositionUnset || s.penY != kPenPositionUnset))
+      movedPen_ = true, state_.penX = s.penX, state_.penY = s.penY;
+    if (!brushKnown && s.brush.Color != kUnsetBrush) brushKnown = true, state_.brush = s.brush;
+    if (movedPen_ && setPenColour_ && brushKnown) break;
+  }
 }
 
 }  // namespace draw

@@ -6,8 +6,11 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <functional>
 #include <type_traits>
 #include <vector>
+
+#include "model/Records.h"
 
 #include "vcl/graphics.h"
 
@@ -53,7 +56,7 @@ class CachedLayer {
   }
   void Forget() { valid_ = false; }
 
- private:
+ protected:
   static uint64_t fullKey(const vcl::TCanvas& c, uint64_t key);
   void begin(vcl::TCanvas& c, uint64_t key);
   void end(vcl::TCanvas& c);
@@ -74,6 +77,50 @@ class CachedLayer {
   uint64_t entryNotifications_ = 0;
 };
 
+// The layer of the objects that are not selected. Besides the picture it
+// keeps the records and flags it was drawn from: when only a few objects
+// changed, it draws again just the rectangles their old and new pictures
+// cover, with every object that may reach into them, in drawing order, so
+// each pixel there gets the writes a whole drawing would give it.
+class ObjectsLayer : public CachedLayer {
+ public:
+  struct Drawing {
+    // The objects the layer shows, in drawing order.
+    std::function<std::vector<int32_t>()> order;
+    // Draws the objects of `order` on the canvas.
+    std::function<void(const std::vector<int32_t>&)> all;
+    // Draws one object on the current drawing target.
+    std::function<void(int32_t)> one;
+  };
+  // `key`: what the layer is drawn from besides the objects' own records,
+  // flags and rout numbers.
+  void Draw(vcl::TCanvas& c, uint64_t key, const Drawing& drawing);
+  // How the layer was brought up to date by the last Draw.
+  enum class Update { Kept, Patched, Redrawn };
+  Update LastUpdate() const { return last_; }
+
+ private:
+  struct Box {
+    int left, top, right, bottom;  // inclusive; left > right: nothing
+  };
+  // The records and flags kept: all of them, or those of the changed objects.
+  void snapshot();
+  void update(const std::vector<int32_t>& changed);
+  void patch(vcl::TCanvas& c, const Drawing& drawing, const std::vector<int32_t>& order, const std::vector<Box>& boxes);
+  void settleState(const vcl::TCanvas::DrawingState& entry, const std::vector<int32_t>& order, const Drawing& drawing);
+
+  std::vector<DrawingObject> records_;
+  std::vector<uint8_t> selected_, inRout_;
+  std::vector<int32_t> routNumbers_;
+  uint64_t changes_ = 0;
+  vcl::TCanvas scratch_;
+  Update last_ = Update::Redrawn;
+};
+
+// How the work area's layer of the objects that are not selected was brought
+// up to date by the last repaint that used it.
+ObjectsLayer::Update LastObjectsLayerUpdate();
+
 // Layers of at least this many objects are drawn on several threads (one a
 // core, up to eight); fewer are not worth starting threads for.
 extern int64_t ThreadedFrom;
@@ -82,7 +129,8 @@ extern int64_t ThreadedFrom;
 // the view is the one of the last move, so nothing is to be erased.
 bool LayersUsable();
 // The digests of the two layers of the work area: the objects that are not
-// selected, and the rout arrows and grid drawn over every object.
+// selected (all but their records, flags and rout numbers, which the layer
+// compares itself), and the rout arrows and grid drawn over every object.
 uint64_t UnselectedObjectsKey();
 uint64_t OverlaysKey(bool withArrows, bool withGrid, int32_t gridSpacing);
 

@@ -116,8 +116,7 @@ void drawObjects(DrawObjectClass& d, const int32_t* first, const int32_t* last) 
 // a transparent layer of its own, and the layers laid over the canvas in
 // order. A pixel shows the last part that drew it, and in that part the last
 // object, as when one thread draws them all.
-void unselectedPassesOnThreads(DrawObjectClass& d) {
-  const std::vector<int32_t> order = unselectedOrder();
+void unselectedPassesOnThreads(DrawObjectClass& d, const std::vector<int32_t>& order) {
   const unsigned cores = std::thread::hardware_concurrency();
   const int threads = int(std::min<size_t>({cores == 0 ? 1u : cores, 8u, order.size()}));
   if (threads <= 1 || int64_t(order.size()) < draw::ThreadedFrom) {
@@ -182,7 +181,8 @@ void overlays(DrawObjectClass& d, bool withArrows, bool withGrid, int32_t gridSp
 }
 
 // The layers of the work area, kept from one redraw to the next.
-draw::CachedLayer UnselectedLayer, OverlayLayer;
+draw::ObjectsLayer UnselectedLayer;
+draw::CachedLayer OverlayLayer;
 
 // RebuildDepthLevels, passed over when the depths it reads and the levels it
 // wrote last time are as they were.
@@ -206,6 +206,8 @@ void rebuildDepthLevelsOnChange(DrawObjectClass& d) {
 }
 
 }  // namespace
+
+draw::ObjectsLayer::Update draw::LastObjectsLayerUpdate() { return UnselectedLayer.LastUpdate(); }
 
 void DrawObjectClass::AllObjects() {
   RebuildDepthLevels();
@@ -247,7 +249,14 @@ void DrawObjectClass::AllObjectsUnderOverlays(bool withArrows, bool withGrid, in
   rebuildDepthLevelsOnChange(*this);
   const DrawPass drawing(DrawPass::DrawOnly);
   std::memset(DrawPending, 1, sizeof DrawPending);
-  UnselectedLayer.Draw(c, draw::UnselectedObjectsKey(), [&] { unselectedPassesOnThreads(*this); });
+  UnselectedLayer.Draw(c, draw::UnselectedObjectsKey(),
+                       draw::ObjectsLayer::Drawing{unselectedOrder,
+                                                   [this](const std::vector<int32_t>& order) {
+                                                     unselectedPassesOnThreads(*this, order);
+                                                   },
+                                                   [this](int32_t i) {
+                                                     (this->*screenFunctionOf(std::as_const(ObjectArray)[i].Type))(i);
+                                                   }});
   selectedPass(*this);
   OverlayLayer.Draw(c, draw::OverlaysKey(withArrows, withGrid, gridSpacing),
                     [&] { overlays(*this, withArrows, withGrid, gridSpacing); });

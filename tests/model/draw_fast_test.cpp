@@ -3,6 +3,7 @@
 // pixel for pixel. The same for the cached layers of the work area, through
 // changes of the drawing and settings between repaints and through mouse
 // moves with rubber bands and previews.
+#include <cstring>
 #include <limits>
 #include <random>
 #include <vector>
@@ -230,8 +231,87 @@ INSTANTIATE_TEST_SUITE_P(
                      Main().StatusLinesVisible = 0;
                      Main().LayoutStatusAndPanels();
                    }},
-        ChangeCase{"PenLeftWide", [] { DrawFixture::Canvas().Pen.Width = 5, DrawFixture::Canvas().Pen.Color = clBlue; }}),
+        ChangeCase{"PenLeftWide", [] { DrawFixture::Canvas().Pen.Width = 5, DrawFixture::Canvas().Pen.Color = clBlue; }},
+        ChangeCase{"FirstObjectMovedUnderOthers", [] { ObjectArray[0].Y1 += DrawFixture::M(2); }},
+        ChangeCase{"TwoObjectsFarApartMoved",
+                   [] {
+                     const DrawingObject line = DrawFixture::LineRec(5, 5, 40, 30), arc = DrawFixture::ArcRec(850, 560, 25, 10, 300);
+                     ObjectArray[5] = line, ObjectArray[9] = arc;
+                   }},
+        ChangeCase{"RoutedPointAdded",
+                   [] {
+                     DrawingObject o = DrawFixture::PointRec(333, 222);
+                     o.DrillDiameter = 0.9;
+                     DrawFixture::Rout(DrawFixture::Add(o), 81);
+                   }},
+        ChangeCase{"PointAddedOffTheImage", [] { DrawFixture::Add(DrawFixture::PointRec(-400, 300)); }},
+        ChangeCase{"ParabolaMoved",
+                   [] {
+                     DrawingObject o = DrawFixture::SplineRec(100, 100, 180, 40, 300, 160);
+                     ObjectArray[1] = o;
+                   }},
+        ChangeCase{"MiddleObjectRemoved", [] { ObjectArray.RemoveAt(100, Main().objnum--); }},
+        ChangeCase{"RoutNumberChanged", [] { RoutNumbers[0] = 5; }}),
     [](const ::testing::TestParamInfo<ChangeCase>& info) { return std::string(info.param.name); });
+
+// A run of edits, each followed by a repaint or by a mouse move with a line
+// rubber band, from the layer as the last one left it: the patched layer
+// gives the plain picture and leaves the plain pen and brush after every edit.
+TEST_F(DrawFastTest, EditsInARowKeepThePlainPicture) {
+  TForm_Nembrix& f = Main();
+  f.GridVisible = 1, f.GridSpacing = 10, f.ShowRoutArrow = 1;
+  FillDrawing(5);
+  // No selected point: the brush routed points leave comes from the layer.
+  std::memset(SelectedFlags, 0, size_t(f.objnum));
+  Repaint();
+  f.drawline = f.oriset = 1;
+  f.LastPointPixelX = f.FirstPointPixelX = 250;
+  f.LastPointPixelY = f.FirstPointPixelY = 300;
+  std::mt19937 rng(99);
+  std::uniform_int_distribution<int> what(0, 7), pixels(-30, 30), place(0, 850);
+  int patched = 0;
+  for (int step = 0; step < 60; ++step) {
+    SCOPED_TRACE(step);
+    const int32_t n = f.objnum;
+    const int32_t i = std::uniform_int_distribution<int32_t>(0, n - 1)(rng);
+    switch (what(rng)) {
+      case 0: ObjectArray[i].X1 += M(pixels(rng)), ObjectArray[i].Y2 += M(pixels(rng)); break;
+      case 1: ObjectArray[i].X3 += M(pixels(rng)), ObjectArray[i].Radius += M(3); break;
+      case 2: Add(LineRec(place(rng), place(rng) * 0.6, place(rng), place(rng) * 0.6)); break;
+      case 3: Add(ArcRec(place(rng), place(rng) * 0.6, 5 + place(rng) / 20, 0, 270)); break;
+      case 4: {
+        DrawingObject o = PointRec(place(rng), place(rng) * 0.6);
+        o.ThreadType = place(rng) % 19, o.DrillDiameter = 0.05 + 0.001 * place(rng);
+        Rout(Add(o), 80 + step);
+        break;
+      }
+      case 5: SelectedFlags[i] ^= std::as_const(ObjectArray)[i].Type != ObjectType::Point; break;
+      case 6: ObjectArray[i].DrillDiameter = 0.02 + 0.001 * place(rng), ObjectArray[i].ThreadType = place(rng) % 19; break;
+      default: --f.objnum; break;
+    }
+    const bool move = step % 2 == 1;
+    const int x = 100 + 7 * step, y = 500 - 5 * step;
+    const Outcome start = Now();
+    auto redraw = [&](bool fast) {
+      Canvas().Image() = start.image.copy();
+      Canvas().SetState(start.pen);
+      f.DrawPenWidth = start.drawPenWidth, f.SavedPenColor = start.savedPenColor;
+      f.FirstPointPixelX = f.MouseX = 250 + 3 * step, f.FirstPointPixelY = f.MouseY = 300;
+      TCanvas::FastRaster = fast;
+      if (move) f.MseMovedfunc(x, y);
+      else Repaint();
+      TCanvas::FastRaster = true;
+      return Now();
+    };
+    const Outcome plain = redraw(false);
+    const Outcome fast = redraw(true);
+    patched += draw::LastObjectsLayerUpdate() == draw::ObjectsLayer::Update::Patched;
+    ASSERT_TRUE(fast == plain) << (move ? "after a mouse move" : "after a repaint");
+  }
+  EXPECT_GT(patched, 30) << "most edits redraw only the boxes they touch";
+  f.drawline = f.oriset = 0;
+  f.GridVisible = 0, f.ShowRoutArrow = 0;
+}
 
 struct MoveCase {
   const char* name;
