@@ -3,6 +3,7 @@
 // geometry is the pure offset engine's (cam/core/contour_offset.*).
 #include "app/Nembrix1.h"
 #include "cam/core/contour_offset.h"
+#include "cam/offset_settings.h"
 #include "commands/Form_Pocket.h"
 #include "model/ComputeClass.h"
 #include "model/DrawObjectClass.h"
@@ -43,18 +44,6 @@ void warnRefusal(F& f, int32_t type) {
   }
 }
 
-offset::OffsetSettings settingsOf(const F& f) {
-  offset::OffsetSettings s;
-  s.DrillDiameter = f.DrillDiameter;
-  s.UnitsPerCm = Converter.UnitsPerCm;
-  s.DepthOfCut = f.DepthOfCut;
-  s.KeepOutOn = f.KeepOutOn != 0;
-  s.Tolerances.Range = f.IntersectionRangeTolerance;
-  s.Tolerances.ArcDiscriminant = f.ArcDiscriminantTolerance;
-  s.Tolerances.ParabolaDiscriminant = f.ParabolaDiscriminantTolerance;
-  return s;
-}
-
 void drawInRed(F& f, int32_t i) {
   if (i < 0 || i >= f.objnum || i >= Capacity) return;
   f.Canvas()->Pen.Color = draw::NormalRed();
@@ -72,6 +61,18 @@ void removeSource(F& f, int32_t i) {
 }
 
 }  // namespace
+
+offset::OffsetSettings offset::SettingsOf(const TForm_Nembrix& f) {
+  OffsetSettings s;
+  s.DrillDiameter = f.DrillDiameter;
+  s.UnitsPerCm = Converter.UnitsPerCm;
+  s.DepthOfCut = f.DepthOfCut;
+  s.KeepOutOn = f.KeepOutOn != 0;
+  s.Tolerances.Range = f.IntersectionRangeTolerance;
+  s.Tolerances.ArcDiscriminant = f.ArcDiscriminantTolerance;
+  s.Tolerances.ParabolaDiscriminant = f.ParabolaDiscriminantTolerance;
+  return s;
+}
 
 void TForm_Nembrix::AutoContOffsetClick(TObject*) {
   TRACE("TForm_Nembrix::AutoContOffsetClick");
@@ -100,7 +101,7 @@ void TForm_Nembrix::offsetautosegmentfunc(double clickX, double clickY, int32_t 
   if (objectIndex < 0 || objectIndex >= objnum || objectIndex >= Capacity) return;
   warnRefusal(*this, std::as_const(ObjectArray)[objectIndex].Type);
   const offset::OffsetResult r = offset::OffsetObject(ObjectArray, objnum, objectIndex, clickX, clickY,
-                                                      restartOnSideChange, settingsOf(*this), *this);
+                                                      restartOnSideChange, offset::SettingsOf(*this), *this);
   switch (r.Outcome) {
     case offset::OffsetOutcome::BadIndex:
       return;
