@@ -8,6 +8,19 @@
 
 namespace nembrix::testing {
 
+// The machine settings of a plain milling program: no line numbers, feeds in
+// blocks of their own, Z from 0.5 cm of clearance, one pass of 0.4 cm in a
+// quarter inch of material.
+inline void UsePlainMilling(TForm_Nembrix& f) {
+  f.IssueLineNumbers = 0, f.ShortGCodeStyle = 0, f.IssueG61G64 = 0, f.IssueFeedRate = 1, f.FeedOnSameLine = 0;
+  f.InvertXY = 0, f.ZOriginAtSurface = 0, f.Clearance = 0.5, f.FirstRoutLocation = 3, f.SpindleRpm = 12000;
+  f.ContinuousRoutingTolerance = 0.5, f.HoldZDistance = 0.15875, f.PeckDrilling = 0;
+  f.FinishDepthOfCut = 0.4, f.DepthOfSingleCutFinish = 0.4, f.DepthOfSingleCut = 1.0;
+  f.MaterialSingleCutDepths[3] = 0.4;
+  CurrentDesignAttributes.MaterialType = 4;
+  CurrentDesignAttributes.MaterialThickness = 0.635;
+}
+
 class RoutedExportTest : public EngineTest {
  protected:
   void SetUp() override {
@@ -17,13 +30,7 @@ class RoutedExportTest : public EngineTest {
     TForm_Nembrix& f = Main();
     f.Canvas()->SetSize(1000, 700);
     f.LongRoutWarningShown = 1;
-    f.IssueLineNumbers = 0, f.ShortGCodeStyle = 0, f.IssueG61G64 = 0, f.IssueFeedRate = 1, f.FeedOnSameLine = 0;
-    f.InvertXY = 0, f.ZOriginAtSurface = 0, f.Clearance = 0.5, f.FirstRoutLocation = 3, f.SpindleRpm = 12000;
-    f.ContinuousRoutingTolerance = 0.5, f.HoldZDistance = 0.15875, f.PeckDrilling = 0;
-    f.FinishDepthOfCut = 0.4, f.DepthOfSingleCutFinish = 0.4, f.DepthOfSingleCut = 1.0;
-    f.MaterialSingleCutDepths[3] = 0.4;
-    CurrentDesignAttributes.MaterialType = 4;
-    CurrentDesignAttributes.MaterialThickness = 0.635;
+    UsePlainMilling(f);
   }
   void TearDown() override {
     Main().varinitnewcadobjects();

@@ -7,6 +7,7 @@
 #include "model/convcl.h"
 #include "settings/DesignAttributes.h"
 #include "tests/cam/cam_records.h"
+#include "tests/cam/export_fixture.h"
 #include "tests/support/harness.h"
 
 namespace nembrix::testing {
@@ -27,14 +28,8 @@ class ExportTest : public NembrixTest {
     UsePlainMetricView();
     TForm_Nembrix& f = Main();
     // The settings of the worked example: one pass of 0.4 cm, feeds in blocks.
-    f.IssueLineNumbers = 0, f.ShortGCodeStyle = 0, f.IssueG61G64 = 0, f.IssueFeedRate = 1, f.FeedOnSameLine = 0;
+    UsePlainMilling(f);
     f.RapidMoveRate = 100, f.CuttingMoveRate = 50, f.DownCutRate = 20;
-    f.InvertXY = 0, f.ZOriginAtSurface = 0, f.Clearance = 0.5, f.FirstRoutLocation = 3, f.SpindleRpm = 12000;
-    f.ContinuousRoutingTolerance = 0.5, f.HoldZDistance = 0.15875, f.PeckDrilling = 0;
-    f.FinishDepthOfCut = 0.4, f.DepthOfSingleCutFinish = 0.4, f.DepthOfSingleCut = 1.0;
-    f.MaterialSingleCutDepths[3] = 0.4;
-    CurrentDesignAttributes.MaterialType = 4;
-    CurrentDesignAttributes.MaterialThickness = 0.635;
     f.ThroughCutWarningShown = 0;
   }
   void TearDown() override {

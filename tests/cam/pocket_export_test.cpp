@@ -3,7 +3,6 @@
 // outside the pocket's outline less half a tool; a tab is cut to its depth.
 #include <cmath>
 
-#include "commands/Form_Pocket.h"
 #include "tests/cam/export_fixture.h"
 #include "tests/cam/gcode_replay.h"
 
@@ -14,28 +13,13 @@ class PocketExportTest : public RoutedExportTest {
  protected:
   void SetUp() override {
     RoutedExportTest::SetUp();
-    TForm_Pocket& w = *Form_Pocket;
-    w.Hide();
-    w.CircPockRng->SetChecked(false);
-    w.Automatic->SetChecked(false);
-    w.CircPocketSize = -1.0, w.ContourPocketSize = 1.0, w.TabWidth = 0.3175, w.TabDepth = 0.2;
+    ResetPocketWindow();
     Main().DrillDiameter = 0.3175;
     Main().DepthOfCut = 0.4;
   }
   void TearDown() override {
-    Form_Pocket->Hide();
-    if (Main().winchk) Main().Segment1->Click();
+    LeavePocketWindow();
     RoutedExportTest::TearDown();
-  }
-  // The page's tool armed by the Pocket Wizard's Create, with a circular size.
-  static void Create(int page, const char* size = nullptr) {
-    Main().Pocket1->Click();
-    Form_Pocket->PageControl1->SetActivePageIndex(page);
-    if (size) {
-      Form_Pocket->CircPockRng->SetChecked(true);
-      Form_Pocket->CircPocketSizeEdit->SetText(size);
-    }
-    Form_Pocket->CreateButton->Click();
   }
   // Replays the exported program; every cutting move must start and end
   // where `inside` (cm) says, and follow the rout.
@@ -60,7 +44,7 @@ constexpr double kTool = 0.3175, kSlack = 1e-3;
 // A circle of radius 5 cm at (15, 15) cm, pocketed 2 cm wide from inside.
 TEST_F(PocketExportTest, CircularPocketCutsInsideTheCircle) {
   Add(ObjectType::Circle, 300, 300, 400, 300);
-  Create(TForm_Pocket::CircularPage, "2");
+  CreateFromPocketWindow(TForm_Pocket::CircularPage, "2");
   clickAt(397, 300);
   ASSERT_EQ(Main().tracecnt, 12);
   ExpectCutsInside([](double x, double y) {
@@ -75,7 +59,7 @@ TEST_F(PocketExportTest, ContourPocketCutsInsideTheRectangle) {
   AddLine(300, 100, 300, 250);
   AddLine(300, 250, 100, 250);
   AddLine(100, 250, 100, 100);
-  Create(TForm_Pocket::ContourPage);
+  CreateFromPocketWindow(TForm_Pocket::ContourPage);
   clickAt(120, 102);
   ASSERT_GT(Main().tracecnt, 8);
   ExpectCutsInside([](double x, double y) {
@@ -87,7 +71,7 @@ TEST_F(PocketExportTest, ContourPocketCutsInsideTheRectangle) {
 // A zig-zag window from (5, 5) to (15, 8) cm.
 TEST_F(PocketExportTest, ZigZagCutsInsideTheWindow) {
   Main().Window1->Click();
-  Create(TForm_Pocket::ZigZagPage);
+  CreateFromPocketWindow(TForm_Pocket::ZigZagPage);
   clickAt(100, 100);
   clickAt(300, 160);
   ASSERT_GT(Main().tracecnt, 100);
@@ -104,7 +88,7 @@ TEST_F(PocketExportTest, TabIsCutToItsDepth) {
   ObjectArray[line].DrillDiameter = kTool;
   ObjectArray[line].Depth = 0.6;
   Route(line);
-  Create(TForm_Pocket::TabPage);
+  CreateFromPocketWindow(TForm_Pocket::TabPage);
   clickAt(250, 300);
   ASSERT_EQ(Main().tracecnt, 3);
   const std::string nc = ExportMilling();

@@ -20,17 +20,10 @@ class PocketWindowTest : public EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
-    TForm_Pocket& w = *Form_Pocket;
-    w.Hide();
-    w.CircPockRng->SetChecked(false);
-    w.Automatic->SetChecked(false);
-    w.PageControl1->SetActivePageIndex(0);
-    w.CircPocketSize = -1.0, w.ContourPocketSize = 1.0, w.TabWidth = 0.3175, w.TabDepth = 0.2;
-    w.ContPocketSizeEdit->SetText("1");
+    ResetPocketWindow();
   }
   void TearDown() override {
-    Form_Pocket->Hide();
-    if (Main().winchk) Main().Segment1->Click();
+    LeavePocketWindow();
     EngineTest::TearDown();
   }
   // A page chosen by a person: the page control tells of the change.

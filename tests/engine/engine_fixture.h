@@ -99,6 +99,36 @@ class EngineTest : public NembrixTest {
     for (auto s : on) m.*s = 1;
   }
 
+  // The Pocket Wizard hidden, at its first page, with its start values.
+  static void ResetPocketWindow() {
+    TForm_Pocket& w = *Form_Pocket;
+    w.Hide();
+    w.CircPockRng->SetChecked(false);
+    w.Automatic->SetChecked(false);
+    w.PageControl1->SetActivePageIndex(0);
+    w.CircPocketSize = -1.0, w.ContourPocketSize = 1.0, w.TabWidth = 0.3175, w.TabDepth = 0.2;
+    w.ContPocketSizeEdit->SetText("1");
+  }
+  // After a wizard tool's test: the window hidden, selection by object again.
+  static void LeavePocketWindow() {
+    Form_Pocket->Hide();
+    if (Main().winchk) Main().Segment1->Click();
+  }
+  // Wizard > Pocket | Tab, the page and what is typed on it, then Create: a
+  // circular size (the box checked only with one), a contour size, a tab width.
+  static void CreateFromPocketWindow(int page, const char* typed = nullptr) {
+    TForm_Pocket& w = *Form_Pocket;
+    Main().Pocket1->Click();
+    w.PageControl1->SetActivePageIndex(page);
+    if (page == TForm_Pocket::CircularPage) {
+      w.CircPockRng->SetChecked(typed != nullptr);
+      if (typed) w.CircPocketSizeEdit->SetText(typed);
+    }
+    if (page == TForm_Pocket::ContourPage && typed) w.ContPocketSizeEdit->SetText(typed);
+    if (page == TForm_Pocket::TabPage && typed) w.TabWidthEdit->SetText(typed);
+    w.CreateButton->Click();
+  }
+
   static std::string Tip() { return Main().StaticText4->Caption(); }
   static const std::string& Slot(int slot) { return AttributeObject.MessageTable[slot]; }
 

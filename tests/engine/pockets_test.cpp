@@ -5,6 +5,7 @@
 #include "engine/core/pockets.h"
 #include "model/ComputeClass.h"
 #include "model/DrawObjectClass.h"
+#include "tests/cam/cam_records.h"
 #include "tests/engine/engine_fixture.h"
 #include "texts/MessageSlots.h"
 
@@ -15,33 +16,17 @@ class PocketTest : public EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
-    TForm_Pocket& w = *Form_Pocket;
-    w.Hide();
-    w.CircPockRng->SetChecked(false);
-    w.Automatic->SetChecked(false);
-    w.CircPocketSize = -1.0, w.ContourPocketSize = 1.0, w.TabWidth = 0.3175, w.TabDepth = 0.2;
-    w.ContPocketSizeEdit->SetText("1");
+    ResetPocketWindow();
     Main().DrillDiameter = 0.3175;
     Main().DepthOfCut = 0.4;
   }
   void TearDown() override {
-    Form_Pocket->Hide();
-    if (Main().winchk) Main().Segment1->Click();
+    LeavePocketWindow();
     EngineTest::TearDown();
   }
-  // Wizard > Pocket | Tab, the page, its size when given, then Create.
-  static void Create(int page, const char* size = nullptr) {
-    TForm_Pocket& w = *Form_Pocket;
-    Main().Pocket1->Click();
-    w.PageControl1->SetActivePageIndex(page);
-    if (page == TForm_Pocket::CircularPage) {
-      w.CircPockRng->SetChecked(size != nullptr);
-      if (size) w.CircPocketSizeEdit->SetText(size);
-    }
-    if (page == TForm_Pocket::ContourPage && size) w.ContPocketSizeEdit->SetText(size);
-    if (page == TForm_Pocket::TabPage && size) w.TabWidthEdit->SetText(size);
-    w.CreateButton->Click();
-    ASSERT_FALSE(w.Visible());
+  static void Create(int page, const char* typed = nullptr) {
+    CreateFromPocketWindow(page, typed);
+    ASSERT_FALSE(Form_Pocket->Visible());
   }
   // The objects from `first` on are routed one after the other from rout
   // element `element` on, each as drawn or reversed.
@@ -208,6 +193,46 @@ TEST_F(PocketTest, ContourPocketInsideARectangle) {
     m.Undo2->Click();
     EXPECT_EQ(Current(), before);
   }
+}
+
+// A contour of lines and an arc: every pass is a closed chain of its own,
+// the arc's passes stay concentric, and each path takes the depth of the
+// object it follows, or the depth of cut for one kept out of routing.
+TEST_F(PocketTest, ContourPocketAroundLinesAndAnArc) {
+  TForm_Nembrix& m = Main();
+  m.DrillDiameter = 0.635;
+  // The arc from (300, 100) over (400, 200) to (300, 300) window pixels.
+  const int32_t cx = Units(300), cy = Units(200), radius = Units(100);
+  const DrawingObject arc = ArcRout(cx, cy, radius, 972000, 324000, 0.5);
+  const int32_t left = Units(100);
+  ObjectArray[m.objnum++] = LineRout(left, arc.Y1, arc.X1, arc.Y1, 0.5);
+  ObjectArray[m.objnum++] = arc;
+  ObjectArray[m.objnum++] = LineRout(arc.X2, arc.Y2, left, arc.Y2, 0.5);
+  ObjectArray[m.objnum++] = LineRout(left, arc.Y2, left, arc.Y1, -1.0);
+  Create(TForm_Pocket::ContourPage, "1");
+  clickAt(110, 103);
+  ASSERT_EQ(m.objnum, 16);
+  ASSERT_EQ(m.tracecnt, 12);
+  const int32_t insets[3] = {1800, 3600, 3869};
+  for (int pass = 0; pass < 3; ++pass) {
+    SCOPED_TRACE(pass);
+    const DrawingObject* e = &RoutArray[4 * pass];
+    for (int k = 0; k < 4; ++k) {
+      const DrawingObject& next = e[(k + 1) % 4];
+      EXPECT_TRUE(e[k].X2 == next.X1 && e[k].Y2 == next.Y1) << "element " << k << " runs on into the next";
+    }
+    EXPECT_EQ(e[0].Type, ObjectType::Line);
+    EXPECT_EQ(e[0].X1, left + insets[pass]);
+    EXPECT_EQ(e[0].Y1, arc.Y1 + insets[pass]);
+    EXPECT_EQ(e[1].Type, ObjectType::Circle);
+    EXPECT_EQ(e[1].X3, cx);
+    EXPECT_EQ(e[1].Y3, cy);
+    EXPECT_EQ(e[1].Radius, radius - insets[pass]);
+    EXPECT_DOUBLE_EQ(e[0].Depth, 0.5);
+    EXPECT_DOUBLE_EQ(e[1].Depth, 0.5);
+    EXPECT_DOUBLE_EQ(e[3].Depth, 0.4) << "the offset of the side kept out of routing";
+  }
+  EXPECT_EQ(ComputeObject.integritycheck(), 0);
 }
 
 // After a contour pocket the tool stays armed: the next click on another
