@@ -321,6 +321,33 @@ TEST_F(PocketTest, ZigZagRefusesAToolOfNoSize) {
   EXPECT_EQ(Tip(), "TIP : 'click to place FIRST point of ZIG-ZAG POCKET WINDOW'");
 }
 
+// Near a full table the passes stop at the first that has no room, with the
+// table's message, and a zig-zag that does not fit is not begun.
+TEST_F(PocketTest, PassesStopWhereTheTableIsFull) {
+  TForm_Nembrix& m = Main();
+  Add(ObjectType::Circle, 300, 300, 400, 300);
+  m.objnum = Capacity - 2;
+  Create(TForm_Pocket::CircularPage, "2");
+  Ui().ExpectMessageBox(IDOK, TableFullText);
+  clickAt(397, 300);
+  ASSERT_EQ(m.objnum, Capacity);
+  EXPECT_EQ(ObjectArray[Capacity - 1].Radius, 28346 - 1800);
+  EXPECT_EQ(m.tracecnt, 2);
+  EXPECT_EQ(ComputeObject.integritycheck(), 0);
+
+  m.objnum = Capacity - 100;
+  m.tracecnt = 0;
+  for (int32_t i = 0; i < Capacity; ++i) InRoutFlags[i] = 0;
+  m.Window1->Click();
+  Create(TForm_Pocket::ZigZagPage);
+  clickAt(100, 100);
+  Ui().ExpectMessageBox(IDOK, TableFullText);
+  clickAt(300, 160);
+  EXPECT_EQ(m.objnum, Capacity - 100);
+  EXPECT_EQ(ObjectArray[Capacity - 100].Type, 0) << "nothing appended past the count";
+  m.objnum = 0;
+}
+
 class TabTest : public PocketTest {
  protected:
   // A routed line from (100, 300) to (400, 300) between two other routed lines.
