@@ -60,9 +60,7 @@ void TForm_Nembrix::MveCopyObjfunc(int32_t X, int32_t Y) {
 // cursor's angle since the last step.
 void TForm_Nembrix::MveRotateObjfunc(int32_t X, int32_t Y) {
   cursorToTarget(*this, X, Y);
-  Canvas()->Pen.Width = 1;
-  for (int32_t i = 0; i < objnum && i < Capacity; ++i)
-    if (SelectedFlags[i]) selection::WipeObject(*this, std::as_const(ObjectArray)[i]);
+  placement::WipeSelected(*this);
   const double angle = placement::CursorAngle(double(TargetPointX) - BasePointX, double(TargetPointY) - BasePointY,
                                               3.141592653589793);
   const double turn = angle - CopyReferenceX;

@@ -4,10 +4,13 @@
 
 #include <cmath>
 #include <limits>
+#include <vector>
 
 #include "engine/selection_window.h"
 #include "model/ComputeClass.h"
+#include "model/DrawLayers.h"
 #include "model/DrawObjectClass.h"
+#include "model/DrawSupport.h"
 #include "model/Trace.h"
 #include "model/convcl.h"
 
@@ -216,10 +219,27 @@ void TranslateSelected(TForm_Nembrix& f, uint8_t* landed) {
   f.MoveBasePointY = f.TargetPointY;
 }
 
-void MoveSelected(TForm_Nembrix& f, uint8_t* landed) {
+void WipeSelected(TForm_Nembrix& f) {
   f.Canvas()->Pen.Width = 1;
+  if (!draw::LayersUsable()) {
+    for (int32_t i = 0; i < f.objnum && i < Capacity; ++i)
+      if (SelectedFlags[i]) selection::WipeObject(f, std::as_const(ObjectArray)[i]);
+    return;
+  }
+  // Every object is wiped with the same pen, so the pixels do not depend on
+  // the order: many are wiped on threads.
+  std::vector<int32_t> selected;
   for (int32_t i = 0; i < f.objnum && i < Capacity; ++i)
-    if (SelectedFlags[i]) selection::WipeObject(f, std::as_const(ObjectArray)[i]);
+    if (SelectedFlags[i]) selected.push_back(i);
+  const TColor back = f.pencolorfunc(&f, clBtnFace, 1);
+  draw::DrawOnThreads(selected, [back](int32_t i) {
+    draw::Target().Pen.Color = back;
+    DrawObject.ByType(std::as_const(ObjectArray)[i]);
+  });
+}
+
+void MoveSelected(TForm_Nembrix& f, uint8_t* landed) {
+  WipeSelected(f);
   TranslateSelected(f, landed);
 }
 

@@ -30,6 +30,8 @@ void TranslateSelected(TForm_Nembrix& f, uint8_t* landed);
 // The same after wiping each selected object from the screen (width-1 pen in
 // the background colour).
 void MoveSelected(TForm_Nembrix& f, uint8_t* landed);
+// Every selected object drawn in the background colour with a one-pixel pen.
+void WipeSelected(TForm_Nembrix& f);
 // The merged part of the rout: the elements a merge put in front of the rout,
 // or those it appended behind it.
 void MergedRoutRange(const TForm_Nembrix& f, int32_t& first, int32_t& end);

@@ -125,6 +125,11 @@ ObjectsLayer::Update LastObjectsLayerUpdate();
 // core, up to eight); fewer are not worth starting threads for.
 extern int64_t ThreadedFrom;
 
+// Draws the objects in order with `one` (which draws object i on the drawing
+// target): on several threads when there are enough of them, with the pixels
+// and the pen, brush and window pen fields one thread would leave.
+void DrawOnThreads(const std::vector<int32_t>& order, const std::function<void(int32_t)>& one);
+
 // Whether the layers may stand in for drawing: the fast routines are on and
 // the view is the one of the last move, so nothing is to be erased.
 bool LayersUsable();

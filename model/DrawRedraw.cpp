@@ -107,20 +107,20 @@ std::vector<int32_t> unselectedOrder() {
   return order;
 }
 
-void drawObjects(DrawObjectClass& d, const int32_t* first, const int32_t* last) {
-  for (const int32_t* p = first; p != last; ++p) (d.*screenFunctionOf(std::as_const(ObjectArray)[*p].Type))(*p);
-}
+void drawObject(DrawObjectClass& d, int32_t i) { (d.*screenFunctionOf(std::as_const(ObjectArray)[i].Type))(i); }
 
-// The unselected passes drawn on several threads: the objects in drawing
-// order are cut into consecutive parts, each part drawn by its own thread on
-// a transparent layer of its own, and the layers laid over the canvas in
-// order. A pixel shows the last part that drew it, and in that part the last
-// object, as when one thread draws them all.
-void unselectedPassesOnThreads(DrawObjectClass& d, const std::vector<int32_t>& order) {
+}  // namespace
+
+// The objects drawn on several threads: the objects in drawing order are cut
+// into consecutive parts, each part drawn by its own thread on a transparent
+// layer of its own, and the layers laid over the canvas in order. A pixel
+// shows the last part that drew it, and in that part the last object, as when
+// one thread draws them all. The layers are kept for the next drawing.
+void draw::DrawOnThreads(const std::vector<int32_t>& order, const std::function<void(int32_t)>& one) {
   const unsigned cores = std::thread::hardware_concurrency();
   const int threads = int(std::min<size_t>({cores == 0 ? 1u : cores, 8u, order.size()}));
   if (threads <= 1 || int64_t(order.size()) < draw::ThreadedFrom) {
-    drawObjects(d, order.data(), order.data() + order.size());
+    for (int32_t i : order) one(i);
     return;
   }
   TForm_Nembrix& f = *Form_Nembrix;
@@ -132,30 +132,32 @@ void unselectedPassesOnThreads(DrawObjectClass& d, const std::vector<int32_t>& o
     TCanvas canvas;
     draw::DrawWorker worker;
     size_t from = 0, to = 0;
+    std::vector<TCanvas::Span> spans;
   };
-  std::vector<std::unique_ptr<Part>> parts;
+  static std::vector<std::unique_ptr<Part>> parts;
+  while (parts.size() < size_t(threads)) parts.push_back(std::make_unique<Part>());
   for (int t = 0; t < threads; ++t) {
-    auto part = std::make_unique<Part>();
+    Part& part = *parts[size_t(t)];
     // Every object drawn leaves a pen one pixel wide: the parts after the
     // first start from that, the first from the canvas's pen.
     TCanvas::DrawingState start = entry;
     if (t > 0) start.pen.Width = 1;
     start.penX = start.penY = kUnmoved;
     start.brush.Color = kUnsetBrush;  // a routed point sets the brush before it fills
-    part->canvas.SetState(start);
-    part->worker = draw::DrawWorker{&part->canvas, f.DrawPenWidth, f.SavedPenColor, false};
-    part->from = order.size() * size_t(t) / size_t(threads);
-    part->to = order.size() * size_t(t + 1) / size_t(threads);
-    parts.push_back(std::move(part));
+    part.canvas.SetState(start);
+    part.worker = draw::DrawWorker{&part.canvas, f.DrawPenWidth, f.SavedPenColor, false};
+    part.from = order.size() * size_t(t) / size_t(threads);
+    part.to = order.size() * size_t(t + 1) / size_t(threads);
   }
   const int width = target.Width(), height = target.Height();
-  auto run = [&d, &order, width, height](Part* part) {
+  auto run = [&one, &order, width, height](Part* part) {
     part->canvas.SetSize(width, height);
     QImage& image = part->canvas.Image();
     std::memset(image.bits(), 0, size_t(image.sizeInBytes()));  // transparent: nothing drawn
     draw::CurrentWorker = &part->worker;
-    drawObjects(d, order.data() + part->from, order.data() + part->to);
+    for (size_t k = part->from; k < part->to; ++k) one(order[k]);
     draw::CurrentWorker = nullptr;
+    part->spans = TCanvas::DrawnSpans(image);
   };
   std::vector<std::thread> helpers;
   for (int t = 1; t < threads; ++t) helpers.emplace_back(run, parts[size_t(t)].get());
@@ -163,16 +165,31 @@ void unselectedPassesOnThreads(DrawObjectClass& d, const std::vector<int32_t>& o
   for (std::thread& h : helpers) h.join();
 
   TCanvas::DrawingState after = entry;
-  for (const auto& part : parts) {
-    target.LayOver(part->canvas.Image(), nullptr, true);
-    const TCanvas::DrawingState s = part->canvas.State();
+  for (int t = 0; t < threads; ++t) {
+    const Part& part = *parts[size_t(t)];
+    target.LayOver(part.canvas.Image(), &part.spans, true);
+    const TCanvas::DrawingState s = part.canvas.State();
     after.pen = s.pen;
     if (s.brush.Color != kUnsetBrush) after.brush = s.brush;
     if (s.penX != kUnmoved || s.penY != kUnmoved) after.penX = s.penX, after.penY = s.penY;
-    if (part->worker.setSavedPenColor) f.SavedPenColor = part->worker.savedPenColor;
+    if (part.worker.setSavedPenColor) f.SavedPenColor = part.worker.savedPenColor;
   }
   target.SetState(after);
-  f.DrawPenWidth = parts.back()->worker.drawPenWidth;
+  f.DrawPenWidth = parts[size_t(threads - 1)]->worker.drawPenWidth;
+}
+
+namespace {
+
+// The selected objects, drawn over the others, on threads.
+void selectedPassOnThreads(DrawObjectClass& d) {
+  std::vector<int32_t> order;
+  const int32_t n = objectCount();
+  for (int32_t i = 0; i < n; ++i) {
+    if (DrawPending[i] != 1 || !SelectedFlags[i]) continue;
+    if (screenFunctionOf(std::as_const(ObjectArray)[i].Type)) order.push_back(i);
+    DrawPending[i] = 0;
+  }
+  draw::DrawOnThreads(order, [&d](int32_t i) { drawObject(d, i); });
 }
 
 void overlays(DrawObjectClass& d, bool withArrows, bool withGrid, int32_t gridSpacing) {
@@ -252,12 +269,10 @@ void DrawObjectClass::AllObjectsUnderOverlays(bool withArrows, bool withGrid, in
   UnselectedLayer.Draw(c, draw::UnselectedObjectsKey(),
                        draw::ObjectsLayer::Drawing{unselectedOrder,
                                                    [this](const std::vector<int32_t>& order) {
-                                                     unselectedPassesOnThreads(*this, order);
+                                                     draw::DrawOnThreads(order, [this](int32_t i) { drawObject(*this, i); });
                                                    },
-                                                   [this](int32_t i) {
-                                                     (this->*screenFunctionOf(std::as_const(ObjectArray)[i].Type))(i);
-                                                   }});
-  selectedPass(*this);
+                                                   [this](int32_t i) { drawObject(*this, i); }});
+  selectedPassOnThreads(*this);
   OverlayLayer.Draw(c, draw::OverlaysKey(withArrows, withGrid, gridSpacing),
                     [&] { overlays(*this, withArrows, withGrid, gridSpacing); });
   // As the passes leave them: every object up to the count drawn.
