@@ -20,14 +20,14 @@ void TakeFirst(TForm_Nembrix& f, int32_t X, int32_t Y, const char* secondTip) {
   f.StaticText4->SetCaption(secondTip);
 }
 
-shapes::Box TakeSecond(TForm_Nembrix& f, int32_t X, int32_t Y, const char* firstTip) {
+std::optional<shapes::Box> TakeSecond(TForm_Nembrix& f, int32_t X, int32_t Y, const char* firstTip) {
   const snap::Point p = snap::WizardToolPoint(f, X, Y);
-  // The first step made sure the held record exists.
-  DrawingObject& held = ObjectArray[f.objnum < Capacity ? f.objnum : Capacity - 1];
-  held.X2 = p.x;
-  held.Y2 = p.y;
   f.ToolFirstStepDone = 0;
   f.StaticText4->SetCaption(firstTip);
+  if (!f.roomForRecords(1, 0)) return std::nullopt;
+  DrawingObject& held = ObjectArray[f.objnum];
+  held.X2 = p.x;
+  held.Y2 = p.y;
   return shapes::Ordered(held.X1, held.Y1, held.X2, held.Y2);
 }
 

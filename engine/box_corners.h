@@ -3,6 +3,7 @@
 // the box and puts the tool back at its first step.
 #pragma once
 #include <cstdint>
+#include <optional>
 
 #include "engine/core/box_shapes.h"
 
@@ -16,8 +17,9 @@ namespace corners {
 void TakeFirst(TForm_Nembrix& f, int32_t X, int32_t Y, const char* secondTip);
 
 // The second corner: taken likewise, and the tool is back at its first step
-// with `firstTip`, made or not. Returns the box of the two corners.
-shapes::Box TakeSecond(TForm_Nembrix& f, int32_t X, int32_t Y, const char* firstTip);
+// with `firstTip`, made or not. Returns the box of the two corners; none when
+// the table filled up since the first corner (said in a message box).
+std::optional<shapes::Box> TakeSecond(TForm_Nembrix& f, int32_t X, int32_t Y, const char* firstTip);
 
 // Appends a line of the current drill and depth and draws it.
 void AppendLine(TForm_Nembrix& f, const shapes::Segment& s);

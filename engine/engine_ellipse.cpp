@@ -33,7 +33,9 @@ TForm_Nembrix::ClickFlow TForm_Nembrix::ellipseStep(int32_t& X, int32_t& Y) {
     corners::TakeFirst(*this, X, Y, kSecondTip);
     return ClickFlow::Go;
   }
-  const shapes::Box box = corners::TakeSecond(*this, X, Y, wizard::ArmingTip(wizard::Ellipse));
+  const std::optional<shapes::Box> taken = corners::TakeSecond(*this, X, Y, wizard::ArmingTip(wizard::Ellipse));
+  if (!taken) return ClickFlow::Go;
+  const shapes::Box& box = *taken;
   if (int64_t(box.xmax) - box.xmin <= kMinimumSide || int64_t(box.ymax) - box.ymin <= kMinimumSide) {
     refuse(kTooCloseText);
     return ClickFlow::Go;

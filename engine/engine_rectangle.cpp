@@ -22,7 +22,9 @@ TForm_Nembrix::ClickFlow TForm_Nembrix::rectangleStep(int32_t& X, int32_t& Y) {
     corners::TakeFirst(*this, X, Y, kSecondTip);
     return ClickFlow::Go;
   }
-  const shapes::Box box = corners::TakeSecond(*this, X, Y, wizard::ArmingTip(wizard::Rectangle));
+  const std::optional<shapes::Box> taken = corners::TakeSecond(*this, X, Y, wizard::ArmingTip(wizard::Rectangle));
+  if (!taken) return ClickFlow::Go;
+  const shapes::Box& box = *taken;
   if (box.xmin == box.xmax || box.ymin == box.ymax) {
     ShowMessage(kCoincideText);
     FocusReturnRequest = 1;

@@ -134,6 +134,23 @@ TEST_F(BoxTools, RectangleOnOneLineIsRefused) {
   }
 }
 
+// The table filled up between the two corners: the second click says so and
+// changes nothing, the last object included; the tool is back at its first corner.
+TEST_F(BoxTools, TableFilledBetweenTheCornersChangesNothing) {
+  TForm_Nembrix& m = Main();
+  m.SquareRectangle1->Click();
+  clickAt(100, 100);
+  m.objnum = Capacity;
+  const DrawingObject last = ObjectArray[Capacity - 1];
+  Ui().ExpectMessageBox(IDOK, TableFullText);
+  clickAt(300, 250);
+  EXPECT_EQ(m.objnum, Capacity);
+  EXPECT_TRUE(ObjectArray[Capacity - 1] == last);
+  EXPECT_EQ(m.ToolFirstStepDone, 0);
+  EXPECT_EQ(Tip(), kRectFirstTip);
+  m.objnum = 0;
+}
+
 // With object snap on, the corners are the snapped points; with Keep Out on the
 // lines are kept out of routing. Saved and opened again, the rectangle is the same.
 TEST_F(BoxTools, SnappedRectangleKeptOutSurvivesSaveAndOpen) {
