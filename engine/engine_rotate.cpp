@@ -6,7 +6,9 @@
 #include "commands/Form_InputParameter.h"
 #include "engine/placement.h"
 #include "engine/selection_window.h"
+#include "engine/transform_images.h"
 #include "model/ComputeClass.h"
+#include "model/DrawSupport.h"
 #include "model/DrawObjectClass.h"
 #include "model/NembrixAttributeClass.h"
 #include "model/Trace.h"
@@ -65,8 +67,8 @@ void freshCopies(F& f) {
     if (MarkedFlags[m]) ObjectArray[s + k++] = std::as_const(ObjectArray)[m];
 }
 
-// Which picked objects a rotation removes; a copy of the marks, since the
-// removal moves the marks themselves.
+// Which picked objects a rotation or mirror removes; a copy of the marks,
+// since the removal moves the marks themselves.
 uint8_t RemoveMarks[Capacity];
 
 // The rotation of the working copies by the typed angle about the clicked
@@ -119,6 +121,45 @@ void rotate(F& f) {
   c.Pen.Color = f.pencolorfunc(&f, clBtnFace, 1);
   DrawObject.Marking(f.Marker1X, f.Marker1Y);
   f.Marker1X = -1.0;
+}
+
+// The mirror image of every selected object about the clicked line. A line of
+// no length, images outside the coordinates a drawing holds, or too many
+// images for the table are refused before anything changes, and the pick
+// waits for another line. With Duplicate off only the objects whose image was
+// made are removed.
+bool mirror(F& f) {
+  const int32_t li = f.NearestObjectIndex;
+  if (li < 0 || li >= inUse(f)) return false;
+  const DrawingObject line = std::as_const(ObjectArray)[li];
+  if (line.X1 == line.X2 && line.Y1 == line.Y2) {
+    Application->MessageBox(MirrorLineTooShortText, text(CircleWarningCaption), MB_OK);
+    FocusReturnRequest = 1;
+    return false;
+  }
+  const int32_t n = inUse(f);
+  if (!f.winchk) {
+    std::memset(SelectedFlags, 0, size_t(n));
+    if (f.RotateObjectIndex >= 0 && f.RotateObjectIndex < n) SelectedFlags[f.RotateObjectIndex] = 1;
+  }
+  if (!transform::AllReflectedFit(f, SelectedFlags, line)) {
+    transform::SayOutOfRange();
+    return false;
+  }
+  if (!f.roomForRecords(transform::CountTransformable(f, SelectedFlags), 0)) return false;
+  f.mirrorsegsel = 0;
+  tip(f, f.winchk ? TipMirrorWindowNext : TipMirrorObjectNext);
+  std::memset(LastEditFlags, 0, sizeof LastEditFlags);
+  std::memset(UndoLastEditFlags, 0, sizeof UndoLastEditFlags);
+  std::memset(RemoveMarks, 0, size_t(n));
+  for (int32_t i = 0; i < n; ++i)
+    if (SelectedFlags[i] && transformable(std::as_const(ObjectArray)[i].Type))
+      RemoveMarks[i] = transform::AppendMirrored(f, i, line) ? 1 : 0;
+  for (int32_t i = 0; i < n; ++i)
+    if (SelectedFlags[i]) selection::WipeObject(f, std::as_const(ObjectArray)[i]);
+  if (!f.DuplicateOn) transform::RemoveSources(f, RemoveMarks, n);
+  f.Canvas()->Pen.Color = draw::NormalRed();
+  return true;
 }
 
 }  // namespace
@@ -182,13 +223,16 @@ TForm_Nembrix::ClickFlow TForm_Nembrix::mirrorWindowStep(int32_t&, int32_t&) {
   return ClickFlow::Go;
 }
 
-// Completes the rotation; mirroring about the clicked line comes later.
+// Completes the rotation, or the mirror about the clicked line.
 TForm_Nembrix::ClickFlow TForm_Nembrix::mirrorSupportStep(int32_t&, int32_t&) {
   TRACE("TForm_Nembrix::mirrorSupportStep");
-  if (!rotateseg) return ClickFlow::Go;
-  // The click must give the centre (typed angle) or the angle (by mouse).
-  if (!RotationCentreTaken) return ClickFlow::Go;
-  rotate(*this);
+  if (rotateseg) {
+    // The click must give the centre (typed angle) or the angle (by mouse).
+    if (!RotationCentreTaken) return ClickFlow::Go;
+    rotate(*this);
+  } else if (!mirror(*this)) {
+    return ClickFlow::Go;
+  }
   inputrotenter = drawline = oriset = copyseg = pasteseg = pt2set = 0;
   std::memset(SelectedFlags, 0, size_t(inUse(*this)));
   std::memset(MarkedFlags, 0, size_t(inUse(*this)));

@@ -43,6 +43,7 @@ enum MessageSlot : int {
   TipRoutWindowSecondPoint = 70,
   TipScaleWindowSecondPoint = 71,
   TipEraseWindowFirstPoint = 72,
+  TipScaleWindowNext = 74,
   TipCopyBasePointObjects = 76,
   TipCopyWindowAfterPaste = 77,
   TipZoomWindowSecondPoint = 79,
@@ -196,7 +197,10 @@ enum MessageSlot : int {
   PlasticNoteLine1 = 398,  // and the two lines after it
   FileExistsOverwrite = 403,
   FileExistsCaption = 404,
+  TipProtrudeFirstObject = 405,
+  TipProtrudeNextObject = 406,
   TipProtrusionFocus = 407,
+  TipProtrudeWindowFirstPoint = 408,
   TipProtrudeWindowSecondPoint = 409,
   CapacityPast90 = 413,
   CapacityPast95 = 414,
@@ -294,6 +298,13 @@ inline std::string UnroutedObjectsText(int count) {
 // Said when a builder would append past the capacity of its table.
 inline constexpr const char* TableFullText =
     "The drawing is full: it holds 100000 objects, the most it can hold. Nothing was added.";
+// Said when a mirror, scale, protrusion or repeat would put a point outside
+// the coordinates a drawing can hold.
+inline constexpr const char* TransformOutOfRangeText =
+    "The result would lie outside the coordinates a drawing can hold. Nothing was changed.";
+// Said when the line clicked for a mirror has no length.
+inline constexpr const char* MirrorLineTooShortText =
+    "The mirror line is shorter than one machine unit. Click on a longer line.";
 // Said when a merged file or a library piece would not fit into the tables.
 inline constexpr const char* MergeTooLargeText =
     "The drawing cannot take this file: it would hold more than 100000 objects or 100000 rout elements, the most "

@@ -6,57 +6,12 @@
 #include <string>
 
 #include "model/ComputeClass.h"
-#include "model/DrawObjectClass.h"
-#include "model/DrawSupport.h"
-#include "tests/engine/engine_fixture.h"
+#include "tests/engine/transform_fixture.h"
 
 namespace nembrix::testing {
 namespace {
 
-class RotateTest : public EngineTest {
- protected:
-  void SetUp() override {
-    EngineTest::SetUp();
-    Main().Canvas()->SetSize(1000, 700, draw::Background());
-  }
-  void TearDown() override {
-    if (!Main().DuplicateOn) Main().Duplicate1->Click();
-    Main().InputRotationOn = 1;
-    EngineTest::TearDown();
-  }
-  static void SetDuplicate(bool on) {
-    if (bool(Main().DuplicateOn) != on) Main().Duplicate1->Click();
-  }
-  // An arc of `radius` pixels about a centre from 0 to 90 degrees (clockwise
-  // on the screen).
-  static int32_t AddQuarterArc(int cx, int cy, int radius) {
-    const int32_t i = Add(ObjectType::Circle, cx, cy, cx + radius, cy);
-    DrawingObject& o = ObjectArray[i];
-    o.EndAngle = 90 * 3600;
-    o.X2 = o.X3, o.Y2 = o.Y3 + o.Radius;
-    return i;
-  }
-  static int32_t AddParabola(int x1, int y1, int xm, int ym, int x2, int y2) {
-    DrawObject.SpineUsing3Points(Units(x1), Units(y1), Units(xm), Units(ym), Units(x2), Units(y2), 1, 0);
-    return Main().objnum - 1;
-  }
-  // Picks by object, types the angle and clicks the centre.
-  static void RotateTyped(int pickX, int pickY, const std::string& angle, int centreX, int centreY) {
-    TForm_Nembrix& m = Main();
-    m.InputRotationOn = 1;
-    m.Segment1->Click();
-    m.Rotate1->Click();
-    clickAt(pickX, pickY);
-    EXPECT_EQ(Tip(),
-              "TIP : 'Enter rotation angle in degrees in Input Parameter Box [Clockwise +] [Counter Clockwise -]'");
-    EXPECT_EQ(Form_InputParameter->Label1->Caption(), "Angle(deg):");
-    Form_InputParameter->Edit_X1->SetText(angle);
-    Form_InputParameter->Butn_Continue->Click();
-    EXPECT_EQ(Tip(), "TIP : 'click to locate ORIGIN of ROTATION'");
-    clickAt(centreX, centreY);
-    EXPECT_EQ(Tip(), "TIP : 'click on OBJECT to ROTATE'");
-  }
-};
+using RotateTest = TransformTest;
 
 // A quarter turn typed: (x, y) about the centre C goes to (Cx - (y - Cy),
 // Cy + (x - Cx)), clockwise on the screen. A line and a full circle land
@@ -97,7 +52,9 @@ TEST_F(RotateTest, TypedQuarterTurnAboutAClickedCentre) {
       };
       ASSERT_EQ(m.objnum, duplicate ? 3 : 2);
       EXPECT_EQ(m.tracecnt, duplicate ? 2 : 1);
-      if (duplicate) EXPECT_EQ(ObjectArray[picked], original);
+      if (duplicate) {
+        EXPECT_EQ(ObjectArray[picked], original);
+      }
       const DrawingObject& r = ObjectArray[m.objnum - 1];
       EXPECT_EQ(InRoutFlags[m.objnum - 1], 0) << "the result is not routed";
       DrawingObject e = original;
