@@ -242,6 +242,7 @@ class TForm_Nembrix : public TForm, public NembrixFields {
   void EscKeyPress(TObject* sender, int& key, TShiftState shift);
   void EscKeyPressfunc(int& key);
   void RedoClkfunc();
+  void Redo1Click(TObject* sender);
   // ---- subsystem 4: command arming (commands/arming.cpp), undo (commands/undo.cpp)
   void DrawLineClickEvent(TObject* sender);
   void DrawArcClickEvent(TObject* sender);
