@@ -129,6 +129,17 @@ class EngineTest : public NembrixTest {
     w.CreateButton->Click();
   }
 
+  // Saves the drawing under `path`, starts a new one and opens it again.
+  static void SaveAndReopen(const std::string& path) {
+    TForm_Nembrix& m = Main();
+    Ui().ExpectSaveDialog(path);
+    m.Save1->Click();
+    m.New1->Click();
+    ASSERT_EQ(m.objnum, 0);
+    Ui().ExpectOpenDialog(path);
+    m.Open1->Click();
+  }
+
   static std::string Tip() { return Main().StaticText4->Caption(); }
   static const std::string& Slot(int slot) { return AttributeObject.MessageTable[slot]; }
 

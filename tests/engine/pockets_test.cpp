@@ -466,13 +466,7 @@ TEST_F(TabTest, PocketAndTabSavedAndReopened) {
   ASSERT_EQ(m.objnum, 12);
   ASSERT_EQ(m.tracecnt, 11);
   const Drawing made = Current();
-  const std::string path = dir.file("pocket.cad");
-  Ui().ExpectSaveDialog(path);
-  m.Save1->Click();
-  m.New1->Click();
-  ASSERT_EQ(m.objnum, 0);
-  Ui().ExpectOpenDialog(path);
-  m.Open1->Click();
+  SaveAndReopen(dir.file("pocket.cad"));
   const Drawing opened = Current();
   EXPECT_EQ(opened.objects, made.objects);
   EXPECT_EQ(opened.routs, made.routs);

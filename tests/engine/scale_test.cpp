@@ -78,13 +78,7 @@ TEST_F(ScaleTest, ImagesSurviveSaveAndOpen) {
   const std::vector<DrawingObject> images(&ObjectArray[0], &ObjectArray[0] + m.objnum);
 
   TempDir dir;
-  const std::string path = dir.file("images.cad");
-  Ui().ExpectSaveDialog(path);
-  m.Save1->Click();
-  m.New1->Click();
-  ASSERT_EQ(m.objnum, 0);
-  Ui().ExpectOpenDialog(path);
-  m.Open1->Click();
+  SaveAndReopen(dir.file("images.cad"));
   ASSERT_EQ(m.objnum, int32_t(images.size()));
   for (int32_t i = 0; i < m.objnum; ++i) {
     SCOPED_TRACE(i);
