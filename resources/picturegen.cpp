@@ -1,13 +1,18 @@
 // Draws the option-panel and dialog pictures and the program icon.
-// Usage: nembrix_picturegen <data folder>
+// Usage: nembrix_picturegen <data folder> <Hershey font folder>
 #include <QFont>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <functional>
+#include <string>
+#include <vector>
+
+#include "resources/hershey.h"
 
 namespace {
 const QColor kInk(0, 0, 128), kRed(220, 0, 0), kBack(240, 240, 240), kGreen(0, 128, 0);
@@ -153,15 +158,38 @@ void tabCutAway(QPainter& p) {
   label(p, QRect(164, 101, 50, 14), "depth", 10);
   label(p, QRect(16, 24, 224, 20), "side view along the rout", 10);
 }
+// A sample line of a stroke font as the text tool engraves it: each glyph's
+// strokes in red, set one after the other on a base line.
+void fontSample(QPainter& p, const std::vector<hershey::Glyph>& font, const char* text, double scale) {
+  if (font.size() < 95) return;
+  p.setPen(pen(kRed, 1));
+  double x = 6;
+  const double base = 34;
+  for (const char* c = text; *c; ++c) {
+    const hershey::Glyph& g = font[size_t(*c - 32)];
+    for (const auto& stroke : g.Strokes) {
+      QPolygonF line;
+      for (const hershey::Point& pt : stroke) line << QPointF(x + (pt.x - g.Left) * scale, base + (pt.y - 9) * scale);
+      p.drawPolyline(line);
+    }
+    x += (g.Right - g.Left) * scale;
+  }
+}
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc < 2) {
-    std::fprintf(stderr, "usage: nembrix_picturegen <folder>\n");
+  if (argc < 3) {
+    std::fprintf(stderr, "usage: nembrix_picturegen <folder> <Hershey font folder>\n");
     return 2;
   }
   QGuiApplication app(argc, argv);
   QString dir = QString::fromLocal8Bit(argv[1]);
+  static const std::vector<hershey::Glyph> outline = hershey::ReadFont(std::string(argv[2]) + "/futural.jhf");
+  static const std::vector<hershey::Glyph> verdana = hershey::ReadFont(std::string(argv[2]) + "/futuram.jhf");
+  if (outline.size() < 95 || verdana.size() < 95) {
+    std::fprintf(stderr, "nembrix_picturegen: cannot read the Hershey fonts in %s\n", argv[2]);
+    return 1;
+  }
   const Picture pictures[] = {
       {"inp_num.bmp", [](QPainter& p) { label(p, QRect(0, 0, 48, 32), "1.25", 12); }},
       {"inp_rot_line.bmp", [](QPainter& p) {
@@ -238,6 +266,22 @@ int main(int argc, char** argv) {
       {"pocket_zone3.bmp", [](QPainter& p) { zigZag(p, false); }, 128, 96},
       {"pocket_zone4.bmp", [](QPainter& p) { zigZag(p, true); }, 128, 96},
       {"tab_cutaway.bmp", [](QPainter& p) { tabCutAway(p); }, 256, 160},
+      {"outline_pic.bmp", [](QPainter& p) { fontSample(p, outline, "Outline Abc 123", 0.85); }, 256, 48},
+      {"verdana_pic.bmp", [](QPainter& p) { fontSample(p, verdana, "Verdana Abc 123", 0.8); }, 256, 48},
+      {"elecsymb_resistor.bmp", [](QPainter& p) {
+         p.setPen(pen(kInk)); p.drawPolyline(QPolygonF({{4, 36}, {16, 36}, {20, 28}, {28, 44}, {36, 28}, {44, 44},
+                                                        {52, 28}, {56, 36}, {68, 36}})); }, 72, 72},
+      {"elecsymb_battery.bmp", [](QPainter& p) {
+         p.setPen(pen(kInk)); p.drawLine(4, 36, 28, 36); p.drawLine(28, 20, 28, 52); p.drawLine(36, 28, 36, 44);
+         p.drawLine(44, 20, 44, 52); p.drawLine(52, 28, 52, 44); p.drawLine(52, 36, 68, 36); }, 72, 72},
+      {"hatch_solid1.bmp", [](QPainter& p) {
+         p.setPen(pen(kInk, 1)); p.drawRect(6, 6, 68, 68);
+         p.setPen(pen(kRed, 1)); for (int k = 12; k <= 132; k += 10) p.drawLine(std::max(6, k - 68), std::min(74, k),
+                                                                                std::min(74, k), std::max(6, k - 68)); },
+       80, 80},
+      {"hatch_solid2.bmp", [](QPainter& p) {
+         p.setPen(pen(kInk, 1)); p.drawRect(6, 6, 68, 68);
+         p.setPen(pen(kRed, 1)); for (int y = 12; y <= 68; y += 8) p.drawLine(6, y, 74, y); }, 80, 80},
       {"leadrefpic1.bmp", [](QPainter& p) {
          p.setPen(pen(kInk, 1)); p.drawLine(6, 26, 24, 8); p.drawLine(24, 8, 42, 8);
          p.setBrush(kInk); p.drawEllipse(4, 24, 4, 4); }},

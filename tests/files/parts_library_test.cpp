@@ -31,11 +31,15 @@ TEST_F(PartsLibraryTest, EachNotedFolderHoldsItsDrawings) {
   EXPECT_TRUE(std::filesystem::exists(Library() + "/electrical_symbol/battery.cad"));
 }
 
-// Every file verifies, and File > Open reads exactly its objects, none routed.
+// Every file of the four folders verifies, and File > Open reads exactly its
+// objects, none routed. (The letter files of the stroke fonts have a test of
+// their own.)
 TEST_F(PartsLibraryTest, EveryDrawingVerifiesAndOpens) {
   int files = 0;
   for (const auto& entry : std::filesystem::recursive_directory_iterator(Library())) {
     if (entry.path().extension() != ".cad") continue;
+    const std::string folder = entry.path().parent_path().filename().string();
+    if (folder == "Outline" || folder == "Verdana") continue;
     const std::string path = entry.path().string();
     SCOPED_TRACE(path);
     ++files;
