@@ -277,6 +277,13 @@ class TForm_Nembrix : public TForm, public NembrixFields {
   void MechSymbOnClickEvent(TObject* sender);
   void DraftingSymbOnClickEvent(TObject* sender);
   void DrawingTemplateOnClickEvent(TObject* sender);
+  // Wizard > Text shows the text window (commands/Form_Text.cpp); after the
+  // placement of a text of several letters the engine runs the letter loop.
+  void TextOnClickEvent(TObject* sender);
+  void TextCharacterFilesLoop();
+  // Wizard > Hatch and View > 3D Rendering, both laid out invisible.
+  void HatchOnClickEvent(TObject* sender);
+  void N3DRendering1Click(TObject* sender);
   // Arms the wizard tool `kind` under offsetauto and writes its tip; with
   // `byWindow` the next click starts a window (copyseg, drawline, oriset set)
   // instead of leaving drawing mode.

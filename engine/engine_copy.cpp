@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "app/Nembrix1.h"
+#include "commands/Form_Text.h"
 #include "engine/placement.h"
 #include "engine/selection_window.h"
 #include "model/ComputeClass.h"
@@ -188,6 +189,7 @@ TForm_Nembrix::ClickFlow TForm_Nembrix::pasteMergeStep(int32_t&, int32_t&) {
   int32_t first = 0, end = 0;
   placement::MergedRoutRange(*this, first, end);
   for (int32_t r = first; r < end; ++r) placement::TranslateRout(*this, r, dx, dy);
+  if (Form_Text && Form_Text->MultiLetterPending) TextCharacterFilesLoop();
   std::memset(SelectedFlags, 0, size_t(inUse(*this)));
   DrawObject.Undo();
   fullRepaint();

@@ -1,8 +1,11 @@
 // A drawing routed by Machine > Rout Automatically and exported for milling:
 // the G-code cuts along every drawn object, each at its depth, in the order
 // and direction the rout gives.
+#include <algorithm>
+#include <cmath>
 #include <set>
 
+#include "commands/Form_Text.h"
 #include "engine/core/rout_chain.h"
 #include "tests/cam/cam_records.h"
 #include "tests/cam/export_fixture.h"
@@ -47,6 +50,60 @@ TEST_F(RoutedExportTest, AutomaticRoutsExportCutsAlongEveryObject) {
   const ReplayResult replay = ReplayProgram(nc, false, Main().InvertXY);
   ASSERT_EQ(replay.error, "");
   EXPECT_EQ(CheckCuts(replay, e), "") << nc;
+}
+
+// A line of text from the text window, placed by two clicks, routed and
+// exported: every cut follows a rout element of a letter, and the whole
+// program cuts inside the text's bounding box.
+TEST_F(RoutedExportTest, InsertedTextExportsCutsInsideItsBox) {
+  Main().Text1->Click();
+  Form_Text->Edit1->SetText("AB");
+  Form_Text->InsertButton->Click();
+  clickAt(400, 400);
+  clickAt(500, 460);
+  const int32_t drawn = Main().objnum;
+  ASSERT_GT(drawn, 6);
+  int32_t minX = INT32_MAX, maxX = INT32_MIN, minY = INT32_MAX, maxY = INT32_MIN;
+  for (int32_t i = 0; i < drawn; ++i) {
+    const DrawingObject& o = ObjectArray[i];
+    minX = std::min({minX, o.X1, o.X2}), maxX = std::max({maxX, o.X1, o.X2});
+    minY = std::min({minY, o.Y1, o.Y2}), maxY = std::max({maxY, o.Y1, o.Y2});
+  }
+
+  // A click on the first stroke of the "A" starts the rout.
+  Main().Rout1->Click();
+  const DrawingObject& stroke = ObjectArray[0];
+  clickAt(int(std::lround((stroke.X1 + stroke.X2) / 2 * Converter.PixelsPerUnit)),
+          int(std::lround((stroke.Y1 + stroke.Y2) / 2 * Converter.PixelsPerUnit)));
+  ASSERT_EQ(Main().tracecnt, drawn);
+  const std::string script = dir.file("text.rs"), program = dir.file("text.nc");
+  Ui().ExpectMessageBox(IDOK, "Prior to creating");
+  Ui().ExpectSaveDialog(script);
+  Ui().ExpectSaveDialog(program);
+  Main().Export1Click(nullptr);
+  ASSERT_TRUE(Ui().AllAnswered());
+
+  RoutExpectation e;
+  e.routs = std::span<const DrawingObject>(RoutArray.Data(), size_t(Main().tracecnt));
+  e.holdUnits = Main().HoldZDistance * 14400 / 2.54;
+  e.surfaceZ = -Main().Clearance;
+  const std::string nc = readFile(program);
+  const ReplayResult replay = ReplayProgram(nc, false, Main().InvertXY);
+  ASSERT_EQ(replay.error, "");
+  EXPECT_EQ(CheckCuts(replay, e), "") << nc;
+  const double cm = e.cmPerUnit, tolerance = 0.0001;
+  int cuts = 0;
+  for (const ToolMove& m : replay.moves) {
+    if (m.kind == ToolMove::Rapid) continue;
+    ++cuts;
+    for (const auto& [x, y] : {std::pair{m.x0, m.y0}, std::pair{m.x1, m.y1}}) {
+      EXPECT_GE(x, minX * cm - tolerance);
+      EXPECT_LE(x, maxX * cm + tolerance);
+      EXPECT_GE(y, minY * cm - tolerance);
+      EXPECT_LE(y, maxY * cm + tolerance);
+    }
+  }
+  EXPECT_GE(cuts, drawn);
 }
 
 }  // namespace
