@@ -76,18 +76,8 @@ TEST_F(RoutedExportTest, InsertedTextExportsCutsInsideItsBox) {
   clickAt(int(std::lround((stroke.X1 + stroke.X2) / 2 * Converter.PixelsPerUnit)),
           int(std::lround((stroke.Y1 + stroke.Y2) / 2 * Converter.PixelsPerUnit)));
   ASSERT_EQ(Main().tracecnt, drawn);
-  const std::string script = dir.file("text.rs"), program = dir.file("text.nc");
-  Ui().ExpectMessageBox(IDOK, "Prior to creating");
-  Ui().ExpectSaveDialog(script);
-  Ui().ExpectSaveDialog(program);
-  Main().Export1Click(nullptr);
-  ASSERT_TRUE(Ui().AllAnswered());
-
-  RoutExpectation e;
-  e.routs = std::span<const DrawingObject>(RoutArray.Data(), size_t(Main().tracecnt));
-  e.holdUnits = Main().HoldZDistance * 14400 / 2.54;
-  e.surfaceZ = -Main().Clearance;
-  const std::string nc = readFile(program);
+  const std::string nc = ExportMilling();
+  const RoutExpectation e = CurrentRout();
   const ReplayResult replay = ReplayProgram(nc, false, Main().InvertXY);
   ASSERT_EQ(replay.error, "");
   EXPECT_EQ(CheckCuts(replay, e), "") << nc;
