@@ -284,6 +284,8 @@ class TForm_Nembrix : public TForm, public NembrixFields {
   // Wizard > Hatch and View > 3D Rendering, both laid out invisible.
   void HatchOnClickEvent(TObject* sender);
   void N3DRendering1Click(TObject* sender);
+  // Wizard > Leader: fills and shows the leader window (commands/Form_Leader.cpp).
+  void LeaderOnClickEvent(TObject* sender);
   // Arms the wizard tool `kind` under offsetauto and writes its tip; with
   // `byWindow` the next click starts a window (copyseg, drawline, oriset set)
   // instead of leaving drawing mode.

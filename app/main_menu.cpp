@@ -82,7 +82,7 @@ const CommandRow kCommands[] = {
   {&F::Pocket1, &F::Wizard1, "Pocket | Tab", 0, &F::Pocket1Click, Tick::Kept,
    "Create a Inner Pocket Bound by Keep Out Object(s)"},
   {&F::Text1, &F::Wizard1, "Text", 0, &F::TextOnClickEvent, Tick::Kept},
-  {&F::Leader1, &F::Wizard1, "Leader", 0, nullptr, Tick::Kept},
+  {&F::Leader1, &F::Wizard1, "Leader", 0, &F::LeaderOnClickEvent, Tick::Kept},
   {&F::Hatch1, &F::Wizard1, "Hatch", 0, &F::HatchOnClickEvent, Tick::Kept, nullptr, false},
   {nullptr, &F::Wizard1, "-", 0, nullptr, Tick::Kept},
   {&F::Fillet1, &F::Wizard1, "Fillet", 0, &F::FilletOnClickEvent, Tick::Kept},

@@ -175,6 +175,48 @@ void fontSample(QPainter& p, const std::vector<hershey::Glyph>& font, const char
     x += (g.Right - g.Left) * scale;
   }
 }
+
+// A closed arrow head with its tip at `tip`, pointing along (dx, dy).
+void arrowHead(QPainter& p, QPointF tip, double dx, double dy) {
+  const double len = std::hypot(dx, dy), ux = dx / len, uy = dy / len;
+  const QPointF back(tip.x() - 10 * ux, tip.y() - 10 * uy);
+  const QPointF side(-uy * 4, ux * 4);
+  const QPointF head[] = {tip, back + side, back - side};
+  p.setBrush(Qt::NoBrush);
+  p.drawPolygon(head, 3);
+}
+
+// The reference leader: the identifier (a rectangle or a circle) with a
+// number, its connector, the leader line and the arrow on a part's edge.
+void referenceLeader(QPainter& p, bool rectangular) {
+  p.setPen(pen(kRed, 1));
+  p.drawLine(60, 100, 150, 100);
+  p.drawLine(150, 100, 150, 60);
+  p.setPen(pen(kInk, 1));
+  if (rectangular) p.drawRect(14, 14, 44, 26);
+  else p.drawEllipse(QPointF(36, 27), 18, 18);
+  label(p, QRect(14, 14, 44, 26), "1", 12);
+  p.setPen(pen(kInk, 1));
+  const int right = rectangular ? 58 : 54;
+  p.drawLine(right, 27, 84, 27);
+  p.drawLine(84, 27, 110, 92);
+  arrowHead(p, QPointF(113, 100), 3, 8);
+}
+
+// The measurement leader: extension lines, arrows and the dimension line
+// with the measured value in its gap, above a part's edge.
+void measurementLeader(QPainter& p) {
+  p.setPen(pen(kRed, 1));
+  p.drawLine(20, 90, 140, 90);
+  p.setPen(pen(kInk, 1));
+  p.drawLine(20, 82, 20, 30);
+  p.drawLine(140, 82, 140, 30);
+  arrowHead(p, QPointF(20, 56), -1, 0);
+  arrowHead(p, QPointF(140, 56), 1, 0);
+  p.drawLine(30, 56, 60, 56);
+  p.drawLine(100, 56, 130, 56);
+  label(p, QRect(60, 48, 40, 16), "5.000", 10);
+}
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -282,9 +324,9 @@ int main(int argc, char** argv) {
       {"hatch_solid2.bmp", [](QPainter& p) {
          p.setPen(pen(kInk, 1)); p.drawRect(6, 6, 68, 68);
          p.setPen(pen(kRed, 1)); for (int y = 12; y <= 68; y += 8) p.drawLine(6, y, 74, y); }, 80, 80},
-      {"leadrefpic1.bmp", [](QPainter& p) {
-         p.setPen(pen(kInk, 1)); p.drawLine(6, 26, 24, 8); p.drawLine(24, 8, 42, 8);
-         p.setBrush(kInk); p.drawEllipse(4, 24, 4, 4); }},
+      {"leadrefpic1.bmp", [](QPainter& p) { referenceLeader(p, true); }, 160, 110},
+      {"leadrefpic2.bmp", [](QPainter& p) { referenceLeader(p, false); }, 160, 110},
+      {"leadmeaspic.bmp", [](QPainter& p) { measurementLeader(p); }, 160, 110},
   };
   bool ok = true;
   for (const Picture& pic : pictures) {
