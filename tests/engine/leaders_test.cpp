@@ -3,11 +3,16 @@
 // the current drill and depth, one undo step, the drawing saved and opened
 // again, the refusal of coinciding points and Escape back to the first point.
 #include <QTabWidget>
+#include <algorithm>
+#include <cmath>
 #include <cstring>
+#include <filesystem>
+#include <map>
 #include <vector>
 
 #include "commands/Form_Leader.h"
 #include "commands/wizard_tools.h"
+#include "files/core/cad_format.h"
 #include "model/DrawSupport.h"
 #include "tests/engine/engine_fixture.h"
 
@@ -204,6 +209,84 @@ TEST_F(LeadersByClicks, AReferenceLeaderWithEitherIdentifier) {
     EXPECT_EQ(m.objnum, 0);
     key(27);
   }
+}
+
+
+// Letter files of our own in an installation folder of the test: each letter
+// a number of strokes of its own, so the records tell which letters were written.
+class LeaderValueText : public LeadersByClicks {
+ protected:
+  void SetUp() override {
+    LeadersByClicks::SetUp();
+    keptFolder_ = Main().InstallFolder;
+    const std::string folder = dir_.file("library/Outline");
+    std::filesystem::create_directories(folder);
+    for (const auto& [c, strokes] : kStrokes) {
+      cadfile::CadDrawing letter;
+      for (int i = 0; i < strokes; ++i) {
+        DrawingObject o = BlankRecord;
+        o.Type = ObjectType::Line;
+        o.X1 = 0, o.Y1 = -1000 * i, o.X2 = 4000, o.Y2 = -1000 * i - 3000;
+        letter.Objects.push_back(o);
+      }
+      ASSERT_EQ(cadfile::WriteCadFile(folder + "/chr" + std::to_string(int(c)) + ".cad", letter),
+                cadfile::CadError::None);
+    }
+    Main().InstallFolder = dir_.path();
+  }
+  void TearDown() override {
+    Main().InstallFolder = keptFolder_;
+    LeadersByClicks::TearDown();
+  }
+  static inline const std::map<char, int> kStrokes = {{'.', 1}, {'0', 2}, {'2', 4}, {'5', 5}};
+
+  // The records after the ten lines of the figure lie in the gap of the
+  // dimension line, C x 0.8 wide and D x 0.8 high about its middle, and
+  // reach its edge on one side.
+  static void ExpectInTheGap(int32_t first, int32_t count) {
+    const double gapX = (ObjectArray[4].X2 + ObjectArray[9].X2) / 2.0, gapY = ObjectArray[4].Y2;
+    const double halfW = 0.4 * 2.0 * Converter.UnitsPerCm, halfH = 0.4 * 1.0 * Converter.UnitsPerCm;
+    double reachX = 0.0, reachY = 0.0;
+    for (int32_t i = first; i < first + count; ++i) {
+      const DrawingObject& o = ObjectArray[i];
+      for (auto [x, y] : {std::pair{o.X1, o.Y1}, std::pair{o.X2, o.Y2}}) {
+        EXPECT_LE(std::fabs(x - gapX), halfW + 1.0) << i;
+        EXPECT_LE(std::fabs(y - gapY), halfH + 1.0) << i;
+        reachX = std::max(reachX, std::fabs(x - gapX));
+        reachY = std::max(reachY, std::fabs(y - gapY));
+      }
+    }
+    EXPECT_TRUE(std::fabs(reachX - halfW) <= 3.0 || std::fabs(reachY - halfH) <= 3.0) << reachX << " " << reachY;
+  }
+  TempDir dir_;
+  std::string keptFolder_;
+};
+
+// 5 cm apart: "5.000"; in inches 100 pixels are 2 inches: "2.000".
+TEST_F(LeaderValueText, TheMeasuredValueIsWrittenInTheCurrentUnitFromTheLetterFiles) {
+  TForm_Nembrix& m = Main();
+  for (bool metric : {true, false}) {
+    m.varinitnewcadobjects();
+    if (!metric) m.imperialfunc();
+    Arm(TForm_Leader::MeasurementPage);
+    const int32_t slotBefore = m.UndoSlot;
+    clickAt(100, 300);
+    clickAt(200, 300);
+    clickAt(150, 250);
+    const char* value = metric ? "5.000" : "2.000";
+    int strokes = 0;
+    for (const char* c = value; *c; ++c) strokes += kStrokes.at(*c);
+    ASSERT_EQ(m.objnum, 10 + strokes) << value;
+    ExpectInTheGap(10, strokes);
+    // The letters follow one another from left to right.
+    const int first = kStrokes.at(value[0]);
+    EXPECT_LT(ObjectArray[10].X1, ObjectArray[10 + first].X1);
+    EXPECT_EQ(m.UndoSlot, slotBefore + 1);
+    m.Undo2->Click();
+    EXPECT_EQ(m.objnum, 0);
+    key(27);
+  }
+  m.metricfunc();
 }
 
 }  // namespace
