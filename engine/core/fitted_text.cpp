@@ -72,9 +72,9 @@ std::vector<DrawingObject> FitIntoBox(const std::vector<Letter>& letters, const 
       place(off + o.X3, o.Y3, o.X3, o.Y3);
       o.Radius = geometry::Round(o.Radius * scale);
       // An arc runs from its start angle up to its end angle: both turn with the text.
-      const int32_t turn = geometry::Round(box.ThetaDeg * 3600.0);
-      o.StartAngle += turn;
-      o.EndAngle += turn;
+      const double turn = box.ThetaDeg * 3600.0;
+      o.StartAngle = geometry::Round(o.StartAngle + turn);
+      o.EndAngle = geometry::Round(o.EndAngle + turn);
     }
     out.push_back(o);
   }
