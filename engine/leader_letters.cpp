@@ -19,9 +19,13 @@ std::vector<fittedtext::Letter> Load(const TForm_Nembrix& f, const std::string& 
     if (read.Error != cadfile::CadError::None) continue;
     fittedtext::Letter letter;
     letter.Objects = std::move(read.Drawing.Objects);
-    double right = 0.0;
-    for (const DrawingObject& o : letter.Objects) right = std::max({right, double(o.X1), double(o.X2)});
-    letter.Advance = right * 1.25;
+    // The next letter starts a fifth of this one's width past its right edge.
+    double left = 0.0, right = 0.0;
+    for (const DrawingObject& o : letter.Objects) {
+      left = std::min({left, double(o.X1), double(o.X2)});
+      right = std::max({right, double(o.X1), double(o.X2)});
+    }
+    letter.Advance = (right - left) * 1.2;
     letters.push_back(std::move(letter));
   }
   return letters;
