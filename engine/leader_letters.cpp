@@ -4,21 +4,18 @@
 #include <algorithm>
 
 #include "app/Nembrix1.h"
-#include "files/core/cad_format.h"
+#include "commands/core/stroke_font.h"
 
 namespace leaderletters {
 
 std::vector<fittedtext::Letter> Load(const TForm_Nembrix& f, const std::string& text) {
   std::vector<fittedtext::Letter> letters;
   if (f.InstallFolder.empty()) return letters;
-  cadfile::CadReadOptions options;
-  options.ReadHeader = false;
   for (unsigned char c : text) {
-    const std::string path = f.InstallFolder + "/library/Outline/chr" + std::to_string(int(c)) + ".cad";
-    cadfile::CadReadResult read = cadfile::ReadCadFile(path, options);
-    if (read.Error != cadfile::CadError::None) continue;
+    strokefont::Letter read = strokefont::LoadLetter(f.InstallFolder, int(static_cast<signed char>(c)), strokefont::Outline);
+    if (!read.Found) continue;
     fittedtext::Letter letter;
-    letter.Objects = std::move(read.Drawing.Objects);
+    letter.Objects = std::move(read.Objects);
     // The next letter starts a fifth of this one's width past its right edge.
     double left = 0.0, right = 0.0;
     for (const DrawingObject& o : letter.Objects) {
