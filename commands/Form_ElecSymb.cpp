@@ -127,11 +127,9 @@ void TForm_ElecSymb::InsertSymbolClickEvent(TObject*) {
 }
 
 void TForm_ElecSymb::ExitSymbolClickEvent(TObject*) {
-  FocusReturnRequest = 1;
-  drawwindow::BackToMainWindow(*this, true);
+  drawwindow::BackFromWizardWindow(*this);
 }
 
 void TForm_ElecSymb::SymbolOnCloseEvent(TObject*, TCloseAction&) {
-  if (Form_Nembrix) Form_Nembrix->SetEnabled(true);
-  FocusReturnRequest = 1;
+  drawwindow::WizardWindowClosed();
 }

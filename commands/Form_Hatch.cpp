@@ -66,13 +66,11 @@ TForm_Hatch::TForm_Hatch() {
 }
 
 void TForm_Hatch::ExitHatchClickEvent(TObject*) {
-  FocusReturnRequest = 1;
-  drawwindow::BackToMainWindow(*this, true);
+  drawwindow::BackFromWizardWindow(*this);
 }
 
 void TForm_Hatch::HatchOnCloseEvent(TObject*, TCloseAction&) {
-  if (Form_Nembrix) Form_Nembrix->SetEnabled(true);
-  FocusReturnRequest = 1;
+  drawwindow::WizardWindowClosed();
 }
 
 // Wizard > Hatch, whose item is never visible.

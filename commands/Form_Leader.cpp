@@ -287,13 +287,11 @@ void TForm_Leader::InsertLeaderOnClickEvent(TObject*) {
 void TForm_Leader::OnClickEvent(TObject*) { backToMainWindow(); }
 
 void TForm_Leader::LeaderOnCloseEvent(TObject*, TCloseAction&) {
-  if (Form_Nembrix) Form_Nembrix->SetEnabled(true);
-  FocusReturnRequest = 1;
+  drawwindow::WizardWindowClosed();
 }
 
 void TForm_Leader::backToMainWindow() {
-  FocusReturnRequest = 1;
-  drawwindow::BackToMainWindow(*this, true);
+  drawwindow::BackFromWizardWindow(*this);
 }
 
 void TForm_Nembrix::LeaderOnClickEvent(TObject*) {

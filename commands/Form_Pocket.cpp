@@ -312,11 +312,9 @@ void TForm_Pocket::CreatePocketClicked(TObject*) {
 void TForm_Pocket::ExitPocketClicked(TObject*) { backToMainWindow(); }
 
 void TForm_Pocket::PocketOnCloseEvent(TObject*, TCloseAction&) {
-  if (Form_Nembrix) Form_Nembrix->SetEnabled(true);
-  FocusReturnRequest = 1;
+  drawwindow::WizardWindowClosed();
 }
 
 void TForm_Pocket::backToMainWindow() {
-  FocusReturnRequest = 1;
-  drawwindow::BackToMainWindow(*this, true);
+  drawwindow::BackFromWizardWindow(*this);
 }

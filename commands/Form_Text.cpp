@@ -337,13 +337,11 @@ bool TForm_Text::appendLetters() {
 }
 
 void TForm_Text::ExitTextOnClickEvent(TObject*) {
-  FocusReturnRequest = 1;
-  drawwindow::BackToMainWindow(*this, true);
+  drawwindow::BackFromWizardWindow(*this);
 }
 
 void TForm_Text::TextOnCloseEvent(TObject*, TCloseAction&) {
-  if (Form_Nembrix) Form_Nembrix->SetEnabled(true);
-  FocusReturnRequest = 1;
+  drawwindow::WizardWindowClosed();
 }
 
 // ---- main window: Wizard > Text and the end of a text's placement

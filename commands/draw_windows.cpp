@@ -71,6 +71,16 @@ void ArmForMouse(byte CommandFields::*command, int tipSlot) {
   f.StaticText4->SetCaption(AttributeObject.MessageTable[tipSlot]);
 }
 
+void BackFromWizardWindow(TForm& window) {
+  FocusReturnRequest = 1;
+  BackToMainWindow(window, true);
+}
+
+void WizardWindowClosed() {
+  if (Form_Nembrix) Form_Nembrix->SetEnabled(true);
+  FocusReturnRequest = 1;
+}
+
 void WarnInvalid(int textSlot, int captionSlot) {
   Application->MessageBox(AttributeObject.MessageTable[textSlot], AttributeObject.MessageTable[captionSlot], MB_OK);
   FocusReturnRequest = 1;

@@ -38,6 +38,12 @@ bool ReadThreePointsInWorkArea(TEdit* x1, TEdit* y1, TEdit* x2, TEdit* y2, TEdit
                                std::string& scratch);
 // Hides the window and gives the main window back, in front (and focused).
 void BackToMainWindow(TForm& window, bool focus);
+// A wizard window's way back (Exit, or its command done): the main window is
+// asked to take the focus back, then BackToMainWindow with the focus.
+void BackFromWizardWindow(TForm& window);
+// A wizard window closed by its title bar: the main window is enabled again
+// and asked to take the focus back.
+void WizardWindowClosed();
 // Arms `command` for the mouse with every other command and step cleared and
 // shows its first tip.
 void ArmForMouse(byte CommandFields::*command, int tipSlot);
