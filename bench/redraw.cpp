@@ -43,6 +43,25 @@ void BM_FullRepaintAfterEdit(benchmark::State& state) {
 }
 BENCHMARK(BM_FullRepaintAfterEdit)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
+// A repaint after the view changed (the zoom moves by a hair and back), so
+// the cached layers are drawn again whole, as after a scroll, a zoom or an
+// open.
+void BM_FullRepaintNewView(benchmark::State& state) {
+  TForm_Nembrix& m = *Form_Nembrix;
+  FillMixedDrawing(int32_t(state.range(0)), kWidth, kHeight);
+  bool odd = false;
+  for (auto _ : state) {
+    odd = !odd;
+    m.ZoomFactor = m.LastMoveZoomFactor = odd ? 1.0 + 1e-9 : 1.0;
+    m.RepaintGuard = 1;
+    AttributeObject.UpdateFillExtArea();
+    m.RepaintGuard = 0;
+  }
+  m.ZoomFactor = m.LastMoveZoomFactor = 1.0;
+  state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_FullRepaintNewView)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 // The same drawings zoomed in 8 times: most objects lie outside the window.
 void zoomedIn(benchmark::State& state, bool edit) {
   TForm_Nembrix& m = *Form_Nembrix;
