@@ -75,7 +75,7 @@ const CommandRow kCommands[] = {
   {&F::Protrusion1, &F::Edit11, "&Protrusion", Ctrl('P'), &F::Protrusion1Click, Tick::Kept},
   {&F::Attributes1, &F::Edit11, "&Attributes", Ctrl('A'), &F::Attributes1Click, Tick::Kept},
   {&F::Undo2, &F::Edit11, "&Undo", Ctrl('Z'), &F::Undo2Click, Tick::Kept},
-  {&F::Redo1, &F::Edit11, "R&edo : F9  [Rotation, Copy->Paste | Move, Protrusion]", 0, &F::Redo1Click, Tick::Kept},
+  {&F::Redo1, &F::Edit11, "R&edo : F9 [Rotation, Copy->Paste | Move, Protrusion]", 0, &F::Redo1Click, Tick::Kept},
   {&F::AutomaticContourOffseting1, &F::Edit11, "Automatic Contour &Offseting", Ctrl('O'), &F::AutoContOffsetClick, Tick::Kept},
 
   {&F::Wizard1, nullptr, "&Wizard", 0, nullptr, Tick::Kept},

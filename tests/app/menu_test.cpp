@@ -42,6 +42,28 @@ TEST_F(MainMenuTest, CommandEntriesCarryTheirShortcuts) {
   for (const auto& c : cases) EXPECT_EQ(c.item->ShortCutCode(), c.code) << c.item->Caption();
 }
 
+// The Edit menu's captions at start-up, as a person reads them.
+TEST_F(MainMenuTest, EditMenuCaptionsAtStart) {
+  TForm_Nembrix& m = Main();
+  const struct {
+    TMenuItem* item;
+    const char* caption;
+  } cases[] = {
+      {m.Edit11, "&Edit"},
+      {m.Copy1, "&Copy -> Paste (duplicate=ON) | Move (duplicate=OFF)"},
+      {m.Rotate1, "&Rotate"},
+      {m.Mirror1, "&Mirror"},
+      {m.Break1, "&Break"},
+      {m.Scale1, "&Scale"},
+      {m.Protrusion1, "&Protrusion"},
+      {m.Attributes1, "&Attributes"},
+      {m.Undo2, "&Undo"},
+      {m.Redo1, "R&edo : F9 [Rotation, Copy->Paste | Move, Protrusion]"},
+      {m.AutomaticContourOffseting1, "Automatic Contour &Offseting"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(c.item->Caption(), c.caption);
+}
+
 // A new drawing puts the option ticks back to those of a clean start.
 TEST_F(MainMenuTest, NewDrawingRestoresTheStartTicks) {
   TForm_Nembrix& m = Main();
