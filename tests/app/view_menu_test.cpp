@@ -36,9 +36,15 @@ TEST_P(ViewToggle, FlipsItsFieldAndTick) {
     (m.*c.item)->Click();
     const byte now = round == 1 ? !start : start;
     EXPECT_EQ(m.*c.field, now) << "round " << round;
-    if (c.ticked) EXPECT_EQ((m.*c.ticked)->Checked(), bool(now));
-    if (c.cleared) EXPECT_EQ(m.*c.cleared, 0);
-    if (c.unticked) EXPECT_FALSE((m.*c.unticked)->Checked());
+    if (c.ticked) {
+      EXPECT_EQ((m.*c.ticked)->Checked(), bool(now));
+    }
+    if (c.cleared) {
+      EXPECT_EQ(m.*c.cleared, 0);
+    }
+    if (c.unticked) {
+      EXPECT_FALSE((m.*c.unticked)->Checked());
+    }
   }
 }
 

@@ -95,7 +95,9 @@ const QuotedRow kQuoted[] = {
 
 TEST(LanguageTablesTest, QuotedRowsReadExactly) {
   for (const QuotedRow& row : kQuoted) {
-    if (row.french) EXPECT_EQ(T().slots[FrenchLanguage][row.slot], row.french) << "slot " << row.slot;
+    if (row.french) {
+      EXPECT_EQ(T().slots[FrenchLanguage][row.slot], row.french) << "slot " << row.slot;
+    }
     EXPECT_EQ(T().slots[SpanishLanguage][row.slot], row.spanish) << "slot " << row.slot;
   }
 }
