@@ -37,15 +37,16 @@ void StorePoints(TForm_Nembrix& f, const geometry::QueryPoints& p) {
   f.CircleDistanceResults = p.Circle;
 }
 
-// The box tree of the object table, built again when the table changed
-// since (every non-const access counts) or the count differs.
+// The box tree of the object table, brought up to date when the table
+// changed since (every non-const access counts) or the count differs: a move
+// of a few objects measures only those again.
 const geometry::NearestIndex* ObjectIndex(const DrawingObject* records, int32_t count) {
   static geometry::NearestIndex index;
-  static uint64_t builtAt = 0;
+  static uint64_t updatedAt = 0;
   count = std::clamp(count, 0, Capacity);
-  if (!index.BuiltFor(records, count) || builtAt != ObjectArray.Changes()) {
-    index.Build(records, count);
-    builtAt = ObjectArray.Changes();
+  if (!index.BuiltFor(records, count) || updatedAt != ObjectArray.Changes()) {
+    index.Update(records, count);
+    updatedAt = ObjectArray.Changes();
   }
   return &index;
 }

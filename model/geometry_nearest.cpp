@@ -115,8 +115,10 @@ struct Nearest {
 
 class TreeSearch {
  public:
-  TreeSearch(const NearestSearch& s, const NearestIndex::Tree& tree, int32_t x, int32_t y, int32_t skip)
-      : s_(s), tree_(tree), x_(x), y_(y), skip_(skip) {}
+  // `left`: when given, the records flagged in it are passed over.
+  TreeSearch(const NearestSearch& s, const NearestIndex::Tree& tree, const uint8_t* left, int32_t x, int32_t y,
+             int32_t skip)
+      : s_(s), tree_(tree), left_(left), x_(x), y_(y), skip_(skip) {}
   void Run(Nearest& best) {
     if (!tree_.nodes.empty()) visit(int32_t(tree_.nodes.size()) - 1, best);
   }
@@ -131,7 +133,8 @@ class TreeSearch {
       QueryPoints scratch;
       for (int32_t k = node.first; k < node.first + node.count; ++k) {
         const int32_t i = tree_.items[k];
-        if (i == skip_ || !worthIt(tree_.boxes[k], best) || !Considered(s_.filter, i)) continue;
+        if (i == skip_ || (left_ && left_[i]) || !worthIt(tree_.boxes[k], best) || !Considered(s_.filter, i))
+          continue;
         double d = 0.0;
         if (MeasureObject(s_.records[i], x_, y_, scratch, d)) best.Offer(d, i);
       }
@@ -149,11 +152,13 @@ class TreeSearch {
 
   const NearestSearch& s_;
   const NearestIndex::Tree& tree_;
+  const uint8_t* left_;
   int32_t x_, y_, skip_;
 };
 
-Nearest IndexedNearest(const NearestSearch& s, const NearestIndex::Tree& tree, bool pointsOnly, int32_t x, int32_t y,
-                       int32_t skip) {
+// The main tree without the records that moved since it was built, and the
+// tree of those that moved: between them every bounded record once.
+Nearest IndexedNearest(const NearestSearch& s, bool pointsOnly, int32_t x, int32_t y, int32_t skip) {
   Nearest best;
   QueryPoints scratch;
   for (int32_t i : s.index->Unbounded()) {
@@ -161,7 +166,9 @@ Nearest IndexedNearest(const NearestSearch& s, const NearestIndex::Tree& tree, b
     double d = 0.0;
     if (MeasureObject(s.records[i], x, y, scratch, d)) best.Offer(d, i);
   }
-  TreeSearch(s, tree, x, y, skip).Run(best);
+  const NearestIndex& index = *s.index;
+  TreeSearch(s, pointsOnly ? index.Points() : index.All(), index.Moved(), x, y, skip).Run(best);
+  TreeSearch(s, pointsOnly ? index.MovedPoints() : index.MovedAll(), nullptr, x, y, skip).Run(best);
   return best;
 }
 
@@ -201,8 +208,8 @@ void PointsUpTo(const NearestSearch& s, int32_t last, int32_t skip, int32_t x, i
 // the last record measured, and the query points left at the end.
 void IndexedSweep(const NearestSearch& s, int32_t count, int32_t x, int32_t y, int32_t skip, QueryPoints& points,
                   NearestResult& best, double& lastDistance, double& point, int32_t& pointIndex) {
-  const Nearest found = IndexedNearest(s, s.index->All(), false, x, y, skip);
-  const Nearest nearestPoint = IndexedNearest(s, s.index->Points(), true, x, y, skip);
+  const Nearest found = IndexedNearest(s, false, x, y, skip);
+  const Nearest nearestPoint = IndexedNearest(s, true, x, y, skip);
   if (found.index >= 0) {
     QueryPoints atWinner = points;
     PointsUpTo(s, found.index, skip, x, y, atWinner);

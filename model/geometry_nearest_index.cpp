@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <cstring>
 
 #include "model/geometry_distance.h"
 #include "model/geometry_types.h"
@@ -13,6 +15,27 @@ namespace geometry {
 namespace {
 
 constexpr int32_t kFanOut = 8;
+
+// The kind of a record as the index sorts it: which list it is on, and
+// whether it has a box.
+enum Kind : uint8_t { kNoDistance = 0, kLine = 1, kParabola = 2, kArc = 3, kPoint = 4, kBounded = 8 };
+
+uint8_t kindOf(const DrawingObject& r, bool bounded) {
+  uint8_t k = kNoDistance;
+  switch (r.Type) {
+    case Line: k = kLine; break;
+    case Spline:
+    case RotatedSpline: k = kParabola; break;
+    case Circle: k = kArc; break;
+    case Point: k = kPoint; break;
+    default: return kNoDistance;
+  }
+  return uint8_t(k | (bounded ? kBounded : 0));
+}
+
+// The leading fields of a record: its points, radius, angles and type, all a
+// box is worked out from.
+constexpr size_t kShapeBytes = offsetof(DrawingObject, Type) + sizeof(int32_t);
 
 bool finite(const NearestIndex::Box& b) {
   return std::isfinite(b.x0) && std::isfinite(b.y0) && std::isfinite(b.x1) && std::isfinite(b.y1);
@@ -118,14 +141,23 @@ void NearestIndex::Tree::Build(std::vector<int32_t> records, const std::vector<B
 }
 
 void NearestIndex::Build(const DrawingObject* records, int32_t count) {
+  static_assert(sizeof(Shape) == kShapeBytes);
   records_ = records;
-  count_ = count;
+  count_ = std::max(count, 0);
   built_ = true;
   unbounded_.clear(), measured_.clear(), lines_.clear(), parabolas_.clear(), arcs_.clear();
-  std::vector<Box> boxOf(size_t(std::max(count, 0)));
+  const size_t n = size_t(count_);
+  boxOf_.assign(n, Box{});
+  shapes_.resize(n);
+  kinds_.assign(n, kNoDistance);
+  moved_.assign(n, 0);
+  movedList_.clear();
+  movedAll_.Build({}, boxOf_);
+  movedPoints_.Build({}, boxOf_);
   std::vector<int32_t> bounded, points;
-  for (int32_t i = 0; i < count; ++i) {
+  for (int32_t i = 0; i < count_; ++i) {
     const DrawingObject& r = records[i];
+    std::memcpy(&shapes_[size_t(i)], &r, kShapeBytes);
     switch (r.Type) {
       case Line: lines_.push_back(i); break;
       case Spline:
@@ -135,15 +167,44 @@ void NearestIndex::Build(const DrawingObject* records, int32_t count) {
       default: continue;  // no distance
     }
     measured_.push_back(i);
-    if (!RecordBox(r, boxOf[i])) {
+    const bool hasBox = RecordBox(r, boxOf_[size_t(i)]);
+    kinds_[size_t(i)] = kindOf(r, hasBox);
+    if (!hasBox) {
       unbounded_.push_back(i);
       continue;
     }
     bounded.push_back(i);
     if (r.Type == Point) points.push_back(i);
   }
-  all_.Build(std::move(bounded), boxOf);
-  points_.Build(std::move(points), boxOf);
+  all_.Build(std::move(bounded), boxOf_);
+  points_.Build(std::move(points), boxOf_);
+}
+
+void NearestIndex::Update(const DrawingObject* records, int32_t count) {
+  if (!built_ || records != records_ || std::max(count, 0) != count_) return Build(records, count);
+  bool changed = false;
+  for (int32_t i = 0; i < count_; ++i) {
+    Shape& shape = shapes_[size_t(i)];
+    if (std::memcmp(&shape, &records[i], kShapeBytes) == 0) continue;
+    Box box{};
+    const bool hasBox = kindOf(records[i], true) != kNoDistance && RecordBox(records[i], box);
+    // Another list or in or out of the trees: the lists are made anew.
+    if (kindOf(records[i], hasBox) != kinds_[size_t(i)]) return Build(records, count);
+    std::memcpy(&shape, &records[i], kShapeBytes);
+    if (!hasBox) continue;  // measured on every search as before
+    boxOf_[size_t(i)] = box;
+    changed = true;
+    if (!moved_[size_t(i)]) moved_[size_t(i)] = 1, movedList_.push_back(i);
+  }
+  if (!changed) return;
+  // Past half the drawing the main trees hold more out-of-date entries than
+  // good ones.
+  if (movedList_.size() > size_t(count_) / 2) return Build(records, count);
+  std::vector<int32_t> points;
+  for (int32_t i : movedList_)
+    if (records[i].Type == Point) points.push_back(i);
+  movedAll_.Build(movedList_, boxOf_);
+  movedPoints_.Build(std::move(points), boxOf_);
 }
 
 }  // namespace geometry

@@ -14,6 +14,11 @@ class NearestIndex {
  public:
   // Indexes records[0, count).
   void Build(const DrawingObject* records, int32_t count);
+  // Brings the index up to records[0, count) after some of them changed. The
+  // records whose shape changed since they were indexed leave the main trees
+  // for two small trees of their own, which alone are built again; a changed
+  // kind, count or table, or too many moved records, builds everything anew.
+  void Update(const DrawingObject* records, int32_t count);
   // Whether the index was built for this table and count.
   bool BuiltFor(const DrawingObject* records, int32_t count) const {
     return built_ && records == records_ && count == count_;
@@ -42,6 +47,12 @@ class NearestIndex {
 
   const Tree& All() const { return all_; }
   const Tree& Points() const { return points_; }
+  // The records that changed since the main trees were built: flagged by
+  // record (the main trees' entries of them are out of date and passed over)
+  // and held in trees of their own.
+  const uint8_t* Moved() const { return moved_.data(); }
+  const Tree& MovedAll() const { return movedAll_; }
+  const Tree& MovedPoints() const { return movedPoints_; }
   // Records whose bounds could not be worked out: measured on every search.
   const std::vector<int32_t>& Unbounded() const { return unbounded_; }
   // Records that have a distance, in table order; and those of each kind
@@ -55,8 +66,18 @@ class NearestIndex {
   bool built_ = false;
   const DrawingObject* records_ = nullptr;
   int32_t count_ = 0;
-  Tree all_, points_;
+  Tree all_, points_, movedAll_, movedPoints_;
   std::vector<int32_t> unbounded_, measured_, lines_, parabolas_, arcs_;
+  // What each record was indexed as: the fields its kind and box are worked
+  // out from, its kind and box.
+  struct Shape {
+    int32_t fields[10];
+  };
+  std::vector<Shape> shapes_;
+  std::vector<uint8_t> kinds_;
+  std::vector<Box> boxOf_;
+  std::vector<uint8_t> moved_;
+  std::vector<int32_t> movedList_;
 };
 
 // The box a record's distance is measured within; false when the record has

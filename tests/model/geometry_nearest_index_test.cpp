@@ -5,6 +5,7 @@
 
 #include <random>
 #include <sstream>
+#include <string>
 #include <vector>
 
 #include "model/geometry_distance.h"
@@ -114,6 +115,68 @@ TEST(NearestIndexTest, TreeSearchGivesWhatTheSweepGives) {
     }
   }
   EXPECT_EQ(compared, 60 * 40);
+}
+
+// Every search of a table through `index` against the plain sweep, at random
+// and lattice query points with random filters.
+void ExpectSameAsSweep(std::mt19937& rng, const std::vector<DrawingObject>& records, const NearestIndex& index,
+                       const std::string& where) {
+  std::vector<uint8_t> inRout(records.size() + 1), selected(records.size() + 1);
+  for (size_t i = 0; i < records.size(); ++i) inRout[i] = rng() % 3 == 0, selected[i] = rng() % 4 == 0;
+  std::uniform_int_distribution<int32_t> query(-11000, 11000);
+  for (int q = 0; q < 30; ++q) {
+    NearestSearch s;
+    s.records = records.data();
+    s.count = int32_t(records.size());
+    s.filter = {rng() % 3 == 0, rng() % 4 == 0, rng() % 4 == 0, inRout.data(), selected.data()};
+    s.zoom = q % 5 == 0 ? 8.0 : 1.0;
+    s.secondNearest = q % 2 == 1;
+    const int32_t x = q % 2 == 0 ? query(rng) / 500 * 500 : query(rng);
+    const int32_t y = q % 2 == 0 ? query(rng) / 500 * 500 : query(rng);
+    QueryPoints plainPoints, fastPoints;
+    const NearestResult plain = FindNearestObject(s, x, y, plainPoints);
+    s.index = &index;
+    const NearestResult fast = FindNearestObject(s, x, y, fastPoints);
+    ASSERT_EQ(Text(fast, fastPoints), Text(plain, plainPoints)) << where << ", query " << x << "," << y;
+  }
+}
+
+// An index brought up to date after moves, as a preview drags its working
+// copies: some records move several times by lattice steps (onto ties with
+// still ones), some change their shape in place; some rounds change a kind
+// or the count, which builds it anew. Every search answers as the sweep does.
+TEST(NearestIndexTest, IndexUpdatedAfterMovesGivesWhatTheSweepGives) {
+  std::mt19937 rng(1214);
+  int movedRounds = 0;
+  for (int drawing = 0; drawing < 24; ++drawing) {
+    std::vector<DrawingObject> records = RandomDrawing(rng, drawing < 20 ? 80 : 1200);
+    std::vector<uint8_t> moving(records.size());
+    for (auto& m : moving) m = rng() % 5 == 0;
+    NearestIndex index;
+    index.Build(records.data(), int32_t(records.size()));
+    std::uniform_int_distribution<int32_t> step(-6, 6);
+    for (int round = 0; round < 6; ++round) {
+      const int32_t dx = step(rng) * 500, dy = step(rng) * 250;
+      for (size_t i = 0; i < records.size(); ++i) {
+        if (!moving[i]) continue;
+        DrawingObject& o = records[i];
+        o.X1 += dx, o.X2 += dx, o.X3 += dx, o.Y1 += dy, o.Y2 += dy, o.Y3 += dy;
+        if (o.Type == RotatedSpline) o.StartAngle += dx, o.EndAngle += dy;
+      }
+      // A record that keeps its place but changes its size.
+      records[rng() % records.size()].Radius += 500;
+      if (round == 3) records[rng() % records.size()].Type = Point;  // perhaps another kind
+      if (round == 4) records.push_back(records.front());            // another count
+      const std::string where = "drawing " + std::to_string(drawing) + " round " + std::to_string(round);
+      index.Update(records.data(), int32_t(records.size()));
+      ASSERT_TRUE(index.BuiltFor(records.data(), int32_t(records.size()))) << where;
+      if (!index.MovedAll().items.empty()) ++movedRounds;
+      ExpectSameAsSweep(rng, records, index, where);
+      if (HasFatalFailure()) return;
+    }
+  }
+  // Most rounds searched through the trees of the moved records.
+  EXPECT_GT(movedRounds, 24 * 6 / 2);
 }
 
 // An index built for another table or count is not used: the sweep answers.
