@@ -174,16 +174,7 @@ uint64_t OverlaysKey(bool withArrows, bool withGrid, int32_t gridSpacing) {
 
 namespace draw {
 
-namespace {
-
-constexpr vcl::TColor kUnsetBrush = vcl::TColor(0x7E5A5A5A);  // no colour the program uses
-
-enum class Reach { Nothing, Box, Anywhere };
-
-// The window pixels an object drawn on the screen may set, widened by its pen
-// and a margin for rounding: nothing when it lies wholly off the image,
-// anywhere when no box is worked out for its kind.
-Reach reachOf(const DrawingObject& o, bool inRout, int entryPenWidth, int w, int h, int& left, int& top, int& right,
+Reach ReachOf(const DrawingObject& o, bool inRout, int entryPenWidth, int w, int h, int& left, int& top, int& right,
               int& bottom) {
   const TForm_Nembrix& f = *Form_Nembrix;
   if (o.Type == ObjectType::Spline || o.Type == ObjectType::RotatedSpline) return Reach::Anywhere;
@@ -213,6 +204,8 @@ Reach reachOf(const DrawingObject& o, bool inRout, int entryPenWidth, int w, int
   return Reach::Box;
 }
 
+namespace {
+
 // The drawn extent of one row of a layer, as TCanvas::DrawnSpans gives it.
 vcl::TCanvas::Span drawnSpan(const QImage& layer, int y) {
   const int w = layer.width();
@@ -221,14 +214,6 @@ vcl::TCanvas::Span drawnSpan(const QImage& layer, int y) {
   while (first < w && (s[first] >> 24) == 0) ++first;
   while (last > first && (s[last] >> 24) == 0) --last;
   return first < w ? vcl::TCanvas::Span{first, last} : vcl::TCanvas::Span{1, 0};
-}
-
-// Drawn with the pen an object finds: the first of a drawing finds the
-// canvas's, every later one the one-pixel pen its predecessor left.
-void drawOneAt(vcl::TCanvas& c, const vcl::TCanvas::DrawingState& entry, bool first,
-               const ObjectsLayer::Drawing& drawing, int32_t i) {
-  c.Pen.Width = first ? entry.pen.Width : 1;
-  drawing.one(i);
 }
 
 }  // namespace
@@ -257,7 +242,7 @@ void ObjectsLayer::Draw(vcl::TCanvas& c, uint64_t key, const Drawing& drawing) {
     int64_t area = 0;
     auto add = [&](const DrawingObject& o, bool inRout) {
       Box b{};
-      switch (reachOf(o, inRout, entryWidth, w, h, b.left, b.top, b.right, b.bottom)) {
+      switch (ReachOf(o, inRout, entryWidth, w, h, b.left, b.top, b.right, b.bottom)) {
         case Reach::Nothing: return;
         case Reach::Anywhere: redraw = true; return;
         case Reach::Box:
@@ -322,7 +307,11 @@ void ObjectsLayer::patch(vcl::TCanvas& c, const Drawing& drawing, const std::vec
   DrawWorker worker{&scratch_, f.DrawPenWidth, f.SavedPenColor, false};
   DrawWorker* const outer = CurrentWorker;
   CurrentWorker = &worker;
-  settleState(entry, order, drawing);
+  const LeftBehind left = WhatDrawingLeaves(scratch_, entry, order, drawing.one);
+  state_ = left.state;
+  movedPen_ = left.movedPen;
+  setPenColour_ = left.setPenColour, penColour_ = left.penColour;
+  setPenWidth_ = left.setPenWidth, penWidth_ = left.drawPenWidth;
 
   // The boxes drawn again on the scratch canvas, from transparent, by every
   // object that may reach into them.
@@ -335,7 +324,7 @@ void ObjectsLayer::patch(vcl::TCanvas& c, const Drawing& drawing, const std::vec
   for (size_t k = 0; k < order.size(); ++k) {
     const int32_t i = order[k];
     Box r{};
-    const Reach reach = reachOf(std::as_const(ObjectArray)[i], InRoutFlags[i] != 0, entry.pen.Width, w, h, r.left,
+    const Reach reach = ReachOf(std::as_const(ObjectArray)[i], InRoutFlags[i] != 0, entry.pen.Width, w, h, r.left,
                                 r.top, r.right, r.bottom);
     if (reach == Reach::Nothing) continue;
     if (reach == Reach::Box &&
@@ -343,7 +332,7 @@ void ObjectsLayer::patch(vcl::TCanvas& c, const Drawing& drawing, const std::vec
           return r.left <= b.right && b.left <= r.right && r.top <= b.bottom && b.top <= r.bottom;
         }))
       continue;
-    drawOneAt(scratch_, entry, k == 0, drawing, i);
+    DrawOneAt(scratch_, entry.pen.Width, k == 0, drawing.one, i);
   }
   CurrentWorker = outer;
   if (scratch_.Notifications() != notifications) notified_ = true;
@@ -356,43 +345,6 @@ void ObjectsLayer::patch(vcl::TCanvas& c, const Drawing& drawing, const std::vec
   if (spans_.size() != size_t(h)) spans_ = vcl::TCanvas::DrawnSpans(image_);
   for (const Box& b : boxes)
     for (int y = b.top; y <= b.bottom; ++y) spans_[size_t(y)] = drawnSpan(image_, y);
-}
-
-// What the whole drawing leaves besides pixels: the pen of the last object,
-// and the pen position, the window's saved pen colour and the brush of the
-// last objects that set them. Each object sets them on its own, whatever it
-// found, so the objects are drawn alone from the end until all are known.
-void ObjectsLayer::settleState(const vcl::TCanvas::DrawingState& entry, const std::vector<int32_t>& order,
-                               const Drawing& drawing) {
-  const TForm_Nembrix& f = *Form_Nembrix;
-  DrawWorker& worker = *CurrentWorker;
-  vcl::TCanvas::DrawingState alone = entry;
-  alone.penX = alone.penY = kPenPositionUnset;
-  alone.brush.Color = kUnsetBrush;
-  state_ = entry;
-  movedPen_ = setPenColour_ = false;
-  bool brushKnown = !f.ShowRout;  // only a routed point fills
-  for (size_t k = order.size(); k-- > 0;) {
-    const int32_t i = order[k];
-    const bool last = k + 1 == order.size();
-    const bool point = std::as_const(ObjectArray)[i].Type == ObjectType::Point;
-    // Points fill but never move the pen nor save its colour; the other kinds
-    // never fill.
-    if (!last && (point ? brushKnown : movedPen_ && setPenColour_)) continue;
-    scratch_.SetState(alone);
-    worker.setSavedPenColor = false;
-    drawOneAt(scratch_, entry, k == 0, drawing, i);
-    const vcl::TCanvas::DrawingState s = scratch_.State();
-    if (last) {
-      state_.pen = s.pen;
-      setPenWidth_ = true, penWidth_ = worker.drawPenWidth;
-    }
-    if (!setPenColour_ && worker.setSavedPenColor) setPenColour_ = true, penColour_ = worker.savedPenColor;
-    if (!movedPen_ && (s.penX != kPenPositionUnset || s.penY != kPenPositionUnset))
-      movedPen_ = true, state_.penX = s.penX, state_.penY = s.penY;
-    if (!brushKnown && s.brush.Color != kUnsetBrush) brushKnown = true, state_.brush = s.brush;
-    if (movedPen_ && setPenColour_ && brushKnown) break;
-  }
 }
 
 }  // namespace draw

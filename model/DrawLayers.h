@@ -107,7 +107,6 @@ class ObjectsLayer : public CachedLayer {
   void snapshot();
   void update(const std::vector<int32_t>& changed);
   void patch(vcl::TCanvas& c, const Drawing& drawing, const std::vector<int32_t>& order, const std::vector<Box>& boxes);
-  void settleState(const vcl::TCanvas::DrawingState& entry, const std::vector<int32_t>& order, const Drawing& drawing);
 
   std::vector<DrawingObject> records_;
   std::vector<uint8_t> selected_, inRout_;
@@ -121,14 +120,42 @@ class ObjectsLayer : public CachedLayer {
 // up to date by the last repaint that used it.
 ObjectsLayer::Update LastObjectsLayerUpdate();
 
+// The window pixels an object drawn on the screen may set, widened by its pen
+// (at least `entryPenWidth`) and a margin for rounding, inside a w x h image:
+// nothing when it lies wholly off the image, anywhere when no box is worked
+// out for its kind.
+enum class Reach { Nothing, Box, Anywhere };
+Reach ReachOf(const DrawingObject& o, bool inRout, int entryPenWidth, int w, int h, int& left, int& top, int& right,
+              int& bottom);
+
 // Layers of at least this many objects are drawn on several threads (one a
 // core, up to eight); fewer are not worth starting threads for.
 extern int64_t ThreadedFrom;
 
 // Draws the objects in order with `one` (which draws object i on the drawing
-// target): on several threads when there are enough of them, with the pixels
-// and the pen, brush and window pen fields one thread would leave.
+// target): on several threads when there are enough of them, each drawing a
+// band of rows of the target itself, with the pixels and the pen, brush and
+// window pen fields one thread would leave.
 void DrawOnThreads(const std::vector<int32_t>& order, const std::function<void(int32_t)>& one);
+
+// Draws object i with `one` on c with the pen it finds in a drawing: the
+// first of a drawing finds the canvas's, every later one the one-pixel pen
+// its predecessor left.
+void DrawOneAt(vcl::TCanvas& c, int entryPenWidth, bool first, const std::function<void(int32_t)>& one, int32_t i);
+
+// What drawing objects one after another leaves besides pixels: the pen of
+// the last, and the pen position, brush, saved pen colour and pen width field
+// of the last objects that set them (the rest as at the entry).
+struct LeftBehind {
+  vcl::TCanvas::DrawingState state;
+  bool movedPen = false, setPenColour = false, setPenWidth = false;
+  int32_t penColour = 0, drawPenWidth = 0;
+};
+// Found by drawing the objects of `order` alone with `one`, from the last
+// back until all is known, on `alone`: a canvas of the target's size whose
+// pixels do not matter.
+LeftBehind WhatDrawingLeaves(vcl::TCanvas& alone, const vcl::TCanvas::DrawingState& entry,
+                             const std::vector<int32_t>& order, const std::function<void(int32_t)>& one);
 
 // Whether the layers may stand in for drawing: the fast routines are on and
 // the view is the one of the last move, so nothing is to be erased.

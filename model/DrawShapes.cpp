@@ -2,6 +2,9 @@
 // per pixel column of a parabola in its own frame; shared by screen and printer.
 #include <algorithm>
 #include <cmath>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 #include "model/DrawSupport.h"
 #include "model/convcl.h"
@@ -76,36 +79,122 @@ void cosSin(double degrees, double& c, double& s) {
 }
 }  // namespace
 
+#ifdef __SSE2__
+namespace {
+// R(a + m * t) - s of t[0] and t[1], in the two low lanes; each step the
+// scalar one's: multiply, add, hold (NaN to 0, then the two limits), cut
+// toward zero, and one up or down from the fraction left.
+inline __m128i roundedPair(__m128d a, __m128d m, const double* t, __m128i s) {
+  const __m128d high = _mm_set1_pd(2.0e9), low = _mm_set1_pd(-2.0e9);
+  __m128d v = _mm_add_pd(a, _mm_mul_pd(m, _mm_loadu_pd(t)));
+  v = _mm_and_pd(v, _mm_cmpeq_pd(v, v));
+  v = _mm_max_pd(_mm_min_pd(v, high), low);
+  const __m128i cut = _mm_cvttpd_epi32(v);
+  const __m128d f = _mm_sub_pd(v, _mm_cvtepi32_pd(cut));
+  // All ones (-1) in a 64-bit lane where the fraction reaches a half.
+  const __m128i up = _mm_castpd_si128(_mm_cmpge_pd(f, _mm_set1_pd(0.5)));
+  const __m128i down = _mm_castpd_si128(_mm_cmple_pd(f, _mm_set1_pd(-0.5)));
+  const __m128i step = _mm_shuffle_epi32(_mm_sub_epi32(down, up), _MM_SHUFFLE(3, 3, 2, 0));
+  return _mm_sub_epi32(_mm_add_epi32(cut, step), s);
+}
+}  // namespace
+#endif
+
+void RoundedOffsets(double a, double m, const double* t, int n, int32_t s, int32_t* out) {
+  int k = 0;
+#ifdef __SSE2__
+  for (; k + 2 <= n; k += 2)
+    _mm_storel_epi64(reinterpret_cast<__m128i*>(out + k),
+                     roundedPair(_mm_set1_pd(a), _mm_set1_pd(m), t + k, _mm_set1_epi32(s)));
+#endif
+  for (; k < n; ++k) out[k] = R(a + m * t[k]) - s;
+}
+
 namespace {
 // The walk of an arc on the screen with the same pixels as the plain one, in
 // fewer calls: a vertex that repeats the one before draws nothing (a width-1
 // segment of no length, or a wide pen's round end already drawn there), so it
-// is passed over; whole-degree walks step through the table directly.
+// is passed over; the vertices are worked out in one tight loop, through the
+// table while the degrees are whole, and handed to the canvas a run at a time.
+class ArcWalk {
+ public:
+  ArcWalk(vcl::TCanvas& c, double D, double F, double r, const View& v, Limits lim, int32_t x, int32_t y)
+      : c_(c), D_(D), F_(F), r_(r), sx_(v.sx), sy_(v.sy), lim_(lim), thin_(c.Pen.Width <= 1), px_(x), py_(y) {}
+  static constexpr int kRun = 64;
+  // The vertices at n angles, from their cosines and sines.
+  void Vertices(const double* cosines, const double* sines, int n) {
+    int j = 0;
+#ifdef __SSE2__
+    const __m128d d = _mm_set1_pd(D_), f = _mm_set1_pd(F_), r = _mm_set1_pd(r_);
+    const __m128i sx = _mm_set1_epi32(sx_), sy = _mm_set1_epi32(sy_);
+    for (; j + 2 <= n; j += 2) {
+      const __m128i xs = roundedPair(d, r, cosines + j, sx), ys = roundedPair(f, r, sines + j, sy);
+      const __m128i xy = _mm_unpacklo_epi32(xs, ys);  // x, y of the first vertex, then of the second
+      take(_mm_cvtsi128_si32(xy), _mm_cvtsi128_si32(_mm_srli_si128(xy, 4)));
+      take(_mm_cvtsi128_si32(_mm_srli_si128(xy, 8)), _mm_cvtsi128_si32(_mm_srli_si128(xy, 12)));
+    }
+#endif
+    for (; j < n; ++j) take(R(D_ + r_ * cosines[j]) - sx_, R(F_ + r_ * sines[j]) - sy_);
+  }
+  // Hands the vertices taken to the canvas.
+  void Flush() {
+    c_.Walk(steps_, size_t(count_));
+    count_ = 0;
+  }
+
+ private:
+  // Without branches on the vertex: it is written, and counted only when it
+  // is not passed over.
+  void take(int32_t nx, int32_t ny) {
+    const bool skip = nx == px_ && ny == py_ && (thin_ || drawn_);
+    const bool visible = lim_.Visible(nx, ny);
+    steps_[count_] = vcl::TCanvas::PenStep{nx, ny, visible};
+    count_ += !skip;
+    drawn_ = skip ? drawn_ : visible;
+    px_ = nx, py_ = ny;
+    if (count_ == kRun) Flush();
+  }
+  vcl::TCanvas& c_;
+  const double D_, F_, r_;
+  const int32_t sx_, sy_;
+  const Limits lim_;
+  const bool thin_;
+  bool drawn_ = false;  // the pen stands where this walk last drew to
+  int32_t px_, py_;
+  int count_ = 0;
+  vcl::TCanvas::PenStep steps_[kRun];
+};
+
+// How many k = 1, 2, ... have s + k < e, up to `limit`; s whole.
+int wholeStepsBefore(double s, double e, int limit) {
+  if (!(s + 1.0 < e) || limit < 1) return 0;
+  const double guess = std::ceil(e - s) - 1.0;  // exact but for the rounding of e - s
+  int n = guess >= limit ? limit : (guess < 1.0 ? 1 : int(guess));
+  while (n < limit && s + double(n + 1) < e) ++n;
+  while (n > 1 && !(s + double(n) < e)) --n;
+  return n;
+}
+
 void fastArcWalk(vcl::TCanvas& c, double s, double e, double D, double F, double r, const View& v, Limits lim,
                  int32_t x, int32_t y) {
   static const DegreeTable& table = degreeTable();
-  const bool thin = c.Pen.Width <= 1;
-  bool drawn = false;  // the pen stands where this walk last drew to
-  int32_t px = x, py = y;
-  auto step = [&](double cs, double sn) {
-    const int32_t nx = R(D + r * cs) - v.sx, ny = R(F + r * sn) - v.sy;
-    if (nx == px && ny == py && (thin || drawn)) return;
-    drawn = lim.Visible(nx, ny);
-    if (drawn) c.LineTo(nx, ny);
-    c.MoveTo(nx, ny);
-    px = nx, py = ny;
-  };
+  ArcWalk walk(c, D, F, r, v, lim, x, y);
   double k = 1.0;
   if (s == std::floor(s) && std::fabs(s) <= DegreeTable::kSpan) {
     // Whole degrees inside the table: s + k is whole as long as it stays in it.
-    for (int i = int(s) + 1 + DegreeTable::kSpan; s + k < e && i <= 2 * DegreeTable::kSpan; k += 1.0, ++i)
-      step(table.cosines[i], table.sines[i]);
+    const int first = int(s) + 1 + DegreeTable::kSpan;
+    const int n = wholeStepsBefore(s, e, 2 * DegreeTable::kSpan - first + 1);
+    walk.Vertices(table.cosines + first, table.sines + first, n);
+    k += n;
   }
+  double cosines[ArcWalk::kRun], sines[ArcWalk::kRun];
+  int n = 0;
   for (; s + k < e; k += 1.0) {
-    double cs, sn;
-    cosSin(s + k, cs, sn);
-    step(cs, sn);
+    cosSin(s + k, cosines[n], sines[n]);
+    if (++n == ArcWalk::kRun) walk.Vertices(cosines, sines, n), n = 0;
   }
+  walk.Vertices(cosines, sines, n);
+  walk.Flush();
 }
 }  // namespace
 

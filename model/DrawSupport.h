@@ -13,21 +13,25 @@ namespace draw {
 // conversion is ever undefined.
 inline double Held(double v) {
   constexpr double kLimit = 2.0e9;
-  if (!(v == v)) return 0.0;
-  return v > kLimit ? kLimit : (v < -kLimit ? -kLimit : v);
+  v = v == v ? v : 0.0;
+  v = v > kLimit ? kLimit : v;
+  return v < -kLimit ? -kLimit : v;
 }
-// Rounds half away from zero, held as above. Inline: the arc walk calls it
-// twice a vertex.
+// Rounds half away from zero, held as above. Inline and without branches: the
+// arc walk calls it twice a vertex. A held value converts to an int32_t
+// exactly, cut toward zero.
 inline int32_t R(double v) {
   v = Held(v);
-  double n = __builtin_trunc(v);
-  const double f = v - n;
-  n += f >= 0.5 ? 1.0 : 0.0;
-  n -= f <= -0.5 ? 1.0 : 0.0;
-  return int32_t(n);
+  const int32_t n = int32_t(v);
+  const double f = v - double(n);
+  return n + int32_t(f >= 0.5) - int32_t(f <= -0.5);
 }
 // Cuts the fraction off, with the same guards as R.
-inline int32_t T(double v) { return int32_t(__builtin_trunc(Held(v))); }
+inline int32_t T(double v) { return int32_t(Held(v)); }
+
+// out[k] = R(a + m * t[k]) - s for k < n, two at a time where the processor
+// allows: the arc walk's vertices.
+void RoundedOffsets(double a, double m, const double* t, int n, int32_t s, int32_t* out);
 
 // A view of the drawing: zoom, pan (base pixels) and scroll offsets.
 struct View {

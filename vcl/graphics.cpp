@@ -147,6 +147,18 @@ void TCanvas::SetSize(int width, int height, TColor fill) {
   wideEnd_ = false;
 }
 
+void TCanvas::SetRowBand(int top, int bottom) {
+  bandTop_ = top, bandBottom_ = bottom, banded_ = true;
+  wideEnd_ = false;
+}
+
+void TCanvas::ClearRowBand() {
+  bandTop_ = 0, bandBottom_ = INT_MAX, banded_ = false;
+  wideEnd_ = false;
+}
+
+int TCanvas::endRow() const { return bandBottom_ < image_.height() ? bandBottom_ : image_.height(); }
+
 void TCanvas::SetState(const DrawingState& s) {
   Pen = s.pen;
   Brush = s.brush;
@@ -246,7 +258,7 @@ void TCanvas::changed() {
 }
 
 void TCanvas::plot(int x, int y, uint32_t rgb) {
-  if (x < 0 || y < 0 || x >= image_.width() || y >= image_.height()) return;
+  if (x < 0 || y < firstRow() || x >= image_.width() || y >= endRow()) return;
   reinterpret_cast<uint32_t*>(image_.bits() + qsizetype(y) * image_.bytesPerLine())[x] = rgb;
 }
 
@@ -255,6 +267,7 @@ QPainter* TCanvas::beginPainter(std::unique_ptr<QPainter>& own) {
   if (image_.isNull()) return nullptr;
   own = std::make_unique<QPainter>(&image_);
   own->setRenderHint(QPainter::Antialiasing, false);
+  if (banded_) own->setClipRect(QRect(0, firstRow(), image_.width(), std::max(endRow() - firstRow(), 0)));
   return own.get();
 }
 
@@ -293,18 +306,58 @@ void TCanvas::LineTo(int x, int y) {
       changed();
       return;
     }
-    const uint32_t rgb = ColorToQRgb(Pen.Color);
-    // Arcs drawn a vertex per degree repeat their vertices on small radii: the
-    // round end already there is the same pixels.
-    if (x0 == x && y0 == y && wideEnd_ && wideEndRgb_ == rgb && wideEndWidth_ == Pen.Width) return;
-    wideLine(x0, y0, x, y);
-    changed();
-    wideEnd_ = true;
-    wideEndRgb_ = rgb;
-    wideEndWidth_ = Pen.Width;
+    wideLineTo(x0, y0, x, y);
     return;
   }
   widePainterLine(*painter_, x0, y0, x, y);
+}
+
+void TCanvas::wideLineTo(int x0, int y0, int x, int y) {
+  const uint32_t rgb = ColorToQRgb(Pen.Color);
+  // Arcs drawn a vertex per degree repeat their vertices on small radii: the
+  // round end already there is the same pixels.
+  if (x0 == x && y0 == y && wideEnd_ && wideEndRgb_ == rgb && wideEndWidth_ == Pen.Width) return;
+  wideLine(x0, y0, x, y);
+  changed();
+  wideEnd_ = true;
+  wideEndRgb_ = rgb;
+  wideEndWidth_ = Pen.Width;
+}
+
+void TCanvas::Walk(const PenStep* steps, size_t count) {
+  const PenStep* const end = steps + count;
+  if (painter_ || image_.isNull() || !FastRaster || Pen.Style == TPenStyle::psClear || Pen.Width > 1) {
+    for (const PenStep* s = steps; s != end; ++s)
+      if (s->draw) LineTo(s->x, s->y);
+      else MoveTo(s->x, s->y);
+    return;
+  }
+  // A thin pen: a step to one of the eight neighbours sets its start pixel,
+  // here without a call a pixel; the widget is told once at the end, where
+  // LineTo would tell it after each step.
+  const uint32_t rgb = ColorToQRgb(Pen.Color);
+  uchar* const bits = image_.bits();
+  const qsizetype stride = image_.bytesPerLine();
+  const unsigned w = unsigned(image_.width());
+  const int top = firstRow();
+  const unsigned rows = unsigned(std::max(endRow() - top, 0));
+  bool drew = false;
+  for (const PenStep* s = steps; s != end; ++s) {
+    if (!s->draw) {
+      MoveTo(s->x, s->y);
+      continue;
+    }
+    const int x0 = penX_, y0 = penY_;
+    penX_ = s->x, penY_ = s->y;
+    drew = true;
+    const int64_t dx = int64_t(s->x) - x0, dy = int64_t(s->y) - y0;
+    if (dx < -1 || dx > 1 || dy < -1 || dy > 1) {
+      thinLine(x0, y0, s->x, s->y);
+    } else if ((dx != 0 || dy != 0) && unsigned(x0) < w && unsigned(y0 - top) < rows) {
+      reinterpret_cast<uint32_t*>(bits + qsizetype(y0) * stride)[x0] = rgb;
+    }
+  }
+  if (drew) changed();
 }
 
 // One pixel per step along the longer axis; the step k lands on
@@ -333,14 +386,14 @@ void TCanvas::thinLine(int x0, int y0, int x1, int y1) {
   const int64_t den = 2 * major;
   const __int128 num = __int128(2) * kFirst * minor + major;
   int64_t q = int64_t(num / den), rem = int64_t(num % den);
-  const int64_t w = image_.width(), h = image_.height();
+  const int64_t w = image_.width(), top = firstRow(), end = endRow();
   uchar* const bits = image_.bits();
   const qsizetype stride = image_.bytesPerLine();
   for (int64_t k = kFirst; k <= kLast; ++k) {
     if (solid || dashDotDotOn(int(k % 24))) {
       int64_t m = start + sMajor * k, n = minorStart + sMinor * q;
       int64_t px = xMajor ? m : n, py = xMajor ? n : m;
-      if (px >= 0 && py >= 0 && px < w && py < h) reinterpret_cast<uint32_t*>(bits + py * stride)[px] = rgb;
+      if (px >= 0 && py >= top && px < w && py < end) reinterpret_cast<uint32_t*>(bits + py * stride)[px] = rgb;
     }
     rem += 2 * minor;
     if (rem >= den) {
@@ -471,11 +524,11 @@ void TCanvas::wideLine(int x0, int y0, int x1, int y1) {
   const uint32_t rgb = ColorToQRgb(Pen.Color);
   uchar* const bits = image_.bits();
   const qsizetype stride = image_.bytesPerLine();
-  const int w = image_.width(), h = image_.height();
+  const int w = image_.width(), top = firstRow(), h = endRow();
   if (FastRaster && WideSpanDomain::Holds(x0, y0, x1, y1, Pen.Width)) {
     const WideSpanTable::Entry& e = WideSpanTable::Get().At(Pen.Width, x1 - x0, y1 - y0);
     const int rows = int(e.columns.size());
-    for (int j = std::max(0, -(y0 + e.top)); j < rows; ++j) {
+    for (int j = std::max(0, top - (y0 + e.top)); j < rows; ++j) {
       const int py = y0 + e.top + j;
       if (py >= h) break;
       const int first = std::max(x0 + e.columns[j].first, 0), last = std::min(x0 + e.columns[j].second, w - 1);
@@ -485,8 +538,8 @@ void TCanvas::wideLine(int x0, int y0, int x1, int y1) {
     return;
   }
   const WideSegment seg(x0, y0, x1, y1, Pen.Width);
-  const double top = std::max(seg.Top(), 0.0), bottom = std::min(seg.Bottom(), double(h - 1));
-  for (double py = top; py <= bottom; ++py) {
+  const double from = std::max(seg.Top(), double(top)), bottom = std::min(seg.Bottom(), double(h - 1));
+  for (double py = from; py <= bottom; ++py) {
     double lo = 0, hi = 0;
     if (!seg.Row(py, lo, hi)) continue;
     const int first = int(std::max(lo, 0.0));
@@ -569,8 +622,8 @@ void TCanvas::FillRect(int left, int top, int right, int bottom) {
     painter_->fillRect(QRect(left, top, right - left, bottom - top), QColor::fromRgb(ColorToQRgb(Brush.Color)));
     return;
   }
-  int l = std::max(left, 0), t = std::max(top, 0);
-  int r = std::min(right, image_.width()), b = std::min(bottom, image_.height());
+  int l = std::max(left, 0), t = std::max(top, firstRow());
+  int r = std::min(right, image_.width()), b = std::min(bottom, endRow());
   uint32_t rgb = ColorToQRgb(Brush.Color);
   for (int yy = t; yy < b; ++yy) {
     uint32_t* line = reinterpret_cast<uint32_t*>(image_.scanLine(yy));

@@ -2,6 +2,7 @@
 // into a persistent backing image (or onto a printer page); no antialiasing.
 #pragma once
 #include <QImage>
+#include <climits>
 #include <functional>
 #include <memory>
 #include <string>
@@ -124,6 +125,13 @@ class TCanvas {
   // width-1 pens; wide pens have round ends and include it. The same call
   // always sets the same pixels, so drawing again in the background erases.
   void LineTo(int x, int y);
+  // A run of pen moves, as LineTo (`draw` set) or MoveTo one after the other
+  // would make them, with the same pixels; the widget is told once.
+  struct PenStep {
+    int x, y;
+    bool draw;
+  };
+  void Walk(const PenStep* steps, size_t count);
   int PenPosX() const { return penX_; }
   int PenPosY() const { return penY_; }
   TColor Pixel(int x, int y) const;  // -1 outside
@@ -140,6 +148,14 @@ class TCanvas {
 
   // Called after drawing so the owning widget shows the new pixels.
   std::function<void()> OnChanged;
+  // Tells the widget as drawing does, for pixels written into the image by
+  // other canvases that share it.
+  void NotifyChanged() { changed(); }
+
+  // Only the rows [top, bottom) of the image take drawing (all rows when not
+  // set): canvases that share one image's pixels each draw their own band.
+  void SetRowBand(int top, int bottom);
+  void ClearRowBand();
 
   // What drawing leaves behind besides pixels: the pen, the brush and the pen
   // position.
@@ -173,6 +189,7 @@ class TCanvas {
 
  private:
   void changed();
+  void wideLineTo(int x0, int y0, int x, int y);
   void plot(int x, int y, uint32_t rgb);
   void thinLine(int x0, int y0, int x1, int y1);
   void wideLine(int x0, int y0, int x1, int y1);
@@ -189,6 +206,11 @@ class TCanvas {
   uint64_t notifications_ = 0;
   uint32_t wideEndRgb_ = 0;
   int wideEndWidth_ = 0;
+  // The band of rows that takes drawing, and the rows of the image in it.
+  int bandTop_ = 0, bandBottom_ = INT_MAX;
+  bool banded_ = false;
+  int firstRow() const { return bandTop_ > 0 ? bandTop_ : 0; }
+  int endRow() const;
 };
 
 }  // namespace vcl

@@ -3,12 +3,14 @@
 // pixel for pixel. The same for the cached layers of the work area, through
 // changes of the drawing and settings between repaints and through mouse
 // moves with rubber bands and previews.
+#include <cmath>
 #include <cstring>
 #include <limits>
 #include <random>
 #include <vector>
 
 #include "model/DrawLayers.h"
+#include "model/DrawSupport.h"
 #include "model/NembrixAttributeClass.h"
 #include "tests/model/draw_test_support.h"
 
@@ -165,6 +167,38 @@ INSTANTIATE_TEST_SUITE_P(Views, DrawFastViews,
                                            ViewCase{"ScrolledWithErasePass", 1.0, 1.0, 37, -23, 1, 1.0},
                                            ViewCase{"ZoomedAndScrolled", 2.0, 2.0, -150, 90, 1, 0.7}),
                          [](const ::testing::TestParamInfo<ViewCase>& info) { return std::string(info.param.name); });
+
+// The arc walk rounds its vertices two at a time: the same values as the
+// rounding one at a time, at halves either side of zero, next to them, far
+// out, at and past the limits, for NaN and the infinities, and for values of
+// every size; odd counts take the last one alone.
+TEST(DrawFastRounding, VerticesTwoAtATimeRoundAsOneAtATime) {
+  const double inf = std::numeric_limits<double>::infinity(), nan = std::numeric_limits<double>::quiet_NaN();
+  std::vector<double> t = {0.5,  -0.5,  1.5,  -1.5, 2.5,    -2.5,   0.49999999999999994, -0.49999999999999994,
+                           0.0,  -0.0,  1e-300, 3.0,  -7.0, 2.0e9,  -2.0e9,               2.0e9 + 0.5,
+                           3e9,  -3e9,  1e300, inf,  -inf, nan,    2147483647.0,         -2147483648.5};
+  std::mt19937 rng(3);
+  std::uniform_real_distribution<double> unit(-1.0, 1.0);
+  std::uniform_int_distribution<int> exponent(-4, 40);
+  for (int i = 0; i < 20000; ++i) t.push_back(std::ldexp(unit(rng), exponent(rng)));
+  for (int i = 0; i < 2000; ++i) t.push_back(std::floor(unit(rng) * 5000) + 0.5);
+  const double bases[] = {0.0, 0.25, -731.5, 1e9};
+  const double scales[] = {1.0, -1.0, 17.3, 0.001};
+  for (double a : bases)
+    for (double m : scales)
+      for (int32_t scroll : {0, 37, -150}) {
+        for (int n : {int(t.size()), int(t.size()) - 1}) {
+          std::vector<int32_t> out(size_t(n) + 1, 12345);
+          draw::RoundedOffsets(a, m, t.data(), n, scroll, out.data());
+          int wrong = 0;
+          for (int k = 0; k < n; ++k)
+            if (out[size_t(k)] != draw::R(a + m * t[size_t(k)]) - scroll && ++wrong <= 3)
+              ADD_FAILURE() << a << " + " << m << " * " << t[size_t(k)] << " gives " << out[size_t(k)];
+          EXPECT_EQ(wrong, 0);
+          EXPECT_EQ(out[size_t(n)], 12345) << "nothing written past the count";
+        }
+      }
+}
 
 // ---------------------------------------------------------------- cached layers
 

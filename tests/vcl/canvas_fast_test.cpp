@@ -2,7 +2,10 @@
 // row by row for the wide-pen span table and image by image for lines.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <random>
+#include <vector>
 
 #include "vcl/graphics.h"
 
@@ -163,4 +166,87 @@ TEST(CanvasFastTest, ALayerLaidOverGivesThePixelsOfDrawingDirectly) {
   for (const TCanvas::Span& s : TCanvas::DrawnSpans(empty)) EXPECT_GT(s.first, s.last);
   c.LayOver(empty, nullptr, false);
   EXPECT_TRUE(c.Image() == before);
+}
+
+namespace {
+
+// A random walk of short steps, jumps and moves as a run of pen steps.
+std::vector<TCanvas::PenStep> randomSteps(uint32_t seed) {
+  std::mt19937 rng(seed);
+  std::uniform_int_distribution<int> pos(-20, 120), step(-2, 2), kind(0, 5);
+  std::vector<TCanvas::PenStep> steps;
+  int x = 40, y = 30;
+  for (int i = 0; i < 3000; ++i) {
+    switch (kind(rng)) {
+      case 0: steps.push_back({pos(rng), pos(rng), true}); break;   // a long line
+      case 1: steps.push_back({pos(rng), pos(rng), false}); break;  // a move
+      case 2: steps.push_back({x, y, true}); continue;              // a step of no length
+      default: x += step(rng), y += step(rng); steps.push_back({x, y, true});
+    }
+    x = steps.back().x, y = steps.back().y;
+  }
+  return steps;
+}
+
+}  // namespace
+
+// A run of pen steps handed over at once draws what LineTo and MoveTo one
+// after the other draw, and leaves the pen where they leave it.
+TEST_P(CanvasFastPens, AWalkOfStepsDrawsWhatLineToAndMoveToDraw) {
+  const PenCase p = GetParam();
+  for (uint32_t seed = 1; seed <= 3; ++seed) {
+    SCOPED_TRACE(seed);
+    const std::vector<TCanvas::PenStep> steps = randomSteps(seed);
+    TCanvas one, walk;
+    for (TCanvas* c : {&one, &walk}) {
+      c->SetSize(97, 61, clBtnFace);
+      c->Pen.Width = p.width, c->Pen.Style = p.style, c->Pen.Color = clRed;
+      c->MoveTo(40, 30);
+    }
+    for (const TCanvas::PenStep& s : steps) s.draw ? one.LineTo(s.x, s.y) : one.MoveTo(s.x, s.y);
+    // In runs of several lengths, as the arc walk hands them over.
+    for (size_t from = 0, run = 1; from < steps.size(); from += run, run = run % 70 + 1)
+      walk.Walk(steps.data() + from, std::min(run, steps.size() - from));
+    EXPECT_TRUE(walk.Image() == one.Image());
+    EXPECT_EQ(walk.PenPosX(), one.PenPosX());
+    EXPECT_EQ(walk.PenPosY(), one.PenPosY());
+    EXPECT_GT(walk.Notifications(), 0u);
+  }
+}
+
+// Canvases sharing one image's pixels, each limited to a band of rows, draw
+// together what one canvas draws alone, whatever crosses the bands; a band of
+// no rows draws nothing, ellipses and fills included.
+TEST(CanvasFastTest, BandsOfRowsTogetherDrawTheWholePicture) {
+  TCanvas whole;
+  whole.SetSize(113, 97, clBtnFace);
+  const QImage start = whole.Image().copy();
+  drawMixed(whole, 5);
+  const std::vector<TCanvas::PenStep> steps = randomSteps(9);
+  whole.Pen.Width = 1;
+  whole.Walk(steps.data(), steps.size());
+
+  QImage shared = start.copy();
+  const int cuts[] = {0, 1, 30, 31, 64, 97};
+  for (int b = 0; b + 1 < int(std::size(cuts)); ++b) {
+    TCanvas band;
+    band.Image() = QImage(shared.bits(), shared.width(), shared.height(), shared.bytesPerLine(), QImage::Format_RGB32);
+    band.SetRowBand(cuts[b], cuts[b + 1]);
+    drawMixed(band, 5);
+    band.Pen.Width = 1;
+    band.Walk(steps.data(), steps.size());
+  }
+  EXPECT_TRUE(shared == whole.Image());
+
+  for (int width : {1, 6}) {
+    QImage untouched = start.copy();
+    TCanvas none;
+    none.Image() = QImage(untouched.bits(), untouched.width(), untouched.height(), untouched.bytesPerLine(),
+                          QImage::Format_RGB32);
+    none.SetRowBand(40, 40);
+    drawMixed(none, 6);
+    none.Pen.Width = width;
+    none.Walk(steps.data(), steps.size());
+    EXPECT_TRUE(untouched == start) << "pen " << width;
+  }
 }

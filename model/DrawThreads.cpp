@@ -1,0 +1,179 @@
+// Many objects drawn on several threads: the target's rows cut into one band
+// a thread, each band drawn in place by every object that may reach into it,
+// in drawing order, so every pixel gets the writes one thread would give it.
+#include <algorithm>
+#include <barrier>
+#include <climits>
+#include <memory>
+#include <thread>
+#include <utility>
+#include <vector>
+
+#include "app/Nembrix1.h"
+#include "model/DrawLayers.h"
+#include "model/DrawSupport.h"
+
+namespace draw {
+
+namespace {
+
+constexpr int kPenPositionUnset = INT_MIN;
+constexpr vcl::TColor kUnsetBrush = vcl::TColor(0x7E5A5A5A);  // no colour the program uses
+
+// A canvas drawing into the pixels of `image` (which it does not own) within
+// the rows [top, bottom).
+void shareRows(vcl::TCanvas& c, QImage& image, int top, int bottom) {
+  c.Image() = QImage(image.bits(), image.width(), image.height(), image.bytesPerLine(), QImage::Format_RGB32);
+  c.SetRowBand(top, bottom);
+}
+
+void release(vcl::TCanvas& c) {
+  c.Image() = QImage();
+  c.ClearRowBand();
+}
+
+}  // namespace
+
+void DrawOneAt(vcl::TCanvas& c, int entryPenWidth, bool first, const std::function<void(int32_t)>& one, int32_t i) {
+  c.Pen.Width = first ? entryPenWidth : 1;
+  one(i);
+}
+
+LeftBehind WhatDrawingLeaves(vcl::TCanvas& alone, const vcl::TCanvas::DrawingState& entry,
+                             const std::vector<int32_t>& order, const std::function<void(int32_t)>& one) {
+  const TForm_Nembrix& f = *Form_Nembrix;
+  LeftBehind left;
+  left.state = entry;
+  DrawWorker worker{&alone, f.DrawPenWidth, f.SavedPenColor, false};
+  DrawWorker* const outer = CurrentWorker;
+  CurrentWorker = &worker;
+  vcl::TCanvas::DrawingState start = entry;
+  start.penX = start.penY = kPenPositionUnset;
+  start.brush.Color = kUnsetBrush;
+  bool brushKnown = !f.ShowRout;  // only a routed point fills
+  for (size_t k = order.size(); k-- > 0;) {
+    const int32_t i = order[k];
+    const bool last = k + 1 == order.size();
+    const bool point = std::as_const(ObjectArray)[i].Type == ObjectType::Point;
+    // Points fill but never move the pen nor save its colour; the other kinds
+    // never fill.
+    if (!last && (point ? brushKnown : left.movedPen && left.setPenColour)) continue;
+    alone.SetState(start);
+    worker.setSavedPenColor = false;
+    DrawOneAt(alone, entry.pen.Width, k == 0, one, i);
+    const vcl::TCanvas::DrawingState s = alone.State();
+    if (last) left.state.pen = s.pen, left.setPenWidth = true, left.drawPenWidth = worker.drawPenWidth;
+    if (!left.setPenColour && worker.setSavedPenColor) left.setPenColour = true, left.penColour = worker.savedPenColor;
+    if (!left.movedPen && (s.penX != kPenPositionUnset || s.penY != kPenPositionUnset))
+      left.movedPen = true, left.state.penX = s.penX, left.state.penY = s.penY;
+    if (!brushKnown && s.brush.Color != kUnsetBrush) brushKnown = true, left.state.brush = s.brush;
+    if (left.movedPen && left.setPenColour && brushKnown) break;
+  }
+  CurrentWorker = outer;
+  return left;
+}
+
+void DrawOnThreads(const std::vector<int32_t>& order, const std::function<void(int32_t)>& one) {
+  TForm_Nembrix& f = *Form_Nembrix;
+  vcl::TCanvas& target = *f.Canvas();
+  const unsigned cores = std::thread::hardware_concurrency();
+  const int threads = int(std::min<size_t>({cores == 0 ? 1u : cores, 8u, order.size()}));
+  if (threads <= 1 || int64_t(order.size()) < ThreadedFrom || target.IsPrinter() || target.Image().isNull()) {
+    for (int32_t i : order) one(i);
+    return;
+  }
+  const vcl::TCanvas::DrawingState entry = target.State();
+  QImage& image = target.Image();
+  const int width = image.width(), height = image.height();
+  const size_t n = order.size();
+
+  // The rows each object may reach (none: top > bottom), and per thread the
+  // work of the objects by the row of their middle, to cut the bands by.
+  struct Rows {
+    int top, bottom;
+  };
+  struct Band {
+    vcl::TCanvas canvas;
+    DrawWorker worker;
+    std::vector<int64_t> work;
+    int top = 0, bottom = 0;
+    uint64_t notifications = 0;
+  };
+  static std::vector<Rows> rows;
+  static std::vector<std::unique_ptr<Band>> bands;
+  rows.resize(n);
+  while (bands.size() < size_t(threads)) bands.push_back(std::make_unique<Band>());
+
+  // Cuts the rows into bands of about equal work; runs once, between the two
+  // halves of every thread's part.
+  auto cut = [&]() noexcept {
+    int64_t total = 0;
+    for (int t = 0; t < threads; ++t)
+      for (int64_t w : bands[size_t(t)]->work) total += w;
+    int64_t sum = 0;
+    int y = 0;
+    for (int t = 0; t < threads; ++t) {
+      Band& b = *bands[size_t(t)];
+      b.top = y;
+      const int64_t goal = t + 1 == threads ? INT64_MAX : total * (t + 1) / threads;
+      while (y < height && sum < goal) {
+        for (int u = 0; u < threads; ++u) sum += bands[size_t(u)]->work[size_t(y)];
+        ++y;
+      }
+      b.bottom = t + 1 == threads ? height : y;
+    }
+  };
+  std::barrier sync(threads, cut);
+
+  auto run = [&](int t) {
+    Band& band = *bands[size_t(t)];
+    // A row's worth of work in every row, so a drawing without boxes is cut evenly.
+    band.work.assign(size_t(height), t == 0 ? 1 : 0);
+    for (size_t k = n * size_t(t) / size_t(threads), end = n * size_t(t + 1) / size_t(threads); k < end; ++k) {
+      const int32_t i = order[k];
+      int left = 0, top = 0, right = 0, bottom = 0;
+      switch (ReachOf(std::as_const(ObjectArray)[i], InRoutFlags[i] != 0, entry.pen.Width, width, height, left, top,
+                      right, bottom)) {
+        case Reach::Nothing: rows[k] = Rows{1, 0}; break;
+        case Reach::Anywhere: rows[k] = Rows{INT_MIN, INT_MAX}; break;
+        case Reach::Box:
+          rows[k] = Rows{top, bottom};
+          band.work[size_t((top + bottom) / 2)] += 16 + (bottom - top) + (right - left);
+      }
+    }
+    sync.arrive_and_wait();
+
+    shareRows(band.canvas, image, band.top, band.bottom);
+    band.worker = DrawWorker{&band.canvas, f.DrawPenWidth, f.SavedPenColor, false};
+    band.notifications = band.canvas.Notifications();
+    CurrentWorker = &band.worker;
+    if (band.top < band.bottom)
+      for (size_t k = 0; k < n; ++k)
+        if (rows[k].top < band.bottom && rows[k].bottom >= band.top)
+          DrawOneAt(band.canvas, entry.pen.Width, k == 0, one, order[k]);
+    CurrentWorker = nullptr;
+  };
+  std::vector<std::thread> helpers;
+  for (int t = 1; t < threads; ++t) helpers.emplace_back(run, t);
+  run(0);
+  for (std::thread& h : helpers) h.join();
+
+  bool drawn = false;
+  for (int t = 0; t < threads; ++t) {
+    Band& b = *bands[size_t(t)];
+    drawn = drawn || b.canvas.Notifications() != b.notifications;
+    release(b.canvas);
+  }
+  if (drawn) target.NotifyChanged();
+
+  // Besides pixels, what the last objects left, found on a canvas that takes none.
+  static vcl::TCanvas alone;
+  shareRows(alone, image, 0, 0);
+  const LeftBehind left = WhatDrawingLeaves(alone, entry, order, one);
+  release(alone);
+  target.SetState(left.state);
+  if (left.setPenColour) f.SavedPenColor = left.penColour;
+  if (left.setPenWidth) f.DrawPenWidth = left.drawPenWidth;
+}
+
+}  // namespace draw
