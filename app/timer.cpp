@@ -1,6 +1,8 @@
 // The 200 ms housekeeping beat: deferred repaint through Tag, focus return,
 // capacity warnings, the depth caption, the layout of status lines and panels,
 // and the paint, resize and menu-change handlers that only ask for a repaint.
+#include <cstring>
+
 #include "app/Nembrix1.h"
 #include "model/ComputeClass.h"
 #include "model/NembrixAttributeClass.h"
@@ -63,12 +65,25 @@ void TForm_Nembrix::OnResizeEvent(TObject*) { Tag = 2; }
 void TForm_Nembrix::MainMenu1OnChangeEvent(TObject*) { Tag = 2; }
 
 // The disabled Machine-menu entry that shows the depth of one roughing pass.
+// The caption is formatted again only when the depth, the unit or the text
+// changed, or when something else wrote the entry since.
 void TForm_Nembrix::updateSingleCutCaption() {
   TRACE("TForm_Nembrix::updateSingleCutCaption");
-  std::string value = Converter.MetricUnits
-                          ? FloatToStrF(DepthOfSingleCut, TFloatFormat::ffFixed, 4, 2) + "cm"
-                          : FloatToStrF(DepthOfSingleCut * convcl::InchPerCm, TFloatFormat::ffFixed, 5, 3) + "\"";
-  DepthofSingleCutcm->SetCaption(AttributeObject.MessageTable[SingleCutCaption] + value);
+  static struct {
+    bool valid = false;
+    bool metric = false;
+    double depth = 0.0;
+    std::string text, caption;
+  } shown;
+  const bool metric = Converter.MetricUnits != 0;
+  const std::string& text = AttributeObject.MessageTable[SingleCutCaption];
+  if (shown.valid && shown.metric == metric && std::memcmp(&shown.depth, &DepthOfSingleCut, sizeof(double)) == 0 &&
+      shown.text == text && DepthofSingleCutcm->Caption() == shown.caption)
+    return;
+  std::string value = metric ? FloatToStrF(DepthOfSingleCut, TFloatFormat::ffFixed, 4, 2) + "cm"
+                             : FloatToStrF(DepthOfSingleCut * convcl::InchPerCm, TFloatFormat::ffFixed, 5, 3) + "\"";
+  DepthofSingleCutcm->SetCaption(text + value);
+  shown = {true, metric, DepthOfSingleCut, text, DepthofSingleCutcm->Caption()};
 }
 
 // Each warning once until the drawing is reset; its flag is set before the
@@ -102,19 +117,31 @@ void TForm_Nembrix::drawAreaBorder() {
   int w = ClientWidth() - ScrollBar2->Width() - 1;
   int h = ClientHeight() - ScrollBar1->Height() - 1;
   TCanvas* c = Canvas();
-  if (borderIntact(*c, w, h)) {
+  // The canvas as it stood when the border was last seen whole: while its
+  // image has not been written since, the border is still there.
+  static struct {
+    qint64 image = 0;
+    uint64_t notifications = 0;
+    int w = 0, h = 0;
+  } whole;
+  const bool thinPen = c->Pen.Width <= 1 && c->Pen.Style == TPenStyle::psSolid;
+  const bool untouched = thinPen && whole.image != 0 && whole.image == c->Image().cacheKey() &&
+                         whole.notifications == c->Notifications() && whole.w == w && whole.h == h;
+  if (untouched || borderIntact(*c, w, h)) {
     // Every tick draws it: drawing pixels that are already there would only
     // have the screen updated for nothing.
     c->MoveTo(w, h);
-    return;
+  } else {
+    TColor pen = c->Pen.Color;
+    c->Pen.Color = clBtnShadow;
+    c->MoveTo(0, h);
+    c->LineTo(w, h);
+    c->MoveTo(w, 0);
+    c->LineTo(w, h);
+    c->Pen.Color = pen;
   }
-  TColor pen = c->Pen.Color;
-  c->Pen.Color = clBtnShadow;
-  c->MoveTo(0, h);
-  c->LineTo(w, h);
-  c->MoveTo(w, 0);
-  c->LineTo(w, h);
-  c->Pen.Color = pen;
+  if (thinPen && w >= 0 && h >= 0 && w < c->Width() && h < c->Height())
+    whole = {c->Image().cacheKey(), c->Notifications(), w, h};
 }
 
 // Gives the keyboard focus back to the drawing window; false while a tool

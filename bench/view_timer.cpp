@@ -12,6 +12,9 @@ namespace {
 void BM_IdleTick(benchmark::State& state) {
   TForm_Nembrix& m = *Form_Nembrix;
   FillMixedDrawing(int32_t(state.range(0)), m.ClientWidth(), m.ClientHeight());
+  // Past 90,000 objects the capacity warnings were given once already; a
+  // message window here would wait for a click.
+  m.CapacityWarned90 = m.CapacityWarned95 = m.CapacityWarned99 = 1;
   for (auto _ : state) {
     m.Tag = 0;
     m.TimerEvent(m.Timer1);

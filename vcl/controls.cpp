@@ -97,11 +97,34 @@ int TControl::Left() const { return widget_->x(); }
 int TControl::Top() const { return widget_->y(); }
 int TControl::Width() const { return widget_->width(); }
 int TControl::Height() const { return widget_->height(); }
-void TControl::SetLeft(int v) { widget_->move(v, widget_->y()); }
-void TControl::SetTop(int v) { widget_->move(widget_->x(), v); }
-void TControl::SetWidth(int v) { widget_->resize(std::max(v, 0), widget_->height()); }
-void TControl::SetHeight(int v) { widget_->resize(widget_->width(), std::max(v, 0)); }
-void TControl::SetBounds(int l, int t, int w, int h) { widget_->setGeometry(l, t, std::max(w, 0), std::max(h, 0)); }
+// A control already placed where it is asked to be is left alone: the layout
+// is set again on every timer tick. Top-level windows, and controls not yet
+// placed or sized from code (Qt sizes those itself when they are shown), are
+// always told.
+namespace {
+bool alreadyAt(const QWidget* w, Qt::WidgetAttribute setFromCode, bool same) {
+  return same && !w->isWindow() && w->testAttribute(setFromCode);
+}
+}  // namespace
+void TControl::SetLeft(int v) {
+  if (!alreadyAt(widget_, Qt::WA_Moved, widget_->x() == v)) widget_->move(v, widget_->y());
+}
+void TControl::SetTop(int v) {
+  if (!alreadyAt(widget_, Qt::WA_Moved, widget_->y() == v)) widget_->move(widget_->x(), v);
+}
+void TControl::SetWidth(int v) {
+  v = std::max(v, 0);
+  if (!alreadyAt(widget_, Qt::WA_Resized, widget_->width() == v)) widget_->resize(v, widget_->height());
+}
+void TControl::SetHeight(int v) {
+  v = std::max(v, 0);
+  if (!alreadyAt(widget_, Qt::WA_Resized, widget_->height() == v)) widget_->resize(widget_->width(), v);
+}
+void TControl::SetBounds(int l, int t, int w, int h) {
+  const QRect r(l, t, std::max(w, 0), std::max(h, 0));
+  const bool same = widget_->geometry() == r && widget_->testAttribute(Qt::WA_Moved);
+  if (!alreadyAt(widget_, Qt::WA_Resized, same)) widget_->setGeometry(r);
+}
 bool TControl::Visible() const { return visible_; }
 void TControl::SetVisible(bool v) {
   visible_ = v;

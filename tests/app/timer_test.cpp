@@ -1,10 +1,12 @@
 // The 200 ms timer, driven tick by tick: the deferred repaint, the capacity
 // warnings, the depth caption, the focus return and the layout it keeps.
+#include <cstring>
 #include <functional>
 
 #include "model/NembrixAttributeClass.h"
 #include "model/Trace.h"
 #include "model/convcl.h"
+#include "texts/MessageSlots.h"
 #include "tests/support/harness.h"
 
 namespace nembrix::testing {
@@ -215,6 +217,32 @@ INSTANTIATE_TEST_SUITE_P(Units, DepthCaptionTest,
                                            DepthCase{"imperialInch", false, 2.54, "Depth of Single Cut : 1.000\""}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The caption is written again when its text changes or when anything else
+// wrote the entry, not only when the depth or the unit changes.
+TEST_F(TimerTest, DepthCaptionComesBackAfterOtherWriters) {
+  TForm_Nembrix& m = Main();
+  const double oldDepth = m.DepthOfSingleCut;
+  Converter.MetricUnits = 1;
+  m.DepthOfSingleCut = 0.4;
+  tick();
+  ASSERT_EQ(m.DepthofSingleCutcm->Caption(), "Depth of Single Cut : 0.40cm");
+  m.DepthofSingleCutcm->SetCaption("Depth of Single Cut : 0.10cm");
+  tick();
+  EXPECT_EQ(m.DepthofSingleCutcm->Caption(), "Depth of Single Cut : 0.40cm");
+  std::string& text = AttributeObject.MessageTable[SingleCutCaption];
+  const std::string kept = text;
+  text = "Passe : ";
+  tick();
+  const std::string renamed = m.DepthofSingleCutcm->Caption();
+  text = kept;
+  tick();
+  const std::string back = m.DepthofSingleCutcm->Caption();
+  m.DepthOfSingleCut = oldDepth;
+  tick();
+  EXPECT_EQ(renamed, "Passe : 0.40cm");
+  EXPECT_EQ(back, "Depth of Single Cut : 0.40cm");
+}
+
 TEST_F(TimerTest, ShiftFlagLastsUntilTheNextTick) {
   Main().NearestSearchFlag = 1;
   tick();
@@ -245,6 +273,64 @@ TEST_F(TimerTest, BorderLinesAreDrawnInsideTheScrollBars) {
   EXPECT_EQ(m.Canvas()->Pixel(w, h / 2), ColorToRGB(clBtnShadow));
   EXPECT_EQ(m.Canvas()->Pixel(w / 2, h), ColorToRGB(clBtnShadow));
 }
+
+// Idle ticks leave the picture alone: no pixel written, no screen update.
+TEST_F(TimerTest, IdleTicksDrawNothing) {
+  TForm_Nembrix& m = Main();
+  tick(3);
+  const uint64_t updates = m.Canvas()->Notifications();
+  const qint64 image = m.Canvas()->Image().cacheKey();
+  const std::string caption = m.DepthofSingleCutcm->Caption();
+  tick(5);
+  EXPECT_EQ(m.Canvas()->Notifications(), updates);
+  EXPECT_EQ(m.Canvas()->Image().cacheKey(), image);
+  EXPECT_EQ(m.DepthofSingleCutcm->Caption(), caption);
+}
+
+struct OverwriteCase {
+  const char* name;
+  // Writes kDot over the border pixel at (x, y) of a settled canvas.
+  std::function<void(TCanvas&, int x, int y)> overwrite;
+};
+
+class BorderOverwriteTest : public TimerTest, public ::testing::WithParamInterface<OverwriteCase> {};
+
+// However its pixels were written over after idle ticks, with or without
+// telling the window, the next tick draws the border again.
+TEST_P(BorderOverwriteTest, NextTickDrawsTheBorderAgain) {
+  TForm_Nembrix& m = Main();
+  const int w = m.ClientWidth() - m.ScrollBar2->Width() - 1;
+  const int h = m.ClientHeight() - m.ScrollBar1->Height() - 1;
+  tick(3);
+  TCanvas& c = *m.Canvas();
+  GetParam().overwrite(c, w, h / 2);
+  GetParam().overwrite(c, w / 2, h);
+  ASSERT_EQ(c.Pixel(w, h / 2), kDot);
+  tick();
+  EXPECT_EQ(c.Pixel(w, h / 2), ColorToRGB(clBtnShadow));
+  EXPECT_EQ(c.Pixel(w / 2, h), ColorToRGB(clBtnShadow));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Writers, BorderOverwriteTest,
+    ::testing::Values(OverwriteCase{"pixelSet", [](TCanvas& c, int x, int y) { c.SetPixel(x, y, kDot); }},
+                      OverwriteCase{"filledOver",
+                                    [](TCanvas& c, int x, int y) {
+                                      const TColor brush = c.Brush.Color;
+                                      c.Brush.Color = kDot;
+                                      c.FillRect(x, y, x + 1, y + 1);
+                                      c.Brush.Color = brush;
+                                    }},
+                      OverwriteCase{"layerLaidOverQuietly",
+                                    [](TCanvas& c, int x, int y) {
+                                      QImage layer(c.Width(), c.Height(), QImage::Format_RGB32);
+                                      std::memset(layer.bits(), 0, size_t(layer.sizeInBytes()));
+                                      layer.setPixel(x, y, 0xFF000000u | ColorToQRgb(kDot));
+                                      c.LayOver(layer, nullptr, false);
+                                    }},
+                      OverwriteCase{"imageWrittenDirectly",
+                                    [](TCanvas& c, int x, int y) { c.Image().setPixel(x, y, ColorToQRgb(kDot)); }}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(TimerTest, HiddenStatusLinesStayWhereTheyAreButPanelsFollowTheWidth) {
   TForm_Nembrix& m = Main();

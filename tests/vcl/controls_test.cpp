@@ -108,6 +108,34 @@ TEST_F(ControlsTest, ADisabledFormTakesNoInput) {
   form.Widget()->hide();
 }
 
+// A control placed and sized from code keeps that place and size when it is
+// shown again, even when they were the ones it already had (Qt fits a control
+// nobody sized to its contents); placing it again where it stands changes
+// nothing.
+TEST_F(ControlsTest, PlaceAndSizeSetFromCodeHoldWhenShown) {
+  form.ShowForm();
+  TLabel label(&form), bounded(&form);
+  label.SetCaption("A caption far wider than the size the label starts with");
+  bounded.SetCaption("Another caption far wider than its starting size");
+  const std::vector<int> start{label.Left(), label.Top(), label.Width(), label.Height()};
+  label.SetLeft(start[0]);
+  label.SetTop(start[1]);
+  label.SetWidth(start[2]);
+  label.SetHeight(start[3]);
+  bounded.SetBounds(start[0], start[1], start[2], start[3]);
+  for (TLabel* l : {&label, &bounded}) {
+    l->SetVisible(false);
+    l->SetVisible(true);
+    EXPECT_EQ((std::vector<int>{l->Left(), l->Top(), l->Width(), l->Height()}), start);
+  }
+  label.SetBounds(5, 6, 70, 20);
+  label.SetLeft(5);
+  label.SetWidth(70);
+  EXPECT_EQ((std::vector<int>{label.Left(), label.Top(), label.Width(), label.Height()}),
+            (std::vector<int>{5, 6, 70, 20}));
+  form.Widget()->hide();
+}
+
 // A picture takes its press; the form's own area must not see it as a press
 // of its own (a click on the option panel is not a click in the drawing).
 TEST_F(ControlsTest, APressOnAPictureStaysWithThePicture) {
