@@ -12,6 +12,7 @@
 #include "app/Nembrix1.h"
 #include "model/DrawLayers.h"
 #include "model/DrawSupport.h"
+#include "model/WorkerThreads.h"
 
 namespace draw {
 
@@ -153,10 +154,7 @@ void DrawOnThreads(const std::vector<int32_t>& order, const std::function<void(i
           DrawOneAt(band.canvas, entry.pen.Width, k == 0, one, order[k]);
     CurrentWorker = nullptr;
   };
-  std::vector<std::thread> helpers;
-  for (int t = 1; t < threads; ++t) helpers.emplace_back(run, t);
-  run(0);
-  for (std::thread& h : helpers) h.join();
+  RunOnWorkers(threads, run);
 
   bool drawn = false;
   for (int t = 0; t < threads; ++t) {

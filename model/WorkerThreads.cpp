@@ -1,0 +1,88 @@
+// The kept threads: each waits for the next round of jobs, runs its own and
+// reports back; they are ended and joined when the program ends.
+#include "model/WorkerThreads.h"
+
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace draw {
+
+namespace {
+
+thread_local bool insideJob = false;
+
+class Workers {
+ public:
+  ~Workers() {
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      stop_ = true;
+    }
+    start_.notify_all();
+    for (std::thread& t : threads_) t.join();
+  }
+
+  void Run(int count, const std::function<void(int)>& job) {
+    while (int(threads_.size()) < count - 1) {
+      const int index = int(threads_.size()) + 1;
+      threads_.emplace_back([this, index] { serve(index); });
+    }
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      job_ = &job;
+      count_ = count;
+      pending_ = count - 1;
+      ++round_;
+    }
+    start_.notify_all();
+    insideJob = true;
+    job(0);
+    insideJob = false;
+    std::unique_lock<std::mutex> lock(mutex_);
+    done_.wait(lock, [this] { return pending_ == 0; });
+    job_ = nullptr;
+  }
+
+ private:
+  // Thread `index` runs job `index` of every round that has one.
+  void serve(int index) {
+    insideJob = true;
+    uint64_t seen = 0;
+    std::unique_lock<std::mutex> lock(mutex_);
+    for (;;) {
+      start_.wait(lock, [&] { return stop_ || round_ != seen; });
+      if (stop_) return;
+      seen = round_;
+      if (index >= count_) continue;
+      const std::function<void(int)>& job = *job_;
+      lock.unlock();
+      job(index);
+      lock.lock();
+      if (--pending_ == 0) done_.notify_one();
+    }
+  }
+
+  std::vector<std::thread> threads_;
+  std::mutex mutex_;
+  std::condition_variable start_, done_;
+  const std::function<void(int)>* job_ = nullptr;
+  int count_ = 0, pending_ = 0;
+  uint64_t round_ = 0;
+  bool stop_ = false;
+};
+
+}  // namespace
+
+void RunOnWorkers(int count, const std::function<void(int)>& job) {
+  if (count <= 1 || insideJob) {
+    for (int t = 0; t < count; ++t) job(t);
+    return;
+  }
+  static Workers workers;
+  workers.Run(count, job);
+}
+
+}  // namespace draw

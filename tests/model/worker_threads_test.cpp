@@ -1,0 +1,65 @@
+// The kept drawing threads: every job of a round runs once, all at the same
+// time on threads of their own (the banded drawing waits at a barrier of all
+// of them), round after round with more or fewer jobs; from inside a job the
+// jobs run one after the other.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <mutex>
+#include <set>
+#include <thread>
+#include <vector>
+
+#include "model/WorkerThreads.h"
+
+namespace nembrix::testing {
+namespace {
+
+TEST(WorkerThreadsTest, EveryJobRunsOnceAndAllAtTheSameTime) {
+  for (int count : {8, 3, 8, 1, 5, 2, 8}) {
+    SCOPED_TRACE(count);
+    std::vector<std::atomic<int>> runs(static_cast<size_t>(count));
+    std::atomic<int> arrived{0};
+    std::atomic<bool> allMet{true};
+    std::mutex m;
+    std::set<std::thread::id> threads;
+    draw::RunOnWorkers(count, [&](int t) {
+      runs[size_t(t)]++;
+      {
+        std::lock_guard<std::mutex> lock(m);
+        threads.insert(std::this_thread::get_id());
+      }
+      // Every job waits for all the others, as at a barrier; a job left
+      // waiting in a queue would never arrive.
+      arrived++;
+      const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+      while (arrived.load() < count)
+        if (std::chrono::steady_clock::now() > give_up) {
+          allMet = false;
+          break;
+        }
+    });
+    for (int t = 0; t < count; ++t) EXPECT_EQ(runs[size_t(t)].load(), 1) << "job " << t;
+    EXPECT_TRUE(allMet.load());
+    EXPECT_EQ(int(threads.size()), count);
+    EXPECT_EQ(threads.count(std::this_thread::get_id()), 1u) << "job 0 runs on the caller";
+  }
+}
+
+TEST(WorkerThreadsTest, JobsStartedFromAJobRunInTurn) {
+  std::atomic<int> inner{0};
+  std::vector<std::thread::id> innerThreads(4 * 3);
+  draw::RunOnWorkers(4, [&](int t) {
+    const std::thread::id self = std::this_thread::get_id();
+    draw::RunOnWorkers(3, [&](int u) {
+      innerThreads[size_t(t * 3 + u)] = std::this_thread::get_id();
+      inner++;
+    });
+    for (int u = 0; u < 3; ++u) EXPECT_EQ(innerThreads[size_t(t * 3 + u)], self);
+  });
+  EXPECT_EQ(inner.load(), 12);
+}
+
+}  // namespace
+}  // namespace nembrix::testing
