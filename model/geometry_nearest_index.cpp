@@ -140,6 +140,16 @@ void NearestIndex::Tree::Build(std::vector<int32_t> records, const std::vector<B
   }
 }
 
+void NearestIndex::Tree::Refit(const std::vector<Box>& boxOf) {
+  for (size_t k = 0; k < items.size(); ++k) boxes[k] = boxOf[size_t(items[k])];
+  // Children come before their parents, the root last.
+  for (Node& n : nodes) {
+    n.box = n.leaf ? boxes[size_t(n.first)] : nodes[size_t(n.first)].box;
+    for (int32_t k = 1; k < n.count; ++k)
+      n.box = around(n.box, n.leaf ? boxes[size_t(n.first + k)] : nodes[size_t(n.first + k)].box);
+  }
+}
+
 void NearestIndex::Build(const DrawingObject* records, int32_t count) {
   static_assert(sizeof(Shape) == kShapeBytes);
   records_ = records;
@@ -152,6 +162,7 @@ void NearestIndex::Build(const DrawingObject* records, int32_t count) {
   kinds_.assign(n, kNoDistance);
   moved_.assign(n, 0);
   movedList_.clear();
+  movedInTrees_ = 0;
   movedAll_.Build({}, boxOf_);
   movedPoints_.Build({}, boxOf_);
   std::vector<int32_t> bounded, points;
@@ -200,6 +211,13 @@ void NearestIndex::Update(const DrawingObject* records, int32_t count) {
   // Past half the drawing the main trees hold more out-of-date entries than
   // good ones.
   if (movedList_.size() > size_t(count_) / 2) return Build(records, count);
+  if (movedInTrees_ == movedList_.size()) {
+    // The same records moved again, mostly together: the trees keep their shape.
+    movedAll_.Refit(boxOf_);
+    movedPoints_.Refit(boxOf_);
+    return;
+  }
+  movedInTrees_ = movedList_.size();
   std::vector<int32_t> points;
   for (int32_t i : movedList_)
     if (records[i].Type == Point) points.push_back(i);

@@ -43,6 +43,9 @@ class NearestIndex {
     std::vector<int32_t> items;
     std::vector<Box> boxes;  // per item
     void Build(std::vector<int32_t> records, const std::vector<Box>& boxOf);
+    // The same records with new boxes: every box and node box worked out
+    // again in place, the shape of the tree kept.
+    void Refit(const std::vector<Box>& boxOf);
   };
 
   const Tree& All() const { return all_; }
@@ -78,6 +81,7 @@ class NearestIndex {
   std::vector<Box> boxOf_;
   std::vector<uint8_t> moved_;
   std::vector<int32_t> movedList_;
+  size_t movedInTrees_ = 0;  // how many of movedList_ the moved trees hold
 };
 
 // The box a record's distance is measured within; false when the record has

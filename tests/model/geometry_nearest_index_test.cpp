@@ -119,8 +119,12 @@ TEST(NearestIndexTest, TreeSearchGivesWhatTheSweepGives) {
 
 // Every search of a table through `index` against the plain sweep, at random
 // and lattice query points with random filters.
+// Every third query on a point of one of `near`, where a record just moved to.
 void ExpectSameAsSweep(std::mt19937& rng, const std::vector<DrawingObject>& records, const NearestIndex& index,
-                       const std::string& where) {
+                       const std::string& where, const std::vector<uint8_t>& near = {}) {
+  std::vector<size_t> spots;
+  for (size_t i = 0; i < near.size(); ++i)
+    if (near[i]) spots.push_back(i);
   std::vector<uint8_t> inRout(records.size() + 1), selected(records.size() + 1);
   for (size_t i = 0; i < records.size(); ++i) inRout[i] = rng() % 3 == 0, selected[i] = rng() % 4 == 0;
   std::uniform_int_distribution<int32_t> query(-11000, 11000);
@@ -131,8 +135,12 @@ void ExpectSameAsSweep(std::mt19937& rng, const std::vector<DrawingObject>& reco
     s.filter = {rng() % 3 == 0, rng() % 4 == 0, rng() % 4 == 0, inRout.data(), selected.data()};
     s.zoom = q % 5 == 0 ? 8.0 : 1.0;
     s.secondNearest = q % 2 == 1;
-    const int32_t x = q % 2 == 0 ? query(rng) / 500 * 500 : query(rng);
-    const int32_t y = q % 2 == 0 ? query(rng) / 500 * 500 : query(rng);
+    int32_t x = q % 2 == 0 ? query(rng) / 500 * 500 : query(rng);
+    int32_t y = q % 2 == 0 ? query(rng) / 500 * 500 : query(rng);
+    if (q % 3 == 0 && !spots.empty()) {
+      const DrawingObject& o = records[spots[rng() % spots.size()]];
+      x = o.X1 + 7, y = o.Y1 - 3;
+    }
     QueryPoints plainPoints, fastPoints;
     const NearestResult plain = FindNearestObject(s, x, y, plainPoints);
     s.index = &index;
@@ -142,9 +150,10 @@ void ExpectSameAsSweep(std::mt19937& rng, const std::vector<DrawingObject>& reco
 }
 
 // An index brought up to date after moves, as a preview drags its working
-// copies: some records move several times by lattice steps (onto ties with
-// still ones), some change their shape in place; some rounds change a kind
-// or the count, which builds it anew. Every search answers as the sweep does.
+// copies: the same records move several times by lattice steps (onto ties
+// with still ones), some change their shape in place, one round adds a record
+// to those that changed; some rounds change a kind or the count, which builds
+// it anew. Every search answers as the sweep does.
 TEST(NearestIndexTest, IndexUpdatedAfterMovesGivesWhatTheSweepGives) {
   std::mt19937 rng(1214);
   int movedRounds = 0;
@@ -152,26 +161,31 @@ TEST(NearestIndexTest, IndexUpdatedAfterMovesGivesWhatTheSweepGives) {
     std::vector<DrawingObject> records = RandomDrawing(rng, drawing < 20 ? 80 : 1200);
     std::vector<uint8_t> moving(records.size());
     for (auto& m : moving) m = rng() % 5 == 0;
+    moving[0] = 1;
     NearestIndex index;
     index.Build(records.data(), int32_t(records.size()));
     std::uniform_int_distribution<int32_t> step(-6, 6);
     for (int round = 0; round < 6; ++round) {
-      const int32_t dx = step(rng) * 500, dy = step(rng) * 250;
+      // Every other drawing, the moving records also drift far off together.
+      const int32_t dx = step(rng) * 500 + (drawing % 2) * 40000, dy = step(rng) * 250;
       for (size_t i = 0; i < records.size(); ++i) {
         if (!moving[i]) continue;
         DrawingObject& o = records[i];
         o.X1 += dx, o.X2 += dx, o.X3 += dx, o.Y1 += dy, o.Y2 += dy, o.Y3 += dy;
         if (o.Type == RotatedSpline) o.StartAngle += dx, o.EndAngle += dy;
       }
-      // A record that keeps its place but changes its size.
-      records[rng() % records.size()].Radius += 500;
+      // A record that changes its size: one that moves too (the trees of
+      // the moved ones keep their shape), or in one round one more record.
+      size_t resized = rng() % records.size();
+      while (round != 2 && !moving[resized]) resized = rng() % records.size();
+      records[resized].Radius += 500;
       if (round == 3) records[rng() % records.size()].Type = Point;  // perhaps another kind
       if (round == 4) records.push_back(records.front());            // another count
       const std::string where = "drawing " + std::to_string(drawing) + " round " + std::to_string(round);
       index.Update(records.data(), int32_t(records.size()));
       ASSERT_TRUE(index.BuiltFor(records.data(), int32_t(records.size()))) << where;
       if (!index.MovedAll().items.empty()) ++movedRounds;
-      ExpectSameAsSweep(rng, records, index, where);
+      ExpectSameAsSweep(rng, records, index, where, moving);
       if (HasFatalFailure()) return;
     }
   }
