@@ -1,7 +1,9 @@
 // The colour and width every object is drawn with, on the screen and on
 // paper: tap colours and sizes, depth levels, edit and selection highlights.
+#include <algorithm>
 #include <cmath>
 #include <utility>
+#include <vector>
 
 #include "app/Nembrix1.h"
 #include "model/DrawObjectClass.h"
@@ -207,15 +209,34 @@ void printerPen(DrawObjectClass& d, int32_t i, Kind k) {
   if (k == Kind::Point) c.Pen.Color = clRed;
 }
 
-// Largest depth above -1,000,000 that passes the test, or nothing.
-template <class Test>
-bool deepest(Test test, double& found) {
-  bool any = false;
+// The depths of the objects above -1,000,000, each once: the first of equal
+// values (0 and -0) in table order. False when there are more than `most`.
+bool depthsInUse(std::vector<double>& depths, size_t most) {
+  depths.clear();
   const int32_t n = Form_Nembrix->objnum;
   for (int32_t i = 0; i < n && i < Capacity; ++i) {
     const double depth = std::as_const(ObjectArray)[i].Depth;
-    if (depth > -1000000.0 && test(depth) && (!any || depth > found)) found = depth, any = true;
+    if (!(depth > -1000000.0) || std::find(depths.begin(), depths.end(), depth) != depths.end()) continue;
+    if (depths.size() == most) return false;
+    depths.push_back(depth);
   }
+  return true;
+}
+
+// Largest depth above -1,000,000 that passes the test, or nothing: the first
+// in table order of equal ones. Taken from `depths` when given.
+template <class Test>
+bool deepest(Test test, double& found, const std::vector<double>* depths) {
+  bool any = false;
+  auto offer = [&](double depth) {
+    if (depth > -1000000.0 && test(depth) && (!any || depth > found)) found = depth, any = true;
+  };
+  if (depths) {
+    for (double depth : *depths) offer(depth);
+    return any;
+  }
+  const int32_t n = Form_Nembrix->objnum;
+  for (int32_t i = 0; i < n && i < Capacity; ++i) offer(std::as_const(ObjectArray)[i].Depth);
   return any;
 }
 
@@ -224,11 +245,15 @@ bool deepest(Test test, double& found) {
 void DrawObjectClass::RebuildDepthLevels() {
   for (auto& level : DepthLevels) level = DepthLevel{0.4, 0};
   const double thickness = CurrentDesignAttributes.MaterialThickness;
+  // One walk over the table for the five levels, unless the depths are many.
+  std::vector<double> inUse;
+  const std::vector<double>* depths = depthsInUse(inUse, 64) ? &inUse : nullptr;
   double d = 0.0;
-  if (deepest([&](double x) { return !(x - 0.01 > thickness); }, d) && d > -10.0) DepthLevels[4] = DepthLevel{d, 1};
+  if (deepest([&](double x) { return !(x - 0.01 > thickness); }, d, depths) && d > -10.0)
+    DepthLevels[4] = DepthLevel{d, 1};
   for (int k = 3; k >= 0; --k) {
     const double limit = DepthLevels[k + 1].depth - 0.1;
-    if (deepest([&](double x) { return x < limit; }, d) && d > -10.0) DepthLevels[k] = DepthLevel{d, 1};
+    if (deepest([&](double x) { return x < limit; }, d, depths) && d > -10.0) DepthLevels[k] = DepthLevel{d, 1};
     else DepthLevels[k] = DepthLevel{DepthLevels[k + 1].depth, 0};
   }
 }

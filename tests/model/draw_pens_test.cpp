@@ -165,6 +165,11 @@ TEST_F(DrawPensTest, PointColourAndSizeByTap) {
 }
 
 TEST_F(DrawPensTest, DepthLevelsTakeTheFiveDeepestDistinctDepths) {
+  // Many different depths (they are looked through by another walk) and the
+  // same depths over and over.
+  std::vector<double> many = {0.6, 0.46, 0.34, 0.22, 0.1}, repeated;
+  for (int k = 1; k <= 80; ++k) many.push_back(0.0001 * k);
+  for (int k = 0; k < 40; ++k) repeated.push_back(k % 2 ? 0.3 : 0.6), repeated.push_back(0.35);
   struct {
     std::vector<double> depths;
     double expected[5];
@@ -176,6 +181,8 @@ TEST_F(DrawPensTest, DepthLevelsTakeTheFiveDeepestDistinctDepths) {
       {{0.25, 0.4, 0.55, 0.63}, {0.25, 0.25, 0.25, 0.4, 0.63}, {0, 0, 1, 1, 1}},
       {{0.7, -1000000.0}, {0.4, 0.4, 0.4, 0.4, 0.4}, {0, 0, 0, 0, 0}},
       {{-20.0}, {0.4, 0.4, 0.4, 0.4, 0.4}, {0, 0, 0, 0, 0}},
+      {many, {0.1, 0.22, 0.34, 0.46, 0.6}, {1, 1, 1, 1, 1}},
+      {repeated, {0.35, 0.35, 0.35, 0.35, 0.6}, {0, 0, 0, 1, 1}},
   };
   for (const auto& c : cases) {
     SetUp();
