@@ -91,7 +91,7 @@ void CachedLayer::begin(vcl::TCanvas& c, uint64_t key) {
   entry_ = c.State();
   entryNotifications_ = c.Notifications();
   entryPenWidth_ = f.DrawPenWidth, entryPenColour_ = f.SavedPenColor;
-  c.BeginLayer(image_);
+  c.BeginLayer(image_, &spans_);
   c.MoveTo(kPenPositionUnset, kPenPositionUnset);
   f.DrawPenWidth = kPenWidthUnset;
   f.SavedPenColor = kPenColourUnset;

@@ -136,6 +136,14 @@ class ArcWalk {
 #endif
     for (; j < n; ++j) take(R(D_ + r_ * cosines[j]) - sx_, R(F_ + r_ * sines[j]) - sy_);
   }
+  // The pen moved on to a vertex without drawing.
+  void MoveOn(double cs, double sn) {
+    const int32_t nx = R(D_ + r_ * cs) - sx_, ny = R(F_ + r_ * sn) - sy_;
+    steps_[count_++] = vcl::TCanvas::PenStep{nx, ny, false};
+    drawn_ = false;
+    px_ = nx, py_ = ny;
+    if (count_ == kRun) Flush();
+  }
   // Hands the vertices taken to the canvas.
   void Flush() {
     c_.Walk(steps_, size_t(count_));
@@ -175,16 +183,65 @@ int wholeStepsBefore(double s, double e, int limit) {
   return n;
 }
 
+// Whether a whole degree d + 360 q lies in [a, b].
+bool holdsDegree(int a, int b, int d) {
+  const int q = a - d >= 0 ? (a - d + 359) / 360 : -((d - a) / 360);  // the first turn at or after a
+  return d + 360 * q <= b;
+}
+
+// The least and greatest of cosine and sine over the whole degrees [a, b].
+void rangeOver(const DegreeTable& t, int a, int b, double& cosLo, double& cosHi, double& sinLo, double& sinHi) {
+  const int i = a + DegreeTable::kSpan, j = b + DegreeTable::kSpan;
+  cosLo = std::min(t.cosines[i], t.cosines[j]), cosHi = std::max(t.cosines[i], t.cosines[j]);
+  sinLo = std::min(t.sines[i], t.sines[j]), sinHi = std::max(t.sines[i], t.sines[j]);
+  if (holdsDegree(a, b, 0)) cosHi = 1.0;
+  if (holdsDegree(a, b, 180)) cosLo = -1.0;
+  if (holdsDegree(a, b, 90)) sinHi = 1.0;
+  if (holdsDegree(a, b, 270)) sinLo = -1.0;
+}
+
+// The whole-degree vertices s + 1 ... s + n, n from the table at `first`, a
+// run of degrees at a time. The segments between the vertices of a run whose
+// pixels, widened by the pen, would all lie off the rows and columns the
+// canvas draws are passed over: the pen steps into the run's first vertex
+// (that step draws where it starts) and moves on to its last.
+void tableWalk(vcl::TCanvas& c, ArcWalk& walk, double s, int first, int n, double D, double F, double r,
+               const View& v) {
+  static const DegreeTable& table = degreeTable();
+  const double* const cosines = table.cosines + first;
+  const double* const sines = table.sines + first;
+  constexpr int kRun = 24;
+  const bool bounded = std::fabs(D) < 1e9 && std::fabs(F) < 1e9 && std::fabs(r) < 1e9;
+  const double margin = c.Pen.Width / 2.0 + 3.0;
+  const double left = -margin, right = c.Width() - 1 + margin;
+  const double top = c.FirstDrawingRow() - margin, bottom = c.EndDrawingRow() - 1 + margin;
+  for (int j = 0; j < n; j += kRun) {
+    const int m = std::min(kRun, n - j);
+    if (bounded && m > 2) {
+      const int a = int(s) + 1 + j;
+      double cosLo, cosHi, sinLo, sinHi;
+      rangeOver(table, a, a + m - 1, cosLo, cosHi, sinLo, sinHi);
+      const double x0 = D - v.sx + std::min(r * cosLo, r * cosHi), x1 = D - v.sx + std::max(r * cosLo, r * cosHi);
+      const double y0 = F - v.sy + std::min(r * sinLo, r * sinHi), y1 = F - v.sy + std::max(r * sinLo, r * sinHi);
+      if (x1 < left || x0 > right || y1 < top || y0 > bottom) {
+        walk.Vertices(cosines + j, sines + j, 1);
+        walk.MoveOn(cosines[j + m - 1], sines[j + m - 1]);
+        continue;
+      }
+    }
+    walk.Vertices(cosines + j, sines + j, m);
+  }
+}
+
 void fastArcWalk(vcl::TCanvas& c, double s, double e, double D, double F, double r, const View& v, Limits lim,
                  int32_t x, int32_t y) {
-  static const DegreeTable& table = degreeTable();
   ArcWalk walk(c, D, F, r, v, lim, x, y);
   double k = 1.0;
   if (s == std::floor(s) && std::fabs(s) <= DegreeTable::kSpan) {
     // Whole degrees inside the table: s + k is whole as long as it stays in it.
     const int first = int(s) + 1 + DegreeTable::kSpan;
     const int n = wholeStepsBefore(s, e, 2 * DegreeTable::kSpan - first + 1);
-    walk.Vertices(table.cosines + first, table.sines + first, n);
+    tableWalk(c, walk, s, first, n, D, F, r, v);
     k += n;
   }
   double cosines[ArcWalk::kRun], sines[ArcWalk::kRun];

@@ -165,12 +165,22 @@ void TCanvas::SetState(const DrawingState& s) {
   MoveTo(s.penX, s.penY);
 }
 
-void TCanvas::BeginLayer(QImage& layer) {
-  if (layer.size() != image_.size() || layer.format() != QImage::Format_RGB32)
+void TCanvas::BeginLayer(QImage& layer, const std::vector<Span>* drawn) {
+  if (layer.size() != image_.size() || layer.format() != QImage::Format_RGB32) {
     layer = QImage(image_.size(), QImage::Format_RGB32);
+    drawn = nullptr;
+  }
   // Alpha 0 marks a pixel nothing was drawn on: drawing on an RGB32 image
   // always leaves alpha 255 (and so does QImage::fill, hence the raw bytes).
-  std::memset(layer.bits(), 0, size_t(layer.sizeInBytes()));
+  if (drawn && drawn->size() == size_t(layer.height())) {
+    for (int y = 0; y < layer.height(); ++y) {
+      const Span s = (*drawn)[size_t(y)];
+      const int first = std::max(s.first, 0), last = std::min(s.last, layer.width() - 1);
+      if (first <= last) std::memset(layer.scanLine(y) + size_t(first) * 4, 0, size_t(last - first + 1) * 4);
+    }
+  } else {
+    std::memset(layer.bits(), 0, size_t(layer.sizeInBytes()));
+  }
   std::swap(image_, layer);
   wideEnd_ = false;
 }
@@ -186,7 +196,18 @@ std::vector<TCanvas::Span> TCanvas::DrawnSpans(const QImage& layer) {
   for (int y = 0; y < layer.height(); ++y) {
     const uint32_t* s = reinterpret_cast<const uint32_t*>(layer.constScanLine(y));
     int first = 0, last = w - 1;
+#ifdef __SSE2__
+    // Four pixels at a time while none of them is drawn (alpha's top bit).
+    while (first + 4 <= w &&
+           _mm_movemask_ps(_mm_castsi128_ps(_mm_loadu_si128(reinterpret_cast<const __m128i*>(s + first)))) == 0)
+      first += 4;
+#endif
     while (first < w && (s[first] >> 24) == 0) ++first;
+#ifdef __SSE2__
+    while (last - 3 > first &&
+           _mm_movemask_ps(_mm_castsi128_ps(_mm_loadu_si128(reinterpret_cast<const __m128i*>(s + last - 3)))) == 0)
+      last -= 4;
+#endif
     while (last > first && (s[last] >> 24) == 0) --last;
     if (first < w) spans[size_t(y)] = Span{first, last};
   }

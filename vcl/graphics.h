@@ -156,6 +156,9 @@ class TCanvas {
   // set): canvases that share one image's pixels each draw their own band.
   void SetRowBand(int top, int bottom);
   void ClearRowBand();
+  // The rows [top, bottom) of the image that take drawing.
+  int FirstDrawingRow() const { return firstRow(); }
+  int EndDrawingRow() const { return endRow(); }
 
   // What drawing leaves behind besides pixels: the pen, the brush and the pen
   // position.
@@ -167,19 +170,21 @@ class TCanvas {
   DrawingState State() const { return DrawingState{Pen, Brush, penX_, penY_}; }
   void SetState(const DrawingState& s);
 
+  // The columns of a row of a layer from the first to the last drawn pixel;
+  // first > last when none was drawn.
+  struct Span {
+    int first, last;
+  };
   // Layers. Between BeginLayer and EndLayer the screen canvas draws into
   // `layer` instead of its image: the layer is cleared to transparent at the
   // image's size first, and every pixel drawn on it is opaque. LayOver copies
   // the pixels drawn on a layer onto the image; the others stay as they are.
   // Drawing a sequence of calls on a layer and laying it over the image gives
   // the pixels the same calls would give drawn on the image itself.
-  void BeginLayer(QImage& layer);
+  // `drawn`: the spans of the pixels drawn on the layer before, when known;
+  // only those are cleared.
+  void BeginLayer(QImage& layer, const std::vector<Span>* drawn = nullptr);
   void EndLayer(QImage& layer);
-  // The columns of a row of a layer from the first to the last drawn pixel;
-  // first > last when none was drawn.
-  struct Span {
-    int first, last;
-  };
   static std::vector<Span> DrawnSpans(const QImage& layer);
   // With the layer's spans, only those are looked at. `notify`: tell the
   // widget, as the drawing on the layer did.

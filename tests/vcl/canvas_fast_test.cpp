@@ -250,3 +250,26 @@ TEST(CanvasFastTest, BandsOfRowsTogetherDrawTheWholePicture) {
     EXPECT_TRUE(untouched == start) << "pen " << width;
   }
 }
+
+// A layer drawn again clears only where it was drawn before: the second
+// picture laid over is the one drawn directly, with nothing left of the first.
+TEST(CanvasFastTest, ALayerDrawnAgainKeepsNothingOfTheLastPicture) {
+  TCanvas direct;
+  direct.SetSize(113, 97, clBtnFace);
+  const QImage under = direct.Image().copy();
+  drawMixed(direct, 12);
+
+  TCanvas layered;
+  layered.SetSize(113, 97, clBtnFace);
+  QImage layer;
+  layered.BeginLayer(layer);
+  drawMixed(layered, 11);
+  layered.EndLayer(layer);
+  const std::vector<TCanvas::Span> first = TCanvas::DrawnSpans(layer);
+  layered.BeginLayer(layer, &first);
+  drawMixed(layered, 12);
+  layered.EndLayer(layer);
+  const std::vector<TCanvas::Span> second = TCanvas::DrawnSpans(layer);
+  layered.LayOver(layer, &second, true);
+  EXPECT_TRUE(layered.Image() == direct.Image());
+}
