@@ -63,7 +63,7 @@ void TablesFromCadDrawing(const CadDrawing& d, int32_t& objnum, int32_t& tracecn
 void FillSavedAndUndo(TForm_Nembrix& m) {
   m.markDrawingSaved();
   for (int k = 0; k < 10; ++k) {
-    CopyDrawingToUndoSlot(k, m.objnum, true);
+    ShareDrawingWithUndoSlot(k, m.objnum);
     m.UndoObjectCounts[k] = m.objnum;
     m.UndoRoutCounts[k] = m.tracecnt;
   }

@@ -21,8 +21,9 @@ cadfile::CadHeader CurrentHeader(const TForm_Nembrix& m) {
 }  // namespace
 
 void TForm_Nembrix::markDrawingSaved() {
-  SavedObjectArray.CopyFrom(ObjectArray);
-  SavedRoutArray.CopyFrom(RoutArray);
+  // The saved copy reads the drawing's own records until either changes.
+  SavedObjectArray.ShareFrom(ObjectArray);
+  SavedRoutArray.ShareFrom(RoutArray);
   SavedObjectCount = objnum;
   SavedRoutCount = tracecnt;
   SavedLinks = cadfile::CadLinksFromTables(objnum);

@@ -42,28 +42,77 @@ DrawingObject* MapBlock() {
 DrawingObject outsideRecord;
 }  // namespace
 
-DrawingObject& RecordTable::extendTo(int32_t i) {
+DrawingObject& RecordTable::writableAt(int32_t i) {
   if (i < 0 || i >= Capacity) {
     outsideRecord = BlankRecord;
     return outsideRecord;
   }
+  standAlone(true);
+  return i < used_ ? records_[i] : extendTo(i);
+}
+
+DrawingObject& RecordTable::extendTo(int32_t i) {
   std::fill(records_ + used_, records_ + i + 1, BlankRecord);
-  used_ = i + 1;
+  writable_ = used_ = i + 1;
   return records_[i];
+}
+
+void RecordTable::takeOwnCopy() {
+  std::copy(records_, records_ + used_, own_);
+  if (ownUsed_ > used_) std::fill(own_ + used_, own_ + ownUsed_, BlankRecord);
+  records_ = own_;
+}
+
+void RecordTable::standAlone(bool keep) {
+  if (next_ == this) return;
+  if (records_ == own_) {
+    // The owner keeps its block; the reader that joined first (the one least
+    // likely to be overwritten next) copies the records into its own block,
+    // and the others read that one.
+    RecordTable& heir = *prev_;
+    heir.takeOwnCopy();
+    for (RecordTable* t = next_; t != &heir; t = t->next_) t->records_ = heir.own_;
+  } else if (keep) {
+    takeOwnCopy();
+  } else {
+    records_ = own_;
+    used_ = ownUsed_;
+  }
+  prev_->next_ = next_;
+  next_->prev_ = prev_;
+  if (prev_->next_ == prev_) prev_->writable_ = prev_->used_;
+  next_ = prev_ = this;
+  writable_ = used_;
 }
 
 void RecordTable::Clear() {
   ++changes_;
+  standAlone(false);
   std::fill(records_, records_ + used_, BlankRecord);
-  used_ = 0;
+  writable_ = used_ = 0;
 }
 
 void RecordTable::CopyFrom(const RecordTable& other) {
   ++changes_;
-  if (&other == this) return;
+  if (&other == this || (other.records_ == records_ && Shared())) return;
+  standAlone(false);
   std::copy(other.records_, other.records_ + other.used_, records_);
   if (used_ > other.used_) std::fill(records_ + other.used_, records_ + used_, BlankRecord);
+  writable_ = used_ = other.used_;
+}
+
+void RecordTable::ShareFrom(RecordTable& other) {
+  ++changes_;
+  if (&other == this || (other.records_ == records_ && Shared())) return;
+  standAlone(false);
+  ownUsed_ = used_;
+  records_ = other.records_;
   used_ = other.used_;
+  next_ = other.next_;
+  prev_ = &other;
+  other.next_->prev_ = this;
+  other.next_ = this;
+  writable_ = other.writable_ = 0;
 }
 
 void RecordTable::RemoveAt(int32_t k, int32_t count) {
@@ -72,6 +121,7 @@ void RecordTable::RemoveAt(int32_t k, int32_t count) {
   // Records at and past used_ are all blank, so only the used part moves.
   const int32_t end = std::min(count, used_);
   if (k >= end) return;
+  standAlone(true);
   std::copy(records_ + k + 1, records_ + end, records_ + k);
   records_[end - 1] = end < used_ ? records_[end] : BlankRecord;
 }
@@ -111,12 +161,12 @@ namespace {
 int32_t undoLinkExtent[10], undoEditExtent[10];
 }  // namespace
 
-void CopyDrawingToUndoSlot(int slot, int32_t objectCount, bool lastEdits) {
-  if (slot < 0 || slot >= 10) return;
-  UndoObjectArrays[slot].CopyFrom(ObjectArray);
-  UndoRoutArrays[slot].CopyFrom(RoutArray);
-  // Past the drawing's records the side arrays hold the cleared values, so the
-  // copy ends where neither the drawing nor the slot's last snapshot reached.
+namespace {
+// The rout links and, with `lastEdits`, the last-edit marks of the drawing
+// into undo slot `slot`. Past the drawing's records the side arrays hold the
+// cleared values, so the copy ends where neither the drawing nor the slot's
+// last snapshot reached.
+void copySideArraysToUndoSlot(int slot, int32_t objectCount, bool lastEdits) {
   const int32_t used = std::clamp(std::max(objectCount, ObjectArray.HighWater()), 0, Capacity);
   const int32_t links = std::max(used, undoLinkExtent[slot]);
   std::copy(InRoutFlags, InRoutFlags + links, UndoInRoutFlags[slot]);
@@ -127,6 +177,21 @@ void CopyDrawingToUndoSlot(int slot, int32_t objectCount, bool lastEdits) {
     std::copy(LastEditFlags, LastEditFlags + edits, UndoLastEditFlags[slot]);
     undoEditExtent[slot] = used;
   }
+}
+}  // namespace
+
+void CopyDrawingToUndoSlot(int slot, int32_t objectCount, bool lastEdits) {
+  if (slot < 0 || slot >= 10) return;
+  UndoObjectArrays[slot].CopyFrom(ObjectArray);
+  UndoRoutArrays[slot].CopyFrom(RoutArray);
+  copySideArraysToUndoSlot(slot, objectCount, lastEdits);
+}
+
+void ShareDrawingWithUndoSlot(int slot, int32_t objectCount) {
+  if (slot < 0 || slot >= 10) return;
+  UndoObjectArrays[slot].ShareFrom(ObjectArray);
+  UndoRoutArrays[slot].ShareFrom(RoutArray);
+  copySideArraysToUndoSlot(slot, objectCount, true);
 }
 
 // Built after the tables and before the rout-script buffer and the fixed

@@ -39,9 +39,16 @@ extern const DrawingObject BlankRecord;
 // written, so clearing and copying touch only records that were used; records
 // past that mark read as BlankRecord. An index outside 0 .. Capacity - 1 reads
 // BlankRecord and writes go to a scratch record that is never part of a table.
+//
+// Tables that hold the same drawing (the saved copy and the undo snapshots of
+// a drawing just opened) can share one block of records instead of each
+// holding a copy: a table that shares reads the other's records, and the
+// first change to any table of such a group gives the records a block of
+// their own again, so each table still reads exactly what it would read had it
+// been copied.
 class RecordTable {
  public:
-  constexpr explicit RecordTable(DrawingObject* storage) : records_(storage) {}
+  explicit RecordTable(DrawingObject* storage) : records_(storage), own_(storage) {}
   RecordTable(const RecordTable&) = delete;
   RecordTable& operator=(const RecordTable&) = delete;
 
@@ -49,8 +56,8 @@ class RecordTable {
   // written. Readers that cache something of a table compare Changes().
   DrawingObject& operator[](int32_t i) {
     ++changes_;
-    if (static_cast<uint32_t>(i) >= static_cast<uint32_t>(used_)) [[unlikely]]
-      return extendTo(i);
+    if (static_cast<uint32_t>(i) >= static_cast<uint32_t>(writable_)) [[unlikely]]
+      return writableAt(i);
     return records_[i];
   }
   const DrawingObject& operator[](int32_t i) const {
@@ -61,6 +68,11 @@ class RecordTable {
   void Clear();
   // Every record equal to the other table's.
   void CopyFrom(const RecordTable& other);
+  // Every record equal to the other table's, without a copy: both read one
+  // block until either of them is changed.
+  void ShareFrom(RecordTable& other);
+  // Whether another table reads the same block of records.
+  bool Shared() const { return next_ != this; }
   // Removes record k of the first `count`: records k + 1 .. count - 1 move
   // down one place and slot count - 1 takes the record at `count` (a blank
   // record when count is Capacity). Out-of-range arguments change nothing.
@@ -69,14 +81,30 @@ class RecordTable {
   // Clear and read as BlankRecord.
   int32_t HighWater() const { return used_; }
   uint64_t Changes() const { return changes_; }
-  // The raw block; only the first HighWater() records are meaningful.
+  // The raw block; only the first HighWater() records are meaningful. A table
+  // that shares another's records hands out that block, until it is changed.
   const DrawingObject* Data() const { return records_; }
 
  private:
+  DrawingObject& writableAt(int32_t i);
   DrawingObject& extendTo(int32_t i);
-  DrawingObject* records_;
-  int32_t used_ = 0;
+  // Makes the table the only reader of its records before a change; with
+  // `keep` its own block gets the records it reads, otherwise the caller
+  // writes every record it reads.
+  void standAlone(bool keep);
+  // The table's own block takes the records it reads.
+  void takeOwnCopy();
+
+  DrawingObject* records_;  // the records read: the own block or a shared one
+  DrawingObject* own_;      // the block this table writes
+  int32_t used_ = 0;        // high-water mark of the records read
+  int32_t ownUsed_ = 0;     // high-water mark of the own block while sharing
+  int32_t writable_ = 0;    // used_ while alone, 0 while shared
   uint64_t changes_ = 0;
+  // The ring of tables reading the same block; the one whose own block it is
+  // owns the ring.
+  RecordTable* next_ = this;
+  RecordTable* prev_ = this;
 };
 
 extern RecordTable ObjectArray;
@@ -107,6 +135,9 @@ extern int32_t UndoRoutNumbers[10][Capacity];
 // copied only as far as the drawing or the slot's earlier snapshots reach;
 // past that both hold the cleared values.
 void CopyDrawingToUndoSlot(int slot, int32_t objectCount, bool lastEdits);
+// The same with the last-edit marks, the record tables shared with the
+// drawing's instead of copied: as cheap for the largest drawing as for none.
+void ShareDrawingWithUndoSlot(int slot, int32_t objectCount);
 
 // Indexed by rout element or output line.
 extern int32_t ChainCodes[Capacity];

@@ -1,7 +1,10 @@
 // The undo ring: ten snapshots, Edit > Undo walks back to the oldest, and an
 // undo brings back objects, routs and their links exactly.
+#include <string>
+#include <utility>
 #include <vector>
 
+#include "model/ComputeClass.h"
 #include "model/DrawObjectClass.h"
 #include "tests/engine/engine_fixture.h"
 
@@ -87,6 +90,93 @@ TEST_F(UndoTest, UndoDuringACopyCancelsItFirst) {
   EXPECT_EQ(m.copysegsel, 0);
   EXPECT_EQ(SelectedFlags[2], 0);
   EXPECT_EQ(ObjectArray[2].Type, 0);
+}
+
+// A drawing just opened: every undo slot and the saved state hold it without
+// copies of their own, so a change to the drawing must leave them as opened.
+class UndoAfterOpenTest : public UndoTest {
+ public:
+  // The whole of both tables as far as any test writes, and the links.
+  struct Tables {
+    Drawing drawing;
+    std::vector<DrawingObject> objects, routs;
+    bool operator==(const Tables&) const = default;
+  };
+  static Tables Whole() {
+    Tables t{Current(), {}, {}};
+    for (int32_t i = 0; i < 64; ++i) {
+      t.objects.push_back(std::as_const(ObjectArray)[i]);
+      t.routs.push_back(std::as_const(RoutArray)[i]);
+    }
+    return t;
+  }
+  // Six objects, three of them routed, written to a file and opened.
+  Tables Open() {
+    for (int k = 0; k < 6; ++k) Add(k % 2 ? ObjectType::Circle : ObjectType::Line, 40 * k, 50, 40 * k + 30, 70);
+    for (int32_t i : {4, 0, 3}) Route(i);
+    const std::string path = dir.file("opened.cad");
+    EXPECT_TRUE(Main().writecadfilefunc(path));
+    Main().varinitnewcadobjects();
+    EXPECT_TRUE(Main().readcadfilefunc(path));
+    EXPECT_EQ(Main().objnum, 6);
+    return Whole();
+  }
+  TempDir dir;
+};
+
+// One change of each kind the tables know, then undo: every record, rout and
+// link as opened, and nothing unsaved.
+TEST_F(UndoAfterOpenTest, OneChangeUndoneRestoresTheOpenedDrawing) {
+  struct Case {
+    const char* name;
+    void (*change)();
+  } cases[] = {
+      {"object changed in place", [] { ObjectArray[0].X1 += 500; }},
+      {"rout changed in place", [] { RoutArray[1].Y2 -= 300; }},
+      {"object erased", [] { ComputeObject.RemoveObject(2); }},
+      {"object appended", [] { AddLine(5, 5, 90, 90); }},
+      {"objects cleared", [] {
+         ObjectArray.Clear();
+         RoutArray.Clear();
+         Main().objnum = Main().tracecnt = 0;
+       }},
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    const Tables opened = Open();
+    EXPECT_FALSE(Main().drawingmodifiedfunc()) << c.name;
+    c.change();
+    DrawObject.Undo();
+    ASSERT_NE(Whole(), opened) << c.name;
+    EXPECT_TRUE(Main().drawingmodifiedfunc()) << c.name;
+    Main().Undo2->Click();
+    EXPECT_EQ(Whole(), opened) << c.name;
+    EXPECT_FALSE(Main().drawingmodifiedfunc()) << c.name;
+  }
+}
+
+// Nine changes fill the other nine slots; undo walks back through each of
+// them exactly and ends at the opened drawing, which a tenth undo keeps.
+TEST_F(UndoAfterOpenTest, UndoWalksBackThroughAllTenSlotsToTheOpenedDrawing) {
+  std::vector<Tables> states{Open()};
+  for (int k = 1; k <= 9; ++k) {
+    if (k % 3 == 0) ComputeObject.RemoveObject(k % Main().objnum);
+    else if (k % 3 == 1) ObjectArray[k % Main().objnum].Y1 += 100 * k;
+    else AddLine(10 * k, 20, 10 * k + 15, 40);
+    if (k == 5) RoutArray[0].X2 += 11;
+    DrawObject.Undo();
+    states.push_back(Whole());
+    ASSERT_NE(states[size_t(k)], states[size_t(k - 1)]) << k;
+  }
+  for (int k = 8; k >= 0; --k) {
+    Main().Undo2->Click();
+    EXPECT_EQ(Whole(), states[size_t(k)]) << "undo back to state " << k;
+  }
+  EXPECT_EQ(Ui().Beeps(), 0);
+  Main().Undo2->Click();
+  EXPECT_EQ(Ui().Beeps(), 1);
+  EXPECT_EQ(Whole(), states[0]);
+  EXPECT_FALSE(Main().drawingmodifiedfunc());
 }
 
 TEST_F(UndoTest, UndoIsOnCtrlZ) { EXPECT_EQ(Main().Undo2->ShortCutCode(), ShortCut('Z', scCtrl)); }

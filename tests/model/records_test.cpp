@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstring>
+#include <vector>
 
 #include "model/ComputeClass.h"
 #include "model/Records.h"
@@ -233,3 +234,94 @@ TEST_F(RecordsTest, DeletingFromAFullTableBlanksTheFreedSlot) {
 }
 
 }  // namespace
+
+// Tables that share one block must each read exactly what a table given a
+// copy would read, whatever is done to any of them in any order: a random
+// run of writes, clears, copies, shares and removals on five tables, checked
+// after every step against plain copies.
+TEST(RecordTableTest, SharedTablesReadAsTheirOwnCopies) {
+  RecordTable* tables[] = {&WorkObjectArray, &UndoObjectArrays[0], &UndoObjectArrays[1], &UndoObjectArrays[2],
+                           &UndoObjectArrays[3]};
+  constexpr int kTables = 5, kRecords = 40;
+  std::vector<DrawingObject> expected[kTables];
+  for (int t = 0; t < kTables; ++t) {
+    tables[t]->Clear();
+    expected[t].assign(kRecords, BlankRecord);
+  }
+  uint32_t seed = 12345;
+  auto next = [&seed](uint32_t n) {
+    seed = seed * 1664525u + 1013904223u;
+    return (seed >> 8) % n;
+  };
+  for (int step = 0; step < 4000; ++step) {
+    const int a = int(next(kTables)), b = int(next(kTables));
+    const int32_t i = int32_t(next(kRecords));
+    RecordTable& t = *tables[a];
+    switch (next(8)) {
+      case 0:
+      case 1:  // a write
+        t[i] = record(Line, step);
+        expected[a][size_t(i)] = record(Line, step);
+        break;
+      case 2:  // a read through a writable reference changes nothing
+        EXPECT_EQ(t[i], expected[a][size_t(i)]) << step;
+        break;
+      case 3:
+        t.CopyFrom(*tables[b]);
+        expected[a] = expected[b];
+        break;
+      case 4:
+      case 5:
+        t.ShareFrom(*tables[b]);
+        expected[a] = expected[b];
+        break;
+      case 6: {
+        const int32_t count = int32_t(next(kRecords)) + 1;
+        t.RemoveAt(i, count);
+        std::vector<DrawingObject>& e = expected[a];
+        if (i < count) {
+          for (int32_t r = i; r + 1 < count; ++r) e[size_t(r)] = e[size_t(r + 1)];
+          e[size_t(count - 1)] = count < kRecords ? e[size_t(count)] : BlankRecord;
+        }
+        break;
+      }
+      default:
+        if (next(4) == 0) {
+          t.Clear();
+          expected[a].assign(kRecords, BlankRecord);
+        } else {  // writes outside the table change nothing
+          t[Capacity + i] = record(Circle, step);
+        }
+        break;
+    }
+    for (int k = 0; k < kTables; ++k)
+      for (int32_t r = 0; r < kRecords; ++r)
+        ASSERT_EQ(std::as_const(*tables[k])[r], expected[k][size_t(r)]) << "step " << step << " table " << k << " record " << r;
+  }
+  for (RecordTable* t : tables) t->Clear();
+  for (RecordTable* t : tables) EXPECT_FALSE(t->Shared());
+}
+
+// Sharing costs no copy and the owner of the block keeps it: what other code
+// holds of the drawing table's records stays valid when a sharer goes.
+TEST(RecordTableTest, SharingLeavesTheOwnersBlockInPlace) {
+  RecordTable& owner = WorkObjectArray;
+  owner.Clear();
+  for (int32_t i = 0; i < 5; ++i) owner[i] = record(Line, i);
+  const DrawingObject* block = owner.Data();
+  UndoObjectArrays[0].ShareFrom(owner);
+  UndoObjectArrays[1].ShareFrom(owner);
+  EXPECT_TRUE(owner.Shared());
+  EXPECT_EQ(UndoObjectArrays[0].Data(), block);
+  EXPECT_EQ(UndoObjectArrays[1].HighWater(), 5);
+  owner[2] = record(Circle, 9);  // the sharers get a block of their own
+  EXPECT_EQ(owner.Data(), block);
+  EXPECT_FALSE(owner.Shared());
+  EXPECT_TRUE(UndoObjectArrays[0].Shared());
+  EXPECT_EQ(std::as_const(UndoObjectArrays[1])[2], record(Line, 2));
+  UndoObjectArrays[1].Clear();
+  EXPECT_FALSE(UndoObjectArrays[0].Shared());
+  EXPECT_EQ(std::as_const(UndoObjectArrays[0])[4], record(Line, 4));
+  owner.Clear();
+  UndoObjectArrays[0].Clear();
+}
