@@ -87,15 +87,21 @@ void TForm_Nembrix::updateSingleCutCaption() {
 }
 
 // Each warning once until the drawing is reset; its flag is set before the
-// message window opens, since ticks go on while it is up.
+// message window opens, since ticks go on while it is up. A count that passed
+// several thresholds since the last tick gives one window, the highest, and
+// the drawing is painted first, so it shows while the window waits.
 void TForm_Nembrix::warnCapacity() {
   TRACE("TForm_Nembrix::warnCapacity");
+  const CapacityWarning* highest = nullptr;
   for (const CapacityWarning& w : kCapacityWarnings) {
     if (objnum <= w.above || this->*w.warned) continue;
     this->*w.warned = 1;
-    ShowMessage(AttributeObject.MessageTable[w.slot]);
-    FocusReturnRequest = 1;
+    highest = &w;
   }
+  if (highest == nullptr) return;
+  fullRepaint();
+  ShowMessage(AttributeObject.MessageTable[highest->slot]);
+  FocusReturnRequest = 1;
 }
 
 namespace {

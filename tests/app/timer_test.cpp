@@ -2,6 +2,8 @@
 // warnings, the depth caption, the focus return and the layout it keeps.
 #include <cstring>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "model/NembrixAttributeClass.h"
 #include "model/Trace.h"
@@ -145,37 +147,58 @@ TEST_F(TimerTest, PendingRepaintServesAFocusReturn) {
 
 struct CapacityCase {
   const char* name;
-  int32_t objects;
+  std::vector<int32_t> counts;  // the object count at successive ticks
   std::vector<std::string> shown;
+};
+
+// Answers as the scripted answers do, and notes for each message whether the
+// work area had been repainted by the time it came up.
+class PaintNotingUi : public vcl::testing::ScriptedUi {
+ public:
+  void ShowMessage(const std::string& text) override {
+    repaintedBefore.push_back(Main().Canvas()->Pixel(kDotX, kDotY) != kDot);
+    ScriptedUi::ShowMessage(text);
+  }
+  std::vector<bool> repaintedBefore;
 };
 
 class CapacityTest : public TimerTest, public ::testing::WithParamInterface<CapacityCase> {};
 
-TEST_P(CapacityTest, EachWarningOnceInOrder) {
+// Each threshold warns once; a count that passed several at once warns once,
+// with the highest; the drawing is on screen before the message comes up.
+TEST_P(CapacityTest, OneWarningForTheHighestThresholdPassedAfterThePaint) {
   TForm_Nembrix& m = Main();
-  for (const std::string& text : GetParam().shown) Ui().ExpectMessage(text);
-  m.objnum = GetParam().objects;
-  tick();
-  EXPECT_TRUE(Ui().AllAnswered());
-  EXPECT_EQ(Ui().CallsOf(vcl::UiCall::Message).size(), GetParam().shown.size());
+  PaintNotingUi ui;
+  vcl::SetUserInterface(&ui);
+  for (const std::string& text : GetParam().shown) ui.ExpectMessage(text);
+  for (int32_t count : GetParam().counts) {
+    putDot();
+    m.objnum = count;
+    tick();
+  }
+  EXPECT_TRUE(ui.AllAnswered());
+  EXPECT_EQ(ui.CallsOf(vcl::UiCall::Message).size(), GetParam().shown.size());
+  EXPECT_EQ(ui.repaintedBefore, std::vector<bool>(GetParam().shown.size(), true));
   tick(2);  // nothing more
   m.objnum = 10;
   tick();
-  m.objnum = GetParam().objects;
+  m.objnum = GetParam().counts.back();
   tick();  // removing and adding objects again brings no warning back
-  EXPECT_EQ(Ui().CallsOf(vcl::UiCall::Message).size(), GetParam().shown.size());
+  EXPECT_EQ(ui.CallsOf(vcl::UiCall::Message).size(), GetParam().shown.size());
+  vcl::SetUserInterface(&Ui());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Counts, CapacityTest,
-    ::testing::Values(CapacityCase{"exactly90000", 90000, {}},
-                      CapacityCase{"passed90000", 90001, {"Project exceeded 90% memory capacity."}},
-                      CapacityCase{"passed95000", 95001,
-                                   {"Project exceeded 90% memory capacity.", "Project exceeded 95% memory capacity."}},
-                      CapacityCase{"jumpPast99000", 99001,
-                                   {"Project exceeded 90% memory capacity.", "Project exceeded 95% memory capacity.",
-                                    "Project exceeded 99% memory capacity. Please save your work Immediately !"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+const std::string kPast90 = "Project exceeded 90% memory capacity.", kPast95 = "Project exceeded 95% memory capacity.",
+                  kPast99 = "Project exceeded 99% memory capacity. Please save your work Immediately !";
+
+INSTANTIATE_TEST_SUITE_P(Counts, CapacityTest,
+                         ::testing::Values(CapacityCase{"exactly90000", {90000}, {}},
+                                           CapacityCase{"passed90000", {90001}, {kPast90}},
+                                           CapacityCase{"jumpPast95000", {95001}, {kPast95}},
+                                           CapacityCase{"jumpPast99000", {99001}, {kPast99}},
+                                           CapacityCase{"stepByStep", {90001, 95001, 99001}, {kPast90, kPast95, kPast99}},
+                                           CapacityCase{"from90To99", {90001, 99001}, {kPast90, kPast99}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(TimerTest, ObjectCountChangeDropsThePropertiesObject) {
   TForm_Nembrix& m = Main();
