@@ -43,6 +43,8 @@ BENCHMARK(BM_OpenFromCommandLine)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benc
 
 void BM_ResizeUntilSettled(benchmark::State& state) {
   TForm_Nembrix& m = *Form_Nembrix;
+  AnsweringUi ui("", IDOK);  // the capacity warnings of a full drawing
+  vcl::SetUserInterface(&ui);
   FillMixedDrawing(int32_t(state.range(0)), kWidth, kHeight);
   m.ShowForm();
   QApplication::processEvents();
@@ -53,6 +55,7 @@ void BM_ResizeUntilSettled(benchmark::State& state) {
     for (int k = 0; k < 3; ++k) m.TimerEvent(m.Timer1);
     QApplication::processEvents();
   }
+  vcl::SetUserInterface(nullptr);
 }
 BENCHMARK(BM_ResizeUntilSettled)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
