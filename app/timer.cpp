@@ -60,7 +60,14 @@ void TForm_Nembrix::Border(TObject*) {
   Tag = 2;
 }
 
-void TForm_Nembrix::OnResizeEvent(TObject*) { Tag = 2; }
+// The scroll bars, status lines and panels go to their places at once, as the
+// next tick would put them: the paint the resize brings then draws up to the
+// edges the drawing keeps, and the repaint the countdown asks for finds the
+// cached layers still valid instead of drawing every object a second time.
+void TForm_Nembrix::OnResizeEvent(TObject*) {
+  LayoutStatusAndPanels();
+  Tag = 2;
+}
 
 void TForm_Nembrix::MainMenu1OnChangeEvent(TObject*) { Tag = 2; }
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "model/DrawLayers.h"
 #include "model/NembrixAttributeClass.h"
 #include "model/Trace.h"
 #include "model/convcl.h"
@@ -199,6 +200,31 @@ INSTANTIATE_TEST_SUITE_P(Counts, CapacityTest,
                                            CapacityCase{"stepByStep", {90001, 95001, 99001}, {kPast90, kPast95, kPast99}},
                                            CapacityCase{"from90To99", {90001, 99001}, {kPast90, kPast99}}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A resize lays the drawing area out at once, so the paint it brings draws up
+// to the edges the next ticks keep, and the repaint of the countdown finds the
+// objects' layer as that paint left it instead of drawing every object again.
+TEST_F(TimerTest, AResizeDrawsTheObjectsOnce) {
+  TForm_Nembrix& m = Main();
+  for (int32_t i = 0; i < 40; ++i) {
+    DrawingObject o = BlankRecord;
+    o.Type = ObjectType::Line;
+    o.X1 = 1000 * i, o.Y1 = 2000, o.X2 = 1000 * i + 3000, o.Y2 = 9000;
+    ObjectArray[i] = o;
+  }
+  m.objnum = 40;
+  const int width = m.ClientWidth();
+  tick(3);
+  for (int narrower : {16, 0}) {
+    m.SetClientWidth(width - narrower);
+    m.OnResize(&m);
+    m.Border(&m);  // the paint the resize brings
+    EXPECT_EQ(m.ScrollBar2->Left(), m.ClientWidth() - m.ScrollBar2->Width()) << narrower;
+    EXPECT_EQ(draw::LastObjectsLayerUpdate(), draw::ObjectsLayer::Update::Redrawn) << narrower;
+    tick(3);
+    EXPECT_EQ(draw::LastObjectsLayerUpdate(), draw::ObjectsLayer::Update::Kept) << narrower;
+  }
+}
 
 TEST_F(TimerTest, ObjectCountChangeDropsThePropertiesObject) {
   TForm_Nembrix& m = Main();
