@@ -298,6 +298,35 @@ void ObjectsLayer::update(const std::vector<int32_t>& changed) {
   changes_ = ObjectArray.Changes();
 }
 
+namespace {
+// The boxes gathered into groups whose rectangles do not overlap: boxes that
+// overlap or lie close together share one, so an object reaching into several
+// of them is drawn once.
+std::vector<ObjectsLayer::Box> groupsOf(const std::vector<ObjectsLayer::Box>& boxes) {
+  using Box = ObjectsLayer::Box;
+  auto area = [](const Box& b) { return int64_t(b.right - b.left + 1) * (b.bottom - b.top + 1); };
+  std::vector<Box> groups(boxes.begin(), boxes.end());
+  for (bool merged = true; merged;) {
+    merged = false;
+    for (size_t i = 0; i < groups.size() && !merged; ++i)
+      for (size_t j = i + 1; j < groups.size() && !merged; ++j) {
+        const Box& a = groups[i];
+        const Box& b = groups[j];
+        const Box u{std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
+                    std::max(a.bottom, b.bottom)};
+        const bool overlap = a.left <= b.right && b.left <= a.right && a.top <= b.bottom && b.top <= a.bottom;
+        // Close: the rectangle around both is not much more than the two.
+        if (overlap || area(u) <= 2 * (area(a) + area(b))) {
+          groups[i] = u;
+          groups.erase(groups.begin() + std::ptrdiff_t(j));
+          merged = true;
+        }
+      }
+  }
+  return groups;
+}
+}  // namespace
+
 void ObjectsLayer::patch(vcl::TCanvas& c, const Drawing& drawing, const std::vector<int32_t>& order,
                          const std::vector<Box>& boxes) {
   TForm_Nembrix& f = *Form_Nembrix;
@@ -307,6 +336,8 @@ void ObjectsLayer::patch(vcl::TCanvas& c, const Drawing& drawing, const std::vec
   DrawWorker worker{&scratch_, f.DrawPenWidth, f.SavedPenColor, false};
   DrawWorker* const outer = CurrentWorker;
   CurrentWorker = &worker;
+  // Only the state the drawing leaves is wanted here, no pixel.
+  scratch_.SetClip(0, 0, -1, -1);
   const LeftBehind left = WhatDrawingLeaves(scratch_, entry, order, drawing.one);
   state_ = left.state;
   movedPen_ = left.movedPen;
@@ -314,26 +345,41 @@ void ObjectsLayer::patch(vcl::TCanvas& c, const Drawing& drawing, const std::vec
   setPenWidth_ = left.setPenWidth, penWidth_ = left.drawPenWidth;
 
   // The boxes drawn again on the scratch canvas, from transparent, by every
-  // object that may reach into them.
+  // object that may reach into them, each group held to its rectangle so the
+  // parts of the objects outside cost next to nothing.
   QImage& s = scratch_.Image();
   for (const Box& b : boxes)
     for (int y = b.top; y <= b.bottom; ++y)
       std::memset(s.scanLine(y) + size_t(b.left) * 4, 0, size_t(b.right - b.left + 1) * 4);
+  const std::vector<Box> groups = groupsOf(boxes);
   const uint64_t notifications = scratch_.Notifications();
   scratch_.SetState(entry);
+  std::vector<size_t> into;
+  size_t held = groups.size();  // the group the scratch canvas is held to
   for (size_t k = 0; k < order.size(); ++k) {
     const int32_t i = order[k];
     Box r{};
     const Reach reach = ReachOf(std::as_const(ObjectArray)[i], InRoutFlags[i] != 0, entry.pen.Width, w, h, r.left,
                                 r.top, r.right, r.bottom);
     if (reach == Reach::Nothing) continue;
-    if (reach == Reach::Box &&
-        std::none_of(boxes.begin(), boxes.end(), [&r](const Box& b) {
-          return r.left <= b.right && b.left <= r.right && r.top <= b.bottom && b.top <= r.bottom;
-        }))
-      continue;
-    DrawOneAt(scratch_, entry.pen.Width, k == 0, drawing.one, i);
+    into.clear();
+    for (size_t g = 0; g < groups.size(); ++g) {
+      const Box& b = groups[g];
+      if (reach == Reach::Anywhere || (r.left <= b.right && b.left <= r.right && r.top <= b.bottom && b.top <= r.bottom))
+        into.push_back(g);
+    }
+    // An object reaching into several groups is drawn into each from the
+    // same state.
+    const vcl::TCanvas::DrawingState before = scratch_.State();
+    const DrawWorker fields = worker;
+    for (size_t n = 0; n < into.size(); ++n) {
+      const Box& b = groups[into[n]];
+      if (n > 0) scratch_.SetState(before), worker = fields;
+      if (held != into[n]) scratch_.SetClip(b.left, b.top, b.right, b.bottom), held = into[n];
+      DrawOneAt(scratch_, entry.pen.Width, k == 0, drawing.one, i);
+    }
   }
+  scratch_.ClearClip();
   CurrentWorker = outer;
   if (scratch_.Notifications() != notifications) notified_ = true;
 

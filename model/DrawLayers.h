@@ -99,10 +99,12 @@ class ObjectsLayer : public CachedLayer {
   enum class Update { Kept, Patched, Redrawn };
   Update LastUpdate() const { return last_; }
 
- private:
+  // A rectangle of window pixels.
   struct Box {
     int left, top, right, bottom;  // inclusive; left > right: nothing
   };
+
+ private:
   // The records and flags kept: all of them, or those of the changed objects.
   void snapshot();
   void update(const std::vector<int32_t>& changed);

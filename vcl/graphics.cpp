@@ -278,8 +278,40 @@ void TCanvas::changed() {
   if (OnChanged) OnChanged();
 }
 
+// A round end left at the pen position lies where the old rectangle let it:
+// it is not taken for drawn under the new one.
+void TCanvas::SetClip(int left, int top, int right, int bottom) {
+  clipped_ = true;
+  clipLeft_ = left, clipTop_ = top, clipRight_ = right, clipBottom_ = bottom;
+  wideEnd_ = false;
+}
+
+void TCanvas::ClearClip() {
+  clipped_ = false;
+  wideEnd_ = false;
+}
+
+TCanvas::Bounds TCanvas::bounds() const {
+  Bounds b{0, firstRow(), image_.width() - 1, endRow() - 1};
+  if (clipped_) {
+    b.left = std::max(b.left, clipLeft_), b.top = std::max(b.top, clipTop_);
+    b.right = std::min(b.right, clipRight_), b.bottom = std::min(b.bottom, clipBottom_);
+  }
+  return b;
+}
+
+// Painters on the image draw only inside the clip rectangle; Qt holds the
+// rasterised spans to it, so the pixels inside are the ones an unclipped
+// painter sets.
+void TCanvas::clipPainter(QPainter& p) const {
+  if (!clipped_ || painter_) return;
+  const Bounds b = bounds();
+  p.setClipRect(QRect(b.left, b.top, std::max(b.right - b.left + 1, 0), std::max(b.bottom - b.top + 1, 0)));
+}
+
 void TCanvas::plot(int x, int y, uint32_t rgb) {
   if (x < 0 || y < firstRow() || x >= image_.width() || y >= endRow()) return;
+  if (clipped_ && (x < clipLeft_ || x > clipRight_ || y < clipTop_ || y > clipBottom_)) return;
   reinterpret_cast<uint32_t*>(image_.bits() + qsizetype(y) * image_.bytesPerLine())[x] = rgb;
 }
 
@@ -359,9 +391,8 @@ void TCanvas::Walk(const PenStep* steps, size_t count) {
   const uint32_t rgb = ColorToQRgb(Pen.Color);
   uchar* const bits = image_.bits();
   const qsizetype stride = image_.bytesPerLine();
-  const unsigned w = unsigned(image_.width());
-  const int top = firstRow();
-  const unsigned rows = unsigned(std::max(endRow() - top, 0));
+  const Bounds b = bounds();
+  const uint64_t cols = uint64_t(std::max(b.right - b.left + 1, 0)), rows = uint64_t(std::max(b.bottom - b.top + 1, 0));
   bool drew = false;
   for (const PenStep* s = steps; s != end; ++s) {
     if (!s->draw) {
@@ -374,7 +405,7 @@ void TCanvas::Walk(const PenStep* steps, size_t count) {
     const int64_t dx = int64_t(s->x) - x0, dy = int64_t(s->y) - y0;
     if (dx < -1 || dx > 1 || dy < -1 || dy > 1) {
       thinLine(x0, y0, s->x, s->y);
-    } else if ((dx != 0 || dy != 0) && unsigned(x0) < w && unsigned(y0 - top) < rows) {
+    } else if ((dx != 0 || dy != 0) && uint64_t(int64_t(x0) - b.left) < cols && uint64_t(int64_t(y0) - b.top) < rows) {
       reinterpret_cast<uint32_t*>(bits + qsizetype(y0) * stride)[x0] = rgb;
     }
   }
@@ -393,10 +424,14 @@ void TCanvas::thinLine(int x0, int y0, int x1, int y1) {
   if (major == 0) return;
   const int sMajor = (xMajor ? dx : dy) < 0 ? -1 : 1, sMinor = (xMajor ? dy : dx) < 0 ? -1 : 1;
   const int64_t start = xMajor ? x0 : y0, minorStart = xMajor ? y0 : x0;
-  const int64_t limit = xMajor ? image_.width() : image_.height();
-  // Steps whose major coordinate lies in [0, limit).
-  int64_t kFirst = sMajor > 0 ? -start : start - (limit - 1);
-  int64_t kLast = sMajor > 0 ? limit - 1 - start : start;
+  const Bounds b = bounds();
+  if (b.Empty()) return;
+  // Nothing to visit when the line's box misses the bounds.
+  if (b.Misses(std::min(x0, x1), std::min(y0, y1), std::max(x0, x1), std::max(y0, y1))) return;
+  const int64_t lo = xMajor ? b.left : b.top, hi = xMajor ? b.right : b.bottom;
+  // Steps whose major coordinate lies in [lo, hi].
+  int64_t kFirst = sMajor > 0 ? lo - start : start - hi;
+  int64_t kLast = sMajor > 0 ? hi - start : start - lo;
   kFirst = std::max<int64_t>(kFirst, 0);
   kLast = std::min<int64_t>(kLast, major - 1);
   if (kFirst > kLast) return;
@@ -407,14 +442,14 @@ void TCanvas::thinLine(int x0, int y0, int x1, int y1) {
   const int64_t den = 2 * major;
   const __int128 num = __int128(2) * kFirst * minor + major;
   int64_t q = int64_t(num / den), rem = int64_t(num % den);
-  const int64_t w = image_.width(), top = firstRow(), end = endRow();
   uchar* const bits = image_.bits();
   const qsizetype stride = image_.bytesPerLine();
   for (int64_t k = kFirst; k <= kLast; ++k) {
     if (solid || dashDotDotOn(int(k % 24))) {
       int64_t m = start + sMajor * k, n = minorStart + sMinor * q;
       int64_t px = xMajor ? m : n, py = xMajor ? n : m;
-      if (px >= 0 && py >= top && px < w && py < end) reinterpret_cast<uint32_t*>(bits + py * stride)[px] = rgb;
+      if (px >= b.left && py >= b.top && px <= b.right && py <= b.bottom)
+        reinterpret_cast<uint32_t*>(bits + py * stride)[px] = rgb;
     }
     rem += 2 * minor;
     if (rem >= den) {
@@ -545,26 +580,32 @@ void TCanvas::wideLine(int x0, int y0, int x1, int y1) {
   const uint32_t rgb = ColorToQRgb(Pen.Color);
   uchar* const bits = image_.bits();
   const qsizetype stride = image_.bytesPerLine();
-  const int w = image_.width(), top = firstRow(), h = endRow();
+  const Bounds b = bounds();
+  // Every pixel lies within half the width of the segment's box: a segment
+  // whose widened box misses the bounds sets none.
+  const int64_t reach = Pen.Width / 2 + 2;
+  if (b.Empty() || std::min<int64_t>(x0, x1) - reach > b.right || std::max<int64_t>(x0, x1) + reach < b.left ||
+      std::min<int64_t>(y0, y1) - reach > b.bottom || std::max<int64_t>(y0, y1) + reach < b.top)
+    return;
   if (FastRaster && WideSpanDomain::Holds(x0, y0, x1, y1, Pen.Width)) {
     const WideSpanTable::Entry& e = WideSpanTable::Get().At(Pen.Width, x1 - x0, y1 - y0);
     const int rows = int(e.columns.size());
-    for (int j = std::max(0, top - (y0 + e.top)); j < rows; ++j) {
+    for (int j = std::max(0, b.top - (y0 + e.top)); j < rows; ++j) {
       const int py = y0 + e.top + j;
-      if (py >= h) break;
-      const int first = std::max(x0 + e.columns[j].first, 0), last = std::min(x0 + e.columns[j].second, w - 1);
+      if (py > b.bottom) break;
+      const int first = std::max(x0 + e.columns[j].first, b.left), last = std::min(x0 + e.columns[j].second, b.right);
       uint32_t* line = reinterpret_cast<uint32_t*>(bits + qsizetype(py) * stride);
       for (int px = first; px <= last; ++px) line[px] = rgb;
     }
     return;
   }
   const WideSegment seg(x0, y0, x1, y1, Pen.Width);
-  const double from = std::max(seg.Top(), double(top)), bottom = std::min(seg.Bottom(), double(h - 1));
-  for (double py = from; py <= bottom; ++py) {
+  const double top = std::max(seg.Top(), double(b.top)), bottom = std::min(seg.Bottom(), double(b.bottom));
+  for (double py = top; py <= bottom; ++py) {
     double lo = 0, hi = 0;
     if (!seg.Row(py, lo, hi)) continue;
-    const int first = int(std::max(lo, 0.0));
-    const int last = int(std::min(hi, double(w - 1)));
+    const int first = int(std::max(lo, double(b.left)));
+    const int last = int(std::min(hi, double(b.right)));
     uint32_t* line = reinterpret_cast<uint32_t*>(bits + qsizetype(py) * stride);
     for (int px = first; px <= last; ++px) line[px] = rgb;
   }
@@ -603,11 +644,22 @@ void TCanvas::SetPixel(int x, int y, TColor color) {
   changed();
 }
 
+bool TCanvas::shapeClippedAway(int x1, int y1, int x2, int y2) const {
+  if (!clipped_ || painter_ || image_.isNull()) return false;
+  const int64_t m = std::max(Pen.Width, 1) + 2;
+  const int64_t l = std::min<int64_t>(x1, x2) - m, t = std::min<int64_t>(y1, y2) - m;
+  const int64_t r = std::max<int64_t>(x1, x2) + m, b = std::max<int64_t>(y1, y2) + m;
+  const Bounds in = bounds();
+  return in.Empty() || r < in.left || l > in.right || b < in.top || t > in.bottom;
+}
+
 void TCanvas::Ellipse(int x1, int y1, int x2, int y2) {
+  if (shapeClippedAway(x1, y1, x2, y2)) return changed();
   std::unique_ptr<QPainter> own;
   QPainter* p = beginPainter(own);
   if (!p) return;
   p->save();
+  clipPainter(*p);
   p->setRenderHint(QPainter::Antialiasing, false);
   QPen pen{QColor::fromRgb(ColorToQRgb(Pen.Color))};
   pen.setWidth(Pen.Width < 1 ? 1 : Pen.Width);
@@ -621,10 +673,12 @@ void TCanvas::Ellipse(int x1, int y1, int x2, int y2) {
 }
 
 void TCanvas::Rectangle(int x1, int y1, int x2, int y2) {
+  if (shapeClippedAway(x1, y1, x2, y2)) return changed();
   std::unique_ptr<QPainter> own;
   QPainter* p = beginPainter(own);
   if (!p) return;
   p->save();
+  clipPainter(*p);
   p->setRenderHint(QPainter::Antialiasing, false);
   QPen pen{QColor::fromRgb(ColorToQRgb(Pen.Color))};
   pen.setWidth(Pen.Width < 1 ? 1 : Pen.Width);
@@ -643,8 +697,9 @@ void TCanvas::FillRect(int left, int top, int right, int bottom) {
     painter_->fillRect(QRect(left, top, right - left, bottom - top), QColor::fromRgb(ColorToQRgb(Brush.Color)));
     return;
   }
-  int l = std::max(left, 0), t = std::max(top, firstRow());
-  int r = std::min(right, image_.width()), b = std::min(bottom, endRow());
+  const Bounds in = bounds();
+  int l = std::max(left, in.left), t = std::max(top, in.top);
+  int r = std::min(right, in.right + 1), b = std::min(bottom, in.bottom + 1);
   uint32_t rgb = ColorToQRgb(Brush.Color);
   for (int yy = t; yy < b; ++yy) {
     uint32_t* line = reinterpret_cast<uint32_t*>(image_.scanLine(yy));
@@ -669,6 +724,7 @@ void TCanvas::TextOut(int x, int y, const std::string& text) {
   QPainter* p = beginPainter(own);
   if (!p) return;
   p->save();
+  clipPainter(*p);
   QFont font = qtFont(Font, IsPrinter());
   p->setFont(font);
   QFontMetrics fm(font, p->device());
@@ -697,6 +753,7 @@ void TCanvas::Draw(int x, int y, const TBitmap& bitmap) {
   std::unique_ptr<QPainter> own;
   QPainter* p = beginPainter(own);
   if (!p) return;
+  clipPainter(*p);
   p->drawImage(x, y, bitmap.Image());
   changed();
 }

@@ -132,6 +132,13 @@ class TCanvas {
     bool draw;
   };
   void Walk(const PenStep* steps, size_t count);
+  // Holds drawing on the image to the rectangle from (left, top) to (right,
+  // bottom), both included: pixels outside it stay as they are, and all else
+  // a call does (pen position, notifications) is as without it, so a part of
+  // a picture can be drawn again by the same calls at a fraction of the cost.
+  // An empty rectangle lets no pixel through. Printer pages are not held.
+  void SetClip(int left, int top, int right, int bottom);
+  void ClearClip();
   int PenPosX() const { return penX_; }
   int PenPosY() const { return penY_; }
   TColor Pixel(int x, int y) const;  // -1 outside
@@ -193,6 +200,17 @@ class TCanvas {
   uint64_t Notifications() const { return notifications_; }
 
  private:
+  // The pixels drawing may set: the image's, held to the clip rectangle.
+  struct Bounds {
+    int left, top, right, bottom;  // inclusive; empty when left > right or top > bottom
+    bool Empty() const { return left > right || top > bottom; }
+    bool Misses(int l, int t, int r, int b) const { return r < left || l > right || b < top || t > bottom; }
+  };
+  Bounds bounds() const;
+  void clipPainter(QPainter& p) const;
+  // True when a shape in the box of these corners, widened by the pen, sets
+  // no pixel inside the clip rectangle.
+  bool shapeClippedAway(int x1, int y1, int x2, int y2) const;
   void changed();
   void wideLineTo(int x0, int y0, int x, int y);
   void plot(int x, int y, uint32_t rgb);
@@ -205,6 +223,8 @@ class TCanvas {
   QPainter* painter_ = nullptr;
   int pageWidth_ = 0, pageHeight_ = 0;
   int penX_ = 0, penY_ = 0;
+  bool clipped_ = false;
+  int clipLeft_ = 0, clipTop_ = 0, clipRight_ = -1, clipBottom_ = -1;
   // The round end a wide pen left at the pen position, while nothing else has
   // been drawn since: a segment of no length there would draw it again.
   bool wideEnd_ = false;

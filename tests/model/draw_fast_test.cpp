@@ -43,10 +43,12 @@ class DrawFastTest : public DrawFixture {
   // whole and broken degrees (some over more than a turn), circles, points of
   // every tap, parabolas and rotated parabolas; a third routed at depths that
   // fill the five levels, with drills that give pens 1 to 25 pixels wide; a
-  // few selected.
-  static void FillDrawing(uint32_t seed) {
+  // few selected. `shrink`: positions and sizes divided by it, so that zoomed
+  // in as many times the drawing fills the window the same way.
+  static void FillDrawing(uint32_t seed, double shrink = 1.0) {
     std::mt19937 rng(seed);
-    std::uniform_real_distribution<double> x(-150, 1150), y(-150, 850), radius(0.5, 300), unit(0, 1);
+    std::uniform_real_distribution<double> x(-150 / shrink, 1150 / shrink), y(-150 / shrink, 850 / shrink),
+        radius(0.5 / shrink, 300 / shrink), unit(0, 1);
     std::uniform_int_distribution<int> kind(0, 5), degrees(-500, 500), sweep(1, 420), tap(0, 18);
     const double depths[7] = {0.1, 0.2, 0.3, 0.45, 0.635, 0.7, -20.0};
     for (int i = 0; i < 240; ++i) {
@@ -55,7 +57,7 @@ class DrawFastTest : public DrawFixture {
         case 0: o = LineRec(x(rng), y(rng), x(rng), y(rng)); break;
         case 1: {  // a short line, as the pieces of an outline are
           const double a = x(rng), b = y(rng);
-          o = LineRec(a, b, a + 8 * unit(rng), b + 8 * unit(rng));
+          o = LineRec(a, b, a + 8 * unit(rng) / shrink, b + 8 * unit(rng) / shrink);
           break;
         }
         case 2: {
@@ -69,8 +71,8 @@ class DrawFastTest : public DrawFixture {
           o.ThreadType = tap(rng);
           break;
         default: {
-          const double a = x(rng), b = y(rng), w = 20 + 200 * unit(rng);
-          o = SplineRec(a, b, a + w / 3, b - 80 * unit(rng) + 40, a + w, b + 60 * unit(rng));
+          const double a = x(rng), b = y(rng), w = (20 + 200 * unit(rng)) / shrink;
+          o = SplineRec(a, b, a + w / 3, b + (40 - 80 * unit(rng)) / shrink, a + w, b + 60 * unit(rng) / shrink);
           if (unit(rng) < 0.5) {
             o.Type = ObjectType::RotatedSpline;
             o.Radius = int32_t(unit(rng) * 360 * 3600);
@@ -116,6 +118,8 @@ class DrawFastTest : public DrawFixture {
     TCanvas::FastRaster = true;
     return Canvas().Image().copy();
   }
+
+  static void EditsInARow(double zoom, uint32_t seed);
 };
 
 struct ViewCase {
@@ -291,32 +295,38 @@ INSTANTIATE_TEST_SUITE_P(
 // A run of edits, each followed by a repaint or by a mouse move with a line
 // rubber band, from the layer as the last one left it: the patched layer
 // gives the plain picture and leaves the plain pen and brush after every edit.
-TEST_F(DrawFastTest, EditsInARowKeepThePlainPicture) {
+// Zoomed in, the drawing and the edits shrink by the zoom so the window shows
+// as much; its pens grow with the zoom, and the objects the patched boxes
+// cut through are drawn held to the boxes.
+void DrawFastTest::EditsInARow(double zoom, uint32_t seed) {
   TForm_Nembrix& f = Main();
+  const double s = 1.0 / zoom;
   f.GridVisible = 1, f.GridSpacing = 10, f.ShowRoutArrow = 1;
-  FillDrawing(5);
+  f.ZoomFactor = f.LastMoveZoomFactor = zoom;
+  DrawFastTest::FillDrawing(seed, zoom);
   // No selected point: the brush routed points leave comes from the layer.
   std::memset(SelectedFlags, 0, size_t(f.objnum));
-  Repaint();
+  DrawFastTest::Repaint();
   f.drawline = f.oriset = 1;
   f.LastPointPixelX = f.FirstPointPixelX = 250;
   f.LastPointPixelY = f.FirstPointPixelY = 300;
   std::mt19937 rng(99);
   std::uniform_int_distribution<int> what(0, 7), pixels(-30, 30), place(0, 850);
+  using F = DrawFastTest;
   int patched = 0;
   for (int step = 0; step < 60; ++step) {
     SCOPED_TRACE(step);
     const int32_t n = f.objnum;
     const int32_t i = std::uniform_int_distribution<int32_t>(0, n - 1)(rng);
     switch (what(rng)) {
-      case 0: ObjectArray[i].X1 += M(pixels(rng)), ObjectArray[i].Y2 += M(pixels(rng)); break;
-      case 1: ObjectArray[i].X3 += M(pixels(rng)), ObjectArray[i].Radius += M(3); break;
-      case 2: Add(LineRec(place(rng), place(rng) * 0.6, place(rng), place(rng) * 0.6)); break;
-      case 3: Add(ArcRec(place(rng), place(rng) * 0.6, 5 + place(rng) / 20, 0, 270)); break;
+      case 0: ObjectArray[i].X1 += F::M(pixels(rng) * s), ObjectArray[i].Y2 += F::M(pixels(rng) * s); break;
+      case 1: ObjectArray[i].X3 += F::M(pixels(rng) * s), ObjectArray[i].Radius += F::M(3 * s); break;
+      case 2: F::Add(F::LineRec(place(rng) * s, place(rng) * 0.6 * s, place(rng) * s, place(rng) * 0.6 * s)); break;
+      case 3: F::Add(F::ArcRec(place(rng) * s, place(rng) * 0.6 * s, (5 + place(rng) / 20) * s, 0, 270)); break;
       case 4: {
-        DrawingObject o = PointRec(place(rng), place(rng) * 0.6);
+        DrawingObject o = F::PointRec(place(rng) * s, place(rng) * 0.6 * s);
         o.ThreadType = place(rng) % 19, o.DrillDiameter = 0.05 + 0.001 * place(rng);
-        Rout(Add(o), 80 + step);
+        F::Rout(F::Add(o), 80 + step);
         break;
       }
       case 5: SelectedFlags[i] ^= std::as_const(ObjectArray)[i].Type != ObjectType::Point; break;
@@ -325,20 +335,20 @@ TEST_F(DrawFastTest, EditsInARowKeepThePlainPicture) {
     }
     const bool move = step % 2 == 1;
     const int x = 100 + 7 * step, y = 500 - 5 * step;
-    const Outcome start = Now();
+    const F::Outcome start = F::Now();
     auto redraw = [&](bool fast) {
-      Canvas().Image() = start.image.copy();
-      Canvas().SetState(start.pen);
+      F::Canvas().Image() = start.image.copy();
+      F::Canvas().SetState(start.pen);
       f.DrawPenWidth = start.drawPenWidth, f.SavedPenColor = start.savedPenColor;
       f.FirstPointPixelX = f.MouseX = 250 + 3 * step, f.FirstPointPixelY = f.MouseY = 300;
       TCanvas::FastRaster = fast;
       if (move) f.MseMovedfunc(x, y);
-      else Repaint();
+      else F::Repaint();
       TCanvas::FastRaster = true;
-      return Now();
+      return F::Now();
     };
-    const Outcome plain = redraw(false);
-    const Outcome fast = redraw(true);
+    const F::Outcome plain = redraw(false);
+    const F::Outcome fast = redraw(true);
     patched += draw::LastObjectsLayerUpdate() == draw::ObjectsLayer::Update::Patched;
     ASSERT_TRUE(fast == plain) << (move ? "after a mouse move" : "after a repaint");
   }
@@ -346,6 +356,24 @@ TEST_F(DrawFastTest, EditsInARowKeepThePlainPicture) {
   f.drawline = f.oriset = 0;
   f.GridVisible = 0, f.ShowRoutArrow = 0;
 }
+
+TEST_F(DrawFastTest, EditsInARowKeepThePlainPicture) { EditsInARow(1.0, 5); }
+
+struct ZoomCase {
+  const char* name;
+  double zoom;
+  uint32_t seed;
+};
+
+class DrawLayerZoomedEdits : public DrawFastTest, public ::testing::WithParamInterface<ZoomCase> {};
+
+TEST_P(DrawLayerZoomedEdits, EditsInARowKeepThePlainPicture) { EditsInARow(GetParam().zoom, GetParam().seed); }
+
+INSTANTIATE_TEST_SUITE_P(Zooms, DrawLayerZoomedEdits,
+                         ::testing::Values(ZoomCase{"EightTimes", 8.0, 5}, ZoomCase{"EightTimesOtherDrawing", 8.0, 13},
+                                           ZoomCase{"TwoAndAHalfTimes", 2.5, 5}, ZoomCase{"ThreeTimes", 3.0, 21},
+                                           ZoomCase{"Half", 0.5, 5}),
+                         [](const ::testing::TestParamInfo<ZoomCase>& info) { return std::string(info.param.name); });
 
 struct MoveCase {
   const char* name;
