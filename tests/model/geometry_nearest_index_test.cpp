@@ -180,7 +180,7 @@ TEST(NearestIndexTest, IndexUpdatedAfterMovesGivesWhatTheSweepGives) {
       while (round != 2 && !moving[resized]) resized = rng() % records.size();
       records[resized].Radius += 500;
       if (round == 3) records[rng() % records.size()].Type = Point;  // perhaps another kind
-      if (round == 4) records.push_back(records.front());            // another count
+      if (round == 4) records.push_back(records.front()), moving.push_back(0);  // another count
       const std::string where = "drawing " + std::to_string(drawing) + " round " + std::to_string(round);
       index.Update(records.data(), int32_t(records.size()));
       ASSERT_TRUE(index.BuiltFor(records.data(), int32_t(records.size()))) << where;
