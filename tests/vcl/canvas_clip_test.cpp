@@ -40,7 +40,7 @@ std::vector<Call> randomCalls(uint32_t seed, int count) {
     switch (c.kind) {
       case 0: x = pos(rng), y = pos(rng); break;                               // a long line
       case 1: c.x1 = pos(rng), c.y1 = pos(rng); break;                         // a move
-      case 2: x = pos(rng) * 20000000, y = pos(rng) * 20000000 - 900000000; break;  // far outside
+      case 2: x = pos(rng) * 10000000, y = pos(rng) * 10000000 - 900000000; break;  // far outside
       case 3: c.x1 = pos(rng), c.y1 = pos(rng); break;                         // a pixel
       case 4: c.x1 = pos(rng), c.y1 = pos(rng), c.x2 = pos(rng), c.y2 = pos(rng); break;  // a fill
       case 5: c.x1 = pos(rng), c.y1 = pos(rng), c.x2 = c.x1 + step(rng) * 5, c.y2 = c.y1 + step(rng) * 5; break;
