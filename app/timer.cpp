@@ -38,6 +38,14 @@ void TForm_Nembrix::connectRepaintRequests() {
     canvasDrawnSincePaint = true;
     if (shown) shown();
   };
+  // Start-up draws on the canvas while the window is not yet on the screen:
+  // the first paint of the shown window is the window system's all the same,
+  // and draws the work area with the drawing start-up opened.
+  std::function<void(TObject*)> show = OnShow;
+  OnShow = [show](TObject* s) {
+    if (show) show(s);
+    canvasDrawnSincePaint = false;
+  };
   OnPaint = [this](TObject* s) {
     if (canvasDrawnSincePaint) {
       canvasDrawnSincePaint = false;

@@ -1,6 +1,8 @@
 // Starting with a drawing named on the command line: what the window, the
 // tables and the undo ring hold afterwards, and the boxes for refused files.
+#include <QApplication>
 #include <QDir>
+#include <QImage>
 #include <functional>
 
 #include "files/cad_tables.h"
@@ -102,6 +104,31 @@ TEST_F(OpenCommandLineTest, StartingTheProgramWithAQuotedPathOpensTheDrawing) {
   EXPECT_EQ(Main().tracecnt, 2);
   EXPECT_EQ(Main().UndoObjectCounts[9], 3);
   EXPECT_TRUE(Ui().CallsOf(vcl::UiCall::MessageBox).empty());
+}
+
+// Start-up draws the empty work area before it opens the drawing; the first
+// paint of the shown window draws the drawing, without waiting for the timer.
+TEST_F(OpenCommandLineTest, FirstPaintOfTheShownWindowShowsTheOpenedDrawing) {
+  std::string path = dir.file("three objects.cad");
+  writeDrawing(path, ThreeObjects());
+  CommandLine = path;
+  TForm_Nembrix& m = Main();
+  m.Timer1->SetEnabled(false);
+  QImage started;
+  std::function<void(vcl::TObject*)> show = m.OnShow;
+  m.OnShow = [&](vcl::TObject* s) {
+    show(s);
+    started = m.Canvas()->Image().copy();
+  };
+  m.ShowForm();
+  QApplication::processEvents();
+  const QImage painted = m.Canvas()->Image().copy();
+  m.fullRepaint();
+  EXPECT_TRUE(painted == m.Canvas()->Image()) << "the first paint showed the drawing";
+  EXPECT_FALSE(painted == started) << "the drawing differs from the empty work area";
+  m.Hide();
+  m.OnShow = show;
+  m.Timer1->SetEnabled(true);
 }
 
 TEST_F(OpenCommandLineTest, CommandLinesThatNameNothingDoNothing) {
