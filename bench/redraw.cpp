@@ -81,6 +81,25 @@ void BM_FullRepaintZoomedInAfterEdit(benchmark::State& state) { zoomedIn(state, 
 BENCHMARK(BM_FullRepaintZoomedIn)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FullRepaintZoomedInAfterEdit)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
+// Zoomed in 8 times after the view changed (the zoom moves by a hair and
+// back), so the cached layers are drawn again whole, as after a scroll or a
+// zoom at that view.
+void BM_FullRepaintZoomedInNewView(benchmark::State& state) {
+  TForm_Nembrix& m = *Form_Nembrix;
+  FillMixedDrawing(int32_t(state.range(0)), kWidth, kHeight);
+  bool odd = false;
+  for (auto _ : state) {
+    odd = !odd;
+    m.ZoomFactor = m.LastMoveZoomFactor = odd ? 8.0 + 1e-9 : 8.0;
+    m.RepaintGuard = 1;
+    AttributeObject.UpdateFillExtArea();
+    m.RepaintGuard = 0;
+  }
+  m.ZoomFactor = m.LastMoveZoomFactor = 1.0;
+  state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_FullRepaintZoomedInNewView)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 }  // namespace
 
 int main(int argc, char** argv) { return RunBenchmarks(argc, argv, kWidth, kHeight); }

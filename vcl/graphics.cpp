@@ -379,12 +379,13 @@ void TCanvas::wideLineTo(int x0, int y0, int x, int y) {
 
 void TCanvas::Walk(const PenStep* steps, size_t count) {
   const PenStep* const end = steps + count;
-  if (painter_ || image_.isNull() || !FastRaster || Pen.Style == TPenStyle::psClear || Pen.Width > 1) {
+  if (painter_ || image_.isNull() || !FastRaster || Pen.Style == TPenStyle::psClear) {
     for (const PenStep* s = steps; s != end; ++s)
       if (s->draw) LineTo(s->x, s->y);
       else MoveTo(s->x, s->y);
     return;
   }
+  if (Pen.Width > 1) return wideWalk(steps, count);
   // A thin pen: a step to one of the eight neighbours sets its start pixel,
   // here without a call a pixel; the widget is told once at the end, where
   // LineTo would tell it after each step.
@@ -456,158 +457,6 @@ void TCanvas::thinLine(int x0, int y0, int x1, int y1) {
       ++q;
       rem -= den;
     }
-  }
-}
-
-namespace {
-// Narrows [lo, hi] to the x where a <= slope * x + offset <= b.
-void clampLinear(double slope, double offset, double a, double b, double& lo, double& hi) {
-  if (slope == 0.0) {
-    if (offset < a || offset > b) hi = lo - 1;  // empty
-    return;
-  }
-  double u = (a - offset) / slope, v = (b - offset) / slope;
-  lo = std::max(lo, std::min(u, v));
-  hi = std::min(hi, std::max(u, v));
-}
-
-// Widens [lo, hi] by the chord of the disc of radius r around (cx, cy) on the row y.
-void addDisc(double cx, double cy, double r, double y, double& lo, double& hi) {
-  double h = r * r - (y - cy) * (y - cy);
-  if (h < 0) return;
-  double w = std::sqrt(h);
-  lo = std::min(lo, cx - w);
-  hi = std::max(hi, cx + w);
-}
-
-// A pen wider than one pixel covers every pixel within half its width of the
-// segment: a band with round ends. Even widths sample pixel centres half a
-// pixel down and right so the band is exactly that many pixels thick.
-struct WideSegment {
-  double r, o, ax, ay, bx, by, dx, dy, len2, len;
-  WideSegment(int x0, int y0, int x1, int y1, int width)
-      : r(width / 2.0), o(width % 2 == 0 ? 0.5 : 0.0), ax(x0), ay(y0), bx(x1), by(y1), dx(bx - ax), dy(by - ay),
-        len2(dx * dx + dy * dy), len(std::sqrt(len2)) {}
-  // The rows that may hold pixels of the segment, before clipping.
-  double Top() const { return std::floor(std::min(ay, by) - r - o) - 1; }
-  double Bottom() const { return std::ceil(std::max(ay, by) + r) + 1; }
-  // The first and last pixel column covered on row py, before clipping; false
-  // when the row holds none.
-  bool Row(double py, double& first, double& last) const {
-    const double y = py + o;
-    double lo = 1e300, hi = -1e300;
-    addDisc(ax, ay, r, y, lo, hi);
-    addDisc(bx, by, r, y, lo, hi);
-    if (len2 > 0) {
-      // Points whose projection falls on the segment and lie within r of it.
-      double bandLo = -1e300, bandHi = 1e300;
-      clampLinear(dx, (y - ay) * dy - ax * dx, 0.0, len2, bandLo, bandHi);
-      clampLinear(-dy / len, ((y - ay) * dx + ax * dy) / len, -r, r, bandLo, bandHi);
-      if (bandLo <= bandHi) {
-        lo = std::min(lo, bandLo);
-        hi = std::max(hi, bandHi);
-      }
-    }
-    if (lo > hi) return false;
-    first = std::ceil(lo - o);
-    last = std::floor(hi - o);
-    return true;
-  }
-};
-
-// The rows of short wide segments do not depend on where the segment starts:
-// they are worked out once per width and step and shifted into place. A test
-// compares them with the plain rows at every start column of the range.
-class WideSpanTable {
- public:
-  static constexpr int kMaxWidth = WideSpanDomain::kMaxWidth, kMaxStep = WideSpanDomain::kMaxStep;
-  struct Entry {
-    int top = 0;                               // first row, relative to the start
-    std::vector<std::pair<int, int>> columns;  // per row, relative to the start; first > last: none
-  };
-  WideSpanTable() {
-    for (int w = 2; w <= kMaxWidth; ++w)
-      for (int dy = -kMaxStep; dy <= kMaxStep; ++dy)
-        for (int dx = -kMaxStep; dx <= kMaxStep; ++dx) {
-          const WideSegment seg(0, 0, dx, dy, w);
-          Entry& e = entries_[index(w, dx, dy)];
-          e.top = int(seg.Top());
-          for (double py = seg.Top(); py <= seg.Bottom(); ++py) {
-            double first = 0, last = 0;
-            if (seg.Row(py, first, last)) e.columns.emplace_back(int(first), int(last));
-            else e.columns.emplace_back(1, 0);
-          }
-        }
-  }
-  const Entry& At(int width, int dx, int dy) const { return entries_[index(width, dx, dy)]; }
-  static const WideSpanTable& Get() {
-    static const WideSpanTable table;
-    return table;
-  }
-
- private:
-  static int index(int w, int dx, int dy) {
-    const int side = 2 * kMaxStep + 1;
-    return ((w - 2) * side + (dy + kMaxStep)) * side + (dx + kMaxStep);
-  }
-  Entry entries_[(kMaxWidth - 1) * (2 * kMaxStep + 1) * (2 * kMaxStep + 1)];
-};
-}  // namespace
-
-bool WideSpanDomain::Holds(int x0, int y0, int x1, int y1, int width) {
-  return width >= 2 && width <= kMaxWidth && x0 >= kMinStart && x0 <= kMaxStart && y0 >= -kMaxRow && y0 <= kMaxRow &&
-         std::abs(int64_t(x1) - x0) <= kMaxStep && std::abs(int64_t(y1) - y0) <= kMaxStep;
-}
-
-bool PlainWideRow(int x0, int y0, int x1, int y1, int width, int row, int& first, int& last) {
-  const WideSegment seg(x0, y0, x1, y1, width);
-  double f = 0, l = 0;
-  if (row < seg.Top() || row > seg.Bottom() || !seg.Row(row, f, l)) return false;
-  first = int(f), last = int(l);
-  return true;
-}
-
-bool TabledWideRow(int x0, int y0, int x1, int y1, int width, int row, int& first, int& last) {
-  const WideSpanTable::Entry& e = WideSpanTable::Get().At(width, x1 - x0, y1 - y0);
-  const int j = row - y0 - e.top;
-  if (j < 0 || j >= int(e.columns.size()) || e.columns[j].first > e.columns[j].second) return false;
-  first = x0 + e.columns[j].first, last = x0 + e.columns[j].second;
-  return true;
-}
-
-// Wide pens are always solid.
-void TCanvas::wideLine(int x0, int y0, int x1, int y1) {
-  const uint32_t rgb = ColorToQRgb(Pen.Color);
-  uchar* const bits = image_.bits();
-  const qsizetype stride = image_.bytesPerLine();
-  const Bounds b = bounds();
-  // Every pixel lies within half the width of the segment's box: a segment
-  // whose widened box misses the bounds sets none.
-  const int64_t reach = Pen.Width / 2 + 2;
-  if (b.Empty() || std::min<int64_t>(x0, x1) - reach > b.right || std::max<int64_t>(x0, x1) + reach < b.left ||
-      std::min<int64_t>(y0, y1) - reach > b.bottom || std::max<int64_t>(y0, y1) + reach < b.top)
-    return;
-  if (FastRaster && WideSpanDomain::Holds(x0, y0, x1, y1, Pen.Width)) {
-    const WideSpanTable::Entry& e = WideSpanTable::Get().At(Pen.Width, x1 - x0, y1 - y0);
-    const int rows = int(e.columns.size());
-    for (int j = std::max(0, b.top - (y0 + e.top)); j < rows; ++j) {
-      const int py = y0 + e.top + j;
-      if (py > b.bottom) break;
-      const int first = std::max(x0 + e.columns[j].first, b.left), last = std::min(x0 + e.columns[j].second, b.right);
-      uint32_t* line = reinterpret_cast<uint32_t*>(bits + qsizetype(py) * stride);
-      for (int px = first; px <= last; ++px) line[px] = rgb;
-    }
-    return;
-  }
-  const WideSegment seg(x0, y0, x1, y1, Pen.Width);
-  const double top = std::max(seg.Top(), double(b.top)), bottom = std::min(seg.Bottom(), double(b.bottom));
-  for (double py = top; py <= bottom; ++py) {
-    double lo = 0, hi = 0;
-    if (!seg.Row(py, lo, hi)) continue;
-    const int first = int(std::max(lo, double(b.left)));
-    const int last = int(std::min(hi, double(b.right)));
-    uint32_t* line = reinterpret_cast<uint32_t*>(bits + qsizetype(py) * stride);
-    for (int px = first; px <= last; ++px) line[px] = rgb;
   }
 }
 

@@ -74,11 +74,12 @@ class TIcon {
 QImage DecodeJpegFile(const std::string& path);
 
 // Where the wide-pen span table stands in for the plain row computation:
-// widths and steps up to these, start columns in this range. A test checks
-// every start column of the range against the plain rows.
+// widths and steps up to these, start columns in this range. Tests check the
+// narrow widths at every start column of the range against the plain rows,
+// and every width through the margins of the plain computation below.
 struct WideSpanDomain {
-  static constexpr int kMaxWidth = 15, kMaxStep = 2;
-  static constexpr int kMinStart = -64, kMaxStart = 4159, kMaxRow = 1 << 28;
+  static constexpr int kMaxWidth = 255, kMaxStep = 3;
+  static constexpr int kMinStart = -256, kMaxStart = 4159, kMaxRow = 1 << 28;
   static bool Holds(int x0, int y0, int x1, int y1, int width);
 };
 // The first and last column a wide segment covers on one row, unclipped; false
@@ -86,6 +87,12 @@ struct WideSpanDomain {
 // tabled: shifted from the table (inside the domain only).
 bool PlainWideRow(int x0, int y0, int x1, int y1, int width, int row, int& first, int& last);
 bool TabledWideRow(int x0, int y0, int x1, int y1, int width, int row, int& first, int& last);
+// The plain row before its ends are rounded to columns, and the margin: the
+// least distance of a value the row's pixels are decided on (an end before it
+// is rounded to a whole column, two ends compared) from where the decision
+// flips. A row whose margin exceeds the rounding errors of the plain
+// computation anywhere in the domain gives the same columns at every start.
+bool PlainWideRowMargin(int x0, int y0, int x1, int y1, int width, int row, double& margin);
 
 class TCanvas {
  public:
@@ -216,6 +223,7 @@ class TCanvas {
   void plot(int x, int y, uint32_t rgb);
   void thinLine(int x0, int y0, int x1, int y1);
   void wideLine(int x0, int y0, int x1, int y1);
+  void wideWalk(const PenStep* steps, size_t count);
   void widePainterLine(QPainter& p, int x0, int y0, int x1, int y1);
   QPainter* beginPainter(std::unique_ptr<QPainter>& own);
 
@@ -231,6 +239,8 @@ class TCanvas {
   uint64_t notifications_ = 0;
   uint32_t wideEndRgb_ = 0;
   int wideEndWidth_ = 0;
+  // A wide walk's columns per row of the bounds, gathered and not yet filled.
+  std::vector<Span> wideRows_;
   // The band of rows that takes drawing, and the rows of the image in it.
   int bandTop_ = 0, bandBottom_ = INT_MAX;
   bool banded_ = false;

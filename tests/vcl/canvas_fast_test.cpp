@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <iterator>
 #include <random>
 #include <vector>
@@ -15,14 +16,16 @@ using namespace vcl;
 
 // The table shifts rows worked out at one place to every other: a rounding of
 // the plain computation that depended on the start column would show here.
-// Every width, step and start column of the table's domain, every row; the
-// start row varies with the column, out to the ends of the domain.
+// Every width up to 15, step up to 2 and start column of the table's domain,
+// every row; the start row varies with the column, out to the ends of the
+// domain.
 TEST(CanvasFastTest, WideSpanTableMatchesThePlainRowsAtEveryStartColumn) {
   using D = WideSpanDomain;
+  constexpr int kWidths = 15, kSteps = 2;
   int mismatches = 0;
-  for (int w = 2; w <= D::kMaxWidth; ++w)
-    for (int dy = -D::kMaxStep; dy <= D::kMaxStep; ++dy)
-      for (int dx = -D::kMaxStep; dx <= D::kMaxStep; ++dx)
+  for (int w = 2; w <= kWidths; ++w)
+    for (int dy = -kSteps; dy <= kSteps; ++dy)
+      for (int dx = -kSteps; dx <= kSteps; ++dx)
         for (int x0 = D::kMinStart; x0 <= D::kMaxStart; ++x0) {
           const int starts[4] = {0, 7, -D::kMaxRow, D::kMaxRow - 3};
           const int y0 = starts[x0 & 3];
@@ -41,6 +44,42 @@ TEST(CanvasFastTest, WideSpanTableMatchesThePlainRowsAtEveryStartColumn) {
           }
         }
   EXPECT_EQ(mismatches, 0);
+}
+
+// Every width and step of the table. The plain computation at a start column
+// of the domain rounds numbers below 2^16 a few times: each value it compares
+// or rounds to a column lies within 1e-10 of the one at column 0. A row whose
+// margin at column 0 is wider than 1e-9 therefore gives the same columns at
+// every start column, the table's; it is checked at the ends of the domain.
+// The rows with a narrower margin (ends on whole columns, ends that meet)
+// are checked at every start column.
+TEST(CanvasFastTest, WideSpanTableMatchesThePlainRowsOfEveryWidth) {
+  using D = WideSpanDomain;
+  constexpr double kSafe = 1e-9;
+  int mismatches = 0, narrow = 0, rows = 0;
+  auto check = [&](int w, int dx, int dy, int x0, int y0, int row) {
+    int pf = 0, pl = 0, tf = 0, tl = 0;
+    const bool plain = PlainWideRow(x0, y0, x0 + dx, y0 + dy, w, row + y0, pf, pl);
+    const bool tabled = TabledWideRow(x0, y0, x0 + dx, y0 + dy, w, row + y0, tf, tl);
+    if ((plain != tabled || (plain && (pf != tf || pl != tl))) && ++mismatches <= 5)
+      ADD_FAILURE() << "width " << w << " step " << dx << "," << dy << " start " << x0 << "," << y0 << " row " << row;
+  };
+  for (int w = 2; w <= D::kMaxWidth; ++w)
+    for (int dy = -D::kMaxStep; dy <= D::kMaxStep; ++dy)
+      for (int dx = -D::kMaxStep; dx <= D::kMaxStep; ++dx)
+        for (int row = -w - D::kMaxStep - 3; row <= w + D::kMaxStep + 3; ++row) {
+          ++rows;
+          double margin = 0;
+          PlainWideRowMargin(0, 0, dx, dy, w, row, margin);
+          if (margin > kSafe) {
+            for (int x0 : {D::kMinStart, -1, 0, 1, 1000, D::kMaxStart}) check(w, dx, dy, x0, x0 == 1 ? D::kMaxRow - 3 : 0, row);
+            continue;
+          }
+          ++narrow;
+          for (int x0 = D::kMinStart; x0 <= D::kMaxStart; ++x0) check(w, dx, dy, x0, (x0 & 1) ? -D::kMaxRow : 7, row);
+        }
+  EXPECT_EQ(mismatches, 0);
+  EXPECT_LT(narrow, rows / 10) << "the margins decide most rows";
 }
 
 QImage drawSegments(bool fast, int width, TPenStyle style, uint32_t seed) {
@@ -95,7 +134,11 @@ INSTANTIATE_TEST_SUITE_P(Widths, CanvasFastPens,
                                            PenCase{"Two", 2, TPenStyle::psSolid}, PenCase{"Five", 5, TPenStyle::psSolid},
                                            PenCase{"Eight", 8, TPenStyle::psSolid},
                                            PenCase{"Fifteen", 15, TPenStyle::psSolid},
-                                           PenCase{"Seventeen", 17, TPenStyle::psSolid}),
+                                           PenCase{"Seventeen", 17, TPenStyle::psSolid},
+                                           PenCase{"SixtyThree", 63, TPenStyle::psSolid},
+                                           PenCase{"SixtyFour", 64, TPenStyle::psSolid},
+                                           PenCase{"WidestTabled", WideSpanDomain::kMaxWidth, TPenStyle::psSolid},
+                                           PenCase{"PastTheTable", WideSpanDomain::kMaxWidth + 1, TPenStyle::psSolid}),
                          [](const ::testing::TestParamInfo<PenCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
@@ -170,10 +213,11 @@ TEST(CanvasFastTest, ALayerLaidOverGivesThePixelsOfDrawingDirectly) {
 
 namespace {
 
-// A random walk of short steps, jumps and moves as a run of pen steps.
-std::vector<TCanvas::PenStep> randomSteps(uint32_t seed) {
+// A random walk of short steps (up to maxStep pixels each way), jumps and
+// moves as a run of pen steps.
+std::vector<TCanvas::PenStep> randomSteps(uint32_t seed, int maxStep = 2) {
   std::mt19937 rng(seed);
-  std::uniform_int_distribution<int> pos(-20, 120), step(-2, 2), kind(0, 5);
+  std::uniform_int_distribution<int> pos(-20, 120), step(-maxStep, maxStep), kind(0, 5);
   std::vector<TCanvas::PenStep> steps;
   int x = 40, y = 30;
   for (int i = 0; i < 3000; ++i) {
@@ -190,27 +234,71 @@ std::vector<TCanvas::PenStep> randomSteps(uint32_t seed) {
 
 }  // namespace
 
-// A run of pen steps handed over at once draws what LineTo and MoveTo one
-// after the other draw, and leaves the pen where they leave it.
+// A run of pen steps handed over at once draws what the plain LineTo and
+// MoveTo one after the other draw, and leaves the pen where they leave it:
+// on the whole image, held to a rectangle and to a band of rows, with steps
+// of the arc walk's sizes (a wide pen's rows from the table, gathered per
+// row and filled once) and longer ones.
 TEST_P(CanvasFastPens, AWalkOfStepsDrawsWhatLineToAndMoveToDraw) {
   const PenCase p = GetParam();
-  for (uint32_t seed = 1; seed <= 3; ++seed) {
-    SCOPED_TRACE(seed);
-    const std::vector<TCanvas::PenStep> steps = randomSteps(seed);
+  enum class Hold { Nothing, Rectangle, Rows };
+  for (Hold hold : {Hold::Nothing, Hold::Rectangle, Hold::Rows})
+    for (int maxStep : {2, 3, 5})
+      for (uint32_t seed = 1; seed <= 3; ++seed) {
+        SCOPED_TRACE(::testing::Message() << "hold " << int(hold) << " step " << maxStep << " seed " << seed);
+        const std::vector<TCanvas::PenStep> steps = randomSteps(seed, maxStep);
+        TCanvas one, walk;
+        for (TCanvas* c : {&one, &walk}) {
+          c->SetSize(97, 61, clBtnFace);
+          if (hold == Hold::Rectangle) c->SetClip(9, 5, 70, 44);
+          if (hold == Hold::Rows) c->SetRowBand(17, 39);
+          c->Pen.Width = p.width, c->Pen.Style = p.style, c->Pen.Color = clRed;
+          c->MoveTo(40, 30);
+        }
+        TCanvas::FastRaster = false;
+        for (const TCanvas::PenStep& s : steps) s.draw ? one.LineTo(s.x, s.y) : one.MoveTo(s.x, s.y);
+        TCanvas::FastRaster = true;
+        // In runs of several lengths, as the arc walk hands them over.
+        for (size_t from = 0, run = 1; from < steps.size(); from += run, run = run % 70 + 1)
+          walk.Walk(steps.data() + from, std::min(run, steps.size() - from));
+        EXPECT_TRUE(walk.Image() == one.Image());
+        EXPECT_EQ(walk.PenPosX(), one.PenPosX());
+        EXPECT_EQ(walk.PenPosY(), one.PenPosY());
+        EXPECT_GT(walk.Notifications(), 0u);
+      }
+}
+
+// Arcs as the arc walk draws them, a vertex per degree in runs of 64, with
+// radii from a dot to well past the pen, so that the ring's hole closes, is
+// one pixel wide or opens, and a row crosses both sides of it: the walk
+// gathers the columns of a row while they touch and fills the rest apart,
+// which must set exactly the pixels of the plain LineTo one segment after
+// the other.
+TEST_P(CanvasFastPens, WideArcsWalkedAsTheArcWalkDoes) {
+  const PenCase p = GetParam();
+  std::mt19937 rng(static_cast<uint32_t>(p.width));
+  std::uniform_real_distribution<double> unit(0, 1);
+  const double w = p.width;
+  for (double r : {0.7, 3.0, w / 2 - 1, w / 2 - 0.5, w / 2, w / 2 + 0.5, w / 2 + 1, w / 2 + 2.3, w, 1.7 * w, 150.0}) {
+    SCOPED_TRACE(::testing::Message() << "radius " << r);
+    const double cx = 200 + unit(rng), cy = 150 + unit(rng), start = 360 * unit(rng);
+    std::vector<TCanvas::PenStep> steps;
+    for (int k = 0; k <= 300; ++k) {
+      const double a = (start + k) * 3.14159265359 / 180.0;
+      steps.push_back({int(std::lround(cx + r * std::cos(a))), int(std::lround(cy + r * std::sin(a))), true});
+    }
     TCanvas one, walk;
     for (TCanvas* c : {&one, &walk}) {
-      c->SetSize(97, 61, clBtnFace);
-      c->Pen.Width = p.width, c->Pen.Style = p.style, c->Pen.Color = clRed;
-      c->MoveTo(40, 30);
+      c->SetSize(400, 300, clBtnFace);
+      c->Pen.Width = p.width, c->Pen.Style = p.style, c->Pen.Color = clBlue;
+      c->MoveTo(steps.front().x, steps.front().y);
     }
-    for (const TCanvas::PenStep& s : steps) s.draw ? one.LineTo(s.x, s.y) : one.MoveTo(s.x, s.y);
-    // In runs of several lengths, as the arc walk hands them over.
-    for (size_t from = 0, run = 1; from < steps.size(); from += run, run = run % 70 + 1)
-      walk.Walk(steps.data() + from, std::min(run, steps.size() - from));
+    TCanvas::FastRaster = false;
+    for (const TCanvas::PenStep& s : steps) one.LineTo(s.x, s.y);
+    TCanvas::FastRaster = true;
+    for (size_t from = 0; from < steps.size(); from += 64)
+      walk.Walk(steps.data() + from, std::min<size_t>(64, steps.size() - from));
     EXPECT_TRUE(walk.Image() == one.Image());
-    EXPECT_EQ(walk.PenPosX(), one.PenPosX());
-    EXPECT_EQ(walk.PenPosY(), one.PenPosY());
-    EXPECT_GT(walk.Notifications(), 0u);
   }
 }
 
