@@ -175,7 +175,7 @@ uint64_t OverlaysKey(bool withArrows, bool withGrid, int32_t gridSpacing) {
 namespace draw {
 
 Reach ReachOf(const DrawingObject& o, bool inRout, int entryPenWidth, int w, int h, int& left, int& top, int& right,
-              int& bottom) {
+              int& bottom, int* penOut) {
   const TForm_Nembrix& f = *Form_Nembrix;
   if (o.Type == ObjectType::Spline || o.Type == ObjectType::RotatedSpline) return Reach::Anywhere;
   if (o.Type != ObjectType::Point && o.Type != ObjectType::Line && o.Type != ObjectType::Circle) return Reach::Nothing;
@@ -183,6 +183,7 @@ Reach ReachOf(const DrawingObject& o, bool inRout, int entryPenWidth, int w, int
   const double p = Converter.PixelsPerUnit;
   int pen = entryPenWidth > 1 ? entryPenWidth : 1;
   if (inRout && f.ShowRout) pen = std::max(pen, ScreenTraceWidths(o).zoomed);
+  if (penOut) *penOut = pen;
   const double m = pen / 2.0 + 4.0;
   double x0, y0, x1, y1;
   if (o.Type == ObjectType::Circle) {
@@ -273,12 +274,13 @@ void ObjectsLayer::Draw(vcl::TCanvas& c, uint64_t key, const Drawing& drawing) {
   const std::vector<int32_t> order = drawing.order();
   if (redraw || order.empty()) {
     begin(c, full);
-    drawing.all(order);
+    reached_.resize(size_t(objectCount()));
+    reachedKnown_ = drawing.all(order, reached_.data());
     end(c);
     snapshot();
     last_ = Update::Redrawn;
   } else {
-    patch(c, drawing, order, boxes);
+    patch(c, drawing, order, boxes, changed);
     update(changed);
     last_ = Update::Patched;
   }
@@ -328,10 +330,26 @@ std::vector<ObjectsLayer::Box> groupsOf(const std::vector<ObjectsLayer::Box>& bo
 }  // namespace
 
 void ObjectsLayer::patch(vcl::TCanvas& c, const Drawing& drawing, const std::vector<int32_t>& order,
-                         const std::vector<Box>& boxes) {
+                         const std::vector<Box>& boxes, const std::vector<int32_t>& changed) {
   TForm_Nembrix& f = *Form_Nembrix;
   const int w = image_.width(), h = image_.height();
   const vcl::TCanvas::DrawingState entry = c.State();
+  // Where the objects reach now: those that did not change reach where they
+  // did when they were drawn.
+  const int32_t count = objectCount();
+  reached_.resize(size_t(count));
+  auto reachNow = [&](int32_t i) {
+    Reached& r = reached_[size_t(i)];
+    r.reach = ReachOf(std::as_const(ObjectArray)[i], InRoutFlags[i] != 0, entry.pen.Width, w, h, r.left, r.top,
+                      r.right, r.bottom);
+  };
+  if (reachedKnown_) {
+    for (int32_t i : changed)
+      if (i < count) reachNow(i);
+  } else {
+    for (int32_t i : order) reachNow(i);
+    reachedKnown_ = true;
+  }
   scratch_.SetSize(w, h);
   DrawWorker worker{&scratch_, f.DrawPenWidth, f.SavedPenColor, false};
   DrawWorker* const outer = CurrentWorker;
@@ -358,9 +376,8 @@ void ObjectsLayer::patch(vcl::TCanvas& c, const Drawing& drawing, const std::vec
   size_t held = groups.size();  // the group the scratch canvas is held to
   for (size_t k = 0; k < order.size(); ++k) {
     const int32_t i = order[k];
-    Box r{};
-    const Reach reach = ReachOf(std::as_const(ObjectArray)[i], InRoutFlags[i] != 0, entry.pen.Width, w, h, r.left,
-                                r.top, r.right, r.bottom);
+    const Reached& r = reached_[size_t(i)];
+    const Reach reach = r.reach;
     if (reach == Reach::Nothing) continue;
     into.clear();
     for (size_t g = 0; g < groups.size(); ++g) {

@@ -77,6 +77,19 @@ class CachedLayer {
   uint64_t entryNotifications_ = 0;
 };
 
+// The window pixels an object drawn on the screen may set, widened by its pen
+// (at least `entryPenWidth`) and a margin for rounding, inside a w x h image:
+// nothing when it lies wholly off the image, anywhere when no box is worked
+// out for its kind. `pen`, when given, takes the pen width the box allows for.
+enum class Reach { Nothing, Box, Anywhere };
+Reach ReachOf(const DrawingObject& o, bool inRout, int entryPenWidth, int w, int h, int& left, int& top, int& right,
+              int& bottom, int* pen = nullptr);
+// The same kept for an object.
+struct Reached {
+  Reach reach = Reach::Nothing;
+  int left = 0, top = 0, right = -1, bottom = -1;
+};
+
 // The layer of the objects that are not selected. Besides the picture it
 // keeps the records and flags it was drawn from: when only a few objects
 // changed, it draws again just the rectangles their old and new pictures
@@ -87,8 +100,10 @@ class ObjectsLayer : public CachedLayer {
   struct Drawing {
     // The objects the layer shows, in drawing order.
     std::function<std::vector<int32_t>()> order;
-    // Draws the objects of `order` on the canvas.
-    std::function<void(const std::vector<int32_t>&)> all;
+    // Draws the objects of `order` on the canvas; may write where each of
+    // them reaches into the second argument (indexed by object, as long as
+    // the table) and say so.
+    std::function<bool(const std::vector<int32_t>&, Reached*)> all;
     // Draws one object on the current drawing target.
     std::function<void(int32_t)> one;
   };
@@ -108,12 +123,18 @@ class ObjectsLayer : public CachedLayer {
   // The records and flags kept: all of them, or those of the changed objects.
   void snapshot();
   void update(const std::vector<int32_t>& changed);
-  void patch(vcl::TCanvas& c, const Drawing& drawing, const std::vector<int32_t>& order, const std::vector<Box>& boxes);
+  void patch(vcl::TCanvas& c, const Drawing& drawing, const std::vector<int32_t>& order, const std::vector<Box>& boxes,
+             const std::vector<int32_t>& changed);
 
   std::vector<DrawingObject> records_;
   std::vector<uint8_t> selected_, inRout_;
   std::vector<int32_t> routNumbers_;
   uint64_t changes_ = 0;
+  // Where each object of the picture reaches, by object, when known: kept
+  // from the drawing of the whole layer and brought up to date for the
+  // objects that changed, so a patch does not work out every object's box.
+  std::vector<Reached> reached_;
+  bool reachedKnown_ = false;
   vcl::TCanvas scratch_;
   Update last_ = Update::Redrawn;
 };
@@ -122,14 +143,6 @@ class ObjectsLayer : public CachedLayer {
 // up to date by the last repaint that used it.
 ObjectsLayer::Update LastObjectsLayerUpdate();
 
-// The window pixels an object drawn on the screen may set, widened by its pen
-// (at least `entryPenWidth`) and a margin for rounding, inside a w x h image:
-// nothing when it lies wholly off the image, anywhere when no box is worked
-// out for its kind.
-enum class Reach { Nothing, Box, Anywhere };
-Reach ReachOf(const DrawingObject& o, bool inRout, int entryPenWidth, int w, int h, int& left, int& top, int& right,
-              int& bottom);
-
 // Layers of at least this many objects are drawn on several threads (one a
 // core, up to eight); fewer are not worth starting threads for.
 extern int64_t ThreadedFrom;
@@ -137,8 +150,11 @@ extern int64_t ThreadedFrom;
 // Draws the objects in order with `one` (which draws object i on the drawing
 // target): on several threads when there are enough of them, each drawing a
 // band of rows of the target itself, with the pixels and the pen, brush and
-// window pen fields one thread would leave.
-void DrawOnThreads(const std::vector<int32_t>& order, const std::function<void(int32_t)>& one);
+// window pen fields one thread would leave. On threads it works out where
+// each object reaches; with `reached` (indexed by object) it writes that
+// there and returns true.
+bool DrawOnThreads(const std::vector<int32_t>& order, const std::function<void(int32_t)>& one,
+                   Reached* reached = nullptr);
 
 // Draws object i with `one` on c with the pen it finds in a drawing: the
 // first of a drawing finds the canvas's, every later one the one-pixel pen

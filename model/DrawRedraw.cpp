@@ -82,28 +82,48 @@ void selectedPass(DrawObjectClass& d) {
 }
 
 // The objects the unselected passes draw, in their order; clears the
-// pending flags as the passes do.
+// pending flags as the passes do. Each object goes to the first pass whose
+// condition it meets, so one walk over the table sorts them into the passes
+// (each in the order of the table) instead of one walk a pass.
 std::vector<int32_t> unselectedOrder() {
-  std::vector<int32_t> order;
   const int32_t n = objectCount();
-  order.reserve(size_t(n));
-  auto take = [&](auto condition) {
-    for (int32_t i = 0; i < n; ++i) {
-      if (DrawPending[i] != 1 || !condition(i)) continue;
-      if (screenFunctionOf(std::as_const(ObjectArray)[i].Type)) order.push_back(i);
+  int levels = 0;
+  double depths[5];
+  for (const DepthLevel& d : DepthLevels)
+    if (d.used) depths[levels++] = d.depth;
+  // Passes: unrouted, the used levels, through cuts, the rest.
+  const int passes = levels + 3;
+  static std::vector<uint8_t> passOf;
+  passOf.resize(size_t(n));
+  int32_t counts[8] = {};
+  for (int32_t i = 0; i < n; ++i) {
+    uint8_t p = uint8_t(passes);  // none
+    if (DrawPending[i] == 1 && !SelectedFlags[i]) {
+      if (!InRoutFlags[i]) {
+        p = 0;
+      } else {
+        const double depth = std::as_const(ObjectArray)[i].Depth;
+        p = uint8_t(passes - 1);
+        for (int k = 0; k < levels; ++k)
+          if (depth - depths[k] < 0.05) {
+            p = uint8_t(1 + k);
+            break;
+          }
+        if (p == passes - 1 && throughCut(i)) p = uint8_t(passes - 2);
+      }
       DrawPending[i] = 0;
+      if (!screenFunctionOf(std::as_const(ObjectArray)[i].Type)) p = uint8_t(passes);
     }
-  };
-  take([](int32_t i) { return !InRoutFlags[i] && !SelectedFlags[i]; });
-  for (int k = 0; k < 5; ++k) {
-    if (!DepthLevels[k].used) continue;
-    const double level = DepthLevels[k].depth;
-    take([level](int32_t i) {
-      return InRoutFlags[i] && std::as_const(ObjectArray)[i].Depth - level < 0.05 && !SelectedFlags[i];
-    });
+    passOf[size_t(i)] = p;
+    if (p < passes) ++counts[p];
   }
-  take([](int32_t i) { return InRoutFlags[i] && throughCut(i) && !SelectedFlags[i]; });
-  take([](int32_t i) { return !SelectedFlags[i]; });
+  int32_t start[8] = {};
+  for (int p = 1; p < passes; ++p) start[p] = start[p - 1] + counts[p - 1];
+  std::vector<int32_t> order(size_t(start[passes - 1] + counts[passes - 1]));
+  for (int32_t i = 0; i < n; ++i) {
+    const uint8_t p = passOf[size_t(i)];
+    if (p < passes) order[size_t(start[p]++)] = i;
+  }
   return order;
 }
 
@@ -201,8 +221,9 @@ void DrawObjectClass::AllObjectsUnderOverlays(bool withArrows, bool withGrid, in
   std::memset(DrawPending, 1, sizeof DrawPending);
   UnselectedLayer.Draw(c, draw::UnselectedObjectsKey(),
                        draw::ObjectsLayer::Drawing{unselectedOrder,
-                                                   [this](const std::vector<int32_t>& order) {
-                                                     draw::DrawOnThreads(order, [this](int32_t i) { drawObject(*this, i); });
+                                                   [this](const std::vector<int32_t>& order, draw::Reached* reached) {
+                                                     return draw::DrawOnThreads(
+                                                         order, [this](int32_t i) { drawObject(*this, i); }, reached);
                                                    },
                                                    [this](int32_t i) { drawObject(*this, i); }});
   selectedPassOnThreads(*this);

@@ -19,6 +19,7 @@ namespace draw {
 namespace {
 
 constexpr int kPenPositionUnset = INT_MIN;
+constexpr int64_t kRowWork = 16;  // the work of a row with nothing on it
 constexpr vcl::TColor kUnsetBrush = vcl::TColor(0x7E5A5A5A);  // no colour the program uses
 
 // A canvas drawing into the pixels of `image` (which it does not own) within
@@ -74,14 +75,14 @@ LeftBehind WhatDrawingLeaves(vcl::TCanvas& alone, const vcl::TCanvas::DrawingSta
   return left;
 }
 
-void DrawOnThreads(const std::vector<int32_t>& order, const std::function<void(int32_t)>& one) {
+bool DrawOnThreads(const std::vector<int32_t>& order, const std::function<void(int32_t)>& one, Reached* reached) {
   TForm_Nembrix& f = *Form_Nembrix;
   vcl::TCanvas& target = *f.Canvas();
   const unsigned cores = std::thread::hardware_concurrency();
   const int threads = int(std::min<size_t>({cores == 0 ? 1u : cores, 8u, order.size()}));
   if (threads <= 1 || int64_t(order.size()) < ThreadedFrom || target.IsPrinter() || target.Image().isNull()) {
     for (int32_t i : order) one(i);
-    return;
+    return false;
   }
   const vcl::TCanvas::DrawingState entry = target.State();
   QImage& image = target.Image();
@@ -89,7 +90,8 @@ void DrawOnThreads(const std::vector<int32_t>& order, const std::function<void(i
   const size_t n = order.size();
 
   // The rows each object may reach (none: top > bottom), and per thread the
-  // work of the objects by the row of their middle, to cut the bands by.
+  // work of the objects spread over their rows, to cut the bands by: kept as
+  // the change from one row to the next.
   struct Rows {
     int top, bottom;
   };
@@ -108,19 +110,20 @@ void DrawOnThreads(const std::vector<int32_t>& order, const std::function<void(i
   // Cuts the rows into bands of about equal work; runs once, between the two
   // halves of every thread's part.
   auto cut = [&]() noexcept {
-    int64_t total = 0;
-    for (int t = 0; t < threads; ++t)
-      for (int64_t w : bands[size_t(t)]->work) total += w;
+    std::vector<int64_t>& work = bands[0]->work;  // the work of each row, all threads'
+    int64_t total = 0, perRow = 0;
+    for (int y = 0; y < height; ++y) {
+      for (int t = 0; t < threads; ++t) perRow += bands[size_t(t)]->work[size_t(y)];
+      work[size_t(y)] = perRow;
+      total += perRow;
+    }
     int64_t sum = 0;
     int y = 0;
     for (int t = 0; t < threads; ++t) {
       Band& b = *bands[size_t(t)];
       b.top = y;
-      const int64_t goal = t + 1 == threads ? INT64_MAX : total * (t + 1) / threads;
-      while (y < height && sum < goal) {
-        for (int u = 0; u < threads; ++u) sum += bands[size_t(u)]->work[size_t(y)];
-        ++y;
-      }
+      const int64_t goal = t + 1 == threads ? INT64_MAX : total / threads * (t + 1);
+      while (y < height && sum < goal) sum += work[size_t(y++)];
       b.bottom = t + 1 == threads ? height : y;
     }
   };
@@ -129,17 +132,26 @@ void DrawOnThreads(const std::vector<int32_t>& order, const std::function<void(i
   auto run = [&](int t) {
     Band& band = *bands[size_t(t)];
     // A row's worth of work in every row, so a drawing without boxes is cut evenly.
-    band.work.assign(size_t(height), t == 0 ? 1 : 0);
+    band.work.assign(size_t(height) + 1, 0);
+    if (t == 0) band.work[0] = kRowWork;
     for (size_t k = n * size_t(t) / size_t(threads), end = n * size_t(t + 1) / size_t(threads); k < end; ++k) {
       const int32_t i = order[k];
-      int left = 0, top = 0, right = 0, bottom = 0;
-      switch (ReachOf(std::as_const(ObjectArray)[i], InRoutFlags[i] != 0, entry.pen.Width, width, height, left, top,
-                      right, bottom)) {
-        case Reach::Nothing: rows[k] = Rows{1, 0}; break;
+      int left = 0, top = 0, right = 0, bottom = 0, pen = 1;
+      const Reach reach = ReachOf(std::as_const(ObjectArray)[i], InRoutFlags[i] != 0, entry.pen.Width, width, height,
+                                  left, top, right, bottom, &pen);
+      if (reached) reached[i] = Reached{reach, left, top, right, bottom};
+      switch (reach) {
+        case Reach::Nothing: rows[k] = Rows{INT_MAX, INT_MIN}; break;
         case Reach::Anywhere: rows[k] = Rows{INT_MIN, INT_MAX}; break;
-        case Reach::Box:
+        case Reach::Box: {
           rows[k] = Rows{top, bottom};
-          band.work[size_t((top + bottom) / 2)] += 16 + (bottom - top) + (right - left);
+          // About the pixels of the outline, and for a wide pen the rows of
+          // each step of it too.
+          const int64_t work = (16 + int64_t(bottom - top) + (right - left)) * (8 + pen) * kRowWork / 8;
+          const int64_t each = work / (bottom - top + 1) + 1;
+          band.work[size_t(top)] += each;
+          band.work[size_t(bottom) + 1] -= each;
+        }
       }
     }
     sync.arrive_and_wait();
@@ -172,6 +184,7 @@ void DrawOnThreads(const std::vector<int32_t>& order, const std::function<void(i
   target.SetState(left.state);
   if (left.setPenColour) f.SavedPenColor = left.penColour;
   if (left.setPenWidth) f.DrawPenWidth = left.drawPenWidth;
+  return true;
 }
 
 }  // namespace draw

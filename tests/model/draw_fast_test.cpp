@@ -363,14 +363,21 @@ struct ZoomCase {
   const char* name;
   double zoom;
   uint32_t seed;
+  // Drawn on one thread, the layer does not know where its objects reach
+  // until the first patch works it out.
+  int64_t threadedFrom = 1;
 };
 
 class DrawLayerZoomedEdits : public DrawFastTest, public ::testing::WithParamInterface<ZoomCase> {};
 
-TEST_P(DrawLayerZoomedEdits, EditsInARowKeepThePlainPicture) { EditsInARow(GetParam().zoom, GetParam().seed); }
+TEST_P(DrawLayerZoomedEdits, EditsInARowKeepThePlainPicture) {
+  draw::ThreadedFrom = GetParam().threadedFrom;
+  EditsInARow(GetParam().zoom, GetParam().seed);
+}
 
 INSTANTIATE_TEST_SUITE_P(Zooms, DrawLayerZoomedEdits,
                          ::testing::Values(ZoomCase{"EightTimes", 8.0, 5}, ZoomCase{"EightTimesOtherDrawing", 8.0, 13},
+                                           ZoomCase{"EightTimesOnOneThread", 8.0, 7, std::numeric_limits<int64_t>::max()},
                                            ZoomCase{"TwoAndAHalfTimes", 2.5, 5}, ZoomCase{"ThreeTimes", 3.0, 21},
                                            ZoomCase{"Half", 0.5, 5}),
                          [](const ::testing::TestParamInfo<ZoomCase>& info) { return std::string(info.param.name); });
