@@ -46,13 +46,13 @@ BENCHMARK(BM_FullRepaintAfterEdit)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(ben
 // A repaint after the view changed (the zoom moves by a hair and back), so
 // the cached layers are drawn again whole, as after a scroll, a zoom or an
 // open.
-void BM_FullRepaintNewView(benchmark::State& state) {
+void newView(benchmark::State& state, double zoom) {
   TForm_Nembrix& m = *Form_Nembrix;
   FillMixedDrawing(int32_t(state.range(0)), kWidth, kHeight);
   bool odd = false;
   for (auto _ : state) {
     odd = !odd;
-    m.ZoomFactor = m.LastMoveZoomFactor = odd ? 1.0 + 1e-9 : 1.0;
+    m.ZoomFactor = m.LastMoveZoomFactor = odd ? zoom + 1e-9 : zoom;
     m.RepaintGuard = 1;
     AttributeObject.UpdateFillExtArea();
     m.RepaintGuard = 0;
@@ -60,6 +60,7 @@ void BM_FullRepaintNewView(benchmark::State& state) {
   m.ZoomFactor = m.LastMoveZoomFactor = 1.0;
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
+void BM_FullRepaintNewView(benchmark::State& state) { newView(state, 1.0); }
 BENCHMARK(BM_FullRepaintNewView)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The same drawings zoomed in 8 times: most objects lie outside the window.
@@ -84,20 +85,7 @@ BENCHMARK(BM_FullRepaintZoomedInAfterEdit)->Arg(1000)->Arg(10000)->Arg(100000)->
 // Zoomed in 8 times after the view changed (the zoom moves by a hair and
 // back), so the cached layers are drawn again whole, as after a scroll or a
 // zoom at that view.
-void BM_FullRepaintZoomedInNewView(benchmark::State& state) {
-  TForm_Nembrix& m = *Form_Nembrix;
-  FillMixedDrawing(int32_t(state.range(0)), kWidth, kHeight);
-  bool odd = false;
-  for (auto _ : state) {
-    odd = !odd;
-    m.ZoomFactor = m.LastMoveZoomFactor = odd ? 8.0 + 1e-9 : 8.0;
-    m.RepaintGuard = 1;
-    AttributeObject.UpdateFillExtArea();
-    m.RepaintGuard = 0;
-  }
-  m.ZoomFactor = m.LastMoveZoomFactor = 1.0;
-  state.SetItemsProcessed(state.iterations() * state.range(0));
-}
+void BM_FullRepaintZoomedInNewView(benchmark::State& state) { newView(state, 8.0); }
 BENCHMARK(BM_FullRepaintZoomedInNewView)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

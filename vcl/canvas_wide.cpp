@@ -138,6 +138,24 @@ class WideSpanTable {
   }
   std::atomic<const Entry*> slots_[(kMaxWidth - 1) * (2 * kMaxStep + 1) * (2 * kMaxStep + 1)] = {};
 };
+
+// Calls row(py, first, last) for each row of the tabled segment from (x0, y0)
+// within the rows top to bottom, its columns held to left .. right.
+template <class Row>
+void tabledRows(const WideSpanTable::Entry& e, int x0, int y0, int left, int top, int right, int bottom, Row row) {
+  const int rows = int(e.columns.size());
+  for (int j = std::max(0, top - (y0 + e.top)); j < rows; ++j) {
+    const int py = y0 + e.top + j;
+    if (py > bottom) break;
+    row(py, std::max(x0 + e.columns[size_t(j)].first, left), std::min(x0 + e.columns[size_t(j)].second, right));
+  }
+}
+
+// Whether a segment's box, widened by `reach`, misses the rectangle.
+bool widenedMisses(int x0, int y0, int x1, int y1, int64_t reach, int left, int top, int right, int bottom) {
+  return std::min<int64_t>(x0, x1) - reach > right || std::max<int64_t>(x0, x1) + reach < left ||
+         std::min<int64_t>(y0, y1) - reach > bottom || std::max<int64_t>(y0, y1) + reach < top;
+}
 }  // namespace
 
 bool WideSpanDomain::Holds(int x0, int y0, int x1, int y1, int width) {
@@ -179,21 +197,13 @@ void TCanvas::wideLine(int x0, int y0, int x1, int y1) {
   const Bounds b = bounds();
   // Every pixel lies within half the width of the segment's box: a segment
   // whose widened box misses the bounds sets none.
-  const int64_t reach = Pen.Width / 2 + 2;
-  if (b.Empty() || std::min<int64_t>(x0, x1) - reach > b.right || std::max<int64_t>(x0, x1) + reach < b.left ||
-      std::min<int64_t>(y0, y1) - reach > b.bottom || std::max<int64_t>(y0, y1) + reach < b.top)
-    return;
+  if (b.Empty() || widenedMisses(x0, y0, x1, y1, Pen.Width / 2 + 2, b.left, b.top, b.right, b.bottom)) return;
   if (FastRaster && WideSpanDomain::Holds(x0, y0, x1, y1, Pen.Width)) {
-    const WideSpanTable::Entry& e = WideSpanTable::Get().At(Pen.Width, x1 - x0, y1 - y0);
-    const int rows = int(e.columns.size());
-    for (int j = std::max(0, b.top - (y0 + e.top)); j < rows; ++j) {
-      const int py = y0 + e.top + j;
-      if (py > b.bottom) break;
-      const int first = std::max(x0 + e.columns[size_t(j)].first, b.left);
-      const int last = std::min(x0 + e.columns[size_t(j)].second, b.right);
-      uint32_t* line = reinterpret_cast<uint32_t*>(bits + qsizetype(py) * stride);
-      for (int px = first; px <= last; ++px) line[px] = rgb;
-    }
+    tabledRows(WideSpanTable::Get().At(Pen.Width, x1 - x0, y1 - y0), x0, y0, b.left, b.top, b.right, b.bottom,
+               [&](int py, int first, int last) {
+                 uint32_t* line = reinterpret_cast<uint32_t*>(bits + qsizetype(py) * stride);
+                 for (int px = first; px <= last; ++px) line[px] = rgb;
+               });
     return;
   }
   const WideSegment seg(x0, y0, x1, y1, Pen.Width);
@@ -240,32 +250,25 @@ void TCanvas::wideWalk(const PenStep* steps, size_t count) {
     if (x0 == x1 && y0 == y1 && wideEnd_ && wideEndRgb_ == rgb && wideEndWidth_ == width) continue;
     drew = true;
     wideEnd_ = true, wideEndRgb_ = rgb, wideEndWidth_ = width;
-    if (b.Empty() || std::min<int64_t>(x0, x1) - reach > b.right || std::max<int64_t>(x0, x1) + reach < b.left ||
-        std::min<int64_t>(y0, y1) - reach > b.bottom || std::max<int64_t>(y0, y1) + reach < b.top)
-      continue;
+    if (b.Empty() || widenedMisses(x0, y0, x1, y1, reach, b.left, b.top, b.right, b.bottom)) continue;
     if (!WideSpanDomain::Holds(x0, y0, x1, y1, width)) {
       wideLine(x0, y0, x1, y1);
       continue;
     }
-    const WideSpanTable::Entry& e = WideSpanTable::Get().At(width, x1 - x0, y1 - y0);
-    const int rows = int(e.columns.size());
-    for (int j = std::max(0, b.top - (y0 + e.top)); j < rows; ++j) {
-      const int py = y0 + e.top + j;
-      if (py > b.bottom) break;
-      const int first = std::max(x0 + e.columns[size_t(j)].first, b.left);
-      const int last = std::min(x0 + e.columns[size_t(j)].second, b.right);
-      if (first > last) continue;
-      Span& row = wideRows_[size_t(py - b.top)];
-      if (row.first > row.last) {
-        row = Span{first, last};
-        lowest = std::min(lowest, py), highest = std::max(highest, py);
-      } else if (first <= row.last + 1 && last >= row.first - 1) {
-        row = Span{std::min(row.first, first), std::max(row.last, last)};
-      } else {
-        fill(py, row);
-        row = Span{first, last};
-      }
-    }
+    tabledRows(WideSpanTable::Get().At(width, x1 - x0, y1 - y0), x0, y0, b.left, b.top, b.right, b.bottom,
+               [&](int py, int first, int last) {
+                 if (first > last) return;
+                 Span& row = wideRows_[size_t(py - b.top)];
+                 if (row.first > row.last) {
+                   row = Span{first, last};
+                   lowest = std::min(lowest, py), highest = std::max(highest, py);
+                 } else if (first <= row.last + 1 && last >= row.first - 1) {
+                   row = Span{std::min(row.first, first), std::max(row.last, last)};
+                 } else {
+                   fill(py, row);
+                   row = Span{first, last};
+                 }
+               });
   }
   for (int py = lowest; py <= highest; ++py) {
     const Span row = wideRows_[size_t(py - b.top)];
