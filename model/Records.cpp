@@ -180,6 +180,11 @@ void copySideArraysToUndoSlot(int slot, int32_t objectCount, bool lastEdits) {
 }
 }  // namespace
 
+std::string* PassLineTexts::texts() {
+  if (!texts_) texts_ = std::make_unique<std::string[]>(Capacity);
+  return texts_.get();
+}
+
 void CopyDrawingToUndoSlot(int slot, int32_t objectCount, bool lastEdits) {
   if (slot < 0 || slot >= 10) return;
   UndoObjectArrays[slot].CopyFrom(ObjectArray);
@@ -199,7 +204,7 @@ void ShareDrawingWithUndoSlot(int slot, int32_t objectCount) {
 convcl Converter;
 
 int32_t ChainCodes[Capacity];
-std::string* PassLineBuffer = new std::string[Capacity];
+PassLineTexts PassLineBuffer;
 int32_t PassLineDepths[Capacity];
 
 const std::string BlankText(89, ' ');

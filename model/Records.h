@@ -2,6 +2,7 @@
 // and side arrays, all of fixed capacity.
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <string>
 
 constexpr int32_t Capacity = 100000;
@@ -141,7 +142,18 @@ void ShareDrawingWithUndoSlot(int slot, int32_t objectCount);
 
 // Indexed by rout element or output line.
 extern int32_t ChainCodes[Capacity];
-extern std::string* PassLineBuffer;  // Capacity texts
+// Capacity texts, all empty at first. They are made on the first access, so
+// a run that writes no rout script does not hold 100,000 of them.
+class PassLineTexts {
+ public:
+  std::string& operator[](int32_t i) { return texts()[i]; }
+  std::string* data() { return texts(); }
+
+ private:
+  std::string* texts();
+  std::unique_ptr<std::string[]> texts_;
+};
+extern PassLineTexts PassLineBuffer;
 extern int32_t PassLineDepths[Capacity];
 
 // Fixed texts.

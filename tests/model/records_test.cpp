@@ -91,6 +91,19 @@ TEST(FixedTexts, HoldTheProgramsWording) {
   EXPECT_EQ(DepthOfCutPrefix, "Depth of Cut and ");
 }
 
+// The kept rout-script lines are made on their first access: every one of the
+// 100,000 reads empty then, and what is written stays in its place.
+TEST(PassLines, AllCapacityTextsReadEmptyAndKeepWhatIsWritten) {
+  for (int32_t i : {0, 1, Capacity / 2, Capacity - 1}) EXPECT_EQ(PassLineBuffer[i], "") << i;
+  PassLineBuffer[Capacity - 1] = "G01 X1";
+  PassLineBuffer[0] = "G00 Z5";
+  EXPECT_EQ(PassLineBuffer[Capacity - 1], "G01 X1");
+  EXPECT_EQ(PassLineBuffer.data()[0], "G00 Z5");
+  EXPECT_EQ(PassLineBuffer[1], "");
+  PassLineBuffer[0].clear();
+  PassLineBuffer[Capacity - 1].clear();
+}
+
 // A table that is cleared, copied or indexed out of range must read exactly as
 // if all 100,000 records were there.
 TEST(RecordTableTest, ReadsBlankPastTheUsedRecordsAndAfterClear) {
