@@ -124,6 +124,9 @@ bool TForm_Nembrix::readcadfilefunc(const std::string& path) {
   bool sound = cadfile::VerifyCadText(text);
   cadfile::CadReadResult read;
   if (sound) read = cadfile::ParseCadText(text);
+  // The text is let go before the tables fill: a drawing at capacity would
+  // otherwise hold its text, its parsed records and the tables at once.
+  std::string().swap(text);
   if (!sound || read.Error != cadfile::CadError::None || !WorkAreaFits(read.Drawing.Header)) {
     ShowOpenFailure(AttributeObject.MessageTable[FileCorrupted] + "  " + path);
     return false;
