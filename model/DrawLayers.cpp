@@ -227,6 +227,34 @@ void ObjectsLayer::snapshot() {
   inRout_.assign(InRoutFlags, InRoutFlags + n);
   routNumbers_.assign(RoutNumbers, RoutNumbers + n);
   changes_ = ObjectArray.Changes();
+  mark_ = ObjectArray.Mark();
+}
+
+bool ObjectsLayer::mayHaveChanged(int32_t n, int32_t was, bool sameRecords, std::vector<int32_t>& out) const {
+  const int32_t both = std::min(n, was);
+  if (!sameRecords && !ObjectArray.WrittenSince(mark_, [&](int32_t i) {
+        if (i >= 0 && i < both) out.push_back(i);
+      }))
+    return false;
+  // The flags compared a block at a time; only a block that differs is looked
+  // through index by index.
+  constexpr int32_t kBlock = 512;
+  for (int32_t from = 0; from < both; from += kBlock) {
+    const int32_t to = std::min(both, from + kBlock);
+    const size_t len = size_t(to - from);
+    if (std::memcmp(&selected_[size_t(from)], SelectedFlags + from, len) == 0 &&
+        std::memcmp(&inRout_[size_t(from)], InRoutFlags + from, len) == 0 &&
+        std::memcmp(&routNumbers_[size_t(from)], RoutNumbers + from, len * sizeof(int32_t)) == 0)
+      continue;
+    for (int32_t i = from; i < to; ++i)
+      if (selected_[size_t(i)] != SelectedFlags[i] || inRout_[size_t(i)] != InRoutFlags[i] ||
+          routNumbers_[size_t(i)] != RoutNumbers[i])
+        out.push_back(i);
+  }
+  for (int32_t i = both, end = std::max(n, was); i < end; ++i) out.push_back(i);
+  std::sort(out.begin(), out.end());
+  out.erase(std::unique(out.begin(), out.end()), out.end());
+  return true;
 }
 
 void ObjectsLayer::Draw(vcl::TCanvas& c, uint64_t key, const Drawing& drawing) {
@@ -251,17 +279,24 @@ void ObjectsLayer::Draw(vcl::TCanvas& c, uint64_t key, const Drawing& drawing) {
           boxes.push_back(b);
       }
     };
-    for (int32_t i = 0, end = std::max(n, was); i < end && !redraw; ++i) {
+    auto consider = [&](int32_t i) {
       const bool before = i < was && !selected_[size_t(i)], now = i < n && !SelectedFlags[i];
-      if (!before && !now) continue;
+      if (!before && !now) return;
       if (before && now && inRout_[size_t(i)] == InRoutFlags[i] && routNumbers_[size_t(i)] == RoutNumbers[i] &&
           (sameRecords || std::memcmp(&records_[size_t(i)], &std::as_const(ObjectArray)[i], kRecordBytes) == 0))
-        continue;
+        return;
       changed.push_back(i);
       if (before) add(records_[size_t(i)], inRout_[size_t(i)] != 0);
       if (now) add(std::as_const(ObjectArray)[i], InRoutFlags[i] != 0);
       // Many changes, or a large part of the picture: drawn whole.
       if (boxes.size() > 256 || area > int64_t(w) * h / 3) redraw = true;
+    };
+    std::vector<int32_t> candidates;
+    if (mayHaveChanged(n, was, sameRecords, candidates)) {
+      for (int32_t i : candidates)
+        if (!redraw) consider(i);
+    } else {
+      for (int32_t i = 0, end = std::max(n, was); i < end && !redraw; ++i) consider(i);
     }
   }
   if (!redraw && changed.empty()) {
@@ -298,6 +333,7 @@ void ObjectsLayer::update(const std::vector<int32_t>& changed) {
   inRout_.assign(InRoutFlags, InRoutFlags + n);
   routNumbers_.assign(RoutNumbers, RoutNumbers + n);
   changes_ = ObjectArray.Changes();
+  mark_ = ObjectArray.Mark();
 }
 
 namespace {

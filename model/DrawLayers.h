@@ -129,7 +129,11 @@ class ObjectsLayer : public CachedLayer {
   std::vector<DrawingObject> records_;
   std::vector<uint8_t> selected_, inRout_;
   std::vector<int32_t> routNumbers_;
-  uint64_t changes_ = 0;
+  uint64_t changes_ = 0, mark_ = 0;
+  // The indices that may differ from the records and flags kept, in order:
+  // false when the table no longer knows which records were written, and
+  // every index is to be compared.
+  bool mayHaveChanged(int32_t n, int32_t was, bool sameRecords, std::vector<int32_t>& out) const;
   // Where each object of the picture reaches, by object, when known: kept
   // from the drawing of the whole layer and brought up to date for the
   // objects that changed, so a patch does not work out every object's box.

@@ -81,50 +81,91 @@ void selectedPass(DrawObjectClass& d) {
   pass(d, DrawPending, screenFunctionOf, [](int32_t i) { return SelectedFlags[i] != 0; });
 }
 
-// The objects the unselected passes draw, in their order; clears the
-// pending flags as the passes do. Each object goes to the first pass whose
-// condition it meets, so one walk over the table sorts them into the passes
-// (each in the order of the table) instead of one walk a pass.
-std::vector<int32_t> unselectedOrder() {
-  const int32_t n = objectCount();
+// The passes of the objects that are not selected: unrouted, the used depth
+// levels, through cuts, the rest; an object goes to the first whose
+// condition it meets.
+struct Passes {
   int levels = 0;
-  double depths[5];
-  for (const DepthLevel& d : DepthLevels)
-    if (d.used) depths[levels++] = d.depth;
-  // Passes: unrouted, the used levels, through cuts, the rest.
-  const int passes = levels + 3;
-  static std::vector<uint8_t> passOf;
+  double depths[5] = {};
+  double thickness = 0.0;
+  int Count() const { return levels + 3; }
+  static Passes Now() {
+    Passes p;
+    for (const DepthLevel& d : DepthLevels)
+      if (d.used) p.depths[p.levels++] = d.depth;
+    p.thickness = CurrentDesignAttributes.MaterialThickness;
+    return p;
+  }
+  bool operator==(const Passes& o) const {
+    return levels == o.levels && std::equal(depths, depths + levels, o.depths) && thickness == o.thickness;
+  }
+  // The pass of a pending object that is not selected; Count() for none (its
+  // kind is not drawn).
+  uint8_t Of(int32_t i) const {
+    const DrawingObject& o = std::as_const(ObjectArray)[i];
+    if (!screenFunctionOf(o.Type)) return uint8_t(Count());
+    if (!InRoutFlags[i]) return 0;
+    for (int k = 0; k < levels; ++k)
+      if (o.Depth - depths[k] < 0.05) return uint8_t(1 + k);
+    return uint8_t(throughCut(i) ? Count() - 2 : Count() - 1);
+  }
+};
+
+// The objects the unselected passes draw, in their order; clears the
+// pending flags as the passes do. One walk over the table sorts the objects
+// into the passes (each in the order of the table) instead of one walk a
+// pass; the order found is kept and given again while every flag is pending,
+// the selection, rout flags, levels and count are as they were and no record
+// written since went to another pass.
+std::vector<int32_t> unselectedOrder() {
+  static struct {
+    bool valid = false;
+    uint64_t mark = 0;
+    Passes passes;
+    std::vector<uint8_t> passOf, selected, inRout;
+    std::vector<int32_t> order;
+  } last;
+  const int32_t n = objectCount();
+  const Passes passes = Passes::Now();
+  const int count = passes.Count();
+  const bool allPending = std::all_of(DrawPending, DrawPending + n, [](uint8_t p) { return p == 1; });
+  bool same = last.valid && allPending && passes == last.passes && last.passOf.size() == size_t(n) &&
+              std::equal(SelectedFlags, SelectedFlags + n, last.selected.begin()) &&
+              std::equal(InRoutFlags, InRoutFlags + n, last.inRout.begin());
+  bool moved = false;  // a record written since went to another pass
+  same = same && ObjectArray.WrittenSince(last.mark, [&](int32_t i) {
+           if (!moved && i >= 0 && i < n && !SelectedFlags[i]) moved = passes.Of(i) != last.passOf[size_t(i)];
+         });
+  same = same && !moved;
+  last.mark = ObjectArray.Mark();
+  if (same) {
+    for (int32_t i = 0; i < n; ++i) DrawPending[i] = SelectedFlags[i] != 0;
+    return last.order;
+  }
+  last.valid = allPending;
+  last.passes = passes;
+  last.selected.assign(SelectedFlags, SelectedFlags + n);
+  last.inRout.assign(InRoutFlags, InRoutFlags + n);
+  std::vector<uint8_t>& passOf = last.passOf;
   passOf.resize(size_t(n));
   int32_t counts[8] = {};
   for (int32_t i = 0; i < n; ++i) {
-    uint8_t p = uint8_t(passes);  // none
+    uint8_t p = uint8_t(count);  // none
     if (DrawPending[i] == 1 && !SelectedFlags[i]) {
-      if (!InRoutFlags[i]) {
-        p = 0;
-      } else {
-        const double depth = std::as_const(ObjectArray)[i].Depth;
-        p = uint8_t(passes - 1);
-        for (int k = 0; k < levels; ++k)
-          if (depth - depths[k] < 0.05) {
-            p = uint8_t(1 + k);
-            break;
-          }
-        if (p == passes - 1 && throughCut(i)) p = uint8_t(passes - 2);
-      }
+      p = passes.Of(i);
       DrawPending[i] = 0;
-      if (!screenFunctionOf(std::as_const(ObjectArray)[i].Type)) p = uint8_t(passes);
     }
     passOf[size_t(i)] = p;
-    if (p < passes) ++counts[p];
+    if (p < count) ++counts[p];
   }
   int32_t start[8] = {};
-  for (int p = 1; p < passes; ++p) start[p] = start[p - 1] + counts[p - 1];
-  std::vector<int32_t> order(size_t(start[passes - 1] + counts[passes - 1]));
+  for (int p = 1; p < count; ++p) start[p] = start[p - 1] + counts[p - 1];
+  last.order.resize(size_t(start[count - 1] + counts[count - 1]));
   for (int32_t i = 0; i < n; ++i) {
     const uint8_t p = passOf[size_t(i)];
-    if (p < passes) order[size_t(start[p]++)] = i;
+    if (p < count) last.order[size_t(start[p]++)] = i;
   }
-  return order;
+  return last.order;
 }
 
 void drawObject(DrawObjectClass& d, int32_t i) { (d.*screenFunctionOf(std::as_const(ObjectArray)[i].Type))(i); }

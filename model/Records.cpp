@@ -87,6 +87,7 @@ void RecordTable::standAlone(bool keep) {
 
 void RecordTable::Clear() {
   ++changes_;
+  forgetNoted();
   standAlone(false);
   std::fill(records_, records_ + used_, BlankRecord);
   writable_ = used_ = 0;
@@ -94,6 +95,7 @@ void RecordTable::Clear() {
 
 void RecordTable::CopyFrom(const RecordTable& other) {
   ++changes_;
+  forgetNoted();
   if (&other == this || (other.records_ == records_ && Shared())) return;
   standAlone(false);
   std::copy(other.records_, other.records_ + other.used_, records_);
@@ -103,6 +105,7 @@ void RecordTable::CopyFrom(const RecordTable& other) {
 
 void RecordTable::ShareFrom(RecordTable& other) {
   ++changes_;
+  forgetNoted();
   if (&other == this || (other.records_ == records_ && Shared())) return;
   standAlone(false);
   ownUsed_ = used_;
@@ -117,6 +120,7 @@ void RecordTable::ShareFrom(RecordTable& other) {
 
 void RecordTable::RemoveAt(int32_t k, int32_t count) {
   ++changes_;
+  forgetNoted();
   if (k < 0 || count > Capacity || k >= count) return;
   // Records at and past used_ are all blank, so only the used part moves.
   const int32_t end = std::min(count, used_);

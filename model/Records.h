@@ -57,6 +57,7 @@ class RecordTable {
   // written. Readers that cache something of a table compare Changes().
   DrawingObject& operator[](int32_t i) {
     ++changes_;
+    note(i);
     if (static_cast<uint32_t>(i) >= static_cast<uint32_t>(writable_)) [[unlikely]]
       return writableAt(i);
     return records_[i];
@@ -82,6 +83,23 @@ class RecordTable {
   // Clear and read as BlankRecord.
   int32_t HighWater() const { return used_; }
   uint64_t Changes() const { return changes_; }
+  // The indices handed out for writing, as far as the table still knows them
+  // (the last kNoted; Clear, CopyFrom, ShareFrom and RemoveAt forget them
+  // all): a reader marks where it stands, and later asks for those since.
+  static constexpr uint64_t kNoted = 1024;
+  uint64_t Mark() const {
+    lastNoted_ = -1;  // an index handed out again after the mark is noted again
+    return noted_;
+  }
+  // Calls each(i) for every index handed out for writing since `mark`, some
+  // perhaps more than once, in or out of the table's range; false, and
+  // nothing called, when the table no longer knows them all.
+  template <class Each>
+  bool WrittenSince(uint64_t mark, Each each) const {
+    if (noted_ - mark > kNoted) return false;
+    for (uint64_t k = mark; k < noted_; ++k) each(notedIndices_[k % kNoted]);
+    return true;
+  }
   // The raw block; only the first HighWater() records are meaningful. A table
   // that shares another's records hands out that block, until it is changed.
   const DrawingObject* Data() const { return records_; }
@@ -102,6 +120,17 @@ class RecordTable {
   int32_t ownUsed_ = 0;     // high-water mark of the own block while sharing
   int32_t writable_ = 0;    // used_ while alone, 0 while shared
   uint64_t changes_ = 0;
+  // The last indices handed out for writing, a ring of kNoted; a run of the
+  // same index is noted once.
+  void note(int32_t i) {
+    if (i == lastNoted_) return;
+    lastNoted_ = i;
+    notedIndices_[noted_++ % kNoted] = i;
+  }
+  void forgetNoted() { noted_ += kNoted + 1; }
+  int32_t notedIndices_[kNoted] = {};
+  uint64_t noted_ = 0;
+  mutable int32_t lastNoted_ = -1;
   // The ring of tables reading the same block; the one whose own block it is
   // owns the ring.
   RecordTable* next_ = this;

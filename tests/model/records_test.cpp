@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstring>
+#include <tuple>
 #include <vector>
 
 #include "model/ComputeClass.h"
@@ -115,6 +116,63 @@ TEST(RecordTableTest, ReadsBlankPastTheUsedRecordsAndAfterClear) {
   t.Clear();
   EXPECT_EQ(std::as_const(t)[5], BlankRecord);
   EXPECT_EQ(t.HighWater(), 0);
+}
+
+// A reader that marks where it stands learns every index handed out for
+// writing since, also one written again right after the mark; past the ring's
+// length, or after a change of the whole table, it is told the table does
+// not know, so it never takes a changed record for unchanged.
+TEST(RecordTableTest, KnowsTheRecordsWrittenSinceAMark) {
+  RecordTable& t = WorkObjectArray;
+  t.Clear();
+  auto since = [&t](uint64_t mark, bool& known) {
+    std::vector<int32_t> out;
+    known = t.WrittenSince(mark, [&out](int32_t i) { out.push_back(i); });
+    std::sort(out.begin(), out.end());
+    out.erase(std::unique(out.begin(), out.end()), out.end());
+    return out;
+  };
+  bool known = false;
+  t[3] = record(Line, 1);
+  uint64_t mark = t.Mark();
+  EXPECT_TRUE(since(mark, known).empty());
+  EXPECT_TRUE(known);
+  t[3].X1 = 9;  // the index of the last write before the mark, again
+  t[7] = record(Circle, 2);
+  t[7].Y1 = 4;
+  EXPECT_EQ(since(mark, known), (std::vector<int32_t>{3, 7}));
+  EXPECT_TRUE(known);
+  (void)std::as_const(t)[12];  // reading is not writing
+  EXPECT_EQ(since(mark, known), (std::vector<int32_t>{3, 7}));
+
+  struct Case {
+    const char* name;
+    void (*change)(RecordTable&);
+  };
+  const Case wholesale[] = {
+      {"more writes than the ring holds",
+       [](RecordTable& r) {
+         for (int i = 0; i <= int(RecordTable::kNoted); ++i) r[i % 2 == 0 ? i : 50000 + i].X1 = i;
+       }},
+      {"Clear", [](RecordTable& r) { r.Clear(); }},
+      {"CopyFrom", [](RecordTable& r) { r.CopyFrom(SavedObjectArray); }},
+      {"ShareFrom", [](RecordTable& r) { r.ShareFrom(SavedObjectArray); }},
+      {"RemoveAt", [](RecordTable& r) { r.RemoveAt(0, 5); }},
+  };
+  for (const Case& c : wholesale) {
+    SCOPED_TRACE(c.name);
+    t[1] = record(Line, 5);
+    mark = t.Mark();
+    c.change(t);
+    since(mark, known);
+    EXPECT_FALSE(known);
+    mark = t.Mark();
+    t[2].X1 = 1;
+    EXPECT_EQ(since(mark, known), (std::vector<int32_t>{2}));
+    EXPECT_TRUE(known) << "a new mark knows again";
+  }
+  t.Clear();
+  SavedObjectArray.Clear();
 }
 
 TEST(RecordTableTest, CopyOfASmallerTableBlanksTheRest) {
