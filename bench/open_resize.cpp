@@ -59,21 +59,33 @@ void BM_ResizeUntilSettled(benchmark::State& state) {
 }
 BENCHMARK(BM_ResizeUntilSettled)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
-// A mouse move and the screen update it brings, as in a real session.
+// A mouse move and the screen update it brings, as in a real session: a plain
+// move, and (second argument 1) a move with a line rubber band under way from
+// a point up and left of the cursor.
 void BM_MouseMoveWithScreenUpdate(benchmark::State& state) {
   TForm_Nembrix& m = *Form_Nembrix;
+  AnsweringUi ui("", IDOK);  // the capacity warnings the first paint of a full drawing brings
+  vcl::SetUserInterface(&ui);
   FillMixedDrawing(int32_t(state.range(0)), kWidth, kHeight);
   m.ShowForm();
+  m.drawline = m.oriset = byte(state.range(1));
+  m.LastPointPixelX = m.FirstPointPixelX = 100;
+  m.LastPointPixelY = m.FirstPointPixelY = 100;
+  m.fullRepaint();
   QApplication::processEvents();
-  m.drawline = m.oriset = 0;
   int step = 0;
   for (auto _ : state) {
     ++step;
     m.MseMovedfunc(400 + (step & 7), 300 + (step & 3));
     QApplication::processEvents();
   }
+  m.drawline = m.oriset = 0;
+  vcl::SetUserInterface(nullptr);
 }
-BENCHMARK(BM_MouseMoveWithScreenUpdate)->Arg(7)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MouseMoveWithScreenUpdate)
+    ->ArgsProduct({{7, 1000, 10000, 100000}, {0, 1}})
+    ->ArgNames({"objects", "band"})
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -37,7 +37,14 @@ void fillBands(TCanvas& c, int32_t right, int32_t bottom) {
   c.FillRect(1, bottom + 1, barLeft, barTop);
 }
 
+// Drawn on every mouse move: where the frame already shows, drawing it again
+// would change no pixel, yet have the screen shown again.
 void frameLines(TCanvas& c, int32_t right, int32_t bottom) {
+  if (c.Holds(0, 0, 0, bottom) && c.Holds(0, bottom, right, bottom) && c.Holds(right, bottom, right, 0) &&
+      c.Holds(right, 0, 0, 0)) {
+    c.MoveTo(0, 0);
+    return;
+  }
   c.MoveTo(0, 0);
   c.LineTo(0, bottom);
   c.LineTo(right, bottom);

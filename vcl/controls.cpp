@@ -186,7 +186,9 @@ TLabel::TLabel(TWinControl* parent) {
   label_ = new QLabel();
   attach(label_, parent);
 }
+// The read-out is set on every mouse move: the same text again is no change.
 void TLabel::SetCaption(const std::string& c) {
+  if (c == caption_ && label_->text() == qs(c)) return;
   caption_ = c;
   label_->setText(qs(c));
 }

@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QVBoxLayout>
 #include <QWheelEvent>
+#include <algorithm>
 #include <clocale>
 
 #include "vcl/dialogs.h"
@@ -65,11 +66,28 @@ class ClientWidget : public QWidget {
 
  protected:
   void paintEvent(QPaintEvent* e) override {
-    form_->updatePending_ = false;
+    const bool drawn = form_->drawnSincePaint_;
+    form_->drawnSincePaint_ = false;
+    form_->asked_.clear();
     QPainter p(this);
     const QImage& img = form_->canvas_.Image();
-    if (!img.isNull()) p.drawImage(e->rect().topLeft(), img, e->rect());
-    if (form_->OnPaint) form_->OnPaint(form_);
+    // A rectangle at a time, held to it, in strips of a few rows: Qt blits
+    // such pieces itself, where a painting of many rows under a clip of many
+    // rectangles is handed out to a pool of threads, which costs more than
+    // it saves for a few rows.
+    constexpr int kStrip = 32;
+    if (!img.isNull())
+      for (const QRect& r : e->region())
+        for (int top = r.top(); top <= r.bottom(); top += kStrip) {
+          const QRect strip(r.left(), top, r.width(), std::min(kStrip, r.bottom() + 1 - top));
+          p.setClipRect(strip);
+          p.drawImage(strip.topLeft(), img, strip);
+        }
+    p.setClipping(false);
+    // Where nothing was drawn, a paint that lies wholly behind controls is a
+    // control showing itself again over the picture, which the image holds:
+    // no request for the picture.
+    if (form_->OnPaint && (drawn || !behindControls(e->region()))) form_->OnPaint(form_);
   }
   void resizeEvent(QResizeEvent*) override {
     form_->canvas_.SetSize(std::max(width(), 1), std::max(height(), 1), form_->Color());
@@ -98,6 +116,11 @@ class ClientWidget : public QWidget {
   }
 
  private:
+  bool behindControls(QRegion region) const {
+    for (const QObject* o : children())
+      if (const auto* w = qobject_cast<const QWidget*>(o); w && w->isVisible()) region -= w->geometry();
+    return region.isEmpty();
+  }
   TForm* form_;
 };
 
@@ -199,14 +222,33 @@ TForm::TForm() {
   visible_ = false;
   color_ = clBtnFace;
   canvas_.SetSize(1, 1, color_);
-  // One update request until the next paint, however much is drawn meanwhile.
-  canvas_.OnChanged = [this] {
-    if (updatePending_) return;
-    updatePending_ = true;
-    client_->update();
-  };
+  canvas_.OnChanged = [this] { askToShow(canvas_.ChangedRects()); };
   qApp->installEventFilter(new KeyPreviewFilter(this, form_));
   form_->resize(640, 480);
+}
+
+// Only what a drawing changed is shown again, so a small drawing does not
+// have the whole window and its controls painted and sent to the screen. The
+// rectangles are widened to whole tiles, so drawing again in the same place
+// finds them asked for already; past a few dozen they are asked for as one.
+void TForm::askToShow(const std::vector<QRect>& drawn) {
+  constexpr int kTile = 16;
+  constexpr size_t kMostRects = 48;
+  drawnSincePaint_ = true;
+  for (const QRect& d : drawn) {
+    const QRect r(QPoint(d.left() & ~(kTile - 1), d.top() & ~(kTile - 1)),
+                  QPoint(d.right() | (kTile - 1), d.bottom() | (kTile - 1)));
+    if (std::any_of(asked_.begin(), asked_.end(), [&](const QRect& a) { return a.contains(r); })) continue;
+    if (asked_.size() >= kMostRects) {
+      QRect all = r;
+      for (const QRect& a : asked_) all |= a;
+      asked_.assign(1, all);
+      client_->update(all);
+      continue;
+    }
+    asked_.push_back(r);
+    client_->update(r);
+  }
 }
 
 TForm::~TForm() {
@@ -270,6 +312,8 @@ void TForm::SetCursor(TCursor c) {
   Qt::CursorShape shape = c == TCursor::crCross  ? Qt::CrossCursor
                           : c == TCursor::crDrag ? Qt::DragMoveCursor
                                                  : Qt::ArrowCursor;
+  // Every mouse move sets it: the window system is told only of a change.
+  if (client_->testAttribute(Qt::WA_SetCursor) && client_->cursor().shape() == shape) return;
   client_->setCursor(shape);
 }
 

@@ -80,7 +80,11 @@ class TForm : public TWinControl {
   std::string caption_;
   TCursor cursor_ = TCursor::crDefault;
   TControl* active_ = nullptr;
-  bool updatePending_ = false;
+  // The rectangles of the client area the window was asked to show again
+  // since its last paint, and whether the canvas told of drawing since then.
+  std::vector<QRect> asked_;
+  bool drawnSincePaint_ = false;
+  void askToShow(const std::vector<QRect>& drawn);
   bool maximized_ = false;
   void applyMaximized();
 };

@@ -183,11 +183,13 @@ void TCanvas::BeginLayer(QImage& layer, const std::vector<Span>* drawn) {
   }
   std::swap(image_, layer);
   wideEnd_ = false;
+  onLayer_ = true;
 }
 
 void TCanvas::EndLayer(QImage& layer) {
   std::swap(image_, layer);
   wideEnd_ = false;
+  onLayer_ = false;
 }
 
 std::vector<TCanvas::Span> TCanvas::DrawnSpans(const QImage& layer) {
@@ -233,6 +235,29 @@ void layRow(const uint32_t* s, uint32_t* d, int first, int last) {
   for (; x <= last; ++x)
     if ((s[x] >> 24) != 0) d[x] = s[x];
 }
+
+// As layRow, and widens [changedFirst, changedLast] by the columns whose pixel
+// the copy changed (give or take the three neighbours it was copied with).
+void layRowTracked(const uint32_t* s, uint32_t* d, int first, int last, int& changedFirst, int& changedLast) {
+  int x = first;
+#ifdef __SSE2__
+  for (; x + 3 <= last; x += 4) {
+    const __m128i src = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + x));
+    const __m128i drawn = _mm_srai_epi32(src, 31);
+    if (_mm_movemask_epi8(drawn) == 0) continue;
+    const __m128i dst = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + x));
+    if (_mm_movemask_epi8(_mm_andnot_si128(_mm_cmpeq_epi32(src, dst), drawn)) == 0) continue;
+    changedFirst = std::min(changedFirst, x), changedLast = std::max(changedLast, x + 3);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(d + x),
+                     _mm_or_si128(_mm_and_si128(drawn, src), _mm_andnot_si128(drawn, dst)));
+  }
+#endif
+  for (; x <= last; ++x)
+    if ((s[x] >> 24) != 0 && d[x] != s[x]) {
+      d[x] = s[x];
+      changedFirst = std::min(changedFirst, x), changedLast = std::max(changedLast, x);
+    }
+}
 }  // namespace
 
 void TCanvas::LayOver(const QImage& layer, const std::vector<Span>* spans, bool notify) {
@@ -242,6 +267,29 @@ void TCanvas::LayOver(const QImage& layer, const std::vector<Span>* spans, bool 
   uchar* const bits = image_.bits();
   const qsizetype stride = image_.bytesPerLine(), from = layer.bytesPerLine();
   const uchar* const src = layer.constBits();
+  if (notify && OnChanged) {
+    // The widget is told the pixels that changed, in rectangles of a few rows.
+    constexpr int kRows = 32;
+    int boxFirst = INT_MAX, boxLast = INT_MIN, boxTop = 0, boxBottom = 0;
+    for (int y = 0; y < image_.height(); ++y) {
+      if (boxFirst <= boxLast && y - boxTop >= kRows) {
+        tell(boxFirst, boxTop, boxLast, boxBottom);
+        boxFirst = INT_MAX, boxLast = INT_MIN;
+      }
+      const int first = spans ? (*spans)[size_t(y)].first : 0, last = spans ? (*spans)[size_t(y)].last : w - 1;
+      if (first > last) continue;
+      int changedFirst = INT_MAX, changedLast = INT_MIN;
+      layRowTracked(reinterpret_cast<const uint32_t*>(src + qsizetype(y) * from),
+                    reinterpret_cast<uint32_t*>(bits + qsizetype(y) * stride), std::max(first, 0),
+                    std::min(last, w - 1), changedFirst, changedLast);
+      if (changedFirst > changedLast) continue;
+      if (boxFirst > boxLast) boxTop = y;
+      boxBottom = y;
+      boxFirst = std::min(boxFirst, changedFirst), boxLast = std::max(boxLast, changedLast);
+    }
+    if (boxFirst <= boxLast) tell(boxFirst, boxTop, boxLast, boxBottom);
+    return told();
+  }
   for (int y = 0; y < image_.height(); ++y) {
     const int first = spans ? (*spans)[size_t(y)].first : 0, last = spans ? (*spans)[size_t(y)].last : w - 1;
     if (first > last) continue;
@@ -273,9 +321,70 @@ void TCanvas::DetachPainter() {
 }
 
 void TCanvas::changed() {
+  if (OnChanged) tell(0, 0, int64_t(image_.width()) - 1, int64_t(image_.height()) - 1);
+  told();
+}
+
+void TCanvas::changed(int64_t left, int64_t top, int64_t right, int64_t bottom) {
+  if (OnChanged) tell(left, top, right, bottom);
+  told();
+}
+
+void TCanvas::changedSegment(int64_t x0, int64_t y0, int64_t x1, int64_t y1) {
+  // A wide pen reaches half its width around the segment, its round ends
+  // included; a pixel more for rounding.
+  if (OnChanged) tellSegment(x0, y0, x1, y1, Pen.Width > 1 ? Pen.Width / 2 + 2 : 1);
+  told();
+}
+
+void TCanvas::changedOutline(int64_t x1, int64_t y1, int64_t x2, int64_t y2) {
+  // The outline's pen reaches half its width outside the shape's box.
+  const int64_t reach = std::max(Pen.Width, 1) / 2 + 2;
+  changed(std::min(x1, x2) - reach, std::min(y1, y2) - reach, std::max(x1, x2) + reach, std::max(y1, y2) + reach);
+}
+
+// Drawing on a layer leaves the image as it is: laying the layer over tells.
+void TCanvas::tell(int64_t left, int64_t top, int64_t right, int64_t bottom) {
+  if (image_.isNull() || painter_ || onLayer_) return;
+  const Bounds b = bounds();
+  left = std::max<int64_t>(left, b.left), top = std::max<int64_t>(top, b.top);
+  right = std::min<int64_t>(right, b.right), bottom = std::min<int64_t>(bottom, b.bottom);
+  if (left <= right && top <= bottom)
+    changedRects_.emplace_back(QPoint(int(left), int(top)), QPoint(int(right), int(bottom)));
+}
+
+// A stretch of kStretch pixels along the longer axis a rectangle: the line lies
+// within half a pixel of the straight line between its ends, the pen within
+// `reach` of that.
+void TCanvas::tellSegment(int64_t x0, int64_t y0, int64_t x1, int64_t y1, int64_t reach) {
+  constexpr int64_t kStretch = 64;
+  const int64_t dx = x1 - x0, dy = y1 - y0;
+  const bool xMajor = std::llabs(dx) >= std::llabs(dy);
+  const int64_t major = xMajor ? std::llabs(dx) : std::llabs(dy), minor = xMajor ? std::llabs(dy) : std::llabs(dx);
+  if (major <= kStretch || minor <= kStretch / 4)
+    return tell(std::min(x0, x1) - reach, std::min(y0, y1) - reach, std::max(x0, x1) + reach,
+                std::max(y0, y1) + reach);
+  const Bounds b = bounds();
+  if (b.Empty()) return;
+  const int64_t m0 = xMajor ? x0 : y0, n0 = xMajor ? y0 : x0;
+  const double slope = double(xMajor ? dy : dx) / double(xMajor ? dx : dy);
+  // Only the stretches that come near the image.
+  const int64_t lo = std::max(std::min(m0, m0 + (xMajor ? dx : dy)), int64_t(xMajor ? b.left : b.top) - reach);
+  const int64_t hi = std::min(std::max(m0, m0 + (xMajor ? dx : dy)), int64_t(xMajor ? b.right : b.bottom) + reach);
+  for (int64_t m = lo; m <= hi; m += kStretch) {
+    const int64_t end = std::min(m + kStretch, hi);
+    const double na = double(n0) + double(m - m0) * slope, nb = double(n0) + double(end - m0) * slope;
+    const int64_t n1 = int64_t(std::floor(std::min(na, nb))) - reach, n2 = int64_t(std::ceil(std::max(na, nb))) + reach;
+    if (xMajor) tell(m - reach, n1, end + reach, n2);
+    else tell(n1, m - reach, n2, end + reach);
+  }
+}
+
+void TCanvas::told() {
   wideEnd_ = false;
   ++notifications_;
   if (OnChanged) OnChanged();
+  changedRects_.clear();
 }
 
 // A round end left at the pen position lies where the old rectangle let it:
@@ -356,7 +465,7 @@ void TCanvas::LineTo(int x, int y) {
       } else {
         thinLine(x0, y0, x, y);
       }
-      changed();
+      changedSegment(x0, y0, x, y);
       return;
     }
     wideLineTo(x0, y0, x, y);
@@ -371,7 +480,7 @@ void TCanvas::wideLineTo(int x0, int y0, int x, int y) {
   // round end already there is the same pixels.
   if (x0 == x && y0 == y && wideEnd_ && wideEndRgb_ == rgb && wideEndWidth_ == Pen.Width) return;
   wideLine(x0, y0, x, y);
-  changed();
+  changedSegment(x0, y0, x, y);
   wideEnd_ = true;
   wideEndRgb_ = rgb;
   wideEndWidth_ = Pen.Width;
@@ -395,6 +504,15 @@ void TCanvas::Walk(const PenStep* steps, size_t count) {
   const Bounds b = bounds();
   const uint64_t cols = uint64_t(std::max(b.right - b.left + 1, 0)), rows = uint64_t(std::max(b.bottom - b.top + 1, 0));
   bool drew = false;
+  // While the widget listens: the box of the pixels set by the steps to a
+  // neighbour since the last rectangle told, told a stretch at a time.
+  const bool track = bool(OnChanged);
+  constexpr int kStretch = 64;
+  int boxLeft = INT_MAX, boxTop = INT_MAX, boxRight = INT_MIN, boxBottom = INT_MIN;
+  auto tellBox = [&] {
+    if (boxLeft <= boxRight) tell(boxLeft, boxTop, boxRight, boxBottom);
+    boxLeft = boxTop = INT_MAX, boxRight = boxBottom = INT_MIN;
+  };
   for (const PenStep* s = steps; s != end; ++s) {
     if (!s->draw) {
       MoveTo(s->x, s->y);
@@ -406,11 +524,19 @@ void TCanvas::Walk(const PenStep* steps, size_t count) {
     const int64_t dx = int64_t(s->x) - x0, dy = int64_t(s->y) - y0;
     if (dx < -1 || dx > 1 || dy < -1 || dy > 1) {
       thinLine(x0, y0, s->x, s->y);
+      if (track) tellSegment(x0, y0, s->x, s->y, 1);
     } else if ((dx != 0 || dy != 0) && uint64_t(int64_t(x0) - b.left) < cols && uint64_t(int64_t(y0) - b.top) < rows) {
       reinterpret_cast<uint32_t*>(bits + qsizetype(y0) * stride)[x0] = rgb;
+      if (track) {
+        boxLeft = std::min(boxLeft, x0), boxRight = std::max(boxRight, x0);
+        boxTop = std::min(boxTop, y0), boxBottom = std::max(boxBottom, y0);
+        if (boxRight - boxLeft >= kStretch || boxBottom - boxTop >= kStretch) tellBox();
+      }
     }
   }
-  if (drew) changed();
+  if (!drew) return;
+  if (track) tellBox();
+  told();
 }
 
 // One pixel per step along the longer axis; the step k lands on
@@ -489,8 +615,30 @@ void TCanvas::SetPixel(int x, int y, TColor color) {
     painter_->restore();
     return;
   }
+  // Marks are set again on every mouse move: a pixel that already holds the
+  // colour is nothing new to show.
+  const TColor before = Pixel(x, y);
   plot(x, y, ColorToQRgb(color));
-  changed();
+  if (before == ColorToRGB(color)) return told();
+  changed(x, y, x, y);
+}
+
+bool TCanvas::Holds(int x0, int y0, int x1, int y1) const {
+  if (painter_ || image_.isNull() || Pen.Width > 1 || Pen.Style != TPenStyle::psSolid) return false;
+  if (x0 != x1 && y0 != y1) return false;
+  const uint32_t rgb = ColorToQRgb(Pen.Color);
+  const Bounds b = bounds();
+  // The pixels from the start up to the end, the end left out, within the bounds.
+  const int64_t from = x0 == x1 ? y0 : x0, to = x0 == x1 ? y1 : x1;
+  const int64_t lo = std::max<int64_t>(std::min(from, to + (to < from ? 1 : 0)), x0 == x1 ? b.top : b.left);
+  const int64_t hi = std::min<int64_t>(std::max(from, to - (to > from ? 1 : 0)), x0 == x1 ? b.bottom : b.right);
+  const int64_t across = x0 == x1 ? x0 : y0;
+  if (from == to || across < (x0 == x1 ? b.left : b.top) || across > (x0 == x1 ? b.right : b.bottom)) return true;
+  for (int64_t k = lo; k <= hi; ++k) {
+    const int64_t px = x0 == x1 ? across : k, py = x0 == x1 ? k : across;
+    if (reinterpret_cast<const uint32_t*>(image_.constScanLine(int(py)))[px] != rgb) return false;
+  }
+  return true;
 }
 
 bool TCanvas::shapeClippedAway(int x1, int y1, int x2, int y2) const {
@@ -503,7 +651,7 @@ bool TCanvas::shapeClippedAway(int x1, int y1, int x2, int y2) const {
 }
 
 void TCanvas::Ellipse(int x1, int y1, int x2, int y2) {
-  if (shapeClippedAway(x1, y1, x2, y2)) return changed();
+  if (shapeClippedAway(x1, y1, x2, y2)) return told();
   std::unique_ptr<QPainter> own;
   QPainter* p = beginPainter(own);
   if (!p) return;
@@ -518,11 +666,11 @@ void TCanvas::Ellipse(int x1, int y1, int x2, int y2) {
   p->drawEllipse(QRect(QPoint(std::min(x1, x2), std::min(y1, y2)),
                        QPoint(std::max(x1, x2) - 2, std::max(y1, y2) - 2)));
   p->restore();
-  changed();
+  changedOutline(x1, y1, x2, y2);
 }
 
 void TCanvas::Rectangle(int x1, int y1, int x2, int y2) {
-  if (shapeClippedAway(x1, y1, x2, y2)) return changed();
+  if (shapeClippedAway(x1, y1, x2, y2)) return told();
   std::unique_ptr<QPainter> own;
   QPainter* p = beginPainter(own);
   if (!p) return;
@@ -537,7 +685,7 @@ void TCanvas::Rectangle(int x1, int y1, int x2, int y2) {
   p->drawRect(QRect(QPoint(std::min(x1, x2), std::min(y1, y2)),
                     QPoint(std::max(x1, x2) - 2, std::max(y1, y2) - 2)));
   p->restore();
-  changed();
+  changedOutline(x1, y1, x2, y2);
 }
 
 void TCanvas::FillRect(int left, int top, int right, int bottom) {
@@ -554,7 +702,7 @@ void TCanvas::FillRect(int left, int top, int right, int bottom) {
     uint32_t* line = reinterpret_cast<uint32_t*>(image_.scanLine(yy));
     for (int xx = l; xx < r; ++xx) line[xx] = rgb;
   }
-  changed();
+  changed(l, t, int64_t(r) - 1, int64_t(b) - 1);
 }
 
 namespace {
@@ -584,7 +732,9 @@ void TCanvas::TextOut(int x, int y, const std::string& text) {
   p->restore();
   penX_ = x + box.width();
   penY_ = y;
-  changed();
+  // Letters may lean or hang past their box: a letter's height around it.
+  const int64_t margin = fm.height();
+  changed(int64_t(x) - margin, int64_t(y) - margin, int64_t(x) + box.width() + margin, int64_t(y) + 2 * margin);
 }
 
 int TCanvas::TextWidth(const std::string& text) const {
@@ -604,7 +754,7 @@ void TCanvas::Draw(int x, int y, const TBitmap& bitmap) {
   if (!p) return;
   clipPainter(*p);
   p->drawImage(x, y, bitmap.Image());
-  changed();
+  changed(x, y, int64_t(x) + bitmap.Width() - 1, int64_t(y) + bitmap.Height() - 1);
 }
 
 }  // namespace vcl

@@ -2,6 +2,7 @@
 // into a persistent backing image (or onto a printer page); no antialiasing.
 #pragma once
 #include <QImage>
+#include <QRect>
 #include <climits>
 #include <functional>
 #include <memory>
@@ -149,6 +150,10 @@ class TCanvas {
   int PenPosX() const { return penX_; }
   int PenPosY() const { return penY_; }
   TColor Pixel(int x, int y) const;  // -1 outside
+  // Whether every pixel LineTo from (x0, y0) to (x1, y1) would set already
+  // holds the pen's colour, so drawing the line would change nothing. For
+  // width-1 solid pens and lines along a row or a column; false otherwise.
+  bool Holds(int x0, int y0, int x1, int y1) const;
   void SetPixel(int x, int y, TColor color);
   // Filled with the brush, outlined with the pen; right and bottom edges left out.
   void Ellipse(int x1, int y1, int x2, int y2);
@@ -162,6 +167,11 @@ class TCanvas {
 
   // Called after drawing so the owning widget shows the new pixels.
   std::function<void()> OnChanged;
+  // Where the drawing that calls OnChanged may have set pixels: rectangles
+  // within the image, none when it set none there. A long segment or a walk
+  // gives a rectangle a stretch, so a slanted line does not stand for the
+  // whole box around it. Worked out only while OnChanged is set.
+  const std::vector<QRect>& ChangedRects() const { return changedRects_; }
   // Tells the widget as drawing does, for pixels written into the image by
   // other canvases that share it.
   void NotifyChanged() { changed(); }
@@ -218,7 +228,18 @@ class TCanvas {
   // True when a shape in the box of these corners, widened by the pen, sets
   // no pixel inside the clip rectangle.
   bool shapeClippedAway(int x1, int y1, int x2, int y2) const;
-  void changed();
+  void changed();  // anywhere on the image
+  // Within the columns left..right and the rows top..bottom, inclusive.
+  void changed(int64_t left, int64_t top, int64_t right, int64_t bottom);
+  // A segment from (x0, y0) to (x1, y1) drawn with the current pen.
+  void changedSegment(int64_t x0, int64_t y0, int64_t x1, int64_t y1);
+  // A shape in the box of two corners, outlined with the current pen.
+  void changedOutline(int64_t x1, int64_t y1, int64_t x2, int64_t y2);
+  // Adds a rectangle, held to the pixels drawing may set, to what OnChanged
+  // is told; then `told` tells it.
+  void tell(int64_t left, int64_t top, int64_t right, int64_t bottom);
+  void tellSegment(int64_t x0, int64_t y0, int64_t x1, int64_t y1, int64_t reach);
+  void told();
   void wideLineTo(int x0, int y0, int x, int y);
   void plot(int x, int y, uint32_t rgb);
   void thinLine(int x0, int y0, int x1, int y1);
@@ -237,6 +258,8 @@ class TCanvas {
   // been drawn since: a segment of no length there would draw it again.
   bool wideEnd_ = false;
   uint64_t notifications_ = 0;
+  std::vector<QRect> changedRects_;
+  bool onLayer_ = false;  // between BeginLayer and EndLayer
   uint32_t wideEndRgb_ = 0;
   int wideEndWidth_ = 0;
   // A wide walk's columns per row of the bounds, gathered and not yet filled.

@@ -1,5 +1,10 @@
 // The mouse: what a move leaves behind (nearest object in pixels, grid node,
 // cursor shape, rubber bands) and what the buttons do.
+#include <QRect>
+#include <algorithm>
+#include <functional>
+#include <vector>
+
 #include "model/DrawSupport.h"
 #include "settings/DesignAttributes.h"
 #include "tests/model/geometry_records.h"
@@ -157,6 +162,94 @@ TEST_F(MouseTest, ObjectsFarFromTheBandKeepTheOrderOfTheRepaint) {
   EXPECT_EQ(At(700, 300), crossing);
   InRoutFlags[1] = 0;
 }
+
+// ---------------------------------------------------------------- what a move has shown again
+
+struct FeedbackCase {
+  const char* name;
+  void (*start)(TForm_Nembrix&);
+  bool draws = true;
+};
+
+class ShownAgainOnMove : public MouseTest, public ::testing::WithParamInterface<FeedbackCase> {
+ protected:
+  // The pixels of the canvas a move changed outside what it told the window
+  // to show again, and how many it told.
+  struct Told {
+    int outside = 0, changed = 0;
+    size_t rects = 0;
+  };
+  static Told move(int x, int y) {
+    TCanvas& c = *Main().Canvas();
+    const QImage before = c.Image().copy();
+    std::vector<QRect> told;
+    const std::function<void()> shown = c.OnChanged;
+    c.OnChanged = [&] {
+      told.insert(told.end(), c.ChangedRects().begin(), c.ChangedRects().end());
+      if (shown) shown();
+    };
+    moveTo(x, y);
+    c.OnChanged = shown;
+    Told t;
+    t.rects = told.size();
+    for (int py = 0; py < c.Height(); ++py)
+      for (int px = 0; px < c.Width(); ++px)
+        if (c.Image().pixel(px, py) != before.pixel(px, py)) {
+          ++t.changed;
+          t.outside += std::none_of(told.begin(), told.end(), [&](const QRect& r) { return r.contains(px, py); });
+        }
+    return t;
+  }
+};
+
+// The rubber bands, the drawing put back over them, the frame and the marks:
+// every pixel a move changes lies in what it tells the window to show again,
+// so the screen keeps up with the canvas. A plain move after them changes and
+// tells nothing of the drawing area.
+TEST_P(ShownAgainOnMove, EveryChangedPixelIsToldAndAPlainMoveTellsNothing) {
+  TForm_Nembrix& f = Main();
+  Add(LineRec(56693, 28346, 56693, 141732));      // x 200, y 100 to 500
+  Add(ArcRec(113386, 85039, 28346, 0, 360));       // about (400, 300), radius 100
+  Add(LineRec(14173, 113386, 240945, 120472));     // slanting across
+  f.Marker1X = 500, f.Marker1Y = 150;
+  f.fullRepaint();
+  GetParam().start(f);
+  int changed = 0;
+  for (int k = 0; k < 8; ++k) {
+    const Told t = move(150 + 83 * k, 520 - 47 * k);
+    EXPECT_EQ(t.outside, 0) << "move " << k << ": " << t.changed << " pixels changed";
+    changed += t.changed;
+  }
+  EXPECT_EQ(changed > 0, GetParam().draws);
+  f.drawline = f.drawcircle = f.oriset = f.zoomwin = f.winoriset = 0;
+  move(300, 200);
+  const Told plain = move(310, 205);
+  EXPECT_EQ(plain.changed, 0);
+  EXPECT_EQ(plain.rects, 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Feedback, ShownAgainOnMove,
+                         ::testing::Values(FeedbackCase{"lineBand",
+                                                        [](TForm_Nembrix& f) {
+                                                          f.drawline = f.oriset = 1;
+                                                          f.LastPointPixelX = f.FirstPointPixelX = 100;
+                                                          f.LastPointPixelY = f.FirstPointPixelY = 300;
+                                                        }},
+                                           FeedbackCase{"circleBand",
+                                                        [](TForm_Nembrix& f) {
+                                                          f.drawcircle = f.oriset = 1;
+                                                          f.RubberBandRadius = 0;
+                                                          f.LastPointPixelX = f.FirstPointPixelX = 450;
+                                                          f.LastPointPixelY = f.FirstPointPixelY = 320;
+                                                        }},
+                                           FeedbackCase{"zoomWindow",
+                                                        [](TForm_Nembrix& f) {
+                                                          f.zoomwin = f.winoriset = 1;
+                                                          f.WindowCornerPixelX = f.FirstPointPixelX = 60;
+                                                          f.WindowCornerPixelY = f.FirstPointPixelY = 40;
+                                                        }},
+                                           FeedbackCase{"noFeedback", [](TForm_Nembrix&) {}, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // ---------------------------------------------------------------- buttons and the panel
 
