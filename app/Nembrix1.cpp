@@ -183,8 +183,25 @@ void TForm_Nembrix::createOptionPanel() {
   disableSnapBoxes();
 }
 
+namespace {
+// What the layout of the status lines and panels depends on, as it stood
+// when they were last put in place.
+struct LayoutInputs {
+  int clientWidth, clientHeight, barHeight, barWidth, panelWidth;
+  bool statusLines;
+  uint64_t placements;
+  bool operator==(const LayoutInputs&) const = default;
+};
+LayoutInputs laidOut{-1, -1, -1, -1, -1, false, 0};
+}  // namespace
+
+// Every timer tick asks for the layout: while the sizes it follows are the
+// same and no control was placed since, everything is still where it goes.
 void TForm_Nembrix::LayoutStatusAndPanels() {
   int cw = ClientWidth(), ch = ClientHeight();
+  const LayoutInputs now{cw, ch, ScrollBar1->Height(), ScrollBar2->Width(), Panel1->Width(), StatusLinesVisible != 0,
+                         TControl::PlacementChanges()};
+  if (now == laidOut) return;
   ScrollBar1->SetBounds(0, ch - ScrollBar1->Height(), cw - ScrollBar2->Width(), ScrollBar1->Height());
   ScrollBar2->SetBounds(cw - ScrollBar2->Width(), 0, ScrollBar2->Width(), ch - ScrollBar1->Height());
   int H = ch - ScrollBar1->Height();
@@ -205,4 +222,6 @@ void TForm_Nembrix::LayoutStatusAndPanels() {
   Panel1->SetLeft(cw - ScrollBar2->Width() - 1 - Panel1->Width());
   Panel2->SetLeft(Panel1->Left() - 144);
   for (TEdit* e : PropertyEdits) e->SetLeft(Panel1->Left() - 142);
+  laidOut = now;
+  laidOut.placements = TControl::PlacementChanges();
 }

@@ -102,10 +102,16 @@ int TControl::Height() const { return widget_->height(); }
 // placed or sized from code (Qt sizes those itself when they are shown), are
 // always told.
 namespace {
+uint64_t placementChanges = 0;
+// Whether the control already stands as asked; when not, the caller places it
+// and the change is counted.
 bool alreadyAt(const QWidget* w, Qt::WidgetAttribute setFromCode, bool same) {
-  return same && !w->isWindow() && w->testAttribute(setFromCode);
+  if (same && !w->isWindow() && w->testAttribute(setFromCode)) return true;
+  ++placementChanges;
+  return false;
 }
 }  // namespace
+uint64_t TControl::PlacementChanges() { return placementChanges; }
 void TControl::SetLeft(int v) {
   if (!alreadyAt(widget_, Qt::WA_Moved, widget_->x() == v)) widget_->move(v, widget_->y());
 }
@@ -281,13 +287,18 @@ void TBitBtn::SetGlyph(const TBitmap& bitmap) {
   button_->setIcon(QIcon(QPixmap::fromImage(bitmap.Image())));
 }
 
+namespace {
+uint64_t toggles = 0;
+}  // namespace
 TCheckBox::TCheckBox(TWinControl* parent) {
   box_ = new QCheckBox();
   attach(box_, parent);
   QObject::connect(box_, &QCheckBox::toggled, box_, [this] {
+    ++toggles;
     if (OnClick) OnClick(this);
   });
 }
+uint64_t TCheckBox::Toggles() { return toggles; }
 void TCheckBox::SetCaption(const std::string& c) {
   caption_ = c;
   box_->setText(qs(c));
@@ -464,14 +475,22 @@ TImage::TImage(TWinControl* parent) {
   };
   label_->installEventFilter(new ClickFilter(this));
 }
+namespace {
+uint64_t pictureChanges = 0;
+}  // namespace
+uint64_t TImage::PictureChanges() { return pictureChanges; }
 void TImage::Refresh() {
   if (Picture.Empty()) {
-    if (shownKey_ != 0) label_->clear();
+    if (shownKey_ != 0) {
+      label_->clear();
+      ++pictureChanges;
+    }
     shownKey_ = 0;
     return;
   }
   const qint64 key = Picture.Bitmap.Image().cacheKey();
   if (key == shownKey_ && Stretch == shownStretch_) return;
+  ++pictureChanges;
   QPixmap pm = QPixmap::fromImage(Picture.Bitmap.Image());
   label_->setScaledContents(Stretch);
   label_->setPixmap(pm);
@@ -479,10 +498,15 @@ void TImage::Refresh() {
   shownStretch_ = Stretch;
 }
 void TImage::SetPicture(const TBitmap& bitmap) {
+  // The picture already shown (set on every timer tick) is not taken again.
+  const qint64 key = bitmap.Image().cacheKey();
+  if (key != 0 && key == shownKey_ && Stretch == shownStretch_ && Picture.Bitmap.Image().cacheKey() == key) return;
+  ++pictureChanges;
   Picture.Bitmap = bitmap;
   Refresh();
 }
 void TImage::ClearPicture() {
+  if (!Picture.Empty()) ++pictureChanges;
   Picture.Clear();
   Refresh();
 }

@@ -4,6 +4,7 @@
 // button fires nothing.
 #pragma once
 #include <QPointer>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -55,6 +56,9 @@ class TControl : public TComponent {
   void SetWidth(int v);
   void SetHeight(int v);
   void SetBounds(int left, int top, int width, int height);
+  // Counts the moves and resizes of controls made through the setters above,
+  // so a layout can tell that nothing was placed since it was last done.
+  static uint64_t PlacementChanges();
   bool Visible() const;
   void SetVisible(bool v);
   void Show() { SetVisible(true); }
@@ -209,6 +213,8 @@ class TCheckBox : public TControl {
   bool Checked() const;
   // Fires OnClick when the state changes.
   void SetChecked(bool v);
+  // Counts the changes of any box's tick, made from code or by a person.
+  static uint64_t Toggles();
 
  private:
   QCheckBox* box_ = nullptr;
@@ -302,6 +308,8 @@ class TImage : public TControl {
   void SetPicture(const TBitmap& bitmap);
   void ClearPicture();
   bool Stretch = false;
+  // Counts the pictures set, cleared or shown anew on any image.
+  static uint64_t PictureChanges();
 
  private:
   QLabel* label_ = nullptr;

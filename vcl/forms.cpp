@@ -6,10 +6,12 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QVBoxLayout>
 #include <QWheelEvent>
 #include <algorithm>
 #include <clocale>
+#include <vector>
 
 #include "vcl/dialogs.h"
 #include "vcl/fonts.h"
@@ -181,36 +183,64 @@ class FormWidget : public QWidget {
 namespace {
 // Gives a KeyPreview form its keys before the focused control. The key is then
 // delivered to the control here, once, so that neither the control's parents
-// nor the form itself see it again on its way up.
+// nor the form itself see it again on its way up. One filter serves every
+// form: each event the application delivers passes the application's filters,
+// and all but key presses leave this one at its first test.
 class KeyPreviewFilter : public QObject {
  public:
-  explicit KeyPreviewFilter(TForm* form, FormWidget* top) : QObject(top), form_(form), top_(top) {}
+  struct Entry {
+    TForm* form;
+    FormWidget* top;
+  };
+  // The filter of the running application, if there is one yet.
+  static QPointer<KeyPreviewFilter>& Current() {
+    static QPointer<KeyPreviewFilter> filter;
+    return filter;
+  }
+  // The filter of the running application, made on first use.
+  static KeyPreviewFilter* Instance() {
+    QPointer<KeyPreviewFilter>& filter = Current();
+    if (!filter && qApp) {
+      filter = new KeyPreviewFilter(qApp);
+      qApp->installEventFilter(filter);
+    }
+    return filter;
+  }
+  void add(TForm* form, FormWidget* top) { entries_.push_back({form, top}); }
+  void remove(const TForm* form) {
+    std::erase_if(entries_, [form](const Entry& e) { return e.form == form; });
+  }
   bool eventFilter(QObject* obj, QEvent* e) override {
-    if (e->type() != QEvent::KeyPress || top_->previewed || !form_->KeyPreview || !top_->isEnabled()) return false;
+    if (e->type() != QEvent::KeyPress) return false;
     auto* w = qobject_cast<QWidget*>(obj);
-    if (!w || w == top_ || w->window() != top_) return false;
-    auto* ke = static_cast<QKeyEvent*>(e);
-    int key = virtualKey(ke->key());
-    if (key && form_->OnKeyDown) {
-      form_->OnKeyDown(form_, key, shiftOf(ke->modifiers()));
-      if (key == 0) return true;  // swallowed by the form
-    }
-    QString t = ke->text();
-    if (!t.isEmpty() && form_->OnKeyPress) {
-      char c = t.at(0).toLatin1();
-      form_->OnKeyPress(form_, c);
-      if (c == 0) return true;
-    }
-    top_->previewed = true;
-    QCoreApplication::sendEvent(obj, e);
-    top_->previewed = false;
-    e->accept();
-    return true;
+    if (!w) return false;
+    for (const Entry& entry : entries_)
+      if (w->window() == entry.top) return preview(entry.form, entry.top, w, static_cast<QKeyEvent*>(e));
+    return false;
   }
 
  private:
-  TForm* form_;
-  FormWidget* top_;
+  explicit KeyPreviewFilter(QObject* parent) : QObject(parent) {}
+  static bool preview(TForm* form, FormWidget* top, QWidget* w, QKeyEvent* ke) {
+    if (top->previewed || !form->KeyPreview || !top->isEnabled() || w == top) return false;
+    int key = virtualKey(ke->key());
+    if (key && form->OnKeyDown) {
+      form->OnKeyDown(form, key, shiftOf(ke->modifiers()));
+      if (key == 0) return true;  // swallowed by the form
+    }
+    QString t = ke->text();
+    if (!t.isEmpty() && form->OnKeyPress) {
+      char c = t.at(0).toLatin1();
+      form->OnKeyPress(form, c);
+      if (c == 0) return true;
+    }
+    top->previewed = true;
+    QCoreApplication::sendEvent(w, ke);
+    top->previewed = false;
+    ke->accept();
+    return true;
+  }
+  std::vector<Entry> entries_;
 };
 }  // namespace
 
@@ -223,7 +253,7 @@ TForm::TForm() {
   color_ = clBtnFace;
   canvas_.SetSize(1, 1, color_);
   canvas_.OnChanged = [this] { askToShow(canvas_.ChangedRects()); };
-  qApp->installEventFilter(new KeyPreviewFilter(this, form_));
+  if (KeyPreviewFilter* filter = KeyPreviewFilter::Instance()) filter->add(this, form_);
   form_->resize(640, 480);
 }
 
@@ -252,6 +282,7 @@ void TForm::askToShow(const std::vector<QRect>& drawn) {
 }
 
 TForm::~TForm() {
+  if (KeyPreviewFilter* filter = KeyPreviewFilter::Current()) filter->remove(this);
   deleteChildren();
   delete form_;
   widget_ = nullptr;

@@ -26,7 +26,7 @@ class TMenuItem : public TObject {
   ~TMenuItem() override;
   std::string Name;
 
-  std::string Caption() const { return caption_; }
+  const std::string& Caption() const { return caption_; }
   void SetCaption(const std::string& c);
   bool Checked() const { return checked_; }
   void SetChecked(bool v);

@@ -1,5 +1,7 @@
 // The 200 ms timer, driven tick by tick: the deferred repaint, the capacity
 // warnings, the depth caption, the focus return and the layout it keeps.
+#include <QAbstractButton>
+#include <QLabel>
 #include <cstring>
 #include <functional>
 #include <string>
@@ -335,6 +337,175 @@ TEST_F(TimerTest, IdleTicksDrawNothing) {
   EXPECT_EQ(m.Canvas()->Image().cacheKey(), image);
   EXPECT_EQ(m.DepthofSingleCutcm->Caption(), caption);
 }
+
+// The option panel's boxes and the flags they show.
+struct OptionBox {
+  const char* name;
+  TCheckBox* TForm_Nembrix::*box;
+  byte TForm_Nembrix::*flag;
+};
+const OptionBox kOptionBoxes[] = {
+    {"Rotation", &TForm_Nembrix::Rotation, &TForm_Nembrix::InputRotationOn},
+    {"Translation", &TForm_Nembrix::Translation, &TForm_Nembrix::InputTranslationOn},
+    {"Nearest", &TForm_Nembrix::Nearest, &TForm_Nembrix::snapnearest},
+    {"Center", &TForm_Nembrix::Center, &TForm_Nembrix::snapcenter},
+    {"Grid", &TForm_Nembrix::Grid, &TForm_Nembrix::snapgrid},
+    {"MidPoint", &TForm_Nembrix::MidPoint, &TForm_Nembrix::snapmidpoint},
+    {"EndPoint", &TForm_Nembrix::EndPoint, &TForm_Nembrix::snapendpoint},
+    {"Vertex", &TForm_Nembrix::Vertex, &TForm_Nembrix::snapvertex},
+    {"Tangent", &TForm_Nembrix::Tangent, &TForm_Nembrix::snaptangent},
+    {"Point", &TForm_Nembrix::Point, &TForm_Nembrix::snappoint},
+    {"Intersection", &TForm_Nembrix::Intersection, &TForm_Nembrix::snapintersection},
+};
+
+// Nor do they touch a control: no control placed, no menu entry rewritten, no
+// box ticked or unticked, no picture handed to its label again.
+TEST_F(TimerTest, IdleTicksTouchNoControl) {
+  TForm_Nembrix& m = Main();
+  tick(3);
+  int menuChanges = 0, toggles = 0;
+  const TNotifyEvent menuChanged = m.MainMenu1->OnChange;
+  m.MainMenu1->OnChange = [&](TObject*) { ++menuChanges; };
+  std::vector<QMetaObject::Connection> connections;
+  for (const OptionBox& b : kOptionBoxes)
+    connections.push_back(
+        QObject::connect(static_cast<QAbstractButton*>((m.*b.box)->Widget()), &QAbstractButton::toggled, [&] { ++toggles; }));
+  auto pictures = [&] {
+    std::vector<qint64> keys;
+    for (TImage* i : {m.Image1, m.Image3, m.Image4, m.Image5})
+      keys.push_back(static_cast<QLabel*>(i->Widget())->pixmap().cacheKey());
+    return keys;
+  };
+  const std::vector<qint64> shown = pictures();
+  const uint64_t placements = TControl::PlacementChanges();
+  tick(5);
+  const uint64_t placedSince = TControl::PlacementChanges() - placements;
+  m.MainMenu1->OnChange = menuChanged;
+  for (const QMetaObject::Connection& c : connections) QObject::disconnect(c);
+  EXPECT_EQ(placedSince, 0u);
+  EXPECT_EQ(menuChanges, 0);
+  EXPECT_EQ(toggles, 0);
+  EXPECT_EQ(pictures(), shown);
+}
+
+// A box another writer ticked or unticked shows its flag again after the next
+// tick, and a changed flag shows in its box; neither runs the box's handler.
+TEST_F(TimerTest, OptionBoxesShowTheirFlagsQuietly) {
+  TForm_Nembrix& m = Main();
+  tick();
+  for (const OptionBox& b : kOptionBoxes) {
+    TCheckBox& box = *(m.*b.box);
+    byte& flag = m.*b.flag;
+    const TNotifyEvent handler = std::move(box.OnClick);
+    box.OnClick = nullptr;
+    box.SetChecked(!flag);
+    int clicks = 0;
+    box.OnClick = [&](TObject*) { ++clicks; };
+    tick();
+    const bool keptFlag = box.Checked() == (flag != 0);
+    flag = flag ? 0 : 1;
+    tick();
+    const bool followedFlag = box.Checked() == (flag != 0);
+    flag = flag ? 0 : 1;
+    tick();
+    box.OnClick = handler;
+    EXPECT_TRUE(keptFlag) << b.name;
+    EXPECT_TRUE(followedFlag) << b.name;
+    EXPECT_EQ(box.Checked(), flag != 0) << b.name;
+    EXPECT_EQ(clicks, 0) << b.name;
+  }
+}
+
+// A picture of the option panel that another writer replaced or cleared is
+// the flags' picture again after the next tick.
+TEST_F(TimerTest, OptionPicturesComeBackAfterOtherWriters) {
+  TForm_Nembrix& m = Main();
+  tick();
+  std::vector<QImage> shown;
+  for (TImage* i : {m.Image1, m.Image3, m.Image4}) shown.push_back(i->Picture.Bitmap.Image());
+  m.Image1->ClearPicture();
+  m.Image3->SetPicture(m.PictureBitmaps[0]);
+  m.Image4->SetPicture(m.PictureBitmaps[0]);
+  tick();
+  std::vector<QImage> back;
+  for (TImage* i : {m.Image1, m.Image3, m.Image4}) back.push_back(i->Picture.Bitmap.Image());
+  EXPECT_EQ(back, shown);
+  for (TImage* i : {m.Image1, m.Image3, m.Image4})
+    EXPECT_EQ(static_cast<QLabel*>(i->Widget())->pixmap().toImage().convertToFormat(QImage::Format_RGB32),
+              i->Picture.Bitmap.Image().convertToFormat(QImage::Format_RGB32));
+}
+
+struct LayoutCase {
+  const char* name;
+  // Puts something out of the layout's place; returns what puts it back.
+  std::function<std::function<void()>(TForm_Nembrix&)> disturb;
+};
+
+void PrintTo(const LayoutCase& c, std::ostream* os) { *os << c.name; }
+
+class LayoutTest : public TimerTest, public ::testing::WithParamInterface<LayoutCase> {};
+
+// Whatever moved or resized since the last tick, the next tick lays the
+// status lines, scroll bars and panels out again for the sizes of the moment.
+TEST_P(LayoutTest, NextTickPutsEverythingInPlace) {
+  TForm_Nembrix& m = Main();
+  tick(2);
+  const std::function<void()> undo = GetParam().disturb(m);
+  tick();
+  const int cw = m.ClientWidth(), ch = m.ClientHeight();
+  const int W = cw - m.ScrollBar2->Width(), H = ch - m.ScrollBar1->Height();
+  const std::vector<int> placed{m.ScrollBar1->Left(), m.ScrollBar1->Top(),    m.ScrollBar1->Width(),
+                                m.ScrollBar2->Left(), m.ScrollBar2->Top(),    m.ScrollBar2->Height(),
+                                m.StaticText2->Top(), m.StaticText3->Top(),   m.StaticText4->Top(),
+                                m.StaticText5->Top(), m.StaticText4->Width(), m.StaticText5->Width(),
+                                m.Shape1->Top(),      m.Shape2->Width(),      m.Panel1->Left(),
+                                m.Panel2->Left(),     m.Edit1->Left(),        m.Edit19->Left()};
+  const int panel = W - 1 - m.Panel1->Width();
+  const std::vector<int> expected{0,      H,      W,      W,      0,      H,      H - 35,          H - 18, H - 35,
+                                  H - 18, W - TForm_Nembrix::ReadOutWidth - 1, W - TForm_Nembrix::ReadOutWidth - 1,
+                                  H - 35, W - TForm_Nembrix::ReadOutWidth, panel, panel - 144, panel - 142,
+                                  panel - 142};
+  undo();
+  tick();
+  EXPECT_EQ(placed, expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Disturbances, LayoutTest,
+    ::testing::Values(
+        LayoutCase{"statusLineMoved",
+                   [](TForm_Nembrix& m) -> std::function<void()> {
+                     m.StaticText3->SetTop(4);
+                     m.StaticText4->SetWidth(30);
+                     return [] {};
+                   }},
+        LayoutCase{"propertyFieldMoved",
+                   [](TForm_Nembrix& m) -> std::function<void()> {
+                     m.Edit19->SetLeft(3);
+                     return [] {};
+                   }},
+        LayoutCase{"scrollBarMoved",
+                   [](TForm_Nembrix& m) -> std::function<void()> {
+                     m.ScrollBar1->SetBounds(0, 0, 50, m.ScrollBar1->Height());
+                     return [] {};
+                   }},
+        LayoutCase{"optionPanelWidened",
+                   [](TForm_Nembrix& m) -> std::function<void()> {
+                     const int width = m.Panel1->Width();
+                     m.Panel1->Widget()->resize(width + 24, m.Panel1->Height());
+                     return [&m, width] { m.Panel1->SetWidth(width); };
+                   }},
+        LayoutCase{"windowNarrowed",
+                   [](TForm_Nembrix& m) -> std::function<void()> {
+                     const int width = m.ClientWidth(), height = m.ClientHeight();
+                     m.SetClientWidth(width - 40);
+                     m.SetClientHeight(height - 30);
+                     return [&m, width, height] {
+                       m.SetClientWidth(width);
+                       m.SetClientHeight(height);
+                     };
+                   }}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 struct OverwriteCase {
   const char* name;

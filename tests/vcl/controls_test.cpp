@@ -2,9 +2,12 @@
 // change made from code fires, what it does not, and input a form refuses.
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QScreen>
 #include <QWidget>
+#include <functional>
+#include <memory>
 
 #include "tests/vcl/vcl_test.h"
 #include "vcl/vcl.h"
@@ -136,6 +139,59 @@ TEST_F(ControlsTest, PlaceAndSizeSetFromCodeHoldWhenShown) {
   form.Widget()->hide();
 }
 
+// The placement count moves with every real move or resize and stands still
+// when a control is placed where it already is: a layout done again on every
+// timer tick relies on it to tell that nothing was placed since.
+TEST_F(ControlsTest, PlacementsAreCountedOnlyWhenSomethingMoves) {
+  TLabel label(&form);
+  label.SetBounds(5, 6, 70, 20);
+  struct Case {
+    const char* name;
+    std::function<void()> place;
+    bool moves;
+  };
+  const Case cases[] = {
+      {"sameBounds", [&] { label.SetBounds(5, 6, 70, 20); }, false},
+      {"sameLeft", [&] { label.SetLeft(5); }, false},
+      {"sameTop", [&] { label.SetTop(6); }, false},
+      {"sameWidth", [&] { label.SetWidth(70); }, false},
+      {"sameHeight", [&] { label.SetHeight(20); }, false},
+      {"newLeft", [&] { label.SetLeft(9); }, true},
+      {"newTop", [&] { label.SetTop(8); }, true},
+      {"newWidth", [&] { label.SetWidth(60); }, true},
+      {"newHeight", [&] { label.SetHeight(22); }, true},
+      {"newBounds", [&] { label.SetBounds(5, 6, 70, 20); }, true},
+  };
+  for (const Case& c : cases) {
+    const uint64_t before = TControl::PlacementChanges();
+    c.place();
+    EXPECT_EQ(TControl::PlacementChanges() != before, c.moves) << c.name;
+  }
+}
+
+// Showing the picture a control already shows leaves the label as it was;
+// a bitmap changed in place since is shown anew.
+TEST_F(ControlsTest, ThePictureAlreadyShownIsNotTakenAgain) {
+  TImage image(&form);
+  QImage red(8, 8, QImage::Format_RGB32);
+  red.fill(Qt::red);
+  TBitmap bitmap(red);
+  image.SetPicture(bitmap);
+  auto* label = static_cast<QLabel*>(image.Widget());
+  const qint64 shown = label->pixmap().cacheKey();
+  image.SetPicture(bitmap);
+  EXPECT_EQ(label->pixmap().cacheKey(), shown);
+  bitmap.Image().fill(Qt::blue);
+  image.SetPicture(bitmap);
+  EXPECT_NE(label->pixmap().cacheKey(), shown);
+  EXPECT_EQ(label->pixmap().toImage().pixel(3, 3), QColor(Qt::blue).rgb());
+  EXPECT_EQ(image.Picture.Bitmap.Image().pixel(3, 3), QColor(Qt::blue).rgb());
+  image.ClearPicture();
+  EXPECT_TRUE(label->pixmap().isNull());
+  image.SetPicture(bitmap);
+  EXPECT_FALSE(label->pixmap().isNull());
+}
+
 // A picture takes its press; the form's own area must not see it as a press
 // of its own (a click on the option panel is not a click in the drawing).
 TEST_F(ControlsTest, APressOnAPictureStaysWithThePicture) {
@@ -190,6 +246,35 @@ TEST_F(ControlsTest, KeyPreviewSeesEachKeyOnceBeforeTheControl) {
   QApplication::sendEvent(edit.Widget(), &eight);
   EXPECT_EQ(fired, (std::vector<std::string>{"form 56"}));
   EXPECT_EQ(edit.Text(), "7");
+}
+
+// Each form previews the keys of its own controls only, a form without
+// KeyPreview is not asked first, and a form that goes leaves the others
+// previewing theirs.
+TEST_F(ControlsTest, KeyPreviewStaysWithEachFormsOwnControls) {
+  auto other = std::make_unique<TForm>();
+  TForm plainForm;
+  TEdit mine(&form), plain(&plainForm);
+  TEdit* theirs = new TEdit(other.get());  // goes with its form
+  form.KeyPreview = other->KeyPreview = true;
+  form.OnKeyDown = [this](TObject*, int& key, TShiftState) { fired.push_back("form " + std::to_string(key)); };
+  other->OnKeyDown = [this](TObject*, int& key, TShiftState) { fired.push_back("other " + std::to_string(key)); };
+  plainForm.OnKeyDown = [this](TObject*, int& key, TShiftState) { fired.push_back("plain " + std::to_string(key)); };
+  auto press = [](TEdit* target) {
+    QKeyEvent e(QEvent::KeyPress, Qt::Key_7, Qt::NoModifier, "7");
+    QApplication::sendEvent(target->Widget(), &e);
+  };
+  press(&mine);
+  press(theirs);
+  press(&plain);
+  EXPECT_EQ(fired, (std::vector<std::string>{"form 55", "other 55"}));
+  EXPECT_EQ((std::vector<std::string>{mine.Text(), theirs->Text(), plain.Text()}),
+            (std::vector<std::string>{"7", "7", "7"}));
+  fired.clear();
+  other.reset();
+  press(&mine);
+  press(&plain);
+  EXPECT_EQ(fired, (std::vector<std::string>{"form 55"}));
 }
 
 // The start-up runs from OnShow: it must come once per showing, not again
