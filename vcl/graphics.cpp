@@ -218,7 +218,10 @@ std::vector<TCanvas::Span> TCanvas::DrawnSpans(const QImage& layer) {
 
 namespace {
 // Copies the drawn pixels of one row of a layer, [first, last], onto the image.
-void layRow(const uint32_t* s, uint32_t* d, int first, int last) {
+// Tracked, it also widens [changedFirst, changedLast] by the columns whose
+// pixel the copy changed (give or take the three neighbours it was copied with).
+template <bool kTracked>
+void layRow(const uint32_t* s, uint32_t* d, int first, int last, int& changedFirst, int& changedLast) {
   int x = first;
 #ifdef __SSE2__
   // Four pixels at a time: the sign of each source pixel is its alpha's top
@@ -228,35 +231,19 @@ void layRow(const uint32_t* s, uint32_t* d, int first, int last) {
     const __m128i drawn = _mm_srai_epi32(src, 31);
     if (_mm_movemask_epi8(drawn) == 0) continue;
     const __m128i dst = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + x));
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(d + x),
-                     _mm_or_si128(_mm_and_si128(drawn, src), _mm_andnot_si128(drawn, dst)));
-  }
-#endif
-  for (; x <= last; ++x)
-    if ((s[x] >> 24) != 0) d[x] = s[x];
-}
-
-// As layRow, and widens [changedFirst, changedLast] by the columns whose pixel
-// the copy changed (give or take the three neighbours it was copied with).
-void layRowTracked(const uint32_t* s, uint32_t* d, int first, int last, int& changedFirst, int& changedLast) {
-  int x = first;
-#ifdef __SSE2__
-  for (; x + 3 <= last; x += 4) {
-    const __m128i src = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + x));
-    const __m128i drawn = _mm_srai_epi32(src, 31);
-    if (_mm_movemask_epi8(drawn) == 0) continue;
-    const __m128i dst = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + x));
-    if (_mm_movemask_epi8(_mm_andnot_si128(_mm_cmpeq_epi32(src, dst), drawn)) == 0) continue;
-    changedFirst = std::min(changedFirst, x), changedLast = std::max(changedLast, x + 3);
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(d + x),
-                     _mm_or_si128(_mm_and_si128(drawn, src), _mm_andnot_si128(drawn, dst)));
-  }
-#endif
-  for (; x <= last; ++x)
-    if ((s[x] >> 24) != 0 && d[x] != s[x]) {
-      d[x] = s[x];
-      changedFirst = std::min(changedFirst, x), changedLast = std::max(changedLast, x);
+    if constexpr (kTracked) {
+      if (_mm_movemask_epi8(_mm_andnot_si128(_mm_cmpeq_epi32(src, dst), drawn)) == 0) continue;
+      changedFirst = std::min(changedFirst, x), changedLast = std::max(changedLast, x + 3);
     }
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(d + x),
+                     _mm_or_si128(_mm_and_si128(drawn, src), _mm_andnot_si128(drawn, dst)));
+  }
+#endif
+  for (; x <= last; ++x) {
+    if ((s[x] >> 24) == 0 || (kTracked && d[x] == s[x])) continue;
+    d[x] = s[x];
+    if constexpr (kTracked) changedFirst = std::min(changedFirst, x), changedLast = std::max(changedLast, x);
+  }
 }
 }  // namespace
 
@@ -279,7 +266,7 @@ void TCanvas::LayOver(const QImage& layer, const std::vector<Span>* spans, bool 
       const int first = spans ? (*spans)[size_t(y)].first : 0, last = spans ? (*spans)[size_t(y)].last : w - 1;
       if (first > last) continue;
       int changedFirst = INT_MAX, changedLast = INT_MIN;
-      layRowTracked(reinterpret_cast<const uint32_t*>(src + qsizetype(y) * from),
+      layRow<true>(reinterpret_cast<const uint32_t*>(src + qsizetype(y) * from),
                     reinterpret_cast<uint32_t*>(bits + qsizetype(y) * stride), std::max(first, 0),
                     std::min(last, w - 1), changedFirst, changedLast);
       if (changedFirst > changedLast) continue;
@@ -293,8 +280,10 @@ void TCanvas::LayOver(const QImage& layer, const std::vector<Span>* spans, bool 
   for (int y = 0; y < image_.height(); ++y) {
     const int first = spans ? (*spans)[size_t(y)].first : 0, last = spans ? (*spans)[size_t(y)].last : w - 1;
     if (first > last) continue;
-    layRow(reinterpret_cast<const uint32_t*>(src + qsizetype(y) * from),
-           reinterpret_cast<uint32_t*>(bits + qsizetype(y) * stride), std::max(first, 0), std::min(last, w - 1));
+    int unusedFirst = 0, unusedLast = 0;
+    layRow<false>(reinterpret_cast<const uint32_t*>(src + qsizetype(y) * from),
+                  reinterpret_cast<uint32_t*>(bits + qsizetype(y) * stride), std::max(first, 0), std::min(last, w - 1),
+                  unusedFirst, unusedLast);
   }
   if (notify) changed();
 }
