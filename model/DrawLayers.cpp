@@ -220,9 +220,25 @@ vcl::TCanvas::Span drawnSpan(const QImage& layer, int y) {
 }  // namespace
 
 void ObjectsLayer::snapshot() {
-  const int32_t n = objectCount();
+  const int32_t n = objectCount(), was = int32_t(std::min(records_.size(), selected_.size()));
+  const int32_t both = std::min(n, was);
+  // The records kept are current for every object that was not selected, as
+  // of the mark: only those written since, those that were selected and the
+  // new ones are copied again, unless the table no longer knows what was written.
+  std::vector<int32_t> written;
+  const bool known = recordsKnown_ && ObjectArray.WrittenSince(mark_, [&](int32_t i) {
+    if (i >= 0 && i < both) written.push_back(i);
+  });
   records_.resize(size_t(n));
-  for (int32_t i = 0; i < n; ++i) records_[size_t(i)] = std::as_const(ObjectArray)[i];
+  if (known) {
+    for (int32_t i : written) records_[size_t(i)] = std::as_const(ObjectArray)[i];
+    for (int32_t i = 0; i < both; ++i)
+      if (selected_[size_t(i)]) records_[size_t(i)] = std::as_const(ObjectArray)[i];
+    for (int32_t i = both; i < n; ++i) records_[size_t(i)] = std::as_const(ObjectArray)[i];
+  } else {
+    for (int32_t i = 0; i < n; ++i) records_[size_t(i)] = std::as_const(ObjectArray)[i];
+  }
+  recordsKnown_ = true;
   selected_.assign(SelectedFlags, SelectedFlags + n);
   inRout_.assign(InRoutFlags, InRoutFlags + n);
   routNumbers_.assign(RoutNumbers, RoutNumbers + n);
@@ -406,35 +422,11 @@ void ObjectsLayer::patch(vcl::TCanvas& c, const Drawing& drawing, const std::vec
     for (int y = b.top; y <= b.bottom; ++y)
       std::memset(s.scanLine(y) + size_t(b.left) * 4, 0, size_t(b.right - b.left + 1) * 4);
   const std::vector<Box> groups = groupsOf(boxes);
-  const uint64_t notifications = scratch_.Notifications();
-  scratch_.SetState(entry);
-  std::vector<size_t> into;
-  size_t held = groups.size();  // the group the scratch canvas is held to
-  for (size_t k = 0; k < order.size(); ++k) {
-    const int32_t i = order[k];
-    const Reached& r = reached_[size_t(i)];
-    const Reach reach = r.reach;
-    if (reach == Reach::Nothing) continue;
-    into.clear();
-    for (size_t g = 0; g < groups.size(); ++g) {
-      const Box& b = groups[g];
-      if (reach == Reach::Anywhere || (r.left <= b.right && b.left <= r.right && r.top <= b.bottom && b.top <= r.bottom))
-        into.push_back(g);
-    }
-    // An object reaching into several groups is drawn into each from the
-    // same state.
-    const vcl::TCanvas::DrawingState before = scratch_.State();
-    const DrawWorker fields = worker;
-    for (size_t n = 0; n < into.size(); ++n) {
-      const Box& b = groups[into[n]];
-      if (n > 0) scratch_.SetState(before), worker = fields;
-      if (held != into[n]) scratch_.SetClip(b.left, b.top, b.right, b.bottom), held = into[n];
-      DrawOneAt(scratch_, entry.pen.Width, k == 0, drawing.one, i);
-    }
-  }
+  if (DrawIntoBoxes(scratch_, entry, worker.drawPenWidth, worker.savedPenColor, order, reached_.data(), groups,
+                    drawing.one))
+    notified_ = true;
   scratch_.ClearClip();
   CurrentWorker = outer;
-  if (scratch_.Notifications() != notifications) notified_ = true;
 
   // Into the layer, and the drawn extent of the rows they cover.
   for (const Box& b : boxes)

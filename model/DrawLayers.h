@@ -127,6 +127,9 @@ class ObjectsLayer : public CachedLayer {
              const std::vector<int32_t>& changed);
 
   std::vector<DrawingObject> records_;
+  // Whether records_ holds, as of mark_, the record of every object that
+  // selected_ does not mark.
+  bool recordsKnown_ = false;
   std::vector<uint8_t> selected_, inRout_;
   std::vector<int32_t> routNumbers_;
   uint64_t changes_ = 0, mark_ = 0;
@@ -159,6 +162,20 @@ extern int64_t ThreadedFrom;
 // there and returns true.
 bool DrawOnThreads(const std::vector<int32_t>& order, const std::function<void(int32_t)>& one,
                    Reached* reached = nullptr);
+
+// Draws on `canvas` (which draws into an image of its own) the objects of
+// `order` that reach into the rectangles `groups` (which do not overlap), as
+// `reached` (indexed by object) says, each held to every rectangle it reaches
+// into and started there from the same state, the first from `entry` and the
+// pen fields given: the pixels inside the rectangles one thread drawing every
+// object in order would give. On several threads, each a band of the
+// rectangles' rows, when at least BoxesThreadedFrom objects reach into them
+// and the order holds at least ThreadedFrom. True when some drawing told the
+// widget.
+extern int64_t BoxesThreadedFrom;
+bool DrawIntoBoxes(vcl::TCanvas& canvas, const vcl::TCanvas::DrawingState& entry, int32_t drawPenWidth,
+                   int32_t savedPenColor, const std::vector<int32_t>& order, const Reached* reached,
+                   const std::vector<ObjectsLayer::Box>& groups, const std::function<void(int32_t)>& one);
 
 // Draws object i with `one` on c with the pen it finds in a drawing: the
 // first of a drawing finds the canvas's, every later one the one-pixel pen

@@ -196,24 +196,36 @@ draw::ObjectsLayer UnselectedLayer;
 draw::CachedLayer OverlayLayer;
 
 // RebuildDepthLevels, passed over when the depths it reads and the levels it
-// wrote last time are as they were.
+// wrote last time are as they were: the depths are kept, and after an edit
+// only those of the records written since are compared.
 void rebuildDepthLevelsOnChange(DrawObjectClass& d) {
   static struct {
     bool valid = false;
-    uint64_t changes = 0;
+    uint64_t changes = 0, mark = 0;
     int32_t count = 0;
     double thickness = 0.0;
     DepthLevel levels[5];
+    std::vector<double> depths;
   } last;
   const double thickness = CurrentDesignAttributes.MaterialThickness;
+  const int32_t count = Form_Nembrix->objnum, n = objectCount();
   auto same = [](const DepthLevel& a, const DepthLevel& b) { return a.depth == b.depth && a.used == b.used; };
-  if (last.valid && last.changes == ObjectArray.Changes() && last.count == Form_Nembrix->objnum &&
-      last.thickness == thickness && std::equal(DepthLevels, DepthLevels + 5, last.levels, same))
-    return;
+  // The same bits: 0 and -0 are told apart, as the levels keep the first of them.
+  auto sameDepth = [](double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; };
+  bool unchanged = last.valid && last.count == count && last.thickness == thickness &&
+                   std::equal(DepthLevels, DepthLevels + 5, last.levels, same);
+  if (unchanged && last.changes != ObjectArray.Changes())
+    unchanged = ObjectArray.WrittenSince(last.mark, [&](int32_t i) {
+      if (unchanged && i >= 0 && i < n) unchanged = sameDepth(std::as_const(ObjectArray)[i].Depth, last.depths[size_t(i)]);
+    }) && unchanged;
+  last.changes = ObjectArray.Changes(), last.mark = ObjectArray.Mark();
+  if (unchanged) return;
   d.RebuildDepthLevels();
   last.valid = true;
-  last.changes = ObjectArray.Changes(), last.count = Form_Nembrix->objnum, last.thickness = thickness;
+  last.count = count, last.thickness = thickness;
   std::copy(DepthLevels, DepthLevels + 5, last.levels);
+  last.depths.resize(size_t(n));
+  for (int32_t i = 0; i < n; ++i) last.depths[size_t(i)] = std::as_const(ObjectArray)[i].Depth;
 }
 
 }  // namespace

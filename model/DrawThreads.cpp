@@ -187,4 +187,121 @@ bool DrawOnThreads(const std::vector<int32_t>& order, const std::function<void(i
   return true;
 }
 
+namespace {
+
+bool meets(const Reached& r, const ObjectsLayer::Box& b) {
+  return r.reach == Reach::Anywhere ||
+         (r.reach == Reach::Box && r.left <= b.right && b.left <= r.right && r.top <= b.bottom && b.top <= r.bottom);
+}
+
+// Draws the objects at `positions` of `order` into the rectangles of `groups`
+// that lie in the rows [top, bottom) on c, from the state it has.
+void drawIntoGroups(vcl::TCanvas& c, DrawWorker& worker, int entryPenWidth, const std::vector<int32_t>& order,
+                    const std::vector<size_t>& positions, const Reached* reached,
+                    const std::vector<ObjectsLayer::Box>& groups, const std::function<void(int32_t)>& one, int top,
+                    int bottom) {
+  size_t held = groups.size();  // the rectangle the canvas is held to
+  for (size_t k : positions) {
+    const int32_t i = order[k];
+    const Reached& r = reached[i];
+    const vcl::TCanvas::DrawingState before = c.State();
+    const DrawWorker fields = worker;
+    bool again = false;
+    for (size_t g = 0; g < groups.size(); ++g) {
+      const ObjectsLayer::Box& b = groups[g];
+      if (b.bottom < top || b.top >= bottom || !meets(r, b)) continue;
+      // An object reaching into several rectangles is drawn into each from
+      // the same state.
+      if (again) c.SetState(before), worker = fields;
+      if (held != g) c.SetClip(b.left, b.top, b.right, b.bottom), held = g;
+      DrawOneAt(c, entryPenWidth, k == 0, one, i);
+      again = true;
+    }
+  }
+  c.ClearClip();
+}
+
+}  // namespace
+
+int64_t BoxesThreadedFrom = 96;
+
+bool DrawIntoBoxes(vcl::TCanvas& canvas, const vcl::TCanvas::DrawingState& entry, int32_t drawPenWidth,
+                   int32_t savedPenColor, const std::vector<int32_t>& order, const Reached* reached,
+                   const std::vector<ObjectsLayer::Box>& groups, const std::function<void(int32_t)>& one) {
+  using Box = ObjectsLayer::Box;
+  QImage& image = canvas.Image();
+  const int height = image.height();
+  // The objects that reach into a rectangle, in order.
+  static std::vector<size_t> reaching;
+  reaching.clear();
+  for (size_t k = 0; k < order.size(); ++k) {
+    const Reached& r = reached[order[k]];
+    if (r.reach == Reach::Nothing) continue;
+    for (const Box& b : groups)
+      if (meets(r, b)) {
+        reaching.push_back(k);
+        break;
+      }
+  }
+  // The rows the rectangles cover, each once.
+  std::vector<int> covered;
+  {
+    std::vector<uint8_t> row(size_t(std::max(height, 0)), 0);
+    for (const Box& b : groups)
+      for (int y = std::max(b.top, 0); y <= b.bottom && y < height; ++y) row[size_t(y)] = 1;
+    for (int y = 0; y < height; ++y)
+      if (row[size_t(y)]) covered.push_back(y);
+  }
+  const unsigned cores = std::thread::hardware_concurrency();
+  // About 32 objects a thread at least: fewer are not worth waking one for.
+  const size_t perThread = size_t(std::max<int64_t>(BoxesThreadedFrom / 3, 1));
+  const int threads =
+      int(std::min<size_t>({cores == 0 ? 1u : cores, 8u, reaching.size() / perThread + 1, covered.size()}));
+  const uint64_t entryNotifications = canvas.Notifications();
+  if (threads <= 1 || int64_t(order.size()) < ThreadedFrom || int64_t(reaching.size()) < BoxesThreadedFrom ||
+      canvas.IsPrinter() || image.isNull()) {
+    DrawWorker worker{&canvas, drawPenWidth, savedPenColor, false};
+    DrawWorker* const outer = CurrentWorker;
+    CurrentWorker = &worker;
+    canvas.SetState(entry);
+    drawIntoGroups(canvas, worker, entry.pen.Width, order, reaching, reached, groups, one, 0, INT_MAX);
+    CurrentWorker = outer;
+    return canvas.Notifications() != entryNotifications;
+  }
+
+  struct Band {
+    vcl::TCanvas canvas;
+    DrawWorker worker;
+    int top = 0, bottom = 0;
+    uint64_t notifications = 0;
+  };
+  static std::vector<std::unique_ptr<Band>> bands;
+  while (bands.size() < size_t(threads)) bands.push_back(std::make_unique<Band>());
+  // Bands of about as many covered rows each.
+  for (int t = 0; t < threads; ++t) {
+    Band& b = *bands[size_t(t)];
+    b.top = t == 0 ? 0 : covered[covered.size() * size_t(t) / size_t(threads)];
+    b.bottom = t + 1 == threads ? height : covered[covered.size() * size_t(t + 1) / size_t(threads)];
+  }
+  RunOnWorkers(threads, [&](int t) {
+    Band& band = *bands[size_t(t)];
+    shareRows(band.canvas, image, band.top, band.bottom);
+    band.worker = DrawWorker{&band.canvas, drawPenWidth, savedPenColor, false};
+    band.notifications = band.canvas.Notifications();
+    band.canvas.SetState(entry);
+    DrawWorker* const outer = CurrentWorker;
+    CurrentWorker = &band.worker;
+    drawIntoGroups(band.canvas, band.worker, entry.pen.Width, order, reaching, reached, groups, one, band.top,
+                   band.bottom);
+    CurrentWorker = outer;
+  });
+  bool notified = false;
+  for (int t = 0; t < threads; ++t) {
+    Band& b = *bands[size_t(t)];
+    notified = notified || b.canvas.Notifications() != b.notifications;
+    release(b.canvas);
+  }
+  return notified;
+}
+
 }  // namespace draw

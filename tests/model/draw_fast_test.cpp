@@ -27,12 +27,15 @@ class DrawFastTest : public DrawFixture {
     f.GridVisible = 0, f.ShowRoutArrow = 0, f.ScrollRedrawPending = 0;
     f.Marker1X = f.Marker1Y = f.Marker2X = f.Marker2Y = -1.0;
     f.oriset = f.drawline = f.drawcircle = f.winoriset = f.zoomwin = 0;
-    // The layers of these small drawings drawn on threads too.
+    // The layers of these small drawings drawn on threads too, and their
+    // patches.
     draw::ThreadedFrom = 1;
+    draw::BoxesThreadedFrom = 1;
   }
-  static inline const int64_t kThreadedFrom = draw::ThreadedFrom;
+  static inline const int64_t kThreadedFrom = draw::ThreadedFrom, kBoxesThreadedFrom = draw::BoxesThreadedFrom;
   void TearDown() override {
     draw::ThreadedFrom = kThreadedFrom;
+    draw::BoxesThreadedFrom = kBoxesThreadedFrom;
     TCanvas::FastRaster = true;
     Main().ZoomFactor = Main().LastMoveZoomFactor = 1.0;
     Main().ScrollX = Main().ScrollY = Main().LastMoveScrollX = Main().LastMoveScrollY = 0;
