@@ -8,13 +8,17 @@
 #include "model/DrawObjectClass.h"
 #include "model/NembrixAttributeClass.h"
 #include "model/Records.h"
+#include "model/page_fill.h"
 #include "model/convcl.h"
 #include "texts/MessageSlots.h"
 
 namespace {
+// The whole array to `value`; pages that already hold it are not written, so
+// clearing arrays that were never used (the undo slots' side arrays at start)
+// costs no memory.
 template <class T, size_t N>
 void fillAll(T (&a)[N], T value) {
-  std::fill(a, a + N, value);
+  pagefill::Fill(a, value);
 }
 
 // A work-area length in pixels at the current zoom; lengths past the int32

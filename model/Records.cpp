@@ -147,6 +147,15 @@ RecordTable UndoRoutArrays[10] = {
     RecordTable(MapBlock()), RecordTable(MapBlock()), RecordTable(MapBlock()), RecordTable(MapBlock()),
     RecordTable(MapBlock()), RecordTable(MapBlock())};
 
+// The side arrays start out holding what the start-up clear gives them (flags
+// 0, rout numbers -1, pending marks 1) as the executable's initial data, not
+// as zeroed memory. The clear then finds nearly every page already cleared
+// and only reads it: a read of initial data maps pages of the executable a
+// group at a time, while the first write to a page of zeroed memory costs a
+// fresh page, about 8 MB of them for these arrays. C++ has no initialiser that
+// repeats a value this many times, so the assembler lays them out. Sanitized
+// builds keep plain definitions, which the sanitizer guards with red zones.
+#if defined(__SANITIZE_ADDRESS__)
 uint8_t SelectedFlags[Capacity];
 uint8_t MarkedFlags[Capacity];
 uint8_t LastEditFlags[Capacity];
@@ -159,6 +168,27 @@ uint8_t PrintPending[Capacity];
 uint8_t UndoLastEditFlags[10][Capacity];
 uint8_t UndoInRoutFlags[10][Capacity];
 int32_t UndoRoutNumbers[10][Capacity];
+#else
+static_assert(Capacity == 100000, "the counts below");
+#define NEMBRIX_FILLED_ARRAY(name, count, size, value)                                  \
+  ".balign 64\n.globl " #name "\n.type " #name ", @object\n.size " #name ", " #count \
+  "*" #size "\n" #name ":\n.fill " #count ", " #size ", " #value "\n"
+asm(".pushsection .data\n"
+    NEMBRIX_FILLED_ARRAY(SelectedFlags, 100000, 1, 0)
+    NEMBRIX_FILLED_ARRAY(MarkedFlags, 100000, 1, 0)
+    NEMBRIX_FILLED_ARRAY(LastEditFlags, 100000, 1, 0)
+    NEMBRIX_FILLED_ARRAY(RedoResultFlags, 100000, 1, 0)
+    NEMBRIX_FILLED_ARRAY(InRoutFlags, 100000, 1, 0)
+    NEMBRIX_FILLED_ARRAY(RoutNumbers, 100000, 4, -1)
+    NEMBRIX_FILLED_ARRAY(VisitedFlags, 100000, 1, 0)
+    NEMBRIX_FILLED_ARRAY(DrawPending, 100000, 1, 1)
+    NEMBRIX_FILLED_ARRAY(PrintPending, 100000, 1, 1)
+    NEMBRIX_FILLED_ARRAY(UndoLastEditFlags, 1000000, 1, 0)
+    NEMBRIX_FILLED_ARRAY(UndoInRoutFlags, 1000000, 1, 0)
+    NEMBRIX_FILLED_ARRAY(UndoRoutNumbers, 1000000, 4, -1)
+    ".popsection\n");
+#undef NEMBRIX_FILLED_ARRAY
+#endif
 
 namespace {
 // How far each undo slot's side arrays have been written since the start.

@@ -1,0 +1,39 @@
+// Filling large side arrays without writing the pages that already hold the
+// value: a page of a global array that was never written is the system's
+// shared page of zeros (or the executable's initial data) until its first
+// write, and the first write costs a fresh page of memory.
+#pragma once
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+
+namespace pagefill {
+
+constexpr size_t kPageBytes = 4096;
+
+// Every element of [first, first + count) equal to `value`, as std::fill
+// leaves them; the stretches of one memory page that already hold it are
+// only read.
+template <class T>
+void Fill(T* first, size_t count, T value) {
+  T* const end = first + count;
+  T* at = first;
+  while (at < end) {
+    // To the next page boundary (or the end), so a stretch never spans two pages.
+    const uintptr_t address = reinterpret_cast<uintptr_t>(at);
+    const size_t toBoundary = (kPageBytes - address % kPageBytes) / sizeof(T);
+    T* const stop = std::min(end, at + std::max<size_t>(toBoundary, 1));
+    // No early exit: the compiler turns this into a vector compare.
+    bool differs = false;
+    for (const T* p = at; p < stop; ++p) differs |= *p != value;
+    if (differs) std::fill(at, stop, value);
+    at = stop;
+  }
+}
+
+template <class T, size_t N>
+void Fill(T (&array)[N], T value) {
+  Fill(&array[0], N, value);
+}
+
+}  // namespace pagefill
