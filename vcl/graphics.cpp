@@ -167,6 +167,8 @@ void TCanvas::SetState(const DrawingState& s) {
 
 void TCanvas::BeginLayer(QImage& layer, const std::vector<Span>* drawn) {
   if (layer.size() != image_.size() || layer.format() != QImage::Format_RGB32) {
+    // The old picture goes first, so its memory can take the new one.
+    layer = QImage();
     layer = QImage(image_.size(), QImage::Format_RGB32);
     drawn = nullptr;
   }
