@@ -101,10 +101,13 @@ void TForm_Nembrix::updateSingleCutCaption() {
   shown = {true, metric, DepthOfSingleCut, text, DepthofSingleCutcm->Caption()};
 }
 
-// Each warning once until the drawing is reset; its flag is set before the
-// message window opens, since ticks go on while it is up. A count that passed
-// several thresholds since the last tick gives one window, the highest, and
-// the drawing is painted first, so it shows while the window waits.
+// Each warning once until the drawing is reset; its flag is set when the tick
+// finds the count past it. A count that passed several thresholds since the
+// last tick gives one window, the highest. The window comes from the message
+// loop once the tick is over, not from inside it: a timer does not tick again
+// while its own handler runs, so a window opened there would stop every tick
+// (and leave the option panel as it was) until it closed. The drawing is
+// painted first, so it shows while the window waits.
 void TForm_Nembrix::warnCapacity() {
   TRACE("TForm_Nembrix::warnCapacity");
   const CapacityWarning* highest = nullptr;
@@ -114,9 +117,11 @@ void TForm_Nembrix::warnCapacity() {
     highest = &w;
   }
   if (highest == nullptr) return;
-  fullRepaint();
-  ShowMessage(AttributeObject.MessageTable[highest->slot]);
-  FocusReturnRequest = 1;
+  Application->Queue([this, slot = highest->slot] {
+    fullRepaint();
+    ShowMessage(AttributeObject.MessageTable[slot]);
+    FocusReturnRequest = 1;
+  });
 }
 
 namespace {

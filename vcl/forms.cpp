@@ -437,6 +437,10 @@ void TApplication::ShowException(const std::exception& e) { Ui().ShowException(e
 
 void TApplication::ProcessMessages() { QApplication::processEvents(); }
 
+void TApplication::Queue(std::function<void()> call) {
+  QMetaObject::invokeMethod(qApp, [call = std::move(call)] { call(); }, Qt::QueuedConnection);
+}
+
 void ShowMessage(const std::string& text) { Ui().ShowMessage(text); }
 void Beep() { Ui().Beep(); }
 bool ShellOpen(const std::string& path) { return Ui().ShellOpen(path); }

@@ -113,6 +113,10 @@ class TApplication : public TObject {
   int MessageBox(const std::string& text, const std::string& caption, int flags);
   void ShowException(const std::exception& e);
   void ProcessMessages();
+  // Runs `call` from the message loop once the handler now running has
+  // returned (after the calls queued before it): a box it shows is not inside
+  // that handler, so a timer whose tick queued it keeps ticking meanwhile.
+  void Queue(std::function<void()> call);
 
  private:
   std::vector<std::unique_ptr<TForm>> forms_;

@@ -1,7 +1,11 @@
 // The 200 ms timer, driven tick by tick: the deferred repaint, the capacity
 // warnings, the depth caption, the focus return and the layout it keeps.
 #include <QAbstractButton>
+#include <QApplication>
+#include <QDeadlineTimer>
+#include <QImage>
 #include <QLabel>
+#include <QTimer>
 #include <cstring>
 #include <functional>
 #include <string>
@@ -178,6 +182,7 @@ TEST_P(CapacityTest, OneWarningForTheHighestThresholdPassedAfterThePaint) {
     putDot();
     m.objnum = count;
     tick();
+    QApplication::processEvents();  // the warning comes once the tick is over
   }
   EXPECT_TRUE(ui.AllAnswered());
   EXPECT_EQ(ui.CallsOf(vcl::UiCall::Message).size(), GetParam().shown.size());
@@ -187,6 +192,7 @@ TEST_P(CapacityTest, OneWarningForTheHighestThresholdPassedAfterThePaint) {
   tick();
   m.objnum = GetParam().counts.back();
   tick();  // removing and adding objects again brings no warning back
+  QApplication::processEvents();
   EXPECT_EQ(ui.CallsOf(vcl::UiCall::Message).size(), GetParam().shown.size());
   vcl::SetUserInterface(&Ui());
 }
@@ -202,6 +208,66 @@ INSTANTIATE_TEST_SUITE_P(Counts, CapacityTest,
                                            CapacityCase{"stepByStep", {90001, 95001, 99001}, {kPast90, kPast95, kPast99}},
                                            CapacityCase{"from90To99", {90001, 99001}, {kPast90, kPast99}}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Answers a message only once the real timer ticked with it up (or five
+// seconds passed), noting what the window showed when it came up.
+class TickWatchingUi : public vcl::testing::ScriptedUi {
+ public:
+  void ShowMessage(const std::string& text) override {
+    TForm_Nembrix& m = Main();
+    panelFilled = !m.Image1->Picture.Empty() && m.Grid->Checked() == (m.snapgrid != 0);
+    const QImage shown = m.Canvas()->Image().copy();
+    m.fullRepaint();
+    painted = shown == m.Canvas()->Image();
+    const int before = ticks;
+    QTimer wake;  // the wait below ends even when the timer stays still
+    wake.start(10);
+    const QDeadlineTimer deadline(5000);
+    while (ticks == before && !deadline.hasExpired()) QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    tickedWhileUp = ticks > before;
+    ScriptedUi::ShowMessage(text);
+  }
+  int ticks = 0;
+  bool panelFilled = false, painted = false, tickedWhileUp = false;
+};
+
+// The capacity warning of a large drawing, driven by the real timer: it is
+// not shown from inside the tick, so the timer goes on while it is up (a
+// window opened inside the tick stopped it, the option panel left blank and
+// unticked until the window closed), and the drawing is painted before it.
+TEST_F(TimerTest, TimerTicksWhileTheCapacityWarningIsUp) {
+  TForm_Nembrix& m = Main();
+  TickWatchingUi ui;
+  vcl::SetUserInterface(&ui);
+  ui.ExpectMessage(kPast90);
+  for (int32_t i = 0; i < 3; ++i) {
+    DrawingObject o = BlankRecord;
+    o.Type = ObjectType::Line;
+    o.X1 = 1000 + 3000 * i, o.Y1 = 2000, o.X2 = 4000 + 3000 * i, o.Y2 = 9000;
+    ObjectArray[i] = o;
+  }
+  m.objnum = 90001;  // the rest hidden records
+  m.snapgrid = m.Grid->Checked() ? 0 : 1;  // as start-up leaves the panel: not yet set from the flags
+  m.Image1->ClearPicture();
+  putDot();
+  TNotifyEvent handler = m.Timer1->OnTimer;
+  m.Timer1->OnTimer = [&](vcl::TObject* s) {
+    ++ui.ticks;
+    handler(s);
+  };
+  m.Timer1->SetInterval(20);
+  QTimer wake;
+  wake.start(10);
+  const QDeadlineTimer deadline(10000);
+  while (ui.Calls().empty() && !deadline.hasExpired()) QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+  m.Timer1->SetInterval(200);
+  m.Timer1->OnTimer = handler;
+  EXPECT_TRUE(ui.AllAnswered());
+  EXPECT_TRUE(ui.tickedWhileUp) << "the timer stood still while the warning was up";
+  EXPECT_TRUE(ui.panelFilled) << "the option panel was not set before the warning";
+  EXPECT_TRUE(ui.painted) << "the drawing was not painted before the warning";
+  vcl::SetUserInterface(&Ui());
+}
 
 // A resize lays the drawing area out at once, so the paint it brings draws up
 // to the edges the next ticks keep, and the repaint of the countdown finds the
