@@ -10,6 +10,7 @@
 #include <cstring>
 
 #include "model/convcl.h"
+#include "model/page_fill.h"
 
 bool operator==(const DrawingObject& a, const DrawingObject& b) {
   return a.X1 == b.X1 && a.Y1 == b.Y1 && a.X2 == b.X2 && a.Y2 == b.Y2 && a.X3 == b.X3 && a.Y3 == b.Y3 &&
@@ -203,12 +204,14 @@ namespace {
 void copySideArraysToUndoSlot(int slot, int32_t objectCount, bool lastEdits) {
   const int32_t used = std::clamp(std::max(objectCount, ObjectArray.HighWater()), 0, Capacity);
   const int32_t links = std::max(used, undoLinkExtent[slot]);
-  std::copy(InRoutFlags, InRoutFlags + links, UndoInRoutFlags[slot]);
-  std::copy(RoutNumbers, RoutNumbers + links, UndoRoutNumbers[slot]);
+  // Pages that already hold the drawing's values are not written: a drawing
+  // without routs leaves the slots' pages as the start-up clear found them.
+  pagefill::Copy(InRoutFlags, size_t(links), UndoInRoutFlags[slot]);
+  pagefill::Copy(RoutNumbers, size_t(links), UndoRoutNumbers[slot]);
   undoLinkExtent[slot] = used;
   if (lastEdits) {
     const int32_t edits = std::max(used, undoEditExtent[slot]);
-    std::copy(LastEditFlags, LastEditFlags + edits, UndoLastEditFlags[slot]);
+    pagefill::Copy(LastEditFlags, size_t(edits), UndoLastEditFlags[slot]);
     undoEditExtent[slot] = used;
   }
 }

@@ -1,11 +1,12 @@
-// Filling large side arrays without writing the pages that already hold the
-// value: a page of a global array that was never written is the system's
+// Filling and copying large side arrays without writing the pages that
+// already hold the values: a page of a global array that was never written is the system's
 // shared page of zeros (or the executable's initial data) until its first
 // write, and the first write costs a fresh page of memory.
 #pragma once
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 namespace pagefill {
 
@@ -28,6 +29,21 @@ void Fill(T* first, size_t count, T value) {
     for (const T* p = at; p < stop; ++p) differs |= *p != value;
     if (differs) std::fill(at, stop, value);
     at = stop;
+  }
+}
+
+// [to, to + count) equal to [from, from + count), as std::copy leaves it; the
+// stretches of one page of `to` that already hold the same are only read.
+// The two ranges do not overlap.
+template <class T>
+void Copy(const T* from, size_t count, T* to) {
+  T* const end = to + count;
+  while (to < end) {
+    const uintptr_t address = reinterpret_cast<uintptr_t>(to);
+    const size_t toBoundary = (kPageBytes - address % kPageBytes) / sizeof(T);
+    const size_t n = std::min(size_t(end - to), std::max<size_t>(toBoundary, 1));
+    if (std::memcmp(to, from, n * sizeof(T)) != 0) std::memcpy(to, from, n * sizeof(T));
+    to += n, from += n;
   }
 }
 

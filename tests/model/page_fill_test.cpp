@@ -1,6 +1,7 @@
-// Filling side arrays page by page: the result is std::fill's, nothing outside
-// the range changes, and a page that already holds the value is never written
-// (such pages are made read-only here, so a write to one ends the test).
+// Filling and copying side arrays page by page: the result is std::fill's or
+// std::copy's, nothing outside the range changes, and a page that already
+// holds what it is to hold is never written (such pages are made read-only
+// here, so a write to one ends the test).
 #include <gtest/gtest.h>
 #include <sys/mman.h>
 #include <unistd.h>
@@ -49,40 +50,60 @@ const FillCase kCases[] = {
 
 class PageFillTest : public ::testing::TestWithParam<FillCase> {
  protected:
-  // Fills the case's range with `value` as elements of T, with the clean
-  // pages read-only, and checks every byte against std::fill on a copy.
-  template <class T>
-  void check(T value, T other) {
-    const FillCase& c = GetParam();
-    Pages pages;
-    ASSERT_NE(pages.bytes, nullptr);
-    T* const all = reinterpret_cast<T*>(pages.bytes);
-    std::fill(all, all + kPages * kPage / sizeof(T), value);
-    for (size_t d : c.dirty) all[d / sizeof(T)] = other;
-
-    std::vector<uint8_t> expected(pages.bytes, pages.bytes + kPages * kPage);
-    T* const want = reinterpret_cast<T*>(expected.data());
-    std::fill(want + c.firstByte / sizeof(T), want + c.endByte / sizeof(T), value);
-
-    // A page whose filled part already holds the value must not be written.
+  // Read-only: the pages without a dirty byte in the case's range.
+  static void protectClean(const FillCase& c, uint8_t* bytes) {
     for (size_t p = 0; p < kPages; ++p) {
       bool dirtyInRange = false;
       for (size_t d : c.dirty) dirtyInRange |= d / kPage == p && d >= c.firstByte && d < c.endByte;
       if (!dirtyInRange) {
-        ASSERT_EQ(mprotect(pages.bytes + p * kPage, kPage, PROT_READ), 0);
+        ASSERT_EQ(mprotect(bytes + p * kPage, kPage, PROT_READ), 0);
       }
     }
-    pagefill::Fill(all + c.firstByte / sizeof(T), (c.endByte - c.firstByte) / sizeof(T), value);
+  }
+
+  enum class Op { Fill, Copy };
+  // Filling: the target holds `other` at the dirty bytes and the range is
+  // filled with `value`. Copying: the target holds `value` and the range is
+  // copied from a source that holds `other` at the dirty bytes. Either way
+  // with the clean pages read-only, checked against std::fill or std::copy.
+  template <class T>
+  void check(Op op, T value, T other) {
+    const FillCase& c = GetParam();
+    Pages pages;
+    ASSERT_NE(pages.bytes, nullptr);
+    const size_t count = kPages * kPage / sizeof(T), first = c.firstByte / sizeof(T), last = c.endByte / sizeof(T);
+    T* const all = reinterpret_cast<T*>(pages.bytes);
+    std::fill(all, all + count, value);
+    std::vector<T> dirty(all, all + count);
+    for (size_t d : c.dirty) dirty[d / sizeof(T)] = other;
+
+    std::vector<T> expected;
+    if (op == Op::Fill) {
+      std::copy(dirty.begin(), dirty.end(), all);
+      expected = dirty;
+      std::fill(expected.begin() + first, expected.begin() + last, value);
+    } else {
+      expected.assign(all, all + count);
+      std::copy(dirty.begin() + first, dirty.begin() + last, expected.begin() + first);
+    }
+    protectClean(c, pages.bytes);
+    if (op == Op::Fill) pagefill::Fill(all + first, last - first, value);
+    else pagefill::Copy(dirty.data() + first, last - first, all + first);
     ASSERT_EQ(mprotect(pages.bytes, kPages * kPage, PROT_READ | PROT_WRITE), 0);
-    EXPECT_EQ(std::memcmp(pages.bytes, expected.data(), expected.size()), 0);
+    EXPECT_EQ(std::memcmp(all, expected.data(), kPages * kPage), 0);
   }
 };
 
 TEST_P(PageFillTest, GivesStdFillAndWritesOnlyPagesThatDiffer) {
-  check<uint8_t>(0, 1);
-  check<uint8_t>(1, 0);
-  check<int32_t>(-1, 7);
-  check<int32_t>(0, -1);
+  check<uint8_t>(Op::Fill, 0, 1);
+  check<uint8_t>(Op::Fill, 1, 0);
+  check<int32_t>(Op::Fill, -1, 7);
+  check<int32_t>(Op::Fill, 0, -1);
+}
+
+TEST_P(PageFillTest, CopyGivesStdCopyAndWritesOnlyPagesThatDiffer) {
+  check<uint8_t>(Op::Copy, 0, 1);
+  check<int32_t>(Op::Copy, -1, 3);
 }
 
 INSTANTIATE_TEST_SUITE_P(Ranges, PageFillTest, ::testing::ValuesIn(kCases),
