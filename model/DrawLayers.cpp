@@ -322,7 +322,7 @@ void ObjectsLayer::Draw(vcl::TCanvas& c, uint64_t key, const Drawing& drawing) {
     layOver(c);
     return;
   }
-  const std::vector<int32_t> order = drawing.order();
+  const std::vector<int32_t>& order = drawing.order();
   if (redraw || order.empty()) {
     begin(c, full);
     reached_.resize(size_t(objectCount()));
@@ -406,13 +406,6 @@ void ObjectsLayer::patch(vcl::TCanvas& c, const Drawing& drawing, const std::vec
   DrawWorker worker{&scratch_, f.DrawPenWidth, f.SavedPenColor, false};
   DrawWorker* const outer = CurrentWorker;
   CurrentWorker = &worker;
-  // Only the state the drawing leaves is wanted here, no pixel.
-  scratch_.SetClip(0, 0, -1, -1);
-  const LeftBehind left = WhatDrawingLeaves(scratch_, entry, order, drawing.one);
-  state_ = left.state;
-  movedPen_ = left.movedPen;
-  setPenColour_ = left.setPenColour, penColour_ = left.penColour;
-  setPenWidth_ = left.setPenWidth, penWidth_ = left.drawPenWidth;
 
   // The boxes drawn again on the scratch canvas, from transparent, by every
   // object that may reach into them, each group held to its rectangle so the
@@ -422,11 +415,22 @@ void ObjectsLayer::patch(vcl::TCanvas& c, const Drawing& drawing, const std::vec
     for (int y = b.top; y <= b.bottom; ++y)
       std::memset(s.scanLine(y) + size_t(b.left) * 4, 0, size_t(b.right - b.left + 1) * 4);
   const std::vector<Box> groups = groupsOf(boxes);
+  // Besides, the state the whole drawing leaves, found on the scratch canvas
+  // held to no pixel, while the boxes are drawn.
+  LeftBehind left;
+  auto leaves = [&] {
+    scratch_.SetClip(0, 0, -1, -1);
+    left = WhatDrawingLeaves(scratch_, entry, order, drawing.one);
+  };
   if (DrawIntoBoxes(scratch_, entry, worker.drawPenWidth, worker.savedPenColor, order, reached_.data(), groups,
-                    drawing.one))
+                    drawing.one, leaves))
     notified_ = true;
   scratch_.ClearClip();
   CurrentWorker = outer;
+  state_ = left.state;
+  movedPen_ = left.movedPen;
+  setPenColour_ = left.setPenColour, penColour_ = left.penColour;
+  setPenWidth_ = left.setPenWidth, penWidth_ = left.drawPenWidth;
 
   // Into the layer, and the drawn extent of the rows they cover.
   for (const Box& b : boxes)

@@ -98,8 +98,8 @@ struct Reached {
 class ObjectsLayer : public CachedLayer {
  public:
   struct Drawing {
-    // The objects the layer shows, in drawing order.
-    std::function<std::vector<int32_t>()> order;
+    // The objects the layer shows, in drawing order (kept until the next call).
+    std::function<const std::vector<int32_t>&()> order;
     // Draws the objects of `order` on the canvas; may write where each of
     // them reaches into the second argument (indexed by object, as long as
     // the table) and say so.
@@ -170,12 +170,14 @@ bool DrawOnThreads(const std::vector<int32_t>& order, const std::function<void(i
 // pen fields given: the pixels inside the rectangles one thread drawing every
 // object in order would give. On several threads, each a band of the
 // rectangles' rows, when at least BoxesThreadedFrom objects reach into them
-// and the order holds at least ThreadedFrom. True when some drawing told the
-// widget.
+// and the order holds at least ThreadedFrom. `alongside` runs first, or on
+// one more thread at the same time; it may draw on `canvas` held to no pixel.
+// True when some drawing told the widget.
 extern int64_t BoxesThreadedFrom;
 bool DrawIntoBoxes(vcl::TCanvas& canvas, const vcl::TCanvas::DrawingState& entry, int32_t drawPenWidth,
                    int32_t savedPenColor, const std::vector<int32_t>& order, const Reached* reached,
-                   const std::vector<ObjectsLayer::Box>& groups, const std::function<void(int32_t)>& one);
+                   const std::vector<ObjectsLayer::Box>& groups, const std::function<void(int32_t)>& one,
+                   const std::function<void()>& alongside);
 
 // Draws object i with `one` on c with the pen it finds in a drawing: the
 // first of a drawing finds the canvas's, every later one the one-pixel pen

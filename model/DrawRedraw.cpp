@@ -117,7 +117,7 @@ struct Passes {
 // pass; the order found is kept and given again while every flag is pending,
 // the selection, rout flags, levels and count are as they were and no record
 // written since went to another pass.
-std::vector<int32_t> unselectedOrder() {
+const std::vector<int32_t>& unselectedOrder() {
   static struct {
     bool valid = false;
     uint64_t mark = 0;

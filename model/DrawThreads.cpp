@@ -129,7 +129,16 @@ bool DrawOnThreads(const std::vector<int32_t>& order, const std::function<void(i
   };
   std::barrier sync(threads, cut);
 
+  // Besides pixels, what the last objects left, found on a canvas that takes
+  // none, on one more thread.
+  static vcl::TCanvas alone;
+  shareRows(alone, image, 0, 0);
+  LeftBehind left;
   auto run = [&](int t) {
+    if (t == threads) {
+      left = WhatDrawingLeaves(alone, entry, order, one);
+      return;
+    }
     Band& band = *bands[size_t(t)];
     // A row's worth of work in every row, so a drawing without boxes is cut evenly.
     band.work.assign(size_t(height) + 1, 0);
@@ -166,7 +175,7 @@ bool DrawOnThreads(const std::vector<int32_t>& order, const std::function<void(i
           DrawOneAt(band.canvas, entry.pen.Width, k == 0, one, order[k]);
     CurrentWorker = nullptr;
   };
-  RunOnWorkers(threads, run);
+  RunOnWorkers(threads + 1, run);
 
   bool drawn = false;
   for (int t = 0; t < threads; ++t) {
@@ -176,10 +185,6 @@ bool DrawOnThreads(const std::vector<int32_t>& order, const std::function<void(i
   }
   if (drawn) target.NotifyChanged();
 
-  // Besides pixels, what the last objects left, found on a canvas that takes none.
-  static vcl::TCanvas alone;
-  shareRows(alone, image, 0, 0);
-  const LeftBehind left = WhatDrawingLeaves(alone, entry, order, one);
   release(alone);
   target.SetState(left.state);
   if (left.setPenColour) f.SavedPenColor = left.penColour;
@@ -227,7 +232,8 @@ int64_t BoxesThreadedFrom = 96;
 
 bool DrawIntoBoxes(vcl::TCanvas& canvas, const vcl::TCanvas::DrawingState& entry, int32_t drawPenWidth,
                    int32_t savedPenColor, const std::vector<int32_t>& order, const Reached* reached,
-                   const std::vector<ObjectsLayer::Box>& groups, const std::function<void(int32_t)>& one) {
+                   const std::vector<ObjectsLayer::Box>& groups, const std::function<void(int32_t)>& one,
+                   const std::function<void()>& alongside) {
   using Box = ObjectsLayer::Box;
   QImage& image = canvas.Image();
   const int height = image.height();
@@ -260,6 +266,7 @@ bool DrawIntoBoxes(vcl::TCanvas& canvas, const vcl::TCanvas::DrawingState& entry
   const uint64_t entryNotifications = canvas.Notifications();
   if (threads <= 1 || int64_t(order.size()) < ThreadedFrom || int64_t(reaching.size()) < BoxesThreadedFrom ||
       canvas.IsPrinter() || image.isNull()) {
+    alongside();
     DrawWorker worker{&canvas, drawPenWidth, savedPenColor, false};
     DrawWorker* const outer = CurrentWorker;
     CurrentWorker = &worker;
@@ -283,7 +290,8 @@ bool DrawIntoBoxes(vcl::TCanvas& canvas, const vcl::TCanvas::DrawingState& entry
     b.top = t == 0 ? 0 : covered[covered.size() * size_t(t) / size_t(threads)];
     b.bottom = t + 1 == threads ? height : covered[covered.size() * size_t(t + 1) / size_t(threads)];
   }
-  RunOnWorkers(threads, [&](int t) {
+  RunOnWorkers(threads + 1, [&](int t) {
+    if (t == threads) return alongside();
     Band& band = *bands[size_t(t)];
     shareRows(band.canvas, image, band.top, band.bottom);
     band.worker = DrawWorker{&band.canvas, drawPenWidth, savedPenColor, false};
