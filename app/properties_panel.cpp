@@ -1,6 +1,7 @@
 // The object properties panel: the object under the cursor, or the material,
 // in eighteen read-only lines, with the depth gauge of the option panel.
 #include <cmath>
+#include <utility>
 
 #include "app/Nembrix1.h"
 #include "model/NembrixAttributeClass.h"
@@ -186,7 +187,7 @@ void TForm_Nembrix::MseDwnClkEventObjPropfunc(int32_t, int32_t) {
   int32_t i = NearestRoutObjectIndex;
   bool isObject = NearestRoutObjectDistance < 10 && i >= 0 && i < objnum;
   if (isObject) {
-    int32_t t = ObjectArray[i].Type;
+    int32_t t = std::as_const(ObjectArray)[i].Type;
     isObject = t == Spline || t == Line || t == Circle || t == RotatedSpline || t == ObjectType::Point;
   }
   if (isObject)
@@ -197,7 +198,7 @@ void TForm_Nembrix::MseDwnClkEventObjPropfunc(int32_t, int32_t) {
 }
 
 void TForm_Nembrix::showObjectProperties(int32_t i) {
-  const DrawingObject& o = ObjectArray[i];
+  const DrawingObject& o = std::as_const(ObjectArray)[i];
   // The gauge: the cut against the material; a thickness that is not
   // positive shows the cut as a through cut rather than dividing by it.
   if (o.Depth + 0.000001 >= 0) {

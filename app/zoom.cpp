@@ -2,6 +2,7 @@
 // that Zoom Out walks back, and the redraw that follows every change of view.
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "app/Nembrix1.h"
 #include "engine/click_states.h"
@@ -174,8 +175,8 @@ bool TForm_Nembrix::reanchorLine() {
   TRACE("TForm_Nembrix::reanchorLine");
   const DrawingObject* r = nullptr;
   if (LinePointCount < 1) return false;
-  if (LinePointCount == 1 && objnum >= 0 && objnum < Capacity) r = &ObjectArray[objnum];
-  if (LinePointCount >= 2 && objnum >= 1 && objnum <= Capacity) r = &ObjectArray[objnum - 1];
+  if (LinePointCount == 1 && objnum >= 0 && objnum < Capacity) r = &std::as_const(ObjectArray)[objnum];
+  if (LinePointCount >= 2 && objnum >= 1 && objnum <= Capacity) r = &std::as_const(ObjectArray)[objnum - 1];
   if (!r) return false;
   double bx = (LinePointCount == 1 ? r->X1 : r->X2) * Converter.PixelsPerUnit;
   double by = (LinePointCount == 1 ? r->Y1 : r->Y2) * Converter.PixelsPerUnit;

@@ -2,6 +2,7 @@
 // Free and snapped steps share the step flags and stored points, so one
 // parabola may mix free clicks and clicks on objects.
 #include <optional>
+#include <utility>
 
 #include "app/Nembrix1.h"
 #include "engine/click_marks.h"
@@ -27,7 +28,7 @@ bool AppendParabolaThrough(TForm_Nembrix& f, double ax, double ay, double mx, do
   TCanvas& c = *f.Canvas();
   c.Pen.Color = draw::NormalRed();
   c.Pen.Style = TPenStyle::psSolid;
-  DrawObject.Spline(ObjectArray[f.objnum - 1]);
+  DrawObject.Spline(std::as_const(ObjectArray)[f.objnum - 1]);
   DrawObject.Undo();
   return true;
 }
@@ -100,7 +101,7 @@ void snappedStep(F& f, int32_t X, int32_t Y, const SnapTexts& texts) {
   const Point p = *found;
   const bool tangentMode = f.TwoPointsTangentOn != 0;
   if (f.oriset && f.pt2set && tangentMode && texts.givesTangent) {
-    tangentStep(f, ObjectArray[index], end, texts);
+    tangentStep(f, std::as_const(ObjectArray)[index], end, texts);
   } else if (f.oriset && f.pt2set) {
     tip(f, tangentMode ? TipParabolaFirstEndpoint : texts.first);
     buildThrough(f, p);

@@ -55,6 +55,11 @@ class RecordTable {
 
   // Every non-const access counts as a change: what is handed out may be
   // written. Readers that cache something of a table compare Changes().
+  // The index is noted when the record is handed out, not when it is written
+  // through: a reference kept across anything that may repaint (a full
+  // repaint, a box or dialog, whose message loop runs the timer) is taken
+  // again after it before it is written through, or the cached layers miss
+  // the write. Reads go through the const table and count as no change.
   DrawingObject& operator[](int32_t i) {
     ++changes_;
     note(i);

@@ -268,7 +268,10 @@ class PanelTest : public MouseTest {
 };
 
 TEST_F(PanelTest, AMiddleClickNearARoutedLineShowsItInMachiningOrder) {
+  const uint64_t changes = ObjectArray.Changes();
   middleClickAt(100, 102);
+  // Only read: the layers and indices cached from the table stay valid.
+  EXPECT_EQ(ObjectArray.Changes(), changes);
   EXPECT_TRUE(Main().Panel2->Visible());
   const char* expected[] = {"Line : units cm",        "x1 = 7.62000",           "y1 = 5.08000",
                             "x2 = 2.54000",           "y2 = 5.08000",           "Lenght = 5.08000",
