@@ -1,8 +1,6 @@
 // Reading the drawing file: the header, then the object, rout and link
 // sections entered in order. A line that does not parse, or more records than
 // a table holds, makes the whole file corrupted.
-#include <algorithm>
-
 #include "files/core/cad_format.h"
 #include "files/core/cad_numbers.h"
 #include "files/core/cad_records.h"
@@ -70,15 +68,9 @@ bool ParseHeader(std::string_view line, CadHeader& h) {
 
 enum class Section { Objects, Routs, Links, Done };
 
-// The line breaks from `p` to `end`: as many lines as a section can still
-// have, so its table takes its memory once instead of growing step by step
-// (every step a copy into fresh memory, 8.8 MB at the last for a full table).
-size_t LinesLeft(const char* p, const char* end) { return size_t(std::count(p, end, '\n')) + 1; }
-
 class BodyReader {
  public:
-  BodyReader(CadReadResult& result, const char* textEnd)
-      : result_(result), drawing_(result.Drawing), textEnd_(textEnd) {}
+  explicit BodyReader(CadReadResult& result) : result_(result), drawing_(result.Drawing) {}
 
   // False when the line makes the file corrupted (the error is set).
   bool Take(std::string_view line) {
@@ -107,9 +99,6 @@ class BodyReader {
     if (lead != IntPrefix::Ok) return true;  // an empty line or no number: passed over
     if (kind == nextMarker) {
       section_ = next;
-      const size_t left = LinesLeft(end, textEnd_);
-      if (next == Section::Routs) drawing_.Routs.reserve(std::min(left, size_t(Capacity)));
-      if (next == Section::Links) drawing_.Links.reserve(std::min(left, drawing_.Objects.size()));
       return true;
     }
     const detail::RecordForm* form = detail::FormOfKind(kind);
@@ -140,7 +129,6 @@ class BodyReader {
 
   CadReadResult& result_;
   CadDrawing& drawing_;
-  const char* textEnd_;
   Section section_ = Section::Objects;
 };
 
@@ -148,8 +136,7 @@ class BodyReader {
 
 CadReadResult ParseCadText(std::string_view text, const CadReadOptions& options) {
   CadReadResult result;
-  BodyReader body(result, text.data() + text.size());
-  result.Drawing.Objects.reserve(std::min(LinesLeft(text.data(), text.data() + text.size()), size_t(Capacity)));
+  BodyReader body(result);
   size_t pos = 0;
   int64_t lineNumber = 0;
   while (pos < text.size() && !body.Done()) {
