@@ -11,13 +11,9 @@ namespace {
 // Slot k (1 to 10) of the ring into another slot, all seven parts.
 void copySlot(TForm_Nembrix& f, int from, int to) {
   const int a = from - 1, b = to - 1;
-  UndoObjectArrays[b].CopyFrom(UndoObjectArrays[a]);
+  CopyUndoSlot(a, b);
   f.UndoObjectCounts[b] = f.UndoObjectCounts[a];
-  UndoRoutArrays[b].CopyFrom(UndoRoutArrays[a]);
   f.UndoRoutCounts[b] = f.UndoRoutCounts[a];
-  std::memcpy(UndoInRoutFlags[b], UndoInRoutFlags[a], sizeof UndoInRoutFlags[a]);
-  std::memcpy(UndoRoutNumbers[b], UndoRoutNumbers[a], sizeof UndoRoutNumbers[a]);
-  std::memcpy(UndoLastEditFlags[b], UndoLastEditFlags[a], sizeof UndoLastEditFlags[a]);
 }
 
 // Slot k of the ring into the live drawing.

@@ -236,6 +236,17 @@ void ShareDrawingWithUndoSlot(int slot, int32_t objectCount) {
   copySideArraysToUndoSlot(slot, objectCount, true);
 }
 
+void CopyUndoSlot(int from, int to) {
+  if (from < 0 || from >= 10 || to < 0 || to >= 10 || from == to) return;
+  UndoObjectArrays[to].CopyFrom(UndoObjectArrays[from]);
+  UndoRoutArrays[to].CopyFrom(UndoRoutArrays[from]);
+  std::memcpy(UndoInRoutFlags[to], UndoInRoutFlags[from], sizeof UndoInRoutFlags[from]);
+  std::memcpy(UndoRoutNumbers[to], UndoRoutNumbers[from], sizeof UndoRoutNumbers[from]);
+  std::memcpy(UndoLastEditFlags[to], UndoLastEditFlags[from], sizeof UndoLastEditFlags[from]);
+  undoLinkExtent[to] = undoLinkExtent[from];
+  undoEditExtent[to] = undoEditExtent[from];
+}
+
 // Built after the tables and before the rout-script buffer and the fixed
 // texts, as the program starts up.
 convcl Converter;

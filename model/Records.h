@@ -173,6 +173,10 @@ void CopyDrawingToUndoSlot(int slot, int32_t objectCount, bool lastEdits);
 // The same with the last-edit marks, the record tables shared with the
 // drawing's instead of copied: as cheap for the largest drawing as for none.
 void ShareDrawingWithUndoSlot(int slot, int32_t objectCount);
+// Undo slot `to` equal to undo slot `from` (0 to 9): record tables and side
+// arrays, with how far the side arrays reach, so a later snapshot into `to`
+// still clears what `from` held past the new drawing.
+void CopyUndoSlot(int from, int to);
 
 // Indexed by rout element or output line.
 extern int32_t ChainCodes[Capacity];

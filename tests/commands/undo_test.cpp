@@ -64,6 +64,47 @@ TEST_F(UndoTest, AnUndoRestoresObjectsRoutsAndLinksExactly) {
   EXPECT_EQ(m.UndoSlot, 1);
 }
 
+// Walking back fills the current slot with the oldest snapshot; a later
+// snapshot of a smaller drawing into that slot must still clear the rout
+// links the oldest one held, or a line drawn there later shows as routed.
+TEST_F(UndoTest, ASlotRefilledByAnUndoKeepsNoRoutLinksOfTheOldestSnapshot) {
+  TForm_Nembrix& m = Main();
+  auto snapshot = [&m](int slot) {
+    CopyDrawingToUndoSlot(slot, m.objnum, true);
+    m.UndoObjectCounts[slot] = m.objnum;
+    m.UndoRoutCounts[slot] = m.tracecnt;
+  };
+  // The oldest snapshot (slot 3): fifty lines, the last one routed.
+  for (int k = 0; k < 50; ++k) AddLine(10 + k, 50, 15 + k, 60);
+  Route(49);
+  snapshot(2);
+  // The empty drawing in slots 1 and 2, slot 2 the current one.
+  ObjectArray.Clear();
+  RoutArray.Clear();
+  InRoutFlags[49] = 0;
+  RoutNumbers[49] = -1;
+  m.objnum = m.tracecnt = 0;
+  snapshot(0);
+  snapshot(1);
+  m.UndoSlot = 2;
+  m.UndoLevels = 1;
+
+  m.Undo2->Click();  // back to slot 1; slot 2 takes the oldest snapshot
+  ASSERT_EQ(m.objnum, 0);
+  snapshot(1);  // the empty drawing into slot 2 again
+  EXPECT_EQ(UndoInRoutFlags[1][49], 0);
+  EXPECT_EQ(UndoRoutNumbers[1][49], -1);
+
+  // Back to that snapshot and fifty new lines: none of them is routed.
+  m.UndoSlot = 3;
+  m.UndoLevels = 1;
+  m.Undo2->Click();
+  ASSERT_EQ(m.objnum, 0);
+  for (int k = 0; k < 50; ++k) AddLine(10 + k, 150, 15 + k, 160);
+  EXPECT_EQ(InRoutFlags[49], 0);
+  EXPECT_EQ(RoutNumbers[49], -1);
+}
+
 TEST_F(UndoTest, UndoIsIgnoredWhileAMergeWaitsForItsPlace) {
   DrawAndPush(1);
   DrawAndPush(2);
