@@ -196,8 +196,14 @@ void TCanvas::EndLayer(QImage& layer) {
 
 std::vector<TCanvas::Span> TCanvas::DrawnSpans(const QImage& layer) {
   std::vector<Span> spans(size_t(std::max(layer.height(), 0)), Span{1, 0});
+  DrawnSpans(layer, 0, layer.height(), spans);
+  return spans;
+}
+
+void TCanvas::DrawnSpans(const QImage& layer, int top, int bottom, std::vector<Span>& spans) {
   const int w = layer.width();
-  for (int y = 0; y < layer.height(); ++y) {
+  top = std::max(top, 0), bottom = std::min(bottom, layer.height());
+  for (int y = top; y < bottom; ++y) {
     const uint32_t* s = reinterpret_cast<const uint32_t*>(layer.constScanLine(y));
     int first = 0, last = w - 1;
 #ifdef __SSE2__
@@ -213,9 +219,8 @@ std::vector<TCanvas::Span> TCanvas::DrawnSpans(const QImage& layer) {
       last -= 4;
 #endif
     while (last > first && (s[last] >> 24) == 0) --last;
-    if (first < w) spans[size_t(y)] = Span{first, last};
+    spans[size_t(y)] = first < w ? Span{first, last} : Span{1, 0};
   }
-  return spans;
 }
 
 namespace {
@@ -249,20 +254,19 @@ void layRow(const uint32_t* s, uint32_t* d, int first, int last, int& changedFir
 }
 }  // namespace
 
-void TCanvas::LayOver(const QImage& layer, const std::vector<Span>* spans, bool notify) {
-  if (layer.size() != image_.size() || image_.isNull()) return;
-  if (spans && spans->size() != size_t(image_.height())) spans = nullptr;
-  const int w = image_.width();
-  uchar* const bits = image_.bits();
-  const qsizetype stride = image_.bytesPerLine(), from = layer.bytesPerLine();
+void TCanvas::LayRows(uchar* bits, qsizetype stride, const QImage& layer, const std::vector<Span>* spans, int top,
+                      int bottom, std::vector<QRect>* changed) {
+  const int w = layer.width();
+  const qsizetype from = layer.bytesPerLine();
   const uchar* const src = layer.constBits();
-  if (notify && OnChanged) {
-    // The widget is told the pixels that changed, in rectangles of a few rows.
+  top = std::max(top, 0), bottom = std::min(bottom, layer.height());
+  if (changed) {
+    // The pixels that changed, in rectangles of a few rows.
     constexpr int kRows = 32;
     int boxFirst = INT_MAX, boxLast = INT_MIN, boxTop = 0, boxBottom = 0;
-    for (int y = 0; y < image_.height(); ++y) {
+    for (int y = top; y < bottom; ++y) {
       if (boxFirst <= boxLast && y - boxTop >= kRows) {
-        tell(boxFirst, boxTop, boxLast, boxBottom);
+        changed->emplace_back(QPoint(boxFirst, boxTop), QPoint(boxLast, boxBottom));
         boxFirst = INT_MAX, boxLast = INT_MIN;
       }
       const int first = spans ? (*spans)[size_t(y)].first : 0, last = spans ? (*spans)[size_t(y)].last : w - 1;
@@ -276,10 +280,10 @@ void TCanvas::LayOver(const QImage& layer, const std::vector<Span>* spans, bool 
       boxBottom = y;
       boxFirst = std::min(boxFirst, changedFirst), boxLast = std::max(boxLast, changedLast);
     }
-    if (boxFirst <= boxLast) tell(boxFirst, boxTop, boxLast, boxBottom);
-    return told();
+    if (boxFirst <= boxLast) changed->emplace_back(QPoint(boxFirst, boxTop), QPoint(boxLast, boxBottom));
+    return;
   }
-  for (int y = 0; y < image_.height(); ++y) {
+  for (int y = top; y < bottom; ++y) {
     const int first = spans ? (*spans)[size_t(y)].first : 0, last = spans ? (*spans)[size_t(y)].last : w - 1;
     if (first > last) continue;
     int unusedFirst = 0, unusedLast = 0;
@@ -287,7 +291,22 @@ void TCanvas::LayOver(const QImage& layer, const std::vector<Span>* spans, bool 
                   reinterpret_cast<uint32_t*>(bits + qsizetype(y) * stride), std::max(first, 0), std::min(last, w - 1),
                   unusedFirst, unusedLast);
   }
-  if (notify) changed();
+}
+
+void TCanvas::LayOver(const QImage& layer, const std::vector<Span>* spans, bool notify) {
+  if (layer.size() != image_.size() || image_.isNull()) return;
+  if (spans && spans->size() != size_t(image_.height())) spans = nullptr;
+  laidRects_.clear();
+  LayRows(image_.bits(), image_.bytesPerLine(), layer, spans, 0, image_.height(),
+          notify && OnChanged ? &laidRects_ : nullptr);
+  LaidOver(laidRects_, notify);
+}
+
+void TCanvas::LaidOver(const std::vector<QRect>& changed, bool notify) {
+  if (!notify) return;
+  if (!OnChanged) return TCanvas::changed();
+  for (const QRect& r : changed) tell(r.left(), r.top(), r.right(), r.bottom());
+  told();
 }
 
 int TCanvas::Width() const { return painter_ ? pageWidth_ : image_.width(); }

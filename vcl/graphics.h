@@ -210,9 +210,19 @@ class TCanvas {
   void BeginLayer(QImage& layer, const std::vector<Span>* drawn = nullptr);
   void EndLayer(QImage& layer);
   static std::vector<Span> DrawnSpans(const QImage& layer);
+  // The same for the rows [top, bottom) only, into `spans` (one a row of the layer).
+  static void DrawnSpans(const QImage& layer, int top, int bottom, std::vector<Span>& spans);
   // With the layer's spans, only those are looked at. `notify`: tell the
   // widget, as the drawing on the layer did.
   void LayOver(const QImage& layer, const std::vector<Span>* spans, bool notify);
+  // LayOver in two steps, for rows drawn on several threads. LayRows copies
+  // the rows [top, bottom) of the layer onto the picture at `bits` (`stride`
+  // bytes a row, the layer's size), touching nothing else, so threads may lay
+  // rows apart at once; with `changed`, it adds the rectangles of the pixels
+  // it changed. LaidOver then tells the widget of them, as LayOver would.
+  static void LayRows(uchar* bits, qsizetype stride, const QImage& layer, const std::vector<Span>* spans, int top,
+                      int bottom, std::vector<QRect>* changed);
+  void LaidOver(const std::vector<QRect>& changed, bool notify);
   // How often drawing told the widget so far.
   uint64_t Notifications() const { return notifications_; }
 
@@ -259,6 +269,7 @@ class TCanvas {
   bool wideEnd_ = false;
   uint64_t notifications_ = 0;
   std::vector<QRect> changedRects_;
+  std::vector<QRect> laidRects_;  // LayOver's, kept for the next
   bool onLayer_ = false;  // between BeginLayer and EndLayer
   uint32_t wideEndRgb_ = 0;
   int wideEndWidth_ = 0;

@@ -7,6 +7,7 @@
 #include <QWidget>
 #include <cmath>
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "tests/vcl/vcl_test.h"
@@ -201,6 +202,58 @@ INSTANTIATE_TEST_SUITE_P(
                     },
                     false}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A layer laid over in bands of rows, as the drawing threads lay theirs, one
+// band at a time and in no order: the same picture and spans as laid over
+// whole, and the widget told of every pixel that changed.
+TEST(LayRows, BandsInAnyOrderLayOverAsTheWholeLayerDoes) {
+  auto drawLayer = [](TCanvas& c, QImage& layer) {
+    c.BeginLayer(layer);
+    c.Pen.Color = clRed;
+    line(c, 1, TPenStyle::psSolid, 20, 20, 380, 30);
+    line(c, 7, TPenStyle::psSolid, 50, 250, 60, 280);
+    c.Pen.Color = clBlue;
+    line(c, 1, TPenStyle::psSolid, 300, 0, 390, 299);
+    walkCircle(c, 200, 150, 90, true);
+    c.EndLayer(layer);
+  };
+  TCanvas whole, banded;
+  for (TCanvas* c : {&whole, &banded}) {
+    c->SetSize(kW, kH, clBtnFace);
+    c->Pen.Color = clRed;
+    line(*c, 1, TPenStyle::psSolid, 20, 20, 380, 30);  // already shown: no change there
+  }
+  QImage layer;
+  drawLayer(whole, layer);
+  const std::vector<TCanvas::Span> spans = TCanvas::DrawnSpans(layer);
+  whole.LayOver(layer, &spans, true);
+
+  drawLayer(banded, layer);
+  const QImage before = banded.Image().copy();
+  Coverage told(kW, kH);
+  int tellings = 0;
+  banded.OnChanged = [&] {
+    ++tellings;
+    for (const QRect& r : banded.ChangedRects()) told.Add(r);
+  };
+  std::vector<TCanvas::Span> bandSpans(kH, TCanvas::Span{1, 0});
+  std::vector<QRect> changed;
+  for (const auto& [top, bottom] : {std::pair{200, kH}, std::pair{0, 37}, std::pair{37, 38}, std::pair{38, 200}}) {
+    TCanvas::DrawnSpans(layer, top, bottom, bandSpans);
+    TCanvas::LayRows(banded.Image().bits(), banded.Image().bytesPerLine(), layer, &bandSpans, top, bottom, &changed);
+  }
+  banded.LaidOver(changed, true);
+
+  EXPECT_TRUE(banded.Image() == whole.Image());
+  for (int y = 0; y < kH; ++y) {
+    EXPECT_EQ(bandSpans[size_t(y)].first, spans[size_t(y)].first) << y;
+    EXPECT_EQ(bandSpans[size_t(y)].last, spans[size_t(y)].last) << y;
+  }
+  const Difference d = differenceOutside(before, banded.Image(), told);
+  EXPECT_GT(d.changed, 1000);
+  EXPECT_EQ(d.outside, 0) << "the first outside at " << d.firstOutside.x() << "," << d.firstOutside.y();
+  EXPECT_EQ(tellings, 1);
+}
 
 // A line that would change no pixel is found so by reading: the pixels LineTo
 // sets, its end left out, within the image.
