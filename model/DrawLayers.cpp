@@ -97,11 +97,14 @@ void CachedLayer::begin(vcl::TCanvas& c, uint64_t key) {
   f.SavedPenColor = kPenColourUnset;
 }
 
-void CachedLayer::end(vcl::TCanvas& c) {
+void CachedLayer::end(vcl::TCanvas& c, bool spansKnown) {
   TForm_Nembrix& f = *Form_Nembrix;
   c.EndLayer(image_);
-  spans_ = vcl::TCanvas::DrawnSpans(image_);
   notified_ = c.Notifications() != entryNotifications_;
+  // Every pixel drawn tells the widget, so a drawing that told nothing left
+  // the cleared layer as it was: nothing to look for.
+  if (!notified_) spans_.assign(size_t(std::max(image_.height(), 0)), vcl::TCanvas::Span{1, 0});
+  else if (!spansKnown) spans_ = vcl::TCanvas::DrawnSpans(image_);
   state_ = c.State();
   movedPen_ = state_.penX != kPenPositionUnset || state_.penY != kPenPositionUnset;
   setPenWidth_ = f.DrawPenWidth != kPenWidthUnset;
@@ -113,10 +116,11 @@ void CachedLayer::end(vcl::TCanvas& c) {
   valid_ = true;
 }
 
-void CachedLayer::layOver(vcl::TCanvas& c) const {
+void CachedLayer::layOver(vcl::TCanvas& c, const std::vector<QRect>* laid) const {
   TForm_Nembrix& f = *Form_Nembrix;
   const vcl::TCanvas::DrawingState before = c.State();
-  c.LayOver(image_, &spans_, notified_);
+  if (laid) c.LaidOver(*laid, notified_);
+  else c.LayOver(image_, &spans_, notified_);
   vcl::TCanvas::DrawingState after = state_;
   if (!movedPen_) after.penX = before.penX, after.penY = before.penY;
   c.SetState(after);
@@ -326,10 +330,29 @@ void ObjectsLayer::Draw(vcl::TCanvas& c, uint64_t key, const Drawing& drawing) {
   if (redraw || order.empty()) {
     begin(c, full);
     reached_.resize(size_t(objectCount()));
-    reachedKnown_ = drawing.all(order, reached_.data());
-    end(c);
+    // Drawn in bands, each band finds its drawn spans and lays its rows over
+    // the picture on its own thread as soon as it is drawn. While the canvas
+    // draws on the layer, the layer's own image holds the picture.
+    const int height = image_.height();
+    uchar* const under = image_.bits();
+    const qsizetype stride = image_.bytesPerLine();
+    spans_.assign(size_t(std::max(height, 0)), vcl::TCanvas::Span{1, 0});
+    for (std::vector<QRect>& rects : laid_) rects.clear();
+    const vcl::TCanvas& drawingOn = c;
+    const bool inBands = drawing.all(order, reached_.data(), [&](int band, int top, int bottom) {
+      const QImage& layer = drawingOn.Image();
+      vcl::TCanvas::DrawnSpans(layer, top, bottom, spans_);
+      vcl::TCanvas::LayRows(under, stride, layer, &spans_, top, bottom, &laid_[band]);
+    });
+    reachedKnown_ = inBands;
+    end(c, inBands);
     snapshot();
     last_ = Update::Redrawn;
+    if (inBands) {
+      std::vector<QRect> laid;
+      for (const std::vector<QRect>& rects : laid_) laid.insert(laid.end(), rects.begin(), rects.end());
+      return layOver(c, &laid);
+    }
   } else {
     patch(c, drawing, order, boxes, changed);
     update(changed);

@@ -59,8 +59,11 @@ class CachedLayer {
  protected:
   static uint64_t fullKey(const vcl::TCanvas& c, uint64_t key);
   void begin(vcl::TCanvas& c, uint64_t key);
-  void end(vcl::TCanvas& c);
-  void layOver(vcl::TCanvas& c) const;
+  // `spansKnown`: the drawing already found where the layer holds drawn pixels.
+  void end(vcl::TCanvas& c, bool spansKnown = false);
+  // `laid`: the layer was already laid over the picture, changing these
+  // rectangles; only the widget is told.
+  void layOver(vcl::TCanvas& c, const std::vector<QRect>* laid = nullptr) const;
 
   QImage image_;
   std::vector<vcl::TCanvas::Span> spans_;  // where the layer holds drawn pixels
@@ -95,6 +98,12 @@ struct Reached {
 // changed, it draws again just the rectangles their old and new pictures
 // cover, with every object that may reach into them, in drawing order, so
 // each pixel there gets the writes a whole drawing would give it.
+// Run on a drawing thread when a band of rows is drawn: (band, top, bottom),
+// the rows [top, bottom).
+using BandDone = std::function<void(int, int, int)>;
+// The most bands DrawOnThreads cuts the rows into.
+constexpr int kMostBands = 16;
+
 class ObjectsLayer : public CachedLayer {
  public:
   struct Drawing {
@@ -102,8 +111,9 @@ class ObjectsLayer : public CachedLayer {
     std::function<const std::vector<int32_t>&()> order;
     // Draws the objects of `order` on the canvas; may write where each of
     // them reaches into the second argument (indexed by object, as long as
-    // the table) and say so.
-    std::function<bool(const std::vector<int32_t>&, Reached*)> all;
+    // the table) and say so, and then has drawn in bands with DrawOnThreads,
+    // handing it the third argument.
+    std::function<bool(const std::vector<int32_t>&, Reached*, const BandDone&)> all;
     // Draws one object on the current drawing target.
     std::function<void(int32_t)> one;
   };
@@ -142,6 +152,9 @@ class ObjectsLayer : public CachedLayer {
   // objects that changed, so a patch does not work out every object's box.
   std::vector<Reached> reached_;
   bool reachedKnown_ = false;
+  // Drawn in bands, the rectangles of the picture that laying each band over
+  // it changed.
+  std::vector<QRect> laid_[kMostBands];
   vcl::TCanvas scratch_;
   Update last_ = Update::Redrawn;
 };
@@ -159,9 +172,10 @@ extern int64_t ThreadedFrom;
 // band of rows of the target itself, with the pixels and the pen, brush and
 // window pen fields one thread would leave. On threads it works out where
 // each object reaches; with `reached` (indexed by object) it writes that
-// there and returns true.
+// there and returns true. `done`, when given, runs on the thread of each band
+// once the band is drawn, with the band's number (below kMostBands) and rows.
 bool DrawOnThreads(const std::vector<int32_t>& order, const std::function<void(int32_t)>& one,
-                   Reached* reached = nullptr);
+                   Reached* reached = nullptr, const BandDone& done = nullptr);
 
 // Draws on `canvas` (which draws into an image of its own) the objects of
 // `order` that reach into the rectangles `groups` (which do not overlap), as

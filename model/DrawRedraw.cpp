@@ -274,9 +274,11 @@ void DrawObjectClass::AllObjectsUnderOverlays(bool withArrows, bool withGrid, in
   std::memset(DrawPending, 1, sizeof DrawPending);
   UnselectedLayer.Draw(c, draw::UnselectedObjectsKey(),
                        draw::ObjectsLayer::Drawing{unselectedOrder,
-                                                   [this](const std::vector<int32_t>& order, draw::Reached* reached) {
+                                                   [this](const std::vector<int32_t>& order, draw::Reached* reached,
+                                                          const draw::BandDone& done) {
                                                      return draw::DrawOnThreads(
-                                                         order, [this](int32_t i) { drawObject(*this, i); }, reached);
+                                                         order, [this](int32_t i) { drawObject(*this, i); }, reached,
+                                                         done);
                                                    },
                                                    [this](int32_t i) { drawObject(*this, i); }});
   selectedPassOnThreads(*this);

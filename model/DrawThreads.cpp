@@ -1,8 +1,8 @@
-// Many objects drawn on several threads: the target's rows cut into one band
-// a thread, each band drawn in place by every object that may reach into it,
-// in drawing order, so every pixel gets the writes one thread would give it.
+// Many objects drawn on several threads: the target's rows cut into bands,
+// each band drawn in place by every object that may reach into it, in drawing
+// order, so every pixel gets the writes one thread would give it.
 #include <algorithm>
-#include <barrier>
+#include <atomic>
 #include <climits>
 #include <memory>
 #include <thread>
@@ -19,7 +19,6 @@ namespace draw {
 namespace {
 
 constexpr int kPenPositionUnset = INT_MIN;
-constexpr int64_t kRowWork = 16;  // the work of a row with nothing on it
 constexpr vcl::TColor kUnsetBrush = vcl::TColor(0x7E5A5A5A);  // no colour the program uses
 
 // A canvas drawing into the pixels of `image` (which it does not own) within
@@ -75,7 +74,8 @@ LeftBehind WhatDrawingLeaves(vcl::TCanvas& alone, const vcl::TCanvas::DrawingSta
   return left;
 }
 
-bool DrawOnThreads(const std::vector<int32_t>& order, const std::function<void(int32_t)>& one, Reached* reached) {
+bool DrawOnThreads(const std::vector<int32_t>& order, const std::function<void(int32_t)>& one, Reached* reached,
+                   const BandDone& done) {
   TForm_Nembrix& f = *Form_Nembrix;
   vcl::TCanvas& target = *f.Canvas();
   const unsigned cores = std::thread::hardware_concurrency();
@@ -89,99 +89,84 @@ bool DrawOnThreads(const std::vector<int32_t>& order, const std::function<void(i
   const int width = image.width(), height = image.height();
   const size_t n = order.size();
 
-  // The rows each object may reach (none: top > bottom), and per thread the
-  // work of the objects spread over their rows, to cut the bands by: kept as
-  // the change from one row to the next.
-  struct Rows {
-    int top, bottom;
+  // Bands of equal rows, two a thread, taken in turn by whichever thread is
+  // free, so a band with more to draw holds up no other.
+  const int bandCount = std::min({threads * 2, kMostBands, std::max(height, 1)});
+  int tops[kMostBands + 1];  // band b: rows [tops[b], tops[b + 1])
+  for (int b = 0; b <= bandCount; ++b) tops[b] = int(int64_t(height) * b / bandCount);
+
+  // The order in chunks: whichever thread takes a chunk first works out where
+  // its objects reach, and lists for each band, in order, the positions of
+  // those that reach into its rows. No thread waits for all of them: a band
+  // goes through the chunks in order and waits only for one still being
+  // worked out.
+  constexpr size_t kChunk = 1024;
+  const size_t chunks = (n + kChunk - 1) / kChunk;
+  static std::vector<std::vector<size_t>> lists;  // chunk c, band b: lists[c * bandCount + b]
+  if (lists.size() < chunks * size_t(bandCount)) lists.resize(chunks * size_t(bandCount));
+  const std::unique_ptr<std::atomic<uint32_t>[]> ready(new std::atomic<uint32_t>[chunks]());
+  std::atomic<size_t> nextChunk{0};
+  auto reachChunk = [&](size_t c) {
+    std::vector<size_t>* const list = &lists[c * size_t(bandCount)];
+    for (int b = 0; b < bandCount; ++b) list[b].clear();
+    for (size_t k = c * kChunk, end = std::min(n, k + kChunk); k < end; ++k) {
+      const int32_t i = order[k];
+      int left = 0, top = 0, right = 0, bottom = 0;
+      const Reach reach = ReachOf(std::as_const(ObjectArray)[i], InRoutFlags[i] != 0, entry.pen.Width, width, height,
+                                  left, top, right, bottom);
+      if (reached) reached[i] = Reached{reach, left, top, right, bottom};
+      if (reach == Reach::Nothing) continue;
+      int first = 0, last = bandCount - 1;
+      if (reach == Reach::Box) {
+        while (first < last && tops[first + 1] <= top) ++first;
+        while (last > first && tops[last] > bottom) --last;
+      }
+      for (int b = first; b <= last; ++b) list[b].push_back(k);
+    }
+    ready[c].store(1, std::memory_order_release);
+    ready[c].notify_all();
   };
+
   struct Band {
     vcl::TCanvas canvas;
     DrawWorker worker;
-    std::vector<int64_t> work;
-    int top = 0, bottom = 0;
     uint64_t notifications = 0;
   };
-  static std::vector<Rows> rows;
   static std::vector<std::unique_ptr<Band>> bands;
-  rows.resize(n);
-  while (bands.size() < size_t(threads)) bands.push_back(std::make_unique<Band>());
-
-  // Cuts the rows into bands of about equal work; runs once, between the two
-  // halves of every thread's part.
-  auto cut = [&]() noexcept {
-    std::vector<int64_t>& work = bands[0]->work;  // the work of each row, all threads'
-    int64_t total = 0, perRow = 0;
-    for (int y = 0; y < height; ++y) {
-      for (int t = 0; t < threads; ++t) perRow += bands[size_t(t)]->work[size_t(y)];
-      work[size_t(y)] = perRow;
-      total += perRow;
-    }
-    int64_t sum = 0;
-    int y = 0;
-    for (int t = 0; t < threads; ++t) {
-      Band& b = *bands[size_t(t)];
-      b.top = y;
-      const int64_t goal = t + 1 == threads ? INT64_MAX : total / threads * (t + 1);
-      while (y < height && sum < goal) sum += work[size_t(y++)];
-      b.bottom = t + 1 == threads ? height : y;
-    }
-  };
-  std::barrier sync(threads, cut);
-
-  // Besides pixels, what the last objects left, found on a canvas that takes
-  // none, on one more thread.
-  static vcl::TCanvas alone;
-  shareRows(alone, image, 0, 0);
-  LeftBehind left;
-  auto run = [&](int t) {
-    if (t == threads) {
-      left = WhatDrawingLeaves(alone, entry, order, one);
-      return;
-    }
-    Band& band = *bands[size_t(t)];
-    // A row's worth of work in every row, so a drawing without boxes is cut evenly.
-    band.work.assign(size_t(height) + 1, 0);
-    if (t == 0) band.work[0] = kRowWork;
-    for (size_t k = n * size_t(t) / size_t(threads), end = n * size_t(t + 1) / size_t(threads); k < end; ++k) {
-      const int32_t i = order[k];
-      int left = 0, top = 0, right = 0, bottom = 0, pen = 1;
-      const Reach reach = ReachOf(std::as_const(ObjectArray)[i], InRoutFlags[i] != 0, entry.pen.Width, width, height,
-                                  left, top, right, bottom, &pen);
-      if (reached) reached[i] = Reached{reach, left, top, right, bottom};
-      switch (reach) {
-        case Reach::Nothing: rows[k] = Rows{INT_MAX, INT_MIN}; break;
-        case Reach::Anywhere: rows[k] = Rows{INT_MIN, INT_MAX}; break;
-        case Reach::Box: {
-          rows[k] = Rows{top, bottom};
-          // About the pixels of the outline, and for a wide pen the rows of
-          // each step of it too.
-          const int64_t work = (16 + int64_t(bottom - top) + (right - left)) * (8 + pen) * kRowWork / 8;
-          const int64_t each = work / (bottom - top + 1) + 1;
-          band.work[size_t(top)] += each;
-          band.work[size_t(bottom) + 1] -= each;
-        }
-      }
-    }
-    sync.arrive_and_wait();
-
-    shareRows(band.canvas, image, band.top, band.bottom);
+  while (bands.size() < size_t(bandCount)) bands.push_back(std::make_unique<Band>());
+  std::atomic<int> nextBand{0};
+  auto drawBand = [&](int b) {
+    Band& band = *bands[size_t(b)];
+    shareRows(band.canvas, image, tops[b], tops[b + 1]);
     band.worker = DrawWorker{&band.canvas, f.DrawPenWidth, f.SavedPenColor, false};
     band.notifications = band.canvas.Notifications();
     CurrentWorker = &band.worker;
-    if (band.top < band.bottom)
-      for (size_t k = 0; k < n; ++k)
-        if (rows[k].top < band.bottom && rows[k].bottom >= band.top)
-          DrawOneAt(band.canvas, entry.pen.Width, k == 0, one, order[k]);
+    for (size_t c = 0; c < chunks; ++c) {
+      while (ready[c].load(std::memory_order_acquire) == 0) ready[c].wait(0, std::memory_order_acquire);
+      for (size_t k : lists[c * size_t(bandCount) + size_t(b)])
+        DrawOneAt(band.canvas, entry.pen.Width, k == 0, one, order[k]);
+    }
     CurrentWorker = nullptr;
+    if (done) done(b, tops[b], tops[b + 1]);
   };
-  RunOnWorkers(threads + 1, run);
+
+  // Besides pixels, what the last objects left, found on a canvas that takes
+  // none, by the first thread through with the chunks.
+  static vcl::TCanvas alone;
+  shareRows(alone, image, 0, 0);
+  LeftBehind left;
+  std::atomic<bool> leftTaken{false};
+  RunOnWorkers(threads, [&](int) {
+    for (size_t c; (c = nextChunk.fetch_add(1, std::memory_order_relaxed)) < chunks;) reachChunk(c);
+    if (!leftTaken.exchange(true, std::memory_order_relaxed)) left = WhatDrawingLeaves(alone, entry, order, one);
+    for (int b; (b = nextBand.fetch_add(1, std::memory_order_relaxed)) < bandCount;) drawBand(b);
+  });
 
   bool drawn = false;
-  for (int t = 0; t < threads; ++t) {
-    Band& b = *bands[size_t(t)];
-    drawn = drawn || b.canvas.Notifications() != b.notifications;
-    release(b.canvas);
+  for (int b = 0; b < bandCount; ++b) {
+    Band& band = *bands[size_t(b)];
+    drawn = drawn || band.canvas.Notifications() != band.notifications;
+    release(band.canvas);
   }
   if (drawn) target.NotifyChanged();
 

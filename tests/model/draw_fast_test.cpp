@@ -3,8 +3,10 @@
 // pixel for pixel. The same for the cached layers of the work area, through
 // changes of the drawing and settings between repaints and through mouse
 // moves with rubber bands and previews.
+#include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <functional>
 #include <limits>
 #include <random>
 #include <vector>
@@ -174,6 +176,42 @@ INSTANTIATE_TEST_SUITE_P(Views, DrawFastViews,
                                            ViewCase{"ScrolledWithErasePass", 1.0, 1.0, 37, -23, 1, 1.0},
                                            ViewCase{"ZoomedAndScrolled", 2.0, 2.0, -150, 90, 1, 0.7}),
                          [](const ::testing::TestParamInfo<ViewCase>& info) { return std::string(info.param.name); });
+
+// At a new view the objects' layer is drawn again whole on threads, whose
+// bands lay their rows over the picture as each is drawn: the picture is the
+// plain one, and the window is told of every pixel that changed.
+TEST_F(DrawFastTest, ALayerDrawnAgainInBandsTellsTheWindowOfEveryChangedPixel) {
+  TForm_Nembrix& f = Main();
+  f.ShowRout = 1;
+  FillDrawing(5);
+  Repaint();
+  const std::function<void()> outer = Canvas().OnChanged;
+  std::vector<QRect> told;
+  Canvas().OnChanged = [&] {
+    for (const QRect& r : Canvas().ChangedRects()) told.push_back(r);
+    if (outer) outer();
+  };
+  for (double zoom : {8.0, 2.5, 1.0}) {
+    SCOPED_TRACE(zoom);
+    f.ZoomFactor = f.LastMoveZoomFactor = zoom;
+    const QImage before = Canvas().Image().copy();
+    told.clear();
+    Repaint();
+    EXPECT_EQ(draw::LastObjectsLayerUpdate(), draw::ObjectsLayer::Update::Redrawn);
+    const QImage after = Canvas().Image().copy();
+    int changed = 0, outside = 0;
+    for (int y = 0; y < after.height(); ++y)
+      for (int x = 0; x < after.width(); ++x) {
+        if (after.pixel(x, y) == before.pixel(x, y)) continue;
+        ++changed;
+        outside += std::none_of(told.begin(), told.end(), [&](const QRect& r) { return r.contains(x, y); });
+      }
+    EXPECT_GT(changed, 10000);
+    EXPECT_EQ(outside, 0);
+    EXPECT_TRUE(after == RepaintWith(false, before));
+  }
+  Canvas().OnChanged = outer;
+}
 
 // The arc walk rounds its vertices two at a time: the same values as the
 // rounding one at a time, at halves either side of zero, next to them, far
