@@ -84,14 +84,14 @@ uint64_t CachedLayer::fullKey(const vcl::TCanvas& c, uint64_t key) {
   return h.Get();
 }
 
-void CachedLayer::begin(vcl::TCanvas& c, uint64_t key) {
+void CachedLayer::begin(vcl::TCanvas& c, uint64_t key, bool clearNow) {
   TForm_Nembrix& f = *Form_Nembrix;
   key_ = key;
   valid_ = false;
   entry_ = c.State();
   entryNotifications_ = c.Notifications();
   entryPenWidth_ = f.DrawPenWidth, entryPenColour_ = f.SavedPenColor;
-  c.BeginLayer(image_, &spans_);
+  c.BeginLayer(image_, &spans_, clearNow);
   c.MoveTo(kPenPositionUnset, kPenPositionUnset);
   f.DrawPenWidth = kPenWidthUnset;
   f.SavedPenColor = kPenColourUnset;
@@ -328,7 +328,8 @@ void ObjectsLayer::Draw(vcl::TCanvas& c, uint64_t key, const Drawing& drawing) {
   }
   const std::vector<int32_t>& order = drawing.order();
   if (redraw || order.empty()) {
-    begin(c, full);
+    // Cleared while the threads work out where the objects reach.
+    begin(c, full, false);
     reached_.resize(size_t(objectCount()));
     // Drawn in bands, each band finds its drawn spans and lays its rows over
     // the picture on its own thread as soon as it is drawn. While the canvas
@@ -339,7 +340,7 @@ void ObjectsLayer::Draw(vcl::TCanvas& c, uint64_t key, const Drawing& drawing) {
     spans_.assign(size_t(std::max(height, 0)), vcl::TCanvas::Span{1, 0});
     for (std::vector<QRect>& rects : laid_) rects.clear();
     const vcl::TCanvas& drawingOn = c;
-    const bool inBands = drawing.all(order, reached_.data(), [&](int band, int top, int bottom) {
+    const bool inBands = drawing.all(order, reached_.data(), [&c] { c.ClearLayerNow(); }, [&](int band, int top, int bottom) {
       const QImage& layer = drawingOn.Image();
       vcl::TCanvas::DrawnSpans(layer, top, bottom, spans_);
       vcl::TCanvas::LayRows(under, stride, layer, &spans_, top, bottom, &laid_[band]);

@@ -58,7 +58,8 @@ class CachedLayer {
 
  protected:
   static uint64_t fullKey(const vcl::TCanvas& c, uint64_t key);
-  void begin(vcl::TCanvas& c, uint64_t key);
+  // `clearNow` false: the canvas's ClearLayerNow clears the layer.
+  void begin(vcl::TCanvas& c, uint64_t key, bool clearNow = true);
   // `spansKnown`: the drawing already found where the layer holds drawn pixels.
   void end(vcl::TCanvas& c, bool spansKnown = false);
   // `laid`: the layer was already laid over the picture, changing these
@@ -109,11 +110,10 @@ class ObjectsLayer : public CachedLayer {
   struct Drawing {
     // The objects the layer shows, in drawing order (kept until the next call).
     std::function<const std::vector<int32_t>&()> order;
-    // Draws the objects of `order` on the canvas; may write where each of
-    // them reaches into the second argument (indexed by object, as long as
-    // the table) and say so, and then has drawn in bands with DrawOnThreads,
-    // handing it the third argument.
-    std::function<bool(const std::vector<int32_t>&, Reached*, const BandDone&)> all;
+    // Draws the objects of `order` on the canvas with DrawOnThreads, handing
+    // it the arguments: where each object reaches (indexed by object, as
+    // long as the table), what to do first and what when a band is drawn.
+    std::function<bool(const std::vector<int32_t>&, Reached*, const std::function<void()>&, const BandDone&)> all;
     // Draws one object on the current drawing target.
     std::function<void(int32_t)> one;
   };
@@ -172,10 +172,13 @@ extern int64_t ThreadedFrom;
 // band of rows of the target itself, with the pixels and the pen, brush and
 // window pen fields one thread would leave. On threads it works out where
 // each object reaches; with `reached` (indexed by object) it writes that
-// there and returns true. `done`, when given, runs on the thread of each band
-// once the band is drawn, with the band's number (below kMostBands) and rows.
+// there and returns true. `prepare`, when given, runs before anything is
+// drawn, on threads beside the work that does not draw. `done`, when given,
+// runs on the thread of each band once the band is drawn, with the band's
+// number (below kMostBands) and rows.
 bool DrawOnThreads(const std::vector<int32_t>& order, const std::function<void(int32_t)>& one,
-                   Reached* reached = nullptr, const BandDone& done = nullptr);
+                   Reached* reached = nullptr, const std::function<void()>& prepare = nullptr,
+                   const BandDone& done = nullptr);
 
 // Draws on `canvas` (which draws into an image of its own) the objects of
 // `order` that reach into the rectangles `groups` (which do not overlap), as

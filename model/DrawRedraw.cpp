@@ -275,10 +275,11 @@ void DrawObjectClass::AllObjectsUnderOverlays(bool withArrows, bool withGrid, in
   UnselectedLayer.Draw(c, draw::UnselectedObjectsKey(),
                        draw::ObjectsLayer::Drawing{unselectedOrder,
                                                    [this](const std::vector<int32_t>& order, draw::Reached* reached,
+                                                          const std::function<void()>& prepare,
                                                           const draw::BandDone& done) {
                                                      return draw::DrawOnThreads(
                                                          order, [this](int32_t i) { drawObject(*this, i); }, reached,
-                                                         done);
+                                                         prepare, done);
                                                    },
                                                    [this](int32_t i) { drawObject(*this, i); }});
   selectedPassOnThreads(*this);

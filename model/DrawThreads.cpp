@@ -5,6 +5,7 @@
 #include <atomic>
 #include <climits>
 #include <memory>
+#include <mutex>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -75,12 +76,13 @@ LeftBehind WhatDrawingLeaves(vcl::TCanvas& alone, const vcl::TCanvas::DrawingSta
 }
 
 bool DrawOnThreads(const std::vector<int32_t>& order, const std::function<void(int32_t)>& one, Reached* reached,
-                   const BandDone& done) {
+                   const std::function<void()>& prepare, const BandDone& done) {
   TForm_Nembrix& f = *Form_Nembrix;
   vcl::TCanvas& target = *f.Canvas();
   const unsigned cores = std::thread::hardware_concurrency();
   const int threads = int(std::min<size_t>({cores == 0 ? 1u : cores, 8u, order.size()}));
   if (threads <= 1 || int64_t(order.size()) < ThreadedFrom || target.IsPrinter() || target.Image().isNull()) {
+    if (prepare) prepare();
     for (int32_t i : order) one(i);
     return false;
   }
@@ -105,7 +107,9 @@ bool DrawOnThreads(const std::vector<int32_t>& order, const std::function<void(i
   static std::vector<std::vector<size_t>> lists;  // chunk c, band b: lists[c * bandCount + b]
   if (lists.size() < chunks * size_t(bandCount)) lists.resize(chunks * size_t(bandCount));
   const std::unique_ptr<std::atomic<uint32_t>[]> ready(new std::atomic<uint32_t>[chunks]());
-  std::atomic<size_t> nextChunk{0};
+  std::atomic<size_t> nextChunk{0}, chunksDone{0};
+  std::atomic<uint32_t> prepared{prepare ? 0u : 1u};
+  std::atomic<int64_t> load[kMostBands] = {};  // the objects each band has to draw, as found so far
   auto reachChunk = [&](size_t c) {
     std::vector<size_t>* const list = &lists[c * size_t(bandCount)];
     for (int b = 0; b < bandCount; ++b) list[b].clear();
@@ -123,8 +127,11 @@ bool DrawOnThreads(const std::vector<int32_t>& order, const std::function<void(i
       }
       for (int b = first; b <= last; ++b) list[b].push_back(k);
     }
+    for (int b = 0; b < bandCount; ++b)
+      if (!list[b].empty()) load[b].fetch_add(list[b].size(), std::memory_order_relaxed);
     ready[c].store(1, std::memory_order_release);
     ready[c].notify_all();
+    chunksDone.fetch_add(1, std::memory_order_acq_rel);
   };
 
   struct Band {
@@ -134,13 +141,33 @@ bool DrawOnThreads(const std::vector<int32_t>& order, const std::function<void(i
   };
   static std::vector<std::unique_ptr<Band>> bands;
   while (bands.size() < size_t(bandCount)) bands.push_back(std::make_unique<Band>());
-  std::atomic<int> nextBand{0};
+  // Bands are taken in order while objects are still being sorted into them;
+  // then the one with the most objects first, so that no large band is left
+  // for last while the other threads have nothing more to do.
+  std::mutex taking;
+  bool taken[kMostBands] = {};
+  auto takeBand = [&]() {
+    const bool known = chunksDone.load(std::memory_order_acquire) == chunks;
+    std::lock_guard<std::mutex> lock(taking);
+    int best = -1;
+    for (int b = 0; b < bandCount; ++b) {
+      if (taken[b]) continue;
+      if (!known) {
+        best = b;
+        break;
+      }
+      if (best < 0 || load[b].load(std::memory_order_relaxed) > load[best].load(std::memory_order_relaxed)) best = b;
+    }
+    if (best >= 0) taken[best] = true;
+    return best;
+  };
   auto drawBand = [&](int b) {
     Band& band = *bands[size_t(b)];
     shareRows(band.canvas, image, tops[b], tops[b + 1]);
     band.worker = DrawWorker{&band.canvas, f.DrawPenWidth, f.SavedPenColor, false};
     band.notifications = band.canvas.Notifications();
     CurrentWorker = &band.worker;
+    while (prepared.load(std::memory_order_acquire) == 0) prepared.wait(0, std::memory_order_acquire);
     for (size_t c = 0; c < chunks; ++c) {
       while (ready[c].load(std::memory_order_acquire) == 0) ready[c].wait(0, std::memory_order_acquire);
       for (size_t k : lists[c * size_t(bandCount) + size_t(b)])
@@ -156,10 +183,15 @@ bool DrawOnThreads(const std::vector<int32_t>& order, const std::function<void(i
   shareRows(alone, image, 0, 0);
   LeftBehind left;
   std::atomic<bool> leftTaken{false};
-  RunOnWorkers(threads, [&](int) {
+  RunOnWorkers(threads, [&](int t) {
+    if (t == 0 && prepare) {
+      prepare();
+      prepared.store(1, std::memory_order_release);
+      prepared.notify_all();
+    }
     for (size_t c; (c = nextChunk.fetch_add(1, std::memory_order_relaxed)) < chunks;) reachChunk(c);
     if (!leftTaken.exchange(true, std::memory_order_relaxed)) left = WhatDrawingLeaves(alone, entry, order, one);
-    for (int b; (b = nextBand.fetch_add(1, std::memory_order_relaxed)) < bandCount;) drawBand(b);
+    for (int b; (b = takeBand()) >= 0;) drawBand(b);
   });
 
   bool drawn = false;

@@ -165,16 +165,36 @@ void TCanvas::SetState(const DrawingState& s) {
   MoveTo(s.penX, s.penY);
 }
 
-void TCanvas::BeginLayer(QImage& layer, const std::vector<Span>* drawn) {
+void TCanvas::BeginLayer(QImage& layer, const std::vector<Span>* drawn, bool clearNow) {
   if (layer.size() != image_.size() || layer.format() != QImage::Format_RGB32) {
     // The old picture goes first, so its memory can take the new one.
     layer = QImage();
     layer = QImage(image_.size(), QImage::Format_RGB32);
     drawn = nullptr;
   }
-  // Alpha 0 marks a pixel nothing was drawn on: drawing on an RGB32 image
-  // always leaves alpha 255 (and so does QImage::fill, hence the raw bytes).
-  if (drawn && drawn->size() == size_t(layer.height())) {
+  const bool bySpans = drawn && drawn->size() == size_t(layer.height());
+  if (clearNow) {
+    clearLayer(layer, bySpans ? drawn : nullptr);
+  } else {
+    clearPending_ = true;
+    pendingSpans_.clear();
+    if (bySpans) pendingSpans_ = *drawn;
+  }
+  std::swap(image_, layer);
+  wideEnd_ = false;
+  onLayer_ = true;
+}
+
+void TCanvas::ClearLayerNow() {
+  if (!clearPending_) return;
+  clearPending_ = false;
+  clearLayer(image_, pendingSpans_.empty() ? nullptr : &pendingSpans_);
+}
+
+// Alpha 0 marks a pixel nothing was drawn on: drawing on an RGB32 image
+// always leaves alpha 255 (and so does QImage::fill, hence the raw bytes).
+void TCanvas::clearLayer(QImage& layer, const std::vector<Span>* drawn) {
+  if (drawn) {
     for (int y = 0; y < layer.height(); ++y) {
       const Span s = (*drawn)[size_t(y)];
       const int first = std::max(s.first, 0), last = std::min(s.last, layer.width() - 1);
@@ -183,12 +203,10 @@ void TCanvas::BeginLayer(QImage& layer, const std::vector<Span>* drawn) {
   } else {
     std::memset(layer.bits(), 0, size_t(layer.sizeInBytes()));
   }
-  std::swap(image_, layer);
-  wideEnd_ = false;
-  onLayer_ = true;
 }
 
 void TCanvas::EndLayer(QImage& layer) {
+  ClearLayerNow();  // nothing was drawn on it
   std::swap(image_, layer);
   wideEnd_ = false;
   onLayer_ = false;

@@ -207,7 +207,11 @@ class TCanvas {
   // the pixels the same calls would give drawn on the image itself.
   // `drawn`: the spans of the pixels drawn on the layer before, when known;
   // only those are cleared.
-  void BeginLayer(QImage& layer, const std::vector<Span>* drawn = nullptr);
+  // `clearNow` false: the layer is cleared by ClearLayerNow, which is to be
+  // called before anything is drawn on it (so the clearing can run beside
+  // other work that does not draw).
+  void BeginLayer(QImage& layer, const std::vector<Span>* drawn = nullptr, bool clearNow = true);
+  void ClearLayerNow();
   void EndLayer(QImage& layer);
   static std::vector<Span> DrawnSpans(const QImage& layer);
   // The same for the rows [top, bottom) only, into `spans` (one a row of the layer).
@@ -271,6 +275,10 @@ class TCanvas {
   std::vector<QRect> changedRects_;
   std::vector<QRect> laidRects_;  // LayOver's, kept for the next
   bool onLayer_ = false;  // between BeginLayer and EndLayer
+  // A layer begun and not cleared yet, and the spans to clear (none: all).
+  bool clearPending_ = false;
+  std::vector<Span> pendingSpans_;
+  static void clearLayer(QImage& layer, const std::vector<Span>* drawn);
   uint32_t wideEndRgb_ = 0;
   int wideEndWidth_ = 0;
   // A wide walk's columns per row of the bounds, gathered and not yet filled.
