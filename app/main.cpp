@@ -1,6 +1,10 @@
 // Program entry: keeps the command line, creates the windows in their order
 // and runs the message loop.
 #include <malloc.h>
+#include <sys/mman.h>
+
+#include <cstdint>
+#include <cstdlib>
 
 #include <QApplication>
 
@@ -14,6 +18,19 @@ int main(int argc, char** argv) {
   // without the cost of mapping fresh pages for every one of them.
   mallopt(M_MMAP_THRESHOLD, 64 << 20);
   mallopt(M_TRIM_THRESHOLD, 128 << 20);
+  // The first write to a fresh page is costly, and a start-up writes some
+  // 40 MB of them (the pictures, the drawing as read, its tables). The heap
+  // is grown by that much at once and the kernel asked to back it with huge
+  // pages, each mapped in one fault instead of 512; freed, the block stays in
+  // the heap (under the trim threshold) for everything that follows.
+  constexpr size_t kHugeHeap = size_t(40) << 20;
+  constexpr uintptr_t kHugePage = uintptr_t(2) << 20;
+  if (void* block = std::malloc(kHugeHeap)) {
+    const uintptr_t from = (uintptr_t(block) + kHugePage - 1) & ~(kHugePage - 1);
+    const uintptr_t to = (uintptr_t(block) + kHugeHeap) & ~(kHugePage - 1);
+    if (to > from) madvise(reinterpret_cast<void*>(from), to - from, MADV_HUGEPAGE);
+    std::free(block);
+  }
   QApplication qt(argc, argv);
   CommandLine = argc > 1 ? argv[1] : "";
   TApplication app;
