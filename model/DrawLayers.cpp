@@ -179,7 +179,7 @@ uint64_t OverlaysKey(bool withArrows, bool withGrid, int32_t gridSpacing) {
 namespace draw {
 
 Reach ReachOf(const DrawingObject& o, bool inRout, int entryPenWidth, int w, int h, int& left, int& top, int& right,
-              int& bottom, int* penOut) {
+              int& bottom) {
   const TForm_Nembrix& f = *Form_Nembrix;
   if (o.Type == ObjectType::Spline || o.Type == ObjectType::RotatedSpline) return Reach::Anywhere;
   if (o.Type != ObjectType::Point && o.Type != ObjectType::Line && o.Type != ObjectType::Circle) return Reach::Nothing;
@@ -187,7 +187,6 @@ Reach ReachOf(const DrawingObject& o, bool inRout, int entryPenWidth, int w, int
   const double p = Converter.PixelsPerUnit;
   int pen = entryPenWidth > 1 ? entryPenWidth : 1;
   if (inRout && f.ShowRout) pen = std::max(pen, ScreenTraceWidths(o).zoomed);
-  if (penOut) *penOut = pen;
   const double m = pen / 2.0 + 4.0;
   double x0, y0, x1, y1;
   if (o.Type == ObjectType::Circle) {

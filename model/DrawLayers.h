@@ -84,10 +84,10 @@ class CachedLayer {
 // The window pixels an object drawn on the screen may set, widened by its pen
 // (at least `entryPenWidth`) and a margin for rounding, inside a w x h image:
 // nothing when it lies wholly off the image, anywhere when no box is worked
-// out for its kind. `pen`, when given, takes the pen width the box allows for.
+// out for its kind.
 enum class Reach { Nothing, Box, Anywhere };
 Reach ReachOf(const DrawingObject& o, bool inRout, int entryPenWidth, int w, int h, int& left, int& top, int& right,
-              int& bottom, int* pen = nullptr);
+              int& bottom);
 // The same kept for an object.
 struct Reached {
   Reach reach = Reach::Nothing;
