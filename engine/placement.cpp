@@ -6,6 +6,7 @@
 #include <limits>
 #include <vector>
 
+#include "engine/core/transform_math.h"
 #include "engine/selection_window.h"
 #include "model/ComputeClass.h"
 #include "model/DrawLayers.h"
@@ -99,12 +100,6 @@ bool fits(double v) {
   return v >= double(std::numeric_limits<int32_t>::min()) && v <= double(std::numeric_limits<int32_t>::max());
 }
 
-int32_t truncated(double v) {
-  if (!(v > double(std::numeric_limits<int32_t>::min()))) return std::numeric_limits<int32_t>::min();
-  if (!(v < double(std::numeric_limits<int32_t>::max()))) return std::numeric_limits<int32_t>::max();
-  return int32_t(std::trunc(v));
-}
-
 // A turn about a centre; the offsets of a point from the centre are truncated
 // to whole units before they are turned.
 struct Turning {
@@ -138,23 +133,27 @@ int32_t addAngle(int32_t angle, double t) {
   return int32_t(sum);
 }
 
-bool turnArc(TForm_Nembrix& f, int32_t i, const Turning& t) {
-  const DrawingObject o = std::as_const(ObjectArray)[i];
-  const double middle = (o.StartAngle / 3600.0 + o.EndAngle / 3600.0) / 2.0 * kPi / 180.0;
-  double sx, sy, mx, my, ex, ey;
+// An arc turns as a whole: its centre and its ends as points do, its angles by
+// the turn, its radius kept; nothing is rebuilt, so the rounding happens once
+// and repeated turns do not drift. A full circle starts again at angle 0.
+bool turnArc(TForm_Nembrix&, int32_t i, const Turning& t, double degrees) {
+  DrawingObject& o = ObjectArray[i];
+  double sx, sy, ex, ey;
   t.turn(o.X1, o.Y1, sx, sy);
-  t.turn(o.X3 + o.Radius * std::cos(middle), o.Y3 + o.Radius * std::sin(middle), mx, my);
   t.turn(o.X2, o.Y2, ex, ey);
   if (RoundHalfAway(sx) == RoundHalfAway(ex) && RoundHalfAway(sy) == RoundHalfAway(ey)) {
     // A full circle: its centre turns and its start and end go to angle 0.
-    DrawingObject& c = ObjectArray[i];
-    t.turnRounded(c.X3, c.Y3);
-    c.X1 = c.X2 = c.X3 + c.Radius;
-    c.Y1 = c.Y2 = c.Y3;
+    t.turnRounded(o.X3, o.Y3);
+    o.X1 = o.X2 = o.X3 + o.Radius;
+    o.Y1 = o.Y2 = o.Y3;
     return true;
   }
-  return rebuildInPlace(
-      ObjectArray, f.objnum, ArcFailed, i, [&] { DrawObject.ArcUsing3Points(sx, sy, mx, my, ex, ey, 1); }, keep);
+  t.turnRounded(o.X1, o.Y1);
+  t.turnRounded(o.X2, o.Y2);
+  t.turnRounded(o.X3, o.Y3);
+  const int64_t delta = RoundHalfAway(tenthsOfArcSecond(degrees));
+  transform::SetArcAngles(o, int64_t(o.StartAngle) + delta, int64_t(o.EndAngle) + delta);
+  return true;
 }
 
 // A parabola's first turn: built again about its vertex, which becomes the
@@ -173,8 +172,8 @@ bool turnParabola(TForm_Nembrix& f, int32_t i, const Turning& t, double degrees)
       [&](DrawingObject& r) {
         r.Type = ObjectType::RotatedSpline;
         r.Radius = RoundHalfAway(tenthsOfArcSecond(degrees));
-        r.StartAngle = truncated(px);
-        r.EndAngle = truncated(py);
+        r.StartAngle = RoundHalfAway(px);
+        r.EndAngle = RoundHalfAway(py);
       });
 }
 
@@ -284,13 +283,13 @@ bool TurnObject(TForm_Nembrix& f, int32_t i, int32_t bx, int32_t by, double degr
       return true;
     }
     case ObjectType::Circle:
-      return turnArc(f, i, t);
+      return turnArc(f, i, t, degrees);
     case ObjectType::RotatedSpline: {
       DrawingObject& o = ObjectArray[i];
       o.Radius = addAngle(o.Radius, tenthsOfArcSecond(degrees));
-      double px, py;
-      t.turn(o.StartAngle, o.EndAngle, px, py);
-      o.StartAngle = truncated(px), o.EndAngle = truncated(py);
+      // The pivot is rounded like every turned point, so that turns that add
+      // up to a whole one bring it back.
+      t.turnRounded(o.StartAngle, o.EndAngle);
       return true;
     }
     case ObjectType::Spline:

@@ -42,9 +42,9 @@ void MergedRoutRange(const TForm_Nembrix& f, int32_t& first, int32_t& end);
 double CursorAngle(double dx, double dy, double pi);
 
 // Turns object i in place by `degrees` about (bx, by), by its type: a point or
-// line by its points, an arc through its turned start, middle and end (a full
-// circle by its centre), a rotated parabola by its pivot and angle (kept
-// within one turn), and a parabola into a rotated parabola about its vertex.
+// line by its points, an arc by its centre, ends and angles (a full circle by
+// its centre), a rotated parabola by its pivot and angle (kept within one
+// turn), and a parabola into a rotated parabola about its vertex.
 // Other types stay. False when a rebuild was refused; the object then stays
 // as it was.
 bool TurnObject(TForm_Nembrix& f, int32_t i, int32_t bx, int32_t by, double degrees);

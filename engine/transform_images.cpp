@@ -103,33 +103,26 @@ IntPoint reflected(const DrawingObject& line, int32_t x, int32_t y) {
   return p ? *p : IntPoint{x, y};
 }
 
+// An arc's image: its centre and ends reflected as points are, its radius
+// kept, its angles reflected about the line's direction, each rounded once.
+// The image of the end starts the image, so that it runs counter-clockwise
+// from its start angle to its end angle as every arc object does.
 bool mirroredArc(F& f, const DrawingObject& o, const DrawingObject& line) {
   const IntPoint s = reflected(line, o.X1, o.Y1), e = reflected(line, o.X2, o.Y2);
+  const IntPoint c = reflected(line, o.X3, o.Y3);
+  DrawingObject r = started(o, ObjectType::Circle);
+  r.X3 = c.x, r.Y3 = c.y, r.Radius = o.Radius;
   if (s.x == e.x && s.y == e.y) {
     // A full circle: only its centre moves; it starts again at angle 0.
-    DrawingObject r = started(o, ObjectType::Circle);
-    const IntPoint c = reflected(line, o.X3, o.Y3);
-    r.X3 = c.x, r.Y3 = c.y, r.Radius = o.Radius;
     r.X1 = r.X2 = c.x + o.Radius, r.Y1 = r.Y2 = c.y;
     r.StartAngle = o.StartAngle, r.EndAngle = o.EndAngle;
-    keptOutFix(f, r);
-    appendDrawn(f, r);
-    return true;
+  } else {
+    const double twice = 2.0 * LineDirection(line);
+    r.X1 = e.x, r.Y1 = e.y, r.X2 = s.x, r.Y2 = s.y;
+    SetArcAngles(r, RoundHalfAway(twice - o.EndAngle), RoundHalfAway(twice - o.StartAngle));
   }
-  const double middle = (o.StartAngle / 3600.0 + o.EndAngle / 3600.0) * 0.5 * kPi / 180.0;
-  const IntPoint m = reflected(line, RoundHalfAway(o.X3 + o.Radius * std::cos(middle)),
-                               RoundHalfAway(o.Y3 + o.Radius * std::sin(middle)));
-  if (f.objnum >= Capacity) return false;
-  DrawingObject prepared = started(o, ObjectType::Circle);
-  keptOutFix(f, prepared);
-  readySlot(f, prepared);
-  // The builder draws the arc it appends.
-  f.Canvas()->Pen.Color = draw::NormalRed();
-  DrawObject.ArcUsing3Points(s.x, s.y, m.x, m.y, e.x, e.y, 1);
-  if (ArcFailed) {
-    ArcFailed = 0;
-    return false;
-  }
+  keptOutFix(f, r);
+  appendDrawn(f, r);
   return true;
 }
 

@@ -1,11 +1,11 @@
 // Reflection, line direction, scaling about a focus and their range checks.
 #include "engine/core/transform_math.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
 #include "model/convcl.h"
-#include "model/geometry_distance.h"
 
 namespace transform {
 
@@ -23,11 +23,42 @@ double scaledRounded(double s, double v) { return std::round(s * v); }
 
 }  // namespace
 
+namespace {
+
+// n / d rounded half away from zero, d > 0.
+__int128 roundedQuotient(__int128 n, __int128 d) {
+  __int128 q = n / d;
+  const __int128 r = n % d;
+  if (2 * (r < 0 ? -r : r) >= d) q += n < 0 ? -1 : 1;
+  return q;
+}
+
+}  // namespace
+
 std::optional<IntPoint> Reflect(const DrawingObject& line, int32_t px, int32_t py) {
-  const geometry::LineDistanceResult foot = geometry::DistanceToLine(line, px, py);
-  const int64_t x = 2 * int64_t(foot.FootX) - px, y = 2 * int64_t(foot.FootY) - py;
-  if (!fits(double(x)) || !fits(double(y))) return std::nullopt;
+  // P' = 2 F - P with F = A + t d the foot on the line through A along d,
+  // t = (P - A) . d / d . d: in whole numbers over d . d, rounded once, so a
+  // point that reflects onto a whole point lands on it exactly.
+  const int64_t dx = int64_t(line.X2) - line.X1, dy = int64_t(line.Y2) - line.Y1;
+  const __int128 dd = __int128(dx) * dx + __int128(dy) * dy;
+  if (dd == 0) return IntPoint{px, py};
+  const __int128 dot = __int128(int64_t(px) - line.X1) * dx + __int128(int64_t(py) - line.Y1) * dy;
+  const int64_t x0 = 2 * int64_t(line.X1) - px, y0 = 2 * int64_t(line.Y1) - py;
+  const __int128 x = roundedQuotient(__int128(x0) * dd + 2 * dot * dx, dd);
+  const __int128 y = roundedQuotient(__int128(y0) * dd + 2 * dot * dy, dd);
+  if (x < std::numeric_limits<int32_t>::min() || x > std::numeric_limits<int32_t>::max() ||
+      y < std::numeric_limits<int32_t>::min() || y > std::numeric_limits<int32_t>::max())
+    return std::nullopt;
   return IntPoint{int32_t(x), int32_t(y)};
+}
+
+void SetArcAngles(DrawingObject& arc, int64_t start, int64_t end) {
+  int64_t within = (start + 647999) % 1296000;
+  if (within < 0) within += 1296000;
+  const int64_t shift = within - 647999 - start;
+  arc.StartAngle = int32_t(start + shift);
+  arc.EndAngle = int32_t(std::clamp<int64_t>(end + shift, std::numeric_limits<int32_t>::min(),
+                                             std::numeric_limits<int32_t>::max()));
 }
 
 double LineDirection(const DrawingObject& line) {

@@ -17,9 +17,14 @@ struct RealPoint {
 };
 
 // The reflection of p about the infinite line through the start and end of
-// `line`: twice the foot of the perpendicular (rounded) less p. None when the
-// image lies outside int32 coordinates.
+// `line`: twice the foot of the perpendicular less p, rounded once. None when
+// the image lies outside int32 coordinates; a line of no length leaves p.
 std::optional<IntPoint> Reflect(const DrawingObject& line, int32_t px, int32_t py);
+
+// Gives an arc the angles (1/3600 degree) `start` and `end`, both moved by the
+// whole turns that bring the start within -647999 .. 648000, so that the sweep
+// stays what it was.
+void SetArcAngles(DrawingObject& arc, int64_t start, int64_t end);
 
 // The direction of the line from its start to its end in 1/3600 degree,
 // within -648000 .. 648000; y grows downwards.

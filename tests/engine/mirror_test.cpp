@@ -1,6 +1,7 @@
 // Edit > Mirror as a person does it: an object or a window picked, then a
 // line of the drawing clicked; the image appended, Duplicate deciding whether
 // the picked objects stay.
+#include <cstdlib>
 #include <string>
 
 #include "engine/core/transform_math.h"
@@ -135,6 +136,38 @@ TEST_F(MirrorTest, EveryKindAboutTheDiagonal) {
       EXPECT_EQ(ComputeObject.integritycheck(), 0);
       EXPECT_EQ(m.mirrorseg, 1) << "Mirror stays armed for the next object";
     }
+  }
+}
+
+// An arc is reflected as a whole, its centre, ends and angles each rounded
+// once: mirrored twice about the same line it comes back to the unit (exactly
+// about the diagonal, whose images of whole points are whole points) and keeps
+// its radius. (Built again through three rounded points, r 6000 became r 5997.)
+TEST_F(MirrorTest, ArcMirroredTwiceComesBack) {
+  TForm_Nembrix& m = Main();
+  struct Case {
+    const char* what;
+    int x1, y1, x2, y2;  // the mirror line, window pixels
+    int32_t within;
+  } cases[] = {{"the diagonal", 100, 100, 650, 650, 0}, {"a slanted line", 120, 90, 610, 430, 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    m.varinitnewcadobjects();
+    SetDuplicate(false);
+    AddLine(c.x1, c.y1, c.x2, c.y2);
+    AddArcInUnits(120000, 50000, 6000, -40 * 3600, 75 * 3600);
+    const DrawingObject original = ObjectArray[1];
+    for (int time = 1; time <= 2; ++time) {
+      const auto [x, y] = ArcMiddlePixel(ObjectArray[1]);
+      MirrorByObject(x, y, (c.x1 + c.x2) / 2, (c.y1 + c.y2) / 2);
+      ASSERT_EQ(m.objnum, 2);
+      EXPECT_EQ(ObjectArray[1].Radius, 6000) << "mirror " << time;
+      EXPECT_EQ(ObjectArray[1].EndAngle - ObjectArray[1].StartAngle, original.EndAngle - original.StartAngle);
+    }
+    const DrawingObject& back = ObjectArray[1];
+    for (auto f : {&DrawingObject::X1, &DrawingObject::Y1, &DrawingObject::X2, &DrawingObject::Y2, &DrawingObject::X3,
+                   &DrawingObject::Y3, &DrawingObject::StartAngle, &DrawingObject::EndAngle})
+      EXPECT_LE(std::abs(back.*f - original.*f), c.within) << back.*f << " for " << original.*f;
   }
 }
 

@@ -100,6 +100,62 @@ TEST_F(RotateTest, TypedQuarterTurnAboutAClickedCentre) {
   }
 }
 
+// An arc turns as a whole, its centre, ends and angles each rounded once:
+// four quarter turns bring it back to the unit, and it keeps its radius at
+// every step. (Built again through three rounded points it drifted: r 8000
+// came back r 8003 after one turn, and centred (34994, 39987) r 8011 instead
+// of (35000, 40000) r 8000 after four.) A rotated parabola's pivot comes back
+// as well, and so does the pivot a parabola gets at its first turn.
+TEST_F(RotateTest, FourQuarterTurnsGiveTheShapeBack) {
+  TForm_Nembrix& m = Main();
+  struct Case {
+    const char* what;
+    int kind;
+  };
+  for (const Case& c : {Case{"arc", 0}, Case{"arc the long way round", 1}, Case{"rotated parabola", 2},
+                        Case{"parabola", 3}}) {
+    SCOPED_TRACE(c.what);
+    m.varinitnewcadobjects();
+    SetDuplicate(false);
+    if (c.kind == 0) AddArcInUnits(35000, 40000, 8000, 30 * 3600, 100 * 3600);
+    if (c.kind == 1) AddArcInUnits(35000, 40000, 8000, -170 * 3600, 120 * 3600);
+    if (c.kind == 2) AddRotatedParabola(300, 200);
+    if (c.kind == 3) AddParabola(250, 250, 300, 200, 350, 250);
+    const DrawingObject original = ObjectArray[0];
+    ComputeObject.MinimumDistanceToSpline(original, 0, 0, 1);
+    const int32_t vertexX = m.CurvePointX, vertexY = m.CurvePointY;
+    for (int turn = 1; turn <= 4; ++turn) {
+      SCOPED_TRACE("turn " + std::to_string(turn));
+      const DrawingObject& o = ObjectArray[0];
+      // An arc is picked at its middle, a parabola at its vertex (the pivot
+      // of a rotated one).
+      std::pair<int, int> pick{300, 200};
+      if (c.kind < 2) pick = ArcMiddlePixel(o);
+      if (o.Type == ObjectType::RotatedSpline)
+        pick = {int(std::lround(o.StartAngle * Converter.PixelsPerUnit)),
+                int(std::lround(o.EndAngle * Converter.PixelsPerUnit))};
+      if (c.kind < 2) {
+        RotateTyped(pick.first, pick.second, "90", 170, 130);
+      } else {
+        RotateTyped(pick.first, pick.second, "90", 300, 230);
+      }
+      ASSERT_EQ(m.objnum, 1);
+      if (c.kind < 2) {
+        EXPECT_EQ(o.Radius, 8000);
+        EXPECT_EQ(o.EndAngle - o.StartAngle, original.EndAngle - original.StartAngle);
+      }
+    }
+    if (c.kind < 3) {
+      EXPECT_EQ(ObjectArray[0], original);
+    } else {
+      EXPECT_EQ(ObjectArray[0].Type, ObjectType::RotatedSpline);
+      EXPECT_EQ(ObjectArray[0].Radius, 0);
+      EXPECT_EQ(ObjectArray[0].StartAngle, vertexX);
+      EXPECT_EQ(ObjectArray[0].EndAngle, vertexY);
+    }
+  }
+}
+
 // By mouse: the centre, the initial direction (to the right) and the final
 // direction (straight down) turn a window of a point and a line by 90 degrees;
 // the copies follow the mouse in between and the result starts from fresh

@@ -36,6 +36,24 @@ class TransformTest : public EngineTest {
     return i;
   }
   static int32_t AddQuarterArc(int cx, int cy, int radius) { return AddArc(cx, cy, radius, 90); }
+  // An arc in machine units, its ends the rounded points at its angles
+  // (1/3600 degree).
+  static int32_t AddArcInUnits(int32_t cx, int32_t cy, int32_t radius, int32_t start, int32_t end) {
+    constexpr double k = 3.14159265359 / 180.0 / 3600.0;
+    DrawingObject o = BlankRecord;
+    o.Type = ObjectType::Circle;
+    o.X3 = cx, o.Y3 = cy, o.Radius = radius, o.StartAngle = start, o.EndAngle = end;
+    o.X1 = RoundHalfAway(cx + radius * std::cos(start * k)), o.Y1 = RoundHalfAway(cy + radius * std::sin(start * k));
+    o.X2 = RoundHalfAway(cx + radius * std::cos(end * k)), o.Y2 = RoundHalfAway(cy + radius * std::sin(end * k));
+    ObjectArray[Main().objnum] = o;
+    return Main().objnum++;
+  }
+  // The window pixel of the middle of an arc, where a click picks it.
+  static std::pair<int, int> ArcMiddlePixel(const DrawingObject& o) {
+    const double m = (o.StartAngle + o.EndAngle) / 2.0 / 3600.0 * 3.14159265359 / 180.0;
+    return {int(std::lround((o.X3 + o.Radius * std::cos(m)) * Converter.PixelsPerUnit)),
+            int(std::lround((o.Y3 + o.Radius * std::sin(m)) * Converter.PixelsPerUnit))};
+  }
   static int32_t AddParabola(int x1, int y1, int xm, int ym, int x2, int y2) {
     DrawObject.SpineUsing3Points(Units(x1), Units(y1), Units(xm), Units(ym), Units(x2), Units(y2), 1, 0);
     return Main().objnum - 1;
