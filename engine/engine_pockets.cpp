@@ -2,6 +2,7 @@
 // circle), the contour pocket (offsets of a whole contour, pass after pass)
 // and the zig-zag pocket over a window. Each pocket is routed as it is made,
 // in the order of cutting, and is one undo step.
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -246,10 +247,14 @@ TForm_Nembrix::ClickFlow TForm_Nembrix::zigZagPocketStep(int32_t&, int32_t&) {
   routlinks::ShowPleaseWait(*this);
   selection::WipeRubberRectangle(*this);
   const geometry::Window w = selection::WindowRectangle(*this);
-  const double radius = std::trunc(toolRadius(*this));
+  // Strokes a whole number of units from the edges, never less than the tool's
+  // radius: the drill held in cm comes a hair short of its radius in units
+  // (0.3175 cm gives 899.99999999), which no stroke may take off.
+  const double exact = toolRadius(*this);
+  const double radius = std::ceil(exact - 1e-6);
   winoriset = 0;
   StaticText4->SetCaption(kZigZagFirstCornerTip);
-  if (!(radius >= 1)) {
+  if (!(exact >= 1 - 1e-6)) {
     // Strokes no tool radius apart would never reach the window's edge.
     Beep();
     Application->MessageBox(pocket::ToolTooSmallText, AttributeObject.MessageTable[CircleWarningCaption], MB_OK);
@@ -257,7 +262,7 @@ TForm_Nembrix::ClickFlow TForm_Nembrix::zigZagPocketStep(int32_t&, int32_t&) {
     return ClickFlow::Go;
   }
   const std::vector<pocket::Move> path =
-      pocket::ZigZagPath(w.left, w.top, w.right, w.bottom, static_cast<int32_t>(radius));
+      pocket::ZigZagPath(w.left, w.top, w.right, w.bottom, static_cast<int32_t>(std::min(radius, 2147483647.0)));
   const int32_t n = static_cast<int32_t>(path.size());
   if (n == 0 || !roomForRecords(n, n)) return ClickFlow::Go;
   Canvas()->Pen.Color = pencolorfunc(this, 255, 0);

@@ -255,6 +255,9 @@ TEST_F(PocketTest, ContourPocketLeavesTheNextClickToItsTool) {
 
 // Zig-zag: two corners, then one continuous cut of strokes a tool radius
 // apart inside the window, routed as drawn; the next click is a first corner.
+// The drill of 0.3175 cm has a radius of 900 units (held in cm, it comes to
+// 899.99999999): the strokes stand 900 units in from the edges, so the whole
+// tool stays inside the window (at 899 it cut a unit past it).
 TEST_F(PocketTest, ZigZagFillsTheWindow) {
   TForm_Nembrix& m = Main();
   m.Window1->Click();
@@ -265,12 +268,11 @@ TEST_F(PocketTest, ZigZagFillsTheWindow) {
   EXPECT_EQ(Tip(), "TIP : 'click to place SECOND point of ZIG-ZAG POCKET WINDOW'");
   clickAt(300, 160);
   EXPECT_EQ(Tip(), "TIP : 'click to place FIRST point of ZIG-ZAG POCKET WINDOW'");
-  // The tool radius truncated to whole units: 899.
-  const int32_t r = int32_t(0.3175 / 2 * Converter.UnitsPerCm), l = Units(100), t = Units(100), right = Units(300),
-                b = Units(160);
-  // (84140 - 29245) / 899 = 61.06: 62 strokes, 62 connectors, the closing stroke.
+  const int32_t r = 900, l = Units(100), t = Units(100), right = Units(300), b = Units(160);
+  const double tool = 0.3175 / 2 * 14400 / 2.54;
+  // (84139 - 29246) / 900 = 60.99: 61 strokes, 61 connectors, the closing stroke.
   const int32_t full = (right - r - (l + r)) / r + 1;
-  ASSERT_EQ(full, 62);
+  ASSERT_EQ(full, 61);
   ASSERT_EQ(m.objnum, 2 * full + 1);
   ExpectRoutedInOrder(0, 0, false);
   int strokes = 0;
@@ -280,8 +282,9 @@ TEST_F(PocketTest, ZigZagFillsTheWindow) {
     EXPECT_EQ(o.Type, ObjectType::Line);
     EXPECT_DOUBLE_EQ(o.Depth, 0.4);
     EXPECT_DOUBLE_EQ(o.DrillDiameter, 0.3175);
-    for (int32_t x : {o.X1, o.X2}) EXPECT_TRUE(x >= l + r && x <= right - r);
+    for (int32_t x : {o.X1, o.X2}) EXPECT_TRUE(x - tool >= l && x + tool <= right) << x;
     for (int32_t y : {o.Y1, o.Y2}) EXPECT_TRUE(y == t + r || y == b - r);
+    for (int32_t y : {o.Y1, o.Y2}) EXPECT_TRUE(y - tool >= t && y + tool <= b) << y;
     if (i > 0) {
       EXPECT_TRUE(o.X1 == ObjectArray[i - 1].X2 && o.Y1 == ObjectArray[i - 1].Y2);
     }
