@@ -102,7 +102,7 @@ void TakeG(Block& b, double v) {
   }
 }
 
-// Scans one line. `inComment` carries a parenthesised comment over lines.
+// Scans one line. `inComment` tells whether a parenthesised comment is open.
 Block ScanLine(std::string_view s, bool& inComment) {
   Block b;
   size_t at = 0;
@@ -203,7 +203,9 @@ class Reader {
     ProgramLines lines(program);
     std::string_view line;
     for (size_t n = 0; lines.Next(line); ++n) {
-      Block b = ScanLine(line, inComment_);
+      // A comment left open ends with its line, as controls read it.
+      bool inComment = false;
+      Block b = ScanLine(line, inComment);
       if (b.malformed) continue;
       if (!Apply(b, out_.Marks[n])) {
         out_.Full = true;
@@ -366,8 +368,8 @@ class Reader {
   const GCodeImportSettings& s_;
   GCodeImport& out_;
   std::unordered_map<RecordKey, size_t, KeyHash> index_;
-  bool inComment_ = false;
-  bool absolute_ = false, millimetres_ = true;
+  // Controls start in absolute mode (G90) and millimetres.
+  bool absolute_ = true, millimetres_ = true;
   int motion_ = -1, plane_ = 17;
   double x_ = 0, y_ = 0, z_ = 0, lastRapidZ_ = 0;
   double referenceZ_ = 0;

@@ -42,9 +42,9 @@ struct GCodeImport {
 };
 
 // Reads the program. Words may be spaced or not and in either case; comments
-// in parentheses (carried over lines until their ')') and after ';' are
+// in parentheses (up to their ')' or the end of the line) and after ';' are
 // skipped. Motion (G00 to G03) is modal; G20/G21 and G90/G91 apply to their
-// own line on; the program starts in millimetres and incremental mode. Arcs
+// own line on; the program starts in millimetres and absolute mode. Arcs
 // take I/J (always from the start point) or R. Identical objects are kept
 // once, with the greater depth. Depths are measured from the Z of the last
 // rapid move before the first cut.

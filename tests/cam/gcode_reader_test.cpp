@@ -149,11 +149,19 @@ std::vector<StyleCase> StyleCases() {
       {"LowerCaseZeroPadded", "g90\ng01 x10 y5\n", {LineRout(0, 0, Mm10, Mm5, 0)}},
       {"LineNumbersAndProgramMarks", "%\nO1000\nN10 G90 G00 X0 Y0\nN20 G01 X10 Y0 F500\nM30\n%\n",
        {LineRout(0, 0, Mm10, 0, 0)}},
-      {"CommentsOfBothKinds", "G90 (cut to X99 Y99)\nG1 X10 ; then Y50\n(G1 X99\nY99) G1 Y10\n",
+      {"CommentsOfBothKinds", "G90 (cut to X99 Y99)\nG1 X10 ; then Y50\n(G1 X99) G1 Y10\n",
        {LineRout(0, 0, Mm10, 0, 0), LineRout(Mm10, 0, Mm10, Mm10, 0)}},
+      // A comment left open ends with its line, as controls read it: the
+      // next line is a block again.
+      {"OpenCommentEndsWithItsLine", "G90 G1 X10 (to the corner\nG1 Y10\n(no close either\nX0\n",
+       {LineRout(0, 0, Mm10, 0, 0), LineRout(Mm10, 0, Mm10, Mm10, 0), LineRout(Mm10, Mm10, 0, Mm10, 0)}},
       {"ModalLinearMotion", "G90 G1 X10\nY10\nX0\n",
        {LineRout(0, 0, Mm10, 0, 0), LineRout(Mm10, 0, Mm10, Mm10, 0), LineRout(Mm10, Mm10, 0, Mm10, 0)}},
-      {"IncrementalFromTheStart", "G01 X10 Y0\nG01 X10 Y0\n", {LineRout(0, 0, Mm10, 0, 0), LineRout(Mm10, 0, 11339, 0, 0)}},
+      // A program starts in absolute mode, as controls start: without G90 the
+      // same target twice is one line.
+      {"AbsoluteFromTheStart", "G01 X10 Y0\nG01 X10 Y0\n", {LineRout(0, 0, Mm10, 0, 0)}},
+      {"IncrementalAfterG91", "G91\nG01 X10 Y0\nG01 X10 Y0\n",
+       {LineRout(0, 0, Mm10, 0, 0), LineRout(Mm10, 0, 11339, 0, 0)}},
       {"InchMode", "G20 G90\nG1 X1 Y0\n", {LineRout(0, 0, Inch, 0, 0)}},
       {"DepthFromLastRapidZ", "G90\nG0 Z5\nG1 Z-1\nG1 X10\n", {LineRout(0, 0, Mm10, 0, 0.6)}},
       {"PlungeDeepensLaterCuts", "G1 Z-2\nG1 X10\n", {LineRout(0, 0, Mm10, 0, 1134 / 5669.29)}},
@@ -165,7 +173,7 @@ std::vector<StyleCase> StyleCases() {
       {"ModalArcs", "G90 G0 X10 Y0\nG3 X0 Y10 I-10 J0\nX-10 Y0 I0 J-10\n",
        {ArcRout(0, 0, Mm10, 0, Deg90, 0), ArcRout(0, 0, Mm10, Deg90, 2 * Deg90, 0)}},
       {"FullCircle", "G90 G0 X10 Y0\nG2 I-10 J0\n", {ArcRout(0, 0, Mm10, 0, -4 * Deg90, 0)}},
-      {"IncrementalArcThenLine", "G2 X10 Y0 I5 J0\nG1 X0 Y10\n",
+      {"IncrementalArcThenLine", "G91\nG2 X10 Y0 I5 J0\nG1 X0 Y10\n",
        {ArcRout(Mm5, 0, Mm5, 2 * Deg90, 0, 0), LineRout(Mm10, 0, Mm10, Mm10, 0)}},
       {"SpacedWordsAndSigns", "G 90\nG 01 X +10 Y -5.\n", {LineRout(0, 0, Mm10, -Mm5, 0)}},
       {"SetPositionIsNotAMove", "G90 G1 X10\nG92 X0 Y0\nY10\n", {LineRout(0, 0, Mm10, 0, 0), LineRout(Mm10, 0, Mm10, Mm10, 0)}},

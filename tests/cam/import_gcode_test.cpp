@@ -97,6 +97,36 @@ TEST_F(ImportGCodeTest, ProgramBecomesASavedDrawingOfRoutsWithItsReport) {
             std::string::npos);
 }
 
+// A program of another tool that never writes G90 is read as a control reads
+// it, in absolute mode from its first line, and a comment left open ends with
+// its line: the square lands where the program puts it, every side of it.
+TEST_F(ImportGCodeTest, ProgramWithoutG90LandsInPlace) {
+  TForm_Nembrix& m = Main();
+  const std::string path = program("other.nc",
+                                   "G21\n"
+                                   "G0 X20 Y20 (start at the corner\n"
+                                   "G1 Z-1\n"
+                                   "G1 X30 Y20\n"
+                                   "G1 X30 Y30\n"
+                                   "G1 X20 Y30\n"
+                                   "G1 X20 Y20\n");
+  Ui().ExpectOpenDialog(path);
+  Ui().ExpectMessageBox(IDNO, kAskReport);
+  m.ImportGCode1->Click();
+  const int32_t a = 11339, b = 17008;  // 20 and 30 mm
+  const DrawingObject sides[] = {LineRout(a, a, b, a, 0.1), LineRout(b, a, b, b, 0.1), LineRout(b, b, a, b, 0.1),
+                                 LineRout(a, b, a, a, 0.1)};
+  ASSERT_EQ(m.tracecnt, 4);
+  for (int k = 0; k < 4; ++k) {
+    SCOPED_TRACE(k);
+    EXPECT_EQ(RoutArray[k].X1, sides[k].X1);
+    EXPECT_EQ(RoutArray[k].Y1, sides[k].Y1);
+    EXPECT_EQ(RoutArray[k].X2, sides[k].X2);
+    EXPECT_EQ(RoutArray[k].Y2, sides[k].Y2);
+    EXPECT_NEAR(RoutArray[k].Depth, 0.1, 1e-4);
+  }
+}
+
 // Guards against a report name that the desktop would run instead of show.
 TEST_F(ImportGCodeTest, ReportIsAlwaysATextFile) {
   const std::string path = program("part.nc", "G90 G1 X1\n");
