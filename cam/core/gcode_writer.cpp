@@ -32,6 +32,7 @@ class Translator {
         unit_(s.Metric ? 10.0 : InchPerCm),
         scale_(s.CmPerUnit * unit_),
         swapped_(mill_ ? s.InvertXY == 1 : s.InvertXY != 1),
+        mirrored_(s.InvertXY == 1),
         second_(mill_ ? 'Y' : 'Z'),
         secondCentre_(mill_ ? 'J' : 'K'),
         g6164_(s.IssueG61G64 == 1) {
@@ -284,9 +285,11 @@ class Translator {
       // No sweep: an arc block whose end is its start would cut a whole circle.
       Motion(Word("G01", "G1"), Advance(to));
     } else {
-      // Growing angles turn counter-clockwise with X right and Y up in the
-      // drawing's own axes; written with the axes exchanged they turn the other way.
-      Arc((end > start) != swapped_, to, centre);
+      // The plane the control cuts arcs in is seen from the positive end of
+      // its normal: X right and Y up on a mill (G17), Z right and X up on a
+      // lathe (G18). Growing angles turn counter-clockwise there unless the
+      // drawing lies in it mirrored.
+      Arc((end > start) != mirrored_, to, centre);
     }
     if (code == 3 && g6164_) Block("G61");
     depth_ = depth;
@@ -333,6 +336,9 @@ class Translator {
   const double unit_;   // output units per cm
   const double scale_;  // output units per machine unit
   const bool swapped_;
+  // The drawing, seen in the plane the control cuts arcs in, is its mirror
+  // image: growing angles then turn clockwise.
+  const bool mirrored_;
   const char second_, secondCentre_;
   const bool g6164_;
   std::string rapidSuffix_, cutSuffix_, downSuffix_;

@@ -1,6 +1,8 @@
 // Machine > Export for milling and for a lathe, from the menu through the save
 // dialogs to the files, with the questions and failures a person meets.
+#include <cmath>
 #include <filesystem>
+#include <span>
 #include <vector>
 
 #include "model/Records.h"
@@ -8,6 +10,7 @@
 #include "settings/DesignAttributes.h"
 #include "tests/cam/cam_records.h"
 #include "tests/cam/export_fixture.h"
+#include "tests/cam/gcode_replay.h"
 #include "tests/support/harness.h"
 
 namespace nembrix::testing {
@@ -200,6 +203,44 @@ TEST_F(ExportTest, ThroughCutWarningOnce) {
   Ui().ExpectSaveDialog(dir.file("lathe.nc"));
   Main().ThroughCutWarningShown = 0;
   Main().Export2Click(nullptr);
+}
+
+// A lathe control cuts arcs in the plane of Z and X (G18), seen from +Y with
+// Z to the right and X up. The arc centred (5.08, 5.08) cm with a radius of
+// 2.54 cm from -90 to 90 degrees, routed either way and exported for the
+// lathe with either axis setting, is cut along its own half of the circle,
+// through (7.62, 5.08) cm: the other half, through (2.54, 5.08) cm, lies up to
+// 3.58 cm from the drawing.
+TEST_F(ExportTest, LatheArcsCutTheDrawnHalfOfTheCircle) {
+  const DrawingObject arc = ArcRout(2 * Inch, 2 * Inch, Inch, -324000, 324000, 0.0);
+  const DrawingObject reversed = ArcRout(2 * Inch, 2 * Inch, Inch, 324000, -324000, 0.0);
+  int run = 0;
+  for (const DrawingObject& rout : {arc, reversed}) {
+    for (const int invert : {0, 1}) {
+      SCOPED_TRACE("from " + std::to_string(rout.StartAngle / 3600) + " degrees, InvertXY " + std::to_string(invert));
+      Route({rout});
+      Main().InvertXY = invert;
+      const std::string nc = dir.file("arc" + std::to_string(++run) + ".nc");
+      Ui().ExpectMessageBox(IDOK, "you must rout your objects.\n\n");
+      Ui().ExpectSaveDialog(dir.file("arc" + std::to_string(run) + ".rs"));
+      Ui().ExpectSaveDialog(nc);
+      Main().Export2->Click();
+      const ReplayResult replay = ReplayProgram(readFile(nc), true, invert);
+      ASSERT_EQ(replay.error, "");
+      ASSERT_EQ(replay.moves.size(), 2u) << readFile(nc);
+      const ToolMove& cut = replay.moves[1];
+      ASSERT_EQ(cut.kind, ToolMove::Arc);
+      // Half way round from the start, the tool stands at the drawn arc's
+      // middle (7.62, 5.08) cm, not at (2.54, 5.08) cm.
+      const double a0 = std::atan2(cut.y0 - cut.cy, cut.x0 - cut.cx) + (cut.counterClockwise ? 1 : -1) * M_PI / 2;
+      EXPECT_NEAR(cut.cx + 2.54 * std::cos(a0), 7.62, 1e-4) << readFile(nc);
+      EXPECT_NEAR(cut.cy + 2.54 * std::sin(a0), 5.08, 1e-4) << readFile(nc);
+      RoutExpectation e;
+      e.routs = std::span<const DrawingObject>(RoutArray.Data(), 1);
+      e.lathe = true;
+      EXPECT_EQ(CheckCuts(replay, e), "");
+    }
+  }
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
 // The test-only G-code reader and the check of its moves against the routs.
 #include "tests/cam/gcode_replay.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <iterator>
 #include <sstream>
 
 namespace nembrix::testing {
@@ -219,15 +221,38 @@ std::vector<std::pair<double, double>> MoveSamples(const ToolMove& m, int n) {
 
 }  // namespace
 
+// How a real control turns an arc, worked out from the axes alone (not from
+// the writer's rule). The machine's axes are right-handed: X x Y = Z, Y x Z = X,
+// Z x X = Y. G02 turns clockwise and G03 counter-clockwise as seen from the
+// positive end of the axis normal to the arc's plane, looking toward its
+// negative end. Seen so, a plane's ordered pair (first, second) with
+// first x second = the normal shows its first axis to the right and its second
+// up, and G03 turns from the first toward the second:
+//  - G17, a mill: X x Y = Z. Seen from +Z (from above): X right, Y up; I and J
+//    give the centre along X and Y.
+//  - G18, a lathe: the plane of Z and X, and Z x X = Y. Seen from +Y: Z right,
+//    X up; K and I give the centre along Z and X. Its pair is (Z, X), not
+//    (X, Z): X x Z = -Y, so a reader that takes X as the first axis (as on a
+//    mill) sees every lathe arc turn the other way.
+// The replay follows the arc on the plane's own pair, then reads the pair as
+// the drawing's axes by the words the setting gives them; when the plane's
+// first axis carries the drawing's y, the drawing lies in the plane mirrored
+// and the arc turns the other way on it.
 ReplayResult ReplayProgram(std::string_view program, bool lathe, int invertXY) {
   ReplayResult result;
-  const bool swapped = lathe ? invertXY != 1 : invertXY == 1;
-  const char second = lathe ? 'Z' : 'Y', secondCentre = lathe ? 'K' : 'J';
+  // The words that carry the drawing's x and y: on a mill X and Y; on a lathe
+  // Z (along the spindle) and X; InvertXY 1 exchanges them on both.
+  const char xWord = lathe ? (invertXY == 1 ? 'X' : 'Z') : (invertXY == 1 ? 'Y' : 'X');
+  const char yWord = lathe ? (invertXY == 1 ? 'Z' : 'X') : (invertXY == 1 ? 'X' : 'Y');
+  const char first = lathe ? 'Z' : 'X', second = lathe ? 'X' : 'Y';
+  const char firstCentre = lathe ? 'K' : 'I', secondCentre = lathe ? 'I' : 'J';
+  const bool planeAsDrawn = xWord == first;
+  auto at = [](char letter) { return letter - 'A'; };
   double toCm = 0;  // unknown until G20 or G21
   bool absolute = true;
   int motion = -1;
-  // Position on the program's own axes (a along X, b along Y or Z, z along Z of a mill).
-  double a = 0, b = 0, z = 0;
+  // The position by axis word (X, Y, Z; a lathe has no Y and no depth).
+  double pos[26] = {};
   std::istringstream in{std::string(program)};
   std::string line;
   int number = 0;
@@ -250,42 +275,45 @@ ReplayResult ReplayProgram(std::string_view program, bool lathe, int invertXY) {
         return result;
       }
     }
-    const bool hasA = w.has['X' - 'A'], hasB = w.has[second - 'A'], hasZ = !lathe && w.has['Z' - 'A'];
+    if (lathe && w.has[at('Y')]) {
+      result.error = "line " + std::to_string(number) + ": a Y word on a lathe";
+      return result;
+    }
+    const bool moves = w.has[at('X')] || w.has[at('Y')] || w.has[at('Z')];
     const bool dwell = !w.g.empty() && w.g.back() == 4;
-    if (dwell || !(hasA || hasB || hasZ)) continue;
+    if (dwell || !moves) continue;
     if (toCm == 0 || motion < 0) {
       result.error = "line " + std::to_string(number) + ": a move before the units or the motion mode";
       return result;
     }
-    const double na = hasA ? w.value['X' - 'A'] * toCm : (absolute ? a : 0);
-    const double nb = hasB ? w.value[second - 'A'] * toCm : (absolute ? b : 0);
-    const double nz = hasZ ? w.value['Z' - 'A'] * toCm : (absolute ? z : 0);
+    double target[26] = {};
+    std::copy(std::begin(pos), std::end(pos), std::begin(target));
+    for (char axis : {'X', 'Y', 'Z'})
+      if (w.has[at(axis)]) target[at(axis)] = (absolute ? 0 : pos[at(axis)]) + w.value[at(axis)] * toCm;
     ToolMove m;
-    const double ta = absolute ? na : a + na, tb = absolute ? nb : b + nb, tz = absolute ? nz : z + nz;
-    auto drawing = [&](double pa, double pb, double& x, double& y) {
-      x = swapped ? pb : pa;
-      y = swapped ? pa : pb;
-    };
-    drawing(a, b, m.x0, m.y0);
-    drawing(ta, tb, m.x1, m.y1);
-    m.z0 = z, m.z1 = tz;
+    m.x0 = pos[at(xWord)], m.y0 = pos[at(yWord)];
+    m.x1 = target[at(xWord)], m.y1 = target[at(yWord)];
+    if (!lathe) m.z0 = pos[at('Z')], m.z1 = target[at('Z')];
     if (motion == 0) {
       m.kind = ToolMove::Rapid;
     } else if (motion == 1) {
       m.kind = ToolMove::Straight;
     } else {
-      if (!w.has['I' - 'A'] || !w.has[secondCentre - 'A']) {
+      if (!w.has[at(firstCentre)] || !w.has[at(secondCentre)]) {
         result.error = "line " + std::to_string(number) + ": an arc without its centre";
         return result;
       }
       m.kind = ToolMove::Arc;
-      // I and J (or K) are always relative to the start.
-      drawing(a + w.value['I' - 'A'] * toCm, b + w.value[secondCentre - 'A'] * toCm, m.cx, m.cy);
-      // G03 turns counter-clockwise on the program's axes; exchanged axes reverse it.
-      m.counterClockwise = (motion == 3) != swapped;
+      // The centre words are always relative to the start.
+      double centre[26] = {};
+      std::copy(std::begin(pos), std::end(pos), std::begin(centre));
+      centre[at(first)] += w.value[at(firstCentre)] * toCm;
+      centre[at(second)] += w.value[at(secondCentre)] * toCm;
+      m.cx = centre[at(xWord)], m.cy = centre[at(yWord)];
+      m.counterClockwise = (motion == 3) == planeAsDrawn;
     }
     result.moves.push_back(m);
-    a = ta, b = tb, z = tz;
+    std::copy(std::begin(target), std::end(target), std::begin(pos));
   }
   return result;
 }

@@ -1,6 +1,7 @@
 // A reader of our own G-code for the tests: it replays a program (G0 to G3
 // with I/J or I/K, G20/G21, G90/G91) into tool moves in cm on the drawing's
-// axes, and checks the cutting moves against the rout elements.
+// axes, turning arcs as a real control does (not by the writer's rule), and
+// checks the cutting moves against the rout elements.
 #pragma once
 #include <span>
 #include <string>
@@ -23,8 +24,10 @@ struct ReplayResult {
   std::string error;  // empty when every block was understood
 };
 
-// `lathe`: X and Z words, I and K; `invertXY` as the setting (1 exchanges the
-// axes on a mill, anything else on a lathe).
+// Replays the program as a real control reads it: a mill's arcs in the plane
+// of X and Y (G17), a lathe's in the plane of Z and X (G18). `lathe`: X and Z
+// words, I and K. `invertXY` as the setting: the drawing's x and y are the X
+// and Y words on a mill, the Z and X words on a lathe; 1 exchanges them.
 ReplayResult ReplayProgram(std::string_view program, bool lathe, int invertXY);
 
 struct RoutExpectation {

@@ -3,6 +3,7 @@
 // golden file), then replayed to check that the cuts follow the routs.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -279,6 +280,44 @@ TEST_P(GoldenFiles, CutsFollowEveryRoutAndStayWithinItsDepth) {
 
 INSTANTIATE_TEST_SUITE_P(Exports, GoldenFiles, ::testing::ValuesIn(Cases()),
                          [](const ::testing::TestParamInfo<GoldenCase>& info) { return info.param.name; });
+
+// The replay turns arcs as a control does, worked out by hand here and not
+// from any writer: a mill (G17) seen from +Z has X right and Y up, a lathe
+// (G18) seen from +Y has Z right and X up, and G03 turns from the first of
+// these axes toward the second. So the quarter circle about the origin from
+// X10 Y0 to X0 Y10 (mill) or from Z10 X0 to Z0 X10 (lathe) is the short way
+// round with G03 and the long way with G02, whichever words carry the
+// drawing's x and y.
+TEST(GCodeReplay, ArcsTurnAsTheControlsTurnThem) {
+  struct Case {
+    const char* program;
+    bool lathe;
+  } cases[] = {
+      {"G21\nG90\nG00 X10 Y0\nG0%d X0 Y10 I-10 J0\n", false},
+      {"G21\nG90\nG00 X0 Z10\nG0%d X10 Z0 I0 K-10\n", true},
+  };
+  for (const Case& c : cases) {
+    for (int g : {2, 3}) {
+      for (int invert : {0, 1}) {
+        char program[96];
+        std::snprintf(program, sizeof program, c.program, g);
+        SCOPED_TRACE(std::string(program) + " InvertXY " + std::to_string(invert));
+        const ReplayResult r = ReplayProgram(program, c.lathe, invert);
+        ASSERT_EQ(r.error, "");
+        ASSERT_EQ(r.moves.size(), 2u);
+        const ToolMove& arc = r.moves[1];
+        EXPECT_NEAR(arc.cx, 0.0, 1e-12);
+        EXPECT_NEAR(arc.cy, 0.0, 1e-12);
+        // On the drawing's axes the short way runs counter-clockwise from
+        // (1, 0) cm to (0, 1) cm, or clockwise when the axes are exchanged.
+        const bool exchanged = invert == 1;
+        EXPECT_DOUBLE_EQ(arc.x0, exchanged ? 0.0 : 1.0);
+        EXPECT_DOUBLE_EQ(arc.y1, exchanged ? 0.0 : 1.0);
+        EXPECT_EQ(arc.counterClockwise, (g == 3) != exchanged);
+      }
+    }
+  }
+}
 
 // The worked examples, block by block, so the golden copies cannot drift from them.
 TEST(GoldenFiles, WorkedExamplesAsWritten) {
