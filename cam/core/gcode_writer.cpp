@@ -158,10 +158,11 @@ class Translator {
     out_ += suffix_;
     End();
   }
-  // An incremental arc: its centre stays where the exact start puts it.
-  void Arc(bool counterClockwise, Pair end, Pair centre) {
+  // An incremental arc: its centre stays where the exact start puts it. A full
+  // circle ends where it starts, whatever the earlier words left over.
+  void Arc(bool counterClockwise, Pair end, Pair centre, bool fullTurn) {
     const Pair from = exact_, at = written_;
-    end = Advance(end);
+    end = fullTurn ? Pair{0, 0} : Advance(end);
     centre = {Decimal(from.x + centre.x - at.x), Decimal(from.y + centre.y - at.y)};
     Begin();
     out_ += counterClockwise ? Word("G03", "G3") : Word("G02", "G2");
@@ -274,22 +275,25 @@ class Translator {
   }
 
   void ArcLine(const ScriptLine& l) {
-    const double dx0 = l.N[0] * s_.CmPerUnit, dy0 = l.N[1] * s_.CmPerUnit, r = l.N[2] * s_.CmPerUnit;
+    const int32_t dx0 = l.N[0], dy0 = l.N[1], radius = l.N[2];
     const int32_t start = l.N[3], end = l.N[4], code = l.N[5], depth = l.N[6];
     StartCut(depth);
-    const double e = end / 3600.0 * Pi / 180.0;
-    const Pair to{(r * std::cos(e) - dx0) * unit_, (r * std::sin(e) - dy0) * unit_};
-    const Pair centre{-dx0 * unit_, -dy0 * unit_};
+    // Whole machine units, as the script counts the arc's end.
+    const ScriptPoint e = ArcEndOffset(dx0, dy0, radius, start, end);
+    const Pair to{(double(e.x) - dx0) * scale_, (double(e.y) - dy0) * scale_};
+    const Pair centre{-dx0 * scale_, -dy0 * scale_};
+    const bool fullTurn = std::llabs(int64_t(end) - start) >= 1296000;
     if (code == 1 && g6164_) Block("G64");
-    if (start == end) {
-      // No sweep: an arc block whose end is its start would cut a whole circle.
+    if (start == end || (!fullTurn && e.x == dx0 && e.y == dy0)) {
+      // No sweep, or less than a unit of it: an arc block whose end is its
+      // start would cut a whole circle.
       Motion(Word("G01", "G1"), Advance(to));
     } else {
       // The plane the control cuts arcs in is seen from the positive end of
       // its normal: X right and Y up on a mill (G17), Z right and X up on a
       // lathe (G18). Growing angles turn counter-clockwise there unless the
       // drawing lies in it mirrored.
-      Arc((end > start) != mirrored_, to, centre);
+      Arc((end > start) != mirrored_, to, centre, fullTurn);
     }
     if (code == 3 && g6164_) Block("G61");
     depth_ = depth;
@@ -309,10 +313,14 @@ class Translator {
     if (g6164_) Block("G64");
     const double d = x0 * x0 * (xm - x1) - x0 * (xm * xm - x1 * x1) + x1 * xm * xm - xm * x1 * x1;
     Pair p = turn(x0, y0);
+    // The last step ends on the whole unit the script counts the end at.
+    const Pair first = p;
+    const ScriptPoint chord = TurnedChord(l.N[0], l.N[1], l.N[4], l.N[5], angle);
+    const Pair last{first.x + chord.x, first.y + chord.y};
     if (d == 0.0 || !std::isfinite(d)) {
       // No parabola passes through the three points: cut through them straight.
       step(p, turn(xm, ym));
-      step(p, turn(x1, y1));
+      step(p, last);
     } else {
       const double A = (y0 * (xm - x1) - x0 * (ym - y1) + (ym * x1 - y1 * xm)) / d;
       const double B = (x0 * x0 * (ym - y1) - y0 * (xm * xm - x1 * x1) + (xm * xm * y1 - x1 * x1 * ym)) / d;
@@ -325,7 +333,7 @@ class Translator {
       } else {
         for (int64_t x = from; x > to; x -= 100) step(p, curve(double(x)));
       }
-      step(p, curve(x1));
+      step(p, last);
     }
     if ((code == 0 || code == 3) && g6164_) Block("G61");
     depth_ = depth;

@@ -110,12 +110,14 @@ bool ElementText(const DrawingObject& o, int32_t code, std::string& out, int64_t
       out += " r ";
       Put(out, code);
       return true;
-    case Circle:
-      dx = int64_t(o.X2) - o.X1, dy = int64_t(o.Y2) - o.Y1;
+    case Circle: {
+      const ScriptPoint e = CutEnd(o);
+      dx = int64_t(e.x) - o.X1, dy = int64_t(e.y) - o.Y1;
       PutFields(out, {int64_t(o.X1) - o.X3, int64_t(o.Y1) - o.Y3});
       out += " c ";
       PutFields(out, {o.Radius, o.StartAngle, o.EndAngle, code});
       return true;
+    }
     case Spline:
       dx = int64_t(o.X2) - o.X1, dy = int64_t(o.Y2) - o.Y1;
       PutFields(out, {o.X1, o.Y1});
@@ -123,7 +125,7 @@ bool ElementText(const DrawingObject& o, int32_t code, std::string& out, int64_t
       PutFields(out, {o.X3, o.Y3, o.X2, o.Y2, code});
       return true;
     case RotatedSpline: {
-      const ScriptPoint s = RoutStart(o), e = RoutEnd(o);
+      const ScriptPoint s = RoutStart(o), e = CutEnd(o);
       dx = int64_t(e.x) - s.x, dy = int64_t(e.y) - s.y;
       PutFields(out, {o.X1, o.Y1});
       out += " q ";
@@ -194,12 +196,7 @@ class MillingWriter {
           Flush(out);
           Open(s, out);
         } else {
-          const int64_t dx = int64_t(s.x) - previousEnd.x, dy = int64_t(s.y) - previousEnd.y;
-          const size_t at = out.size();
-          PutFields(out, {dx, dy});
-          out += " r 0";
-          Keep(at, out.size() - at, own, dx, dy);
-          PutDepth(out, first);
+          Straight(out, previousEnd, s, own, first);
         }
       }
       const size_t at = out.size();
@@ -207,6 +204,10 @@ class MillingWriter {
       if (ElementText(o, r < codes.size() ? codes[r] : 0, out, dx, dy)) {
         Keep(at, out.size() - at, own, dx, dy);
         PutDepth(out, first);
+        // The element's own line stops short of its end by a unit or so: a
+        // straight cut finishes it.
+        const ScriptPoint cut = CutEnd(o), end = RoutEnd(o);
+        if (!(cut == end)) Straight(out, cut, end, own, first);
       }
       previousEnd = RoutEnd(o);
     }
@@ -242,8 +243,9 @@ class MillingWriter {
       if (opens && r > 0) {
         const int64_t replays = ReplaysNeeded(maximum);
         if (replays > MaxReplayedPasses) return opener;
-        // Each element's line and connecting cut, and a move, in every pass.
-        lines += (2 * (int64_t(r) - opener) + 1) * (replays + 1);
+        // Each element's line, connecting cut and finishing cut, and a move,
+        // in every pass.
+        lines += (3 * (int64_t(r) - opener) + 1) * (replays + 1);
         maximum = 0;
         opener = int32_t(r);
       }
@@ -266,6 +268,17 @@ class MillingWriter {
     group_.lines.clear();
     group_.passDepth = rough_;
     PutMove(out, s);
+  }
+
+  // A straight cut inside the group, kept for the replays at the depth of the
+  // element it belongs to.
+  void Straight(std::string& out, ScriptPoint from, ScriptPoint to, int64_t own, int64_t depth) {
+    const int64_t dx = int64_t(to.x) - from.x, dy = int64_t(to.y) - from.y;
+    const size_t at = out.size();
+    PutFields(out, {dx, dy});
+    out += " r 0";
+    Keep(at, out.size() - at, own, dx, dy);
+    PutDepth(out, depth);
   }
 
   void Keep(size_t offset, size_t length, int64_t own, int64_t dx, int64_t dy) {
@@ -314,6 +327,39 @@ ScriptPoint RoutStart(const DrawingObject& o) {
 
 ScriptPoint RoutEnd(const DrawingObject& o) {
   return o.Type == RotatedSpline ? Rotated(o, o.X2, o.Y2) : ScriptPoint{o.X2, o.Y2};
+}
+
+namespace {
+int32_t Clamped(int64_t v) {
+  return int32_t(std::clamp<int64_t>(v, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
+}
+}  // namespace
+
+ScriptPoint ArcEndOffset(int32_t startX, int32_t startY, int32_t radius, int32_t startAngle, int32_t endAngle) {
+  if (std::llabs(int64_t(endAngle) - startAngle) >= 1296000) return {startX, startY};
+  const double e = endAngle / 3600.0 * Pi / 180.0;
+  return {RoundHalfAway(radius * std::cos(e)), RoundHalfAway(radius * std::sin(e))};
+}
+
+ScriptPoint TurnedChord(int32_t x0, int32_t y0, int32_t x1, int32_t y1, int32_t angle) {
+  const double a = angle / 3600.0 * Pi / 180.0, c = std::cos(a), s = std::sin(a);
+  const double dx = double(x1) - x0, dy = double(y1) - y0;
+  return {RoundHalfAway(c * dx - s * dy), RoundHalfAway(s * dx + c * dy)};
+}
+
+ScriptPoint CutEnd(const DrawingObject& o) {
+  switch (o.Type) {
+    case Circle: {
+      const ScriptPoint e = ArcEndOffset(Clamped(int64_t(o.X1) - o.X3), Clamped(int64_t(o.Y1) - o.Y3), o.Radius,
+                                         o.StartAngle, o.EndAngle);
+      return {Clamped(int64_t(o.X3) + e.x), Clamped(int64_t(o.Y3) + e.y)};
+    }
+    case RotatedSpline: {
+      const ScriptPoint s = RoutStart(o), d = TurnedChord(o.X1, o.Y1, o.X2, o.Y2, o.Radius);
+      return {Clamped(int64_t(s.x) + d.x), Clamped(int64_t(s.y) + d.y)};
+    }
+    default: return RoutEnd(o);
+  }
 }
 
 void ComputeChainCodes(std::span<const DrawingObject> routs, double tolerance, std::span<int32_t> codes) {
@@ -382,7 +428,15 @@ std::string LatheRoutScript(std::span<const DrawingObject> routs, std::span<cons
       }
     }
     int64_t dx, dy;
-    if (ElementText(o, i < codes.size() ? codes[i] : 0, out, dx, dy)) PutDepth(out, 0);
+    if (ElementText(o, i < codes.size() ? codes[i] : 0, out, dx, dy)) {
+      PutDepth(out, 0);
+      const ScriptPoint cut = CutEnd(o), end = RoutEnd(o);
+      if (!(cut == end)) {
+        PutFields(out, {int64_t(end.x) - cut.x, int64_t(end.y) - cut.y});
+        out += " r 0";
+        PutDepth(out, 0);
+      }
+    }
     previousEnd = RoutEnd(o);
   }
   return out;

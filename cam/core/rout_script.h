@@ -31,6 +31,18 @@ struct ScriptPoint {
 ScriptPoint RoutStart(const DrawingObject& o);
 ScriptPoint RoutEnd(const DrawingObject& o);
 
+// The G-code moves only by whole machine units along a group, so that a closed
+// contour comes back exactly to its start. An arc ends at the whole unit
+// nearest the point its end angle gives on its radius, relative to its centre
+// (a full turn ends at its start, given relative to the centre as well); a
+// rotated parabola moves by its chord turned by its angle and rounded.
+ScriptPoint ArcEndOffset(int32_t startX, int32_t startY, int32_t radius, int32_t startAngle, int32_t endAngle);
+ScriptPoint TurnedChord(int32_t x0, int32_t y0, int32_t x1, int32_t y1, int32_t angle);
+// Where the program's cut of an element's own line ends. Where it is not the
+// element's end, the script finishes the element with a straight cut to it,
+// so that a closed contour closes exactly.
+ScriptPoint CutEnd(const DrawingObject& o);
+
 // What the milling script takes of the settings (lengths in cm).
 struct PassSettings {
   double DepthOfSingleCut = 0.4;        // roughing depth per pass
