@@ -114,11 +114,14 @@ class Translator {
 
   // ---- feeds
   // The suffix a rate gives when the feed goes on the motion blocks: the value
-  // truncated to six decimals in its shortest form.
+  // truncated to six decimals in its shortest form. Rates are kept in cm, so
+  // a rate set in inches comes back a hair below what was set (40 in/min as
+  // 39.99999999999999): the value is first rounded to nine decimals, so that
+  // the truncation keeps the digits the person gave.
   void SameLineFeed(std::string& suffix, double rate) {
     suffix.clear();
     if (!(rate > 0)) return;
-    const double v = std::trunc(rate * unit_ * 1e6) / 1e6;
+    const double v = std::trunc(std::round(rate * unit_ * 1e9) / 1e3) / 1e6;
     char buf[64];
     int n = std::snprintf(buf, sizeof buf, " F%.15g", v);
     suffix.assign(buf, size_t(n > 0 ? n : 0));

@@ -8,6 +8,7 @@
 #include "model/Records.h"
 #include "model/convcl.h"
 #include "settings/DesignAttributes.h"
+#include "settings/Form_ConfigPanel.h"
 #include "tests/cam/cam_records.h"
 #include "tests/cam/export_fixture.h"
 #include "tests/cam/gcode_replay.h"
@@ -241,6 +242,46 @@ TEST_F(ExportTest, LatheArcsCutTheDrawnHalfOfTheCircle) {
       EXPECT_EQ(CheckCuts(replay, e), "");
     }
   }
+}
+
+// Rates are kept in cm per minute: set in inches, 40, 20 and 8 in/min come
+// back from cm a hair short (39.99999999999999), and were written F39.999999,
+// F19.999999, F7.999999. The feed words carry the values set, in blocks of
+// their own and on the motion blocks.
+TEST_F(ExportTest, FeedsSetInInchesAreWrittenAsSet) {
+  TForm_Nembrix& m = Main();
+  Route({LineRout(0, 0, Inch, 0, 0.2)});
+  m.Imperial1->Click();
+  m.Configuration2->Click();
+  TForm_ConfigPanel& w = *Form_ConfigPanel;
+  ASSERT_TRUE(w.RadioButton4->Checked()) << "the window shows inches";
+  w.CheckBox13->SetChecked(false);
+  w.Edit8->SetText("40");
+  w.CheckBox14->SetChecked(false);
+  w.Edit9->SetText("20");
+  w.CheckBox15->SetChecked(false);
+  w.Edit10->SetText("8");
+  w.Button2->Click();
+  w.Hide();
+  m.SetEnabled(true);
+  ASSERT_TRUE(w.Applied());
+  for (const bool sameLine : {false, true}) {
+    SCOPED_TRACE(sameLine ? "feed on the motion blocks" : "feed blocks");
+    m.FeedOnSameLine = sameLine;
+    Ui().ExpectMessageBox(IDOK, "Prior to creating");
+    Ui().ExpectSaveDialog(script);
+    if (fs::exists(script)) Ui().ExpectMessageBox(IDYES, "File already exist.");
+    Ui().ExpectSaveDialog(program);
+    if (fs::exists(program)) Ui().ExpectMessageBox(IDYES, "File already exist.");
+    m.Export1->Click();
+    const std::string nc = readFile(program);
+    for (const char* feed : {"F40", "F20", "F8"}) {
+      const std::string word = sameLine ? std::string(" ") + feed + "\n" : std::string("\n") + feed + ".000000\n";
+      EXPECT_NE(nc.find(word), std::string::npos) << word << " in\n" << nc;
+    }
+    EXPECT_EQ(nc.find("9.999999"), std::string::npos) << nc;
+  }
+  m.Metric1->Click();
 }
 
 }  // namespace
