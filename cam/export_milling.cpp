@@ -1,5 +1,6 @@
-// Machine > Export for CNC milling: the rout script with its passes, then the
-// milling G-code made from it, then the once-a-run through-cut warning.
+// Machine > Export for CNC milling: the warning of rapid moves at the surface,
+// the rout script with its passes, then the milling G-code made from it, then
+// the once-a-run through-cut warning.
 #include <string>
 
 #include "cam/core/gcode_writer.h"
@@ -43,6 +44,14 @@ void TForm_Nembrix::Export1Click(TObject*) {
   TRACE("TForm_Nembrix::Export1Click");
   if (!cam::ExportEntryChecks(*this, 497)) return;
   const cam::RoutTableView table(tracecnt);
+  // With no clearance every rapid move drags the tool over the work: the
+  // person says whether to go on before anything is written.
+  if (cam::RapidsAtSurface(cam::GCodeSettingsOf(*this), table.Routs())) {
+    const int answer = Application->MessageBox(AttributeObject.MessageTable[RapidsAtSurfaceQuestion],
+                                               AttributeObject.MessageTable[RapidsAtSurfaceCaption], MB_YESNO);
+    FocusReturnRequest = 1;
+    if (answer != IDYES) return;
+  }
   const std::string scriptPath = cam::BeginExport(*this, table.Routs());
   if (scriptPath.empty()) return;
   cam::PassSettings passes;

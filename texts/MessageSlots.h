@@ -279,6 +279,8 @@ enum MessageSlot : int {
   ProtrusionHintCaption = 540,
   GCodeReportQuestion = 561,
   GCodeReportCaption = 562,
+  RapidsAtSurfaceQuestion = 563,
+  RapidsAtSurfaceCaption = 564,
 };
 
 // Texts the message table has no slot for.

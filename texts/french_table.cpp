@@ -435,6 +435,8 @@ const SlotText kFrench[] = {
     {560, SameAsEnglish},
     {561, SameAsEnglish},
     {562, SameAsEnglish},
+    {563, "Les déplacements rapides entre les coupes se feront à la surface du matériau : le dégagement au matériau est 0.\nPour lever l'outil au-dessus de la pièce, aller à : Menu | Configuration -> Configuration et entrer un \"Clearance to Material\".\n\nOui pour Exporter quand même, Non pour Quitter sans exporter."},
+    {564, "      Attention !"},
 };
 // clang-format on
 }  // namespace

@@ -436,6 +436,8 @@ const SlotText kSpanish[] = {
     {560, SameAsEnglish},
     {561, SameAsEnglish},
     {562, SameAsEnglish},
+    {563, "Los movimientos rápidos entre los cortes se harán sobre la superficie del material: la distancia al material es 0.\nPara levantar la herramienta sobre la pieza, vaya a : Menú | Configuration -> Configuration y entre una \"Clearance to Material\".\n\nOprima Sí para Exportar de todos modos, No para Salir sin exportar."},
+    {564, "¡Precaución!"},
 };
 // clang-format on
 }  // namespace

@@ -370,6 +370,11 @@ std::string TranslateRoutScript(std::string_view script, const GCodeSettings& se
   return Translator(settings, machine).Run(script);
 }
 
+bool RapidsAtSurface(const GCodeSettings& settings, std::span<const DrawingObject> routs) {
+  const double unit = settings.Metric ? 10.0 : InchPerCm;
+  return !routs.empty() && !(Decimal(settings.Clearance * unit) > 0);
+}
+
 bool CutsThrough(std::span<const DrawingObject> routs, double materialThickness) {
   for (const DrawingObject& o : routs)
     if (o.Depth + 0.01 >= materialThickness) return true;

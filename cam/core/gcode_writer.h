@@ -34,6 +34,11 @@ enum class Machine { Mill, Lathe };
 // Translates every line of the rout script, in order, into one program.
 std::string TranslateRoutScript(std::string_view script, const GCodeSettings& settings, Machine machine);
 
+// True when the milling program would move the tool at rapid speed at the work
+// surface: there is a rout (so a rapid move to it) and the clearance, as
+// written, is 0.
+bool RapidsAtSurface(const GCodeSettings& settings, std::span<const DrawingObject> routs);
+
 // True when a rout reaches within 0.01 cm of the material's thickness.
 bool CutsThrough(std::span<const DrawingObject> routs, double materialThickness);
 

@@ -244,6 +244,76 @@ TEST_F(ExportTest, LatheArcsCutTheDrawnHalfOfTheCircle) {
   }
 }
 
+// With no clearance every rapid move between the cuts runs at the surface of
+// the work (shipped settings: clearance 0, Z origin at the clearance height).
+// The export says so before anything is written: No writes nothing, Yes
+// writes the program as the settings give it. With a clearance, or nothing to
+// cut, nothing is asked; the lathe has no Z and is not asked either. The box
+// speaks the language of the program.
+TEST_F(ExportTest, RapidMovesAtTheSurfaceAreWarnedOfFirst) {
+  TForm_Nembrix& m = Main();
+  Route({LineRout(0, 0, Inch, 0, 0.2), LineRout(2 * Inch, 0, 3 * Inch, 0, 0.2)});
+  m.Clearance = 0;
+  const char* const warning = "The rapid moves between the cuts will travel at the surface of the material";
+  for (const int origin : {0, 1}) {
+    SCOPED_TRACE("ZOriginAtSurface " + std::to_string(origin));
+    m.ZOriginAtSurface = origin;
+    Ui().ExpectMessageBox(IDOK, "Prior to creating");
+    Ui().ExpectMessageBox(IDNO, warning);
+    m.Export1->Click();
+    EXPECT_TRUE(Ui().AllAnswered());
+    const auto& box = Ui().Calls().back();
+    EXPECT_EQ(box.caption, "      Warning !");
+    EXPECT_EQ(box.buttons, MB_YESNO);
+    EXPECT_FALSE(fs::exists(script));
+    EXPECT_FALSE(fs::exists(program));
+
+    Ui().ExpectMessageBox(IDOK, "Prior to creating");
+    Ui().ExpectMessageBox(IDYES, warning);
+    Ui().ExpectSaveDialog(script);
+    Ui().ExpectSaveDialog(program);
+    m.Export1->Click();
+    EXPECT_TRUE(Ui().AllAnswered());
+    // The program is written as set: the move between the two lines runs at Z0.
+    EXPECT_NE(readFile(program).find(origin ? "G00 Z0.000000\nG00 X50.800000 Y0.000000\nG00 Z0.0\n"
+                                            : "G00 Z0.0\nG00 X50.800000 Y0.000000\nG00 Z0.000000\n"),
+              std::string::npos)
+        << readFile(program);
+    fs::remove(script), fs::remove(program);
+  }
+
+  m.Clearance = 0.00000004;  // written as Z0.000000: still the surface
+  Ui().ExpectMessageBox(IDOK, "Prior to creating");
+  Ui().ExpectMessageBox(IDNO, warning);
+  m.Export1->Click();
+
+  m.French1->Click();
+  Ui().ExpectMessageBox(IDOK, "");
+  Ui().ExpectMessageBox(IDNO, "Les déplacements rapides entre les coupes se feront à la surface du matériau");
+  m.Export1->Click();
+  EXPECT_EQ(Ui().Calls().back().caption, "      Attention !");
+  m.Spanish1->Click();
+  Ui().ExpectMessageBox(IDOK, "");
+  Ui().ExpectMessageBox(IDNO, "Los movimientos rápidos entre los cortes se harán sobre la superficie del material");
+  m.Export1->Click();
+  EXPECT_EQ(Ui().Calls().back().caption, "¡Precaución!");
+  m.English1->Click();
+  EXPECT_FALSE(fs::exists(script));
+
+  // The lathe, and a mill program with nothing to cut, ask nothing.
+  Ui().ExpectMessageBox(IDOK, "Prior to creating");
+  Ui().ExpectSaveDialog(script);
+  Ui().ExpectSaveDialog(program);
+  m.Export2->Click();
+  fs::remove(script), fs::remove(program);
+  Route({});
+  Ui().ExpectMessageBox(IDOK, "Prior to creating");
+  Ui().ExpectSaveDialog(script);
+  Ui().ExpectSaveDialog(program);
+  m.Export1->Click();
+  EXPECT_TRUE(Ui().AllAnswered());
+}
+
 // Rates are kept in cm per minute: set in inches, 40, 20 and 8 in/min come
 // back from cm a hair short (39.99999999999999), and were written F39.999999,
 // F19.999999, F7.999999. The feed words carry the values set, in blocks of

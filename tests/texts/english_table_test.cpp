@@ -69,6 +69,7 @@ const SlotCase kEnglish[] = {
     {534, "Warning !"},
     {555, "TIP : 'click location to define initial rotation angle'"},
     {562, "      Warning !"},
+    {564, "      Warning !"},
 };
 
 // Slots built from the drill and depth names.
@@ -108,10 +109,10 @@ TEST(EnglishTableTest, CountsOfFilledAndEmptySlots) {
   Table t;
   int filled = 0;
   for (const std::string& s : t.slots) filled += !s.empty();
-  EXPECT_EQ(filled, 429);
+  EXPECT_EQ(filled, 431);
   for (int slot = 272; slot <= 299; ++slot) EXPECT_EQ(t.slots[slot], "") << "slot " << slot;
   EXPECT_EQ(t.slots[377], "");
-  for (int slot = 563; slot < MessageSlotCount; ++slot) EXPECT_EQ(t.slots[slot], "") << "slot " << slot;
+  for (int slot = 565; slot < MessageSlotCount; ++slot) EXPECT_EQ(t.slots[slot], "") << "slot " << slot;
   for (int unlisted : {63, 227, 234, 242, 354, 457, 541, 558}) EXPECT_EQ(t.slots[unlisted], "") << unlisted;
 }
 

@@ -91,6 +91,7 @@ const QuotedRow kQuoted[] = {
      "El diámetro del taladro seleccionado es demasiado grande para este tamaño de la rosca !"},
     {555, "TIP : 'click location to define initial rotation angle'",
      "TIP : 'click location to define initial rotation angle'"},
+    {564, "      Attention !", "¡Precaución!"},
 };
 
 TEST(LanguageTablesTest, QuotedRowsReadExactly) {
