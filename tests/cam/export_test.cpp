@@ -206,6 +206,42 @@ TEST_F(ExportTest, ThroughCutWarningOnce) {
   Main().Export2Click(nullptr);
 }
 
+// The frame the README and the manual describe. By default the program's X
+// is the drawing's x, growing to the right of the screen, and Y its y,
+// growing toward the bottom of the screen. With Invert X with Y the part is
+// turned a quarter turn, not mirrored: seen from above with X to the right
+// and Y away from you, a move to the right on the screen runs along +Y and a
+// move down the screen along +X (right goes to up and down goes to right: both
+// a quarter turn counter-clockwise). On a lathe the drawing's x is Z and its
+// y is X, exchanged by the same setting.
+TEST_F(ExportTest, ProgramFrameAsDocumented) {
+  Route({LineRout(0, 0, Inch, 0, 0.2), LineRout(Inch, 0, Inch, Inch, 0.2)});
+  struct Case {
+    bool lathe;
+    int invert;
+    const char *right, *down;
+  } cases[] = {
+      {false, 0, "G01 X25.400000 Y0.000000\n", "G01 X0.000000 Y25.400000\n"},
+      {false, 1, "G01 X0.000000 Y25.400000\n", "G01 X25.400000 Y0.000000\n"},
+      {true, 0, "G01 X0.000000 Z25.400000\n", "G01 X25.400000 Z0.000000\n"},
+      {true, 1, "G01 X25.400000 Z0.000000\n", "G01 X0.000000 Z25.400000\n"},
+  };
+  int run = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.lathe ? "lathe" : "mill") + ", InvertXY " + std::to_string(c.invert));
+    Main().InvertXY = c.invert;
+    const std::string nc = dir.file("frame" + std::to_string(++run) + ".nc");
+    Ui().ExpectMessageBox(IDOK, "Prior to creating");
+    Ui().ExpectSaveDialog(dir.file("frame" + std::to_string(run) + ".rs"));
+    Ui().ExpectSaveDialog(nc);
+    (c.lathe ? Main().Export2 : Main().Export1)->Click();
+    const std::string text = readFile(nc);
+    const size_t right = text.find(c.right), down = text.find(c.down, right + 1);
+    EXPECT_NE(right, std::string::npos) << text;
+    EXPECT_NE(down, std::string::npos) << text;
+  }
+}
+
 // A lathe control cuts arcs in the plane of Z and X (G18), seen from +Y with
 // Z to the right and X up. The arc centred (5.08, 5.08) cm with a radius of
 // 2.54 cm from -90 to 90 degrees, routed either way and exported for the
