@@ -47,7 +47,7 @@ void Check(const std::string& text, settingsfile::UnitFlags units) {
 
   const std::string written = settingsfile::WriteConfigText(f, units);
   size_t lines = 0;
-  for (char c : written) lines += c == '\n';
+  for (size_t at = written.find('\n'); at != std::string::npos; at = written.find('\n', at + 1)) ++lines;
   Require(lines == size_t(settingsfile::ConfigLineCount));
 }
 }  // namespace
