@@ -3,6 +3,7 @@
 // mark a line and one object a positive mark (lines, arcs and the points of
 // drilled holes), and the report is plain text.
 #include <cstdlib>
+#include <string>
 
 #include "cam/core/gcode_reader.h"
 
@@ -27,8 +28,14 @@ void Check(std::string_view text, int32_t limit) {
     else if (o.Type == Point) Require(o.X1 == o.X2 && o.Y1 == o.Y2 && o == r);
     else Require(o.X1 != o.X2 || o.Y1 != o.Y2);
   }
-  for (char c : cam::GCodeImportReport("fuzz.nc", text, read))
-    Require(c == '\n' || c == '\t' || static_cast<unsigned char>(c) >= 0x20);
+  // No control character but the line end and the tab.
+  static const std::string kControls = [] {
+    std::string s;
+    for (char c = 0; c < 0x20; ++c)
+      if (c != '\n' && c != '\t') s += c;
+    return s;
+  }();
+  Require(cam::GCodeImportReport("fuzz.nc", text, read).find_first_of(kControls) == std::string::npos);
 }
 }  // namespace
 
