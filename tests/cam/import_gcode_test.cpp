@@ -97,9 +97,10 @@ TEST_F(ImportGCodeTest, ProgramBecomesASavedDrawingOfRoutsWithItsReport) {
             std::string::npos);
 }
 
-// A drilling cycle was read as cuts from hole to hole. The control only
-// drills: the cut before the cycle stays a line, each hole becomes a routed
-// point at the cycle's depth, and nothing joins the holes.
+// A drilling cycle right after a cut was read as more cuts, (10, 0) to
+// (20, 20) to (30, 20). The control only drills: the cut before the cycle
+// stays a line, each hole becomes a routed point at the cycle's depth, and
+// nothing joins the holes.
 TEST_F(ImportGCodeTest, DrillingCycleImportsOneCutAndTwoPoints) {
   TForm_Nembrix& m = Main();
   const std::string path = program("holes.nc",
@@ -108,7 +109,6 @@ TEST_F(ImportGCodeTest, DrillingCycleImportsOneCutAndTwoPoints) {
                                    "G0 X0 Y0\n"
                                    "G1 Z-3 F100\n"
                                    "G1 X10\n"
-                                   "G0 Z5\n"
                                    "G81 X20 Y20 Z-3 R2 F100\n"
                                    "X30\n"
                                    "G80\n");
@@ -137,7 +137,7 @@ TEST_F(ImportGCodeTest, DrillingCycleImportsOneCutAndTwoPoints) {
   const std::string text = readFile(dir.file("holes report.txt"));
   EXPECT_NE(text.find("POINT    =  This drilling cycle g-code block translates into a point construction element."),
             std::string::npos);
-  EXPECT_NE(text.find("\nLINEAR  G1 X10\n------- G0 Z5\nPOINT   G81 X20 Y20 Z-3 R2 F100\nPOINT   X30\n------- G80\n"),
+  EXPECT_NE(text.find("\nLINEAR  G1 X10\nPOINT   G81 X20 Y20 Z-3 R2 F100\nPOINT   X30\n------- G80\n"),
             std::string::npos);
 }
 
