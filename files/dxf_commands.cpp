@@ -15,6 +15,7 @@
 #include "model/NembrixAttributeClass.h"
 #include "model/Trace.h"
 #include "model/convcl.h"
+#include "texts/ImportTexts.h"
 #include "texts/MessageSlots.h"
 
 namespace {
@@ -98,6 +99,8 @@ void TForm_Nembrix::ImportDXFClickEvent(TObject*) {
   std::string closing = Text(read.MeasurementSeen ? DxfZoomOutHint : DxfNoMeasurement);
   if (read.CapacityReached)
     closing += DxfImportStoppedFullText;
+  // Nothing of the file is lost without a word.
+  closing += DxfPassedOverText(read.PassedOver, LanguageIndex);
   Warn(closing, DxfImportCaption);
 }
 

@@ -1,10 +1,11 @@
 // Random files through the DXF reader. Whatever the input, reading ends and
 // stays in bounds; a refused file gives no records, an accepted one at most
 // the capacity, and what it accepts writes out as DXF that reads back with
-// the same number of records.
+// the same number of records; what it passed over is counted by kind.
 #include <cstdlib>
 
 #include "files/core/dxf_format.h"
+#include "texts/ImportTexts.h"
 
 namespace {
 void Require(bool ok) {
@@ -25,6 +26,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       continue;
     }
     Require(r.Objects.size() <= 2000);
+    // What was passed over is counted by kind under a short printable name.
+    Require(r.PassedOver.size() <= 13);
+    for (const auto& [name, count] : r.PassedOver) {
+      Require(count > 0 && name.size() <= 32);
+      for (char c : name) Require(c >= 0x20 && c < 0x7f);
+    }
+    Require(DxfPassedOverText(r.PassedOver, metric ? 1 : 2).empty() == r.PassedOver.empty());
     std::string out;
     Require(dxf::FormatDxfText(r.Objects, {}, out) == dxf::DxfWriteError::None);
     dxf::DxfReadResult again = dxf::ParseDxfText(out, options);

@@ -1,7 +1,9 @@
 // Random programs through the G-code reader and its report. Whatever the
 // input, reading ends, stays in bounds and within its object limit, makes one
-// mark a line and one object a positive mark, and the report is plain text.
+// mark a line and one object a positive mark (lines, arcs and the points of
+// drilled holes), and the report is plain text.
 #include <cstdlib>
+#include <string>
 
 #include "cam/core/gcode_reader.h"
 
@@ -20,13 +22,20 @@ void Check(std::string_view text, int32_t limit) {
   Require(made == read.Objects.size());
   for (size_t k = 0; k < read.Objects.size(); ++k) {
     const DrawingObject &o = read.Objects[k], &r = read.Routs[k];
-    Require(o.Type == r.Type && (o.Type == Line || o.Type == Circle));
+    Require(o.Type == r.Type && (o.Type == Line || o.Type == Circle || o.Type == Point));
     Require(o.Depth >= 0 && o.Depth == r.Depth);
     if (o.Type == Circle) Require(o.Radius > 0 && o.StartAngle <= o.EndAngle);
+    else if (o.Type == Point) Require(o.X1 == o.X2 && o.Y1 == o.Y2 && o == r);
     else Require(o.X1 != o.X2 || o.Y1 != o.Y2);
   }
-  for (char c : cam::GCodeImportReport("fuzz.nc", text, read))
-    Require(c == '\n' || c == '\t' || static_cast<unsigned char>(c) >= 0x20);
+  // No control character but the line end and the tab.
+  static const std::string kControls = [] {
+    std::string s;
+    for (char c = 0; c < 0x20; ++c)
+      if (c != '\n' && c != '\t') s += c;
+    return s;
+  }();
+  Require(cam::GCodeImportReport("fuzz.nc", text, read).find_first_of(kControls) == std::string::npos);
 }
 }  // namespace
 

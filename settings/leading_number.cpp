@@ -49,18 +49,27 @@ double LeadingReal(std::string_view text) {
 
 std::vector<std::string> ReadTextLines(std::istream& in, int maxLines, std::size_t maxChars) {
   std::vector<std::string> lines;
-  std::string line;
-  bool any = false;
-  char c;
-  while (int(lines.size()) < maxLines && in.get(c)) {
-    any = true;
-    if (c == '\n') {
+  std::string line;  // the current line's first maxChars + 1 characters
+  bool any = false;   // the current line has begun
+  // Straight from the stream's buffer, a block at a time.
+  std::streambuf* buffer = in.rdbuf();
+  char block[4096];
+  while (buffer && int(lines.size()) < maxLines) {
+    const std::streamsize got = buffer->sgetn(block, sizeof block);
+    if (got <= 0) break;
+    std::string_view rest(block, std::size_t(got));
+    while (!rest.empty() && int(lines.size()) < maxLines) {
+      const std::size_t end = rest.find('\n');
+      const std::string_view piece = rest.substr(0, end);
+      any = true;
+      // One character past the limit is kept to see a CR before LF.
+      if (line.size() <= maxChars) line.append(piece.substr(0, maxChars + 1 - line.size()));
+      if (end == std::string_view::npos) break;
       if (!line.empty() && line.back() == '\r') line.pop_back();
       lines.push_back(line);
       line.clear();
       any = false;
-    } else if (line.size() <= maxChars) {
-      line += c;  // one character past the limit is kept to see a CR before LF
+      rest.remove_prefix(end + 1);
     }
   }
   if (any && int(lines.size()) < maxLines) {

@@ -35,6 +35,8 @@ struct Block {
   int plane = -1;         // 17, 18 or 19 on this line
   int units = -1;         // 20 or 21, the last one
   int distance = -1;      // 90 or 91, the last one
+  int cycle = -1;         // 80 (cancel), 73 or 81 .. 89 on this line, the last one
+  int retract = -1;       // 98 or 99, the last one
   Word x, y, z, i, j, r;
   bool AnyAxis() const { return x.given || y.given || z.given; }
 };
@@ -98,6 +100,19 @@ void TakeG(Block& b, double v) {
     case 21: b.units = code; break;
     case 90:
     case 91: b.distance = code; break;
+    case 73:
+    case 80:
+    case 81:
+    case 82:
+    case 83:
+    case 84:
+    case 85:
+    case 86:
+    case 87:
+    case 88:
+    case 89: b.cycle = code; break;
+    case 98:
+    case 99: b.retract = code; break;
     default: break;
   }
 }
@@ -231,8 +246,14 @@ class Reader {
     if (b.units >= 0) millimetres_ = b.units == 21;
     if (b.distance >= 0) absolute_ = b.distance == 90;
     if (b.plane >= 0) plane_ = b.plane;
-    if (b.motion >= 0) motion_ = b.motion;
+    if (b.retract >= 0) retractToR_ = b.retract == 99;
+    // A motion ends a drilling cycle; a cycle ends the modal motion, and G80
+    // leaves none until the next motion word.
+    if (b.motion >= 0) motion_ = b.motion, cycle_ = false;
+    if (b.cycle == 80) cycle_ = false, motion_ = -1;
+    else if (b.cycle > 0) StartCycle();
     if (b.axisOther) return true;
+    if (cycle_) return Drill(b, mark);
     const bool arcWords = b.i.given || b.j.given || b.r.given;
     if (motion_ < 0 || !(b.AnyAxis() || (motion_ >= 2 && arcWords))) return true;
     const double tx = Target(b.x, x_), ty = Target(b.y, y_), tz = Target(b.z, z_);
@@ -344,6 +365,45 @@ class Reader {
     return Add(o, rout, clockwise ? LineMark::ArcClockwise : LineMark::ArcCounterClockwise, mark);
   }
 
+  // A cycle met while none runs starts from the tool's height: its R and Z
+  // are asked for again, and G98 returns there.
+  void StartCycle() {
+    if (!cycle_) {
+      cycleStartZ_ = z_;
+      haveR_ = haveZ_ = false;
+    }
+    cycle_ = true;
+    motion_ = -1;
+  }
+
+  // One hole of a drilling cycle: rapid to X and Y, down to R, feed to Z,
+  // back to R (G99) or to the height the cycle started at (G98). Z and R
+  // stay for the following holes; incremental, R counts from the starting
+  // height and Z from R.
+  bool Drill(const Block& b, LineMark& mark) {
+    if (!(b.AnyAxis() || b.r.given)) return true;
+    const double tx = Target(b.x, x_), ty = Target(b.y, y_);
+    double r = cycleR_, bottom = cycleZ_;
+    if (b.r.given) r = b.r.value * Scale() + (absolute_ ? 0 : cycleStartZ_);
+    else if (!haveR_) r = z_;
+    if (b.z.given) bottom = b.z.value * Scale() + (absolute_ ? 0 : r);
+    if (!Fits(tx) || !Fits(ty) || !Fits(r) || !Fits(bottom)) return true;
+    cycleR_ = r, haveR_ = true;
+    if (b.z.given) cycleZ_ = bottom, haveZ_ = true;
+    x_ = tx, y_ = ty;
+    if (!haveZ_) return true;  // no depth yet: the control has no hole to drill
+    FixReference();
+    DrawingObject o = BlankRecord;
+    o.Type = Point;
+    o.X1 = o.X2 = RoundHalfAway(x_);
+    o.Y1 = o.Y2 = RoundHalfAway(y_);
+    z_ = cycleZ_;  // the depth of the hole
+    const bool added = Add(o, o, LineMark::Hole, mark);
+    z_ = retractToR_ ? cycleR_ : std::max(cycleStartZ_, cycleR_);
+    lastRapidZ_ = z_;
+    return added;
+  }
+
   // Depth from the reference, then the object once: a second, deeper cut of
   // the same object deepens the first.
   bool Add(DrawingObject o, DrawingObject rout, LineMark made, LineMark& mark) {
@@ -371,6 +431,8 @@ class Reader {
   // Controls start in absolute mode (G90) and millimetres.
   bool absolute_ = true, millimetres_ = true;
   int motion_ = -1, plane_ = 17;
+  bool cycle_ = false, retractToR_ = false, haveR_ = false, haveZ_ = false;
+  double cycleStartZ_ = 0, cycleR_ = 0, cycleZ_ = 0;
   double x_ = 0, y_ = 0, z_ = 0, lastRapidZ_ = 0;
   double referenceZ_ = 0;
   bool referenceSet_ = false;
@@ -384,6 +446,8 @@ constexpr const char* Prefix(LineMark m) {
     case LineMark::DuplicateLinear: return "****LIN ";
     case LineMark::DuplicateArcClockwise: return "****ACW ";
     case LineMark::DuplicateArcCounterClockwise: return "***ACCW ";
+    case LineMark::Hole: return "POINT   ";
+    case LineMark::DuplicateHole: return "****PNT ";
     case LineMark::Nothing: break;
   }
   return "------- ";
@@ -435,7 +499,14 @@ std::string GCodeImportReport(std::string_view programPath, std::string_view pro
       "****ACW  =  This duplicate clock wise interpolation g-code block do not translate into a construction "
       "element.\n"
       "***ACCW  =  This duplicate counter clock wise interpolation g-code block do not translate into a "
-      "construction element.\n\n";
+      "construction element.\n";
+  // The drilling marks are explained where the program drills.
+  if (std::any_of(read.Marks.begin(), read.Marks.end(),
+                  [](LineMark m) { return m == LineMark::Hole || m == LineMark::DuplicateHole; }))
+    out +=
+        "POINT    =  This drilling cycle g-code block translates into a point construction element.\n"
+        "****PNT  =  This duplicate drilling cycle g-code block do not translate into a construction element.\n";
+  out += "\n";
   out.reserve(out.size() + program.size() + read.Marks.size() * 9);
   ProgramLines lines(program);
   std::string_view line;

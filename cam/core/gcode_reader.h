@@ -18,9 +18,11 @@ enum class LineMark : int8_t {
   Linear = 1,           // a new line object
   ArcClockwise = 2,     // a new arc object from a G02 block
   ArcCounterClockwise = 3,
+  Hole = 4,              // a new point object: a hole of a drilling cycle
   DuplicateLinear = -1,  // the same line was already imported
   DuplicateArcClockwise = -2,
   DuplicateArcCounterClockwise = -3,
+  DuplicateHole = -4,
 };
 
 struct GCodeImportSettings {
@@ -45,9 +47,12 @@ struct GCodeImport {
 // in parentheses (up to their ')' or the end of the line) and after ';' are
 // skipped. Motion (G00 to G03) is modal; G20/G21 and G90/G91 apply to their
 // own line on; the program starts in millimetres and absolute mode. Arcs
-// take I/J (always from the start point) or R. Identical objects are kept
-// once, with the greater depth. Depths are measured from the Z of the last
-// rapid move before the first cut.
+// take I/J (always from the start point) or R. A drilling cycle (G73, G81 to
+// G89) ends the modal cut: each block of the cycle drills one hole at its X
+// and Y, which becomes a point object at the cycle's Z, until G80 or another
+// motion; nothing is cut between holes. Identical objects are kept once, with
+// the greater depth. Depths are measured from the Z of the last rapid move
+// before the first cut or hole.
 GCodeImport ReadGCodeProgram(std::string_view program, const GCodeImportSettings& settings);
 
 // The report: a title, the program's path, the legend, then every program

@@ -7,6 +7,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "model/Records.h"
@@ -48,12 +49,17 @@ struct DxfReadResult {
   bool Inches = false;           // the unit the coordinates were read in
   bool CapacityReached = false;  // reading stopped at MaxObjects records
   std::vector<DrawingObject> Objects;  // empty on any error
+  // The entities of the ENTITIES section that made nothing: their name in
+  // capitals (printable characters only, at most 32) and how many, in the
+  // order first met. Past 12 names the rest count under an empty name.
+  std::vector<std::pair<std::string, int64_t>> PassedOver;
 };
 
 // Reads the entities of the ENTITIES section: POINT, LINE, CIRCLE, ARC,
-// LWPOLYLINE (bulges become arcs) and ELLIPSE (as lines). Coordinates are
-// scaled to machine units and mirrored top to bottom, since DXF's y grows
-// upwards and the work area's downwards.
+// LWPOLYLINE and the older POLYLINE with its VERTEX entities (bulges become
+// arcs; meshes and a spline's control points are passed over) and ELLIPSE (as
+// lines). Coordinates are scaled to machine units and mirrored top to bottom,
+// since DXF's y grows upwards and the work area's downwards.
 DxfReadResult ParseDxfText(std::string_view text, const DxfReadOptions& options);
 
 // ---- writing

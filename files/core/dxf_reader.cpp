@@ -89,7 +89,9 @@ class PairReader {
   int64_t line_ = 0;
 };
 
-enum class Kind { Other, Point, Line, Circle, Arc, Polyline, Ellipse };
+// Polyline is the lightweight one; the older form is a Chain of Vertex
+// entities closed by a ChainEnd (POLYLINE, VERTEX, SEQEND).
+enum class Kind { Other, Point, Line, Circle, Arc, Polyline, Ellipse, Chain, Vertex, ChainEnd };
 
 Kind KindOf(std::string_view name) {
   name = Trim(name);
@@ -99,8 +101,39 @@ Kind KindOf(std::string_view name) {
   if (SameName(name, "CIRCLE")) return Kind::Circle;
   if (SameName(name, "ARC")) return Kind::Arc;
   if (SameName(name, "ELLIPSE")) return Kind::Ellipse;
+  if (SameName(name, "POLYLINE")) return Kind::Chain;
+  if (SameName(name, "VERTEX")) return Kind::Vertex;
+  if (SameName(name, "SEQEND")) return Kind::ChainEnd;
   return Kind::Other;
 }
+
+// Flags of the older polyline and its vertices.
+constexpr int32_t kClosed = 1;
+constexpr int32_t kPolyline3D = 8, kPolygonMesh = 16, kPolyfaceMesh = 64;  // of the POLYLINE
+constexpr int32_t kFrameControlPoint = 16;  // of a VERTEX: a spline's control point, off the curve
+
+// How many entities of each kind were passed over, by name in capitals; past
+// kMaxKinds names, the rest count under the empty name.
+class PassedOverCount {
+ public:
+  static constexpr size_t kMaxKinds = 12, kMaxName = 32;
+  explicit PassedOverCount(std::vector<std::pair<std::string, int64_t>>& out) : out_(out) {}
+  void Add(std::string_view name) {
+    std::string key;
+    for (char c : Trim(name).substr(0, kMaxName)) {
+      unsigned char u = static_cast<unsigned char>(c);
+      key += u >= 0x20 && u < 0x7f ? char(std::toupper(u)) : '?';
+    }
+    for (auto& [n, count] : out_)
+      if (n == key) return void(++count);
+    if (out_.size() < kMaxKinds) return out_.emplace_back(key, 1), void();
+    if (out_.back().first.empty()) return void(++out_.back().second);
+    out_.emplace_back("", 1);
+  }
+
+ private:
+  std::vector<std::pair<std::string, int64_t>>& out_;
+};
 
 struct Vertex {
   double x = 0, y = 0, bulge = 0;
@@ -109,6 +142,8 @@ struct Vertex {
 // The groups of one entity, as read (file units, degrees, radians).
 struct Entity {
   Kind kind = Kind::Other;
+  std::string_view name;  // as the file spells it; empty before the section's first entity
+  double bulge42 = 0;     // a VERTEX's bulge
   double x10 = 0, y20 = 0, x11 = 0, y21 = 0, v40 = 0, v41 = 0, v42 = kTurn, a50 = 0, a51 = 360;
   int32_t flags70 = 0;
   double z230 = 1;
@@ -117,7 +152,10 @@ struct Entity {
 
 // Takes one group into the entity; false when a value it needs is not a number.
 bool TakeGroup(Entity& e, const Pair& p) {
-  if (e.kind == Kind::Other) return true;
+  if (e.kind == Kind::Other || e.kind == Kind::ChainEnd) return true;
+  // The older polyline's own point is only its elevation: its vertices follow.
+  if (e.kind == Kind::Chain && p.Code != 70 && p.Code != 230) return true;
+  if (e.kind == Kind::Vertex && p.Code != 70 && p.Code != 10 && p.Code != 20 && p.Code != 42) return true;
   if (p.Code == 70) {
     std::optional<int32_t> n = Whole(p.Value);
     if (!n) return false;
@@ -136,7 +174,10 @@ bool TakeGroup(Entity& e, const Pair& p) {
     case 21: slot = &e.y21; break;
     case 40: slot = polyline ? nullptr : &e.v40; break;  // polyline widths are not geometry
     case 41: slot = polyline ? nullptr : &e.v41; break;
-    case 42: slot = polyline ? (e.vertices.empty() ? nullptr : &e.vertices.back().bulge) : &e.v42; break;
+    case 42:
+      slot = polyline ? (e.vertices.empty() ? nullptr : &e.vertices.back().bulge)
+                      : e.kind == Kind::Vertex ? &e.bulge42 : &e.v42;
+      break;
     case 50: slot = &e.a50; break;
     case 51: slot = &e.a51; break;
     case 230: slot = &e.z230; break;
@@ -173,7 +214,14 @@ class Builder {
       case Kind::Arc: AddArc(e); break;
       case Kind::Polyline: AddPolyline(e); break;
       case Kind::Ellipse: AddEllipse(e); break;
-      case Kind::Other: break;
+      case Kind::Chain:
+        // A 3D polyline lies in world coordinates, a 2D one in its own.
+        if (e.flags70 & kPolyline3D) sx_ = 1.0;
+        AddPolyline(e);
+        break;
+      case Kind::Other:
+      case Kind::Vertex:
+      case Kind::ChainEnd: break;
     }
     // The mirror line rises with the end points of the last record made.
     if (r_.Objects.size() > before) {
@@ -280,7 +328,7 @@ class Builder {
   }
   void AddPolyline(const Entity& e) {
     for (size_t i = 1; i < e.vertices.size(); ++i) AddSegment(e.vertices[i - 1], e.vertices[i]);
-    if ((e.flags70 & 1) && e.vertices.size() > 1) AddSegment(e.vertices.back(), e.vertices.front());
+    if ((e.flags70 & kClosed) && e.vertices.size() > 1) AddSegment(e.vertices.back(), e.vertices.front());
   }
   void AddEllipse(const Entity& e) {
     double step = o_.EllipseStepDegrees * kPi / 180;
@@ -361,6 +409,44 @@ DxfReadResult ParseDxfText(std::string_view text, const DxfReadOptions& options)
   // Room for every record at once: an entity takes some tens of bytes.
   result.Objects.reserve(size_t(std::clamp<int64_t>(int64_t(text.size() / 64), 0, options.MaxObjects)));
   Builder builder(options, result);
+  PassedOverCount passedOver(result.PassedOver);
+  // The older polyline being gathered, vertex by vertex, until its SEQEND;
+  // a mesh (made of faces, not of a path) is passed over with its vertices.
+  Entity chain;
+  enum class Chain { None, Open, Mesh } chainState = Chain::None;
+  auto endChain = [&] {
+    if (chainState == Chain::Open) builder.Build(chain);
+    chainState = Chain::None;
+  };
+  // Takes the entity that just ended.
+  auto finish = [&](const Entity& e) {
+    switch (e.kind) {
+      case Kind::Chain:
+        endChain();
+        if (e.flags70 & (kPolygonMesh | kPolyfaceMesh)) {
+          passedOver.Add(e.name);
+          chainState = Chain::Mesh;
+        } else {
+          chain = e;
+          chainState = Chain::Open;
+        }
+        return;
+      case Kind::Vertex:
+        if (chainState == Chain::Open && !(e.flags70 & kFrameControlPoint))
+          chain.vertices.push_back({e.x10, e.y20, e.bulge42});
+        else if (chainState == Chain::None)
+          passedOver.Add(e.name);
+        return;
+      case Kind::ChainEnd:  // also the end of an insert's attributes
+        endChain();
+        return;
+      default:
+        endChain();
+        if (builder.Failed() || builder.Full()) return;
+        if (e.kind == Kind::Other && !e.name.empty()) passedOver.Add(e.name);
+        builder.Build(e);
+    }
+  };
   PairReader reader(text);
   enum class Section { None, Header, Entities, Other } section = Section::None;
   bool sawSection = false, sawEntities = false, entitiesClosed = false, inMeasurement = false;
@@ -375,7 +461,7 @@ DxfReadResult ParseDxfText(std::string_view text, const DxfReadOptions& options)
     if (p.Code == 0) {
       std::string_view name = Trim(p.Value);
       if (section == Section::Entities) {
-        builder.Build(entity);
+        finish(entity);
         if (builder.Failed()) return Fail(builder.Error(), reader.Line());
         if (builder.Full()) break;
         entity = Entity{};
@@ -395,12 +481,19 @@ DxfReadResult ParseDxfText(std::string_view text, const DxfReadOptions& options)
         continue;
       }
       if (SameName(name, "ENDSEC")) {
-        if (section == Section::Entities) entitiesClosed = true;
+        if (section == Section::Entities) {
+          entitiesClosed = true;
+          endChain();  // a polyline without its SEQEND ends with the section
+          if (builder.Failed()) return Fail(builder.Error(), reader.Line());
+        }
         section = Section::None;
         continue;
       }
       if (SameName(name, "EOF")) break;
-      if (section == Section::Entities) entity.kind = KindOf(name);
+      if (section == Section::Entities) {
+        entity.kind = KindOf(name);
+        entity.name = name;
+      }
       continue;
     }
     if (section == Section::Header) {

@@ -1,14 +1,19 @@
-// Safe saving: unique temporary file beside the target, checked writes, fsync,
-// the old file's mode, checked close, rename, and a flush of the folder entry.
+// Safe saving: an unnamed temporary file (or a named, locked one) beside the
+// target, checked writes, fsync, the old file's mode, checked close, rename, a
+// flush of the folder entry, and the removal of leftovers of saves cut short.
 #include "files/core/safe_save.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <climits>
+#include <cstdio>
 #include <cstdlib>
+#include <random>
 #include <utility>
 
 namespace safesave {
@@ -18,6 +23,11 @@ namespace {
 InterruptHook& Hook() {
   static InterruptHook hook;
   return hook;
+}
+
+bool& UnnamedAllowed() {
+  static bool allowed = true;
+  return allowed;
 }
 
 // The file to replace: the one a symbolic link names, so the link survives.
@@ -46,13 +56,132 @@ std::string FolderOf(const std::string& path) {
   return slash == 0 ? "/" : path.substr(0, slash);
 }
 
+std::string NameOf(const std::string& path) {
+  size_t slash = path.rfind('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// Temporaries of a file are ".<name>.nembrix-" and six letters or digits:
+// hidden, and marked as ours, so no file of the user's is ever taken for one.
+constexpr char kMark[] = ".nembrix-";
+constexpr size_t kSuffix = 6;
+constexpr char kLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+
+std::string TemporaryPrefix(const std::string& folder, const std::string& name) {
+  return folder + "/." + name + kMark;
+}
+
+std::string RandomSuffix() {
+  static std::mt19937_64 random{std::random_device{}()};
+  std::string s(kSuffix, 'A');
+  for (char& c : s) c = kLetters[random() % (sizeof kLetters - 1)];
+  return s;
+}
+
+bool IsTemporaryOf(const std::string& entry, const std::string& name) {
+  const std::string prefix = "." + name + kMark;
+  if (entry.size() != prefix.size() + kSuffix || entry.compare(0, prefix.size(), prefix) != 0) return false;
+  for (size_t k = prefix.size(); k < entry.size(); ++k) {
+    const char c = entry[k];
+    if (!((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'))) return false;
+  }
+  return true;
+}
+
+// A new named temporary file, created exclusively; -1 when none can be made.
+int CreateNamed(const std::string& prefix, mode_t mode, std::string& temporary) {
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    temporary = prefix + RandomSuffix();
+    int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, mode & 0600);
+    if (fd >= 0 || errno != EEXIST) return fd;
+  }
+  return -1;
+}
+
+// Gives the unnamed file a name beside the target; false when the system
+// cannot link it (no /proc, and no right to link a descriptor directly).
+bool LinkUnnamed(int fd, const std::string& prefix, std::string& temporary) {
+  char proc[64];
+  std::snprintf(proc, sizeof proc, "/proc/self/fd/%d", fd);
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    temporary = prefix + RandomSuffix();
+    if (::linkat(AT_FDCWD, proc, AT_FDCWD, temporary.c_str(), AT_SYMLINK_FOLLOW) == 0) return true;
+    if (errno == EEXIST) continue;
+    if (errno == ENOENT && ::linkat(fd, "", AT_FDCWD, temporary.c_str(), AT_EMPTY_PATH) == 0) return true;
+    if (errno != EEXIST) break;
+  }
+  temporary.clear();
+  return false;
+}
+
 // Makes the rename itself last a power cut; a folder that cannot be flushed
 // does not undo a save that is already in place.
-void FlushFolder(const std::string& path) {
-  int fd = ::open(FolderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+void FlushFolder(const std::string& folder) {
+  int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return;
   ::fsync(fd);
   ::close(fd);
+}
+
+// Removes the temporaries of `name` left by saves cut short. One that a
+// running save still writes is locked by it and stays.
+void RemoveLeftovers(const std::string& folder, const std::string& name) {
+  DIR* dir = ::opendir(folder.c_str());
+  if (!dir) return;
+  const int dirFd = ::dirfd(dir);
+  while (const dirent* e = ::readdir(dir)) {
+    if (!IsTemporaryOf(e->d_name, name)) continue;
+    int fd = ::openat(dirFd, e->d_name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) continue;
+    struct stat st {};
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0)
+      ::unlinkat(dirFd, e->d_name, 0);
+    ::close(fd);
+  }
+  ::closedir(dir);
+}
+
+enum class Outcome { Saved, Failed, NoLink };
+
+// One try: unnamed when `unnamed`, else named from the start.
+Outcome Save(const std::string& target, std::string_view content, bool unnamed) {
+  const std::string folder = FolderOf(target), prefix = TemporaryPrefix(folder, NameOf(target));
+  const mode_t mode = ModeFor(target);
+  std::string temporary;
+  int fd = unnamed ? ::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, mode & 0600)
+                   : CreateNamed(prefix, mode, temporary);
+  if (fd < 0) return unnamed ? Outcome::NoLink : Outcome::Failed;
+  // A save that is being written is no leftover of another.
+  ::flock(fd, LOCK_EX | LOCK_NB);
+  auto fail = [&](Outcome outcome) {
+    ::close(fd);
+    if (!temporary.empty()) ::unlink(temporary.c_str());
+    return outcome;
+  };
+  if (!(::fchmod(fd, mode) == 0 && WriteWhole(fd, content) && ::fsync(fd) == 0)) return fail(Outcome::Failed);
+  // Stopped as if killed: the descriptor goes, what has a name stays.
+  auto killed = [&] {
+    if (!Hook() || !Hook()(temporary, target)) return false;
+    ::close(fd);
+    return true;
+  };
+  if (killed()) return Outcome::Failed;
+  if (unnamed) {
+    if (!LinkUnnamed(fd, prefix, temporary)) {
+      ::close(fd);
+      return Outcome::NoLink;
+    }
+    if (killed()) return Outcome::Failed;
+  }
+  const bool closed = ::close(fd) == 0;
+  fd = -1;
+  if (!closed || ::rename(temporary.c_str(), target.c_str()) != 0) {
+    ::unlink(temporary.c_str());
+    return Outcome::Failed;
+  }
+  FlushFolder(folder);
+  RemoveLeftovers(folder, NameOf(target));
+  return Outcome::Saved;
 }
 
 }  // namespace
@@ -71,6 +200,7 @@ bool WriteWhole(int fd, std::string_view content) {
 }
 
 void SetInterruptHookForTests(InterruptHook hook) { Hook() = std::move(hook); }
+void SetUnnamedTemporariesForTests(bool allowed) { UnnamedAllowed() = allowed; }
 
 bool SaveFileSafely(const std::string& path, std::string_view content) {
   if (path.empty() || path.back() == '/') return false;
@@ -78,19 +208,11 @@ bool SaveFileSafely(const std::string& path, std::string_view content) {
   struct stat st {};
   // Only a plain file is replaced: a folder or a device keeps what it is.
   if (::stat(target.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) return false;
-  std::string temporary = target + ".XXXXXX";
-  int fd = ::mkstemp(temporary.data());
-  if (fd < 0) return false;
-  bool ok = ::fchmod(fd, ModeFor(target)) == 0 && WriteWhole(fd, content) && ::fsync(fd) == 0;
-  ok = ::close(fd) == 0 && ok;
-  if (ok && Hook() && Hook()(temporary, target)) return false;
-  ok = ok && ::rename(temporary.c_str(), target.c_str()) == 0;
-  if (!ok) {
-    ::unlink(temporary.c_str());
-    return false;
-  }
-  FlushFolder(target);
-  return true;
+  // A file system without unnamed files, or a system that cannot name one
+  // afterwards, gets a named temporary file instead.
+  Outcome outcome = UnnamedAllowed() ? Save(target, content, true) : Outcome::NoLink;
+  if (outcome == Outcome::NoLink) outcome = Save(target, content, false);
+  return outcome == Outcome::Saved;
 }
 
 }  // namespace safesave

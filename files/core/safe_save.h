@@ -8,25 +8,37 @@
 
 namespace safesave {
 
-// Writes `content` to a new temporary file with a unique name beside `path`
-// (in the same folder, so the rename cannot cross file systems), checks every
-// write, flushes it to the disk, gives it the mode of the file it replaces (or
-// the usual mode for a new file), checks the close and renames it over `path`.
-// A symbolic link at `path` keeps pointing at the file it names, whose content
-// is replaced. False, with `path` untouched and no temporary file left, when
-// any step fails.
+// Writes `content` to a new temporary file beside `path` (in the same folder,
+// so the rename cannot cross file systems), checks every write, flushes it to
+// the disk, gives it the mode of the file it replaces (or the usual mode for a
+// new file), checks the close and renames it over `path`. A symbolic link at
+// `path` keeps pointing at the file it names, whose content is replaced. False,
+// with `path` untouched and no temporary file left, when any step fails.
+//
+// Where the file system allows it the temporary file has no name while it is
+// written (O_TMPFILE) and gets one only for the rename, so a save cut short
+// by a crash or a power cut leaves nothing behind. Elsewhere it is named
+// ".<name>.nembrix-XXXXXX" from the start, and each successful save of a file
+// removes that file's temporaries that no running save is writing (a save
+// holds a lock on its own): the leftovers of an earlier save cut short.
 bool SaveFileSafely(const std::string& path, std::string_view content);
 
 // Writes all of `content` to an open file descriptor, going on after short
 // writes and interruptions; false on the first failed write.
 bool WriteWhole(int fd, std::string_view content);
 
-// For tests: called with the temporary file's path and the target after the
-// temporary file is written and closed, just before the rename. Returning true
-// stops the save there as if the process had been killed: the temporary file
+// For tests: called after the new content is written and flushed, once while
+// it has no name yet (`temporary` empty; only where the file system gives
+// unnamed files) and once with the temporary file's name, just before the
+// rename over `target`. Returning true stops the save there as if the process
+// had been killed: an unnamed file vanishes with its descriptor, a named one
 // stays, the target is untouched, and the save reports failure. An empty
 // function (the default) lets every save go through.
 using InterruptHook = std::function<bool(const std::string& temporary, const std::string& target)>;
 void SetInterruptHookForTests(InterruptHook hook);
+
+// For tests: false makes every save use a named temporary file from the
+// start, as on a file system without unnamed files. True is the default.
+void SetUnnamedTemporariesForTests(bool allowed);
 
 }  // namespace safesave

@@ -215,6 +215,46 @@ TEST(GCodeReader, MarksNewAndDuplicateCutsAndKeepsTheDeeperOne) {
   EXPECT_EQ(read.Objects[1].EndAngle, Deg90);
 }
 
+// Drilling cycles were read as cuts from hole to hole. Each block of a cycle
+// is one hole at the cycle's Z (a point), R and Z carry to the next block,
+// incremental R counts from the starting height and Z from R, the same hole
+// deeper deepens the first, and G80 or a motion word ends the cycle.
+TEST(GCodeReader, DrillingCyclesMakeHolesAndCutNothingBetween) {
+  const cam::GCodeImport read = Read(
+      "G21 G90 G0 Z5\n"
+      "G0 X0 Y0\n"
+      "G83 X10 Y0 Z-2 R1 Q1\n"     // hole at depth 0.7 cm below Z5
+      "X20 G99\n"                  // same depth
+      "X10 Z-4\n"                  // the first hole again, deeper
+      "G80\n"
+      "X50\n"                      // no motion after G80: nothing
+      "G91 G81 X5 Y5 Z-6 R-4\n"    // from (10, 0) at Z1 (G99 left the tool at R): R at -3, bottom -9
+      "G73 X5\n"                   // another cycle: same R and Z, 5 further
+      "G90 G1 X0 Y0\n");           // a motion ends the cycle and cuts
+  using M = LineMark;
+  EXPECT_EQ(read.Marks, (std::vector<M>{M::Nothing, M::Nothing, M::Hole, M::Hole, M::DuplicateHole, M::Nothing,
+                                        M::Nothing, M::Hole, M::Hole, M::Linear}));
+  ASSERT_EQ(read.Objects.size(), 5u);
+  const int32_t Mm15 = 8504, Mm20 = 11339;
+  struct Hole {
+    int32_t x, y;
+    double depth;
+  };
+  const Hole holes[] = {{Mm10, 0, 0.9}, {Mm20, 0, 0.7}, {Mm15, Mm5, 1.4}, {Mm20, Mm5, 1.4}};
+  for (int k = 0; k < 4; ++k) {
+    SCOPED_TRACE(k);
+    const DrawingObject& p = read.Objects[size_t(k)];
+    EXPECT_EQ(p.Type, Point);
+    EXPECT_EQ(p.X1, holes[k].x);
+    EXPECT_EQ(p.Y1, holes[k].y);
+    EXPECT_EQ(p.X2, p.X1);
+    EXPECT_EQ(p.Y2, p.Y1);
+    EXPECT_NEAR(p.Depth, holes[k].depth, 1e-4);
+    EXPECT_EQ(read.Routs[size_t(k)], p);
+  }
+  ExpectSameElements({read.Routs[4]}, {LineRout(Mm20, Mm5, 0, 0, 0.8)});  // cut at the R height, Z-3
+}
+
 TEST(GCodeReader, ReportRepeatsEveryLineBehindItsMarking) {
   const std::string program = "G90\r\nG1 X10\r\nG1 X10\rG1 X0\n(bin\x01" "ary)";
   const cam::GCodeImport read = Read(program);

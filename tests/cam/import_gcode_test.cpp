@@ -127,6 +127,50 @@ TEST_F(ImportGCodeTest, ProgramWithoutG90LandsInPlace) {
   }
 }
 
+// A drilling cycle right after a cut was read as more cuts, (10, 0) to
+// (20, 20) to (30, 20). The control only drills: the cut before the cycle
+// stays a line, each hole becomes a routed point at the cycle's depth, and
+// nothing joins the holes.
+TEST_F(ImportGCodeTest, DrillingCycleImportsOneCutAndTwoPoints) {
+  TForm_Nembrix& m = Main();
+  const std::string path = program("holes.nc",
+                                   "G21 G90\n"
+                                   "G0 Z5\n"
+                                   "G0 X0 Y0\n"
+                                   "G1 Z-3 F100\n"
+                                   "G1 X10\n"
+                                   "G81 X20 Y20 Z-3 R2 F100\n"
+                                   "X30\n"
+                                   "G80\n");
+  Ui().ExpectOpenDialog(path);
+  Ui().ExpectMessageBox(IDYES, kAskReport);
+  Ui().ExpectSaveDialog(dir.file("holes report.txt"));
+  Ui().ExpectShellOpen();
+  m.ImportGCode1->Click();
+
+  ASSERT_EQ(m.objnum, 3);
+  ASSERT_EQ(m.tracecnt, 3);
+  EXPECT_EQ(ObjectArray[0].Type, Line);
+  EXPECT_EQ(ObjectArray[0].X2, 5669);
+  const int32_t holes[2][2] = {{11339, 11339}, {17008, 11339}};  // (20, 20) and (30, 20) mm
+  for (int k = 0; k < 2; ++k) {
+    const DrawingObject& p = std::as_const(ObjectArray)[k + 1];
+    EXPECT_EQ(p.Type, Point);
+    EXPECT_EQ(p.X1, holes[k][0]);
+    EXPECT_EQ(p.Y1, holes[k][1]);
+    EXPECT_EQ(p.X2, p.X1);
+    EXPECT_EQ(p.Y2, p.Y1);
+    EXPECT_NEAR(p.Depth, 0.8, 1e-4);  // Z-3 below the Z5 the cut started from
+    EXPECT_EQ(std::as_const(RoutArray)[k + 1], p);
+    EXPECT_EQ(InRoutFlags[k + 1], 1);
+  }
+  const std::string text = readFile(dir.file("holes report.txt"));
+  EXPECT_NE(text.find("POINT    =  This drilling cycle g-code block translates into a point construction element."),
+            std::string::npos);
+  EXPECT_NE(text.find("\nLINEAR  G1 X10\nPOINT   G81 X20 Y20 Z-3 R2 F100\nPOINT   X30\n------- G80\n"),
+            std::string::npos);
+}
+
 // Guards against a report name that the desktop would run instead of show.
 TEST_F(ImportGCodeTest, ReportIsAlwaysATextFile) {
   const std::string path = program("part.nc", "G90 G1 X1\n");

@@ -45,6 +45,18 @@ def r12(folder):
     doc.saveas(folder + "/r12.dxf")
 
 
+def r12_polyline(folder):
+    """The older polyline (POLYLINE, VERTEX, SEQEND) as R12 writes it: a closed
+    triangle, then a line, a text and a block insert."""
+    doc = ezdxf.new("R12")
+    msp = doc.modelspace()
+    msp.add_polyline2d([(0, 0), (30, 0), (0, 40)], close=True)
+    msp.add_line((50, 0), (50, 40))
+    msp.add_text("NOTE")
+    blocks(doc, msp)
+    doc.saveas(folder + "/r12_polyline.dxf")
+
+
 def r2000(folder, measurement, name):
     doc = ezdxf.new("R2000")
     doc.header["$MEASUREMENT"] = measurement
@@ -73,6 +85,7 @@ def r2000(folder, measurement, name):
 
 def make(folder):
     r12(folder)
+    r12_polyline(folder)
     r2000(folder, 1, "r2000_mm.dxf")
     r2000(folder, 0, "r2000_inch.dxf")
 

@@ -11,6 +11,7 @@
 
 #include "files/core/dxf_format.h"
 #include "tests/support/harness.h"
+#include "texts/ImportTexts.h"
 
 namespace nembrix::testing {
 namespace {
@@ -186,6 +187,41 @@ TEST_F(DxfCorpusTest, R2000IsReadInItsOwnUnit) {
   }
 }
 
+// An R12 file holds its polylines in the older form (POLYLINE, VERTEX,
+// SEQEND), which was dropped without a word: the triangle must come in as
+// three lines beside the line, and the closing box must name what the import
+// passed over, in the language in force.
+TEST_F(DxfCorpusTest, R12PolylineImportsFromTheFileMenuAndNamesWhatWasPassedOver) {
+  TForm_Nembrix& m = Main();
+  const std::string path = dir.file("r12_polyline.dxf");
+  struct Case {
+    int language;
+    const char* says;
+  };
+  const Case cases[] = {
+      {0, "These entities of the file were passed over and not imported: 1 TEXT, 1 INSERT."},
+      {1, "Ces entités du fichier ont été ignorées et non importées : 1 TEXT, 1 INSERT."},
+      {2, "Estas entidades del archivo se omitieron y no se importaron: 1 TEXT, 1 INSERT."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.language);
+    if (c.language == 1) m.frenchfunc();
+    if (c.language == 2) m.spanishfunc();
+    Ui().ExpectOpenDialog(path);
+    Ui().ExpectMessageBox(IDOK, c.says);
+    m.Import1->Click();
+    ASSERT_EQ(m.objnum, 4);
+    // R12 has no $MEASUREMENT: millimetres in a metric program. The highest
+    // point is the triangle's top at y = 40.
+    const Expect e{kMm, std::round(40 * kMm)};
+    ExpectLine(std::as_const(ObjectArray)[0], e, 0, 0, 30, 0);
+    ExpectLine(std::as_const(ObjectArray)[1], e, 30, 0, 0, 40);
+    ExpectLine(std::as_const(ObjectArray)[2], e, 0, 40, 0, 0);  // the closing line
+    ExpectLine(std::as_const(ObjectArray)[3], e, 50, 0, 50, 40);
+  }
+  m.englishfunc();
+}
+
 // What ezdxf makes of a file of ours: the audit's error count and one line per entity.
 std::vector<std::string> EzdxfView(const std::string& path, std::string& errors) {
   std::string out;
@@ -344,6 +380,81 @@ TEST(DxfReaderRules, PolylineFlagsAndSingleVertex) {
     ASSERT_EQ(r.Error, DxfReadError::None);
     EXPECT_EQ(r.Objects.size(), c.lines) << c.flags << " " << c.vertices;
   }
+}
+
+// The older polyline: its own point is only an elevation; each VERTEX gives a
+// point and the bulge of the segment after it; the closed flag adds the
+// segment back to the first vertex; a spline's control points lie off the
+// curve; a 3D polyline is read in world coordinates; a mesh is passed over
+// with its vertices; a missing SEQEND ends the polyline at the next entity.
+TEST(DxfReaderRules, OlderPolylineVerticesBulgesAndFlags) {
+  auto vertex = [](double x, double y, double bulge = 0, int flags = 0) {
+    std::string s = "0\nVERTEX\n8\n0\n10\n" + std::to_string(x) + "\n20\n" + std::to_string(y) + "\n";
+    if (bulge != 0) s += "42\n" + std::to_string(bulge) + "\n";
+    return s + "70\n" + std::to_string(flags) + "\n";
+  };
+  auto polyline = [](int flags, const std::string& extra = "") {
+    return "0\nPOLYLINE\n66\n1\n10\n0\n20\n0\n30\n5\n70\n" + std::to_string(flags) + "\n" + extra;
+  };
+  const std::string seqend = "0\nSEQEND\n";
+  const Expect e{kMm, 0};
+  {
+    SCOPED_TRACE("open, with a bulge of 1 from (60, 50) to (80, 50)");
+    dxf::DxfReadResult r = Read(File(polyline(0) + vertex(60, 50, 1) + vertex(80, 50) + vertex(80, 60) + seqend +
+                                     "0\nPOINT\n10\n0\n20\n100\n"));
+    ASSERT_EQ(r.Error, DxfReadError::None);
+    ASSERT_EQ(r.Objects.size(), 3u);
+    const Expect top{kMm, std::round(100 * kMm)};
+    ExpectArc(r.Objects[0], top, 70, 50, 10, 180, 360);  // below the chord, as in a LWPOLYLINE
+    ExpectLine(r.Objects[1], top, 80, 50, 80, 60);
+    EXPECT_TRUE(r.PassedOver.empty());
+  }
+  {
+    SCOPED_TRACE("closed, control points skipped, no SEQEND before the next entity");
+    dxf::DxfReadResult r =
+        Read(File(polyline(1 | 4) + vertex(0, 0, 0, 8) + vertex(99, 99, 0, 16) + vertex(10, 0, 0, 8) +
+                  vertex(10, 10, 0, 8) + "0\nLINE\n10\n0\n20\n-10\n11\n10\n21\n-10\n"));
+    ASSERT_EQ(r.Error, DxfReadError::None);
+    ASSERT_EQ(r.Objects.size(), 4u);
+    const Expect low{kMm, std::round(10 * kMm)};  // the triangle's last line reaches y = 10
+    ExpectLine(r.Objects[0], low, 0, 0, 10, 0);
+    ExpectLine(r.Objects[2], low, 10, 10, 0, 0);
+    ExpectLine(r.Objects[3], low, 0, -10, 10, -10);
+  }
+  {
+    SCOPED_TRACE("3D polyline seen from below: world coordinates; meshes passed over");
+    dxf::DxfReadResult r = Read(File(polyline(8, "210\n0\n220\n0\n230\n-1\n") + vertex(0, 0, 0, 32) +
+                                     vertex(10, 0, 0, 32) + seqend + polyline(16) + vertex(1, 1, 0, 64) +
+                                     vertex(2, 2, 0, 64) + seqend + polyline(64) + vertex(1, 1, 0, 192) + seqend +
+                                     "0\nSPLINE\n10\n1\n20\n1\n0\nSPLINE\n10\n1\n20\n1\n"));
+    ASSERT_EQ(r.Error, DxfReadError::None);
+    ASSERT_EQ(r.Objects.size(), 1u);
+    ExpectLine(r.Objects[0], e, 0, 0, 10, 0);
+    using Count = std::pair<std::string, int64_t>;
+    EXPECT_EQ(r.PassedOver, (std::vector<Count>{{"POLYLINE", 2}, {"SPLINE", 2}}));
+  }
+}
+
+// What a file holds beyond the subset is counted by kind, in the order met,
+// names in capitals with only printable characters; past twelve kinds the
+// rest are counted together.
+TEST(DxfReaderRules, PassedOverEntitiesAreCountedByKind) {
+  std::string body = "0\ntext\n1\nA\n0\nHATCH\n0\nTEXT\n1\nB\n0\nLINE\n10\n0\n20\n0\n11\n1\n21\n0\n";
+  body += "0\nK\x01\xff\n";
+  for (int k = 0; k < 14; ++k) body += "0\nKIND" + std::to_string(k) + "\n";
+  dxf::DxfReadResult r = Read(File(body));
+  ASSERT_EQ(r.Error, DxfReadError::None);
+  ASSERT_EQ(r.Objects.size(), 1u);
+  ASSERT_EQ(r.PassedOver.size(), 13u);
+  using Count = std::pair<std::string, int64_t>;
+  EXPECT_EQ(r.PassedOver[0], (Count{"TEXT", 2}));
+  EXPECT_EQ(r.PassedOver[1], (Count{"HATCH", 1}));
+  EXPECT_EQ(r.PassedOver[2], (Count{"K??", 1}));
+  EXPECT_EQ(r.PassedOver[11], (Count{"KIND8", 1}));
+  EXPECT_EQ(r.PassedOver[12], (Count{"", 5}));
+  EXPECT_EQ(DxfPassedOverText({{"SPLINE", 2}, {"", 3}}, 0),
+            "\n\nThese entities of the file were passed over and not imported: 2 SPLINE, 3 of other kinds.");
+  EXPECT_EQ(DxfPassedOverText({}, 1), "");
 }
 
 TEST(DxfReaderRules, EllipseStepAndTurns) {

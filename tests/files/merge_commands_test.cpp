@@ -380,6 +380,60 @@ TEST_F(MergeTest, MergePastTheCapacityIsRefused) {
   }
 }
 
+// A drawing at the full size the file allows, 100,000 objects each with its
+// rout element, goes through Save As, New and Open whole; merged into itself
+// it is refused and nothing changes; merged into a new drawing it just fits.
+TEST_F(MergeTest, FullDrawingSavedReopenedAndMergedIntoItself) {
+  TForm_Nembrix& m = Main();
+  m.varinitnewcadobjects();
+  for (int32_t i = 0; i < Capacity; ++i) {
+    const int32_t x = (i % 1000) * 100, y = (i / 1000) * 100;
+    const DrawingObject o = i % 3 == 0   ? LineRecord(x, y, x + 50, y + 50)
+                            : i % 3 == 1 ? CircleRecord(x, y, 40)
+                                         : PointRecord(x, y, i % 19);
+    ObjectArray[i] = o;
+    // Routed back to front: the links are not just the identity.
+    RoutArray[Capacity - 1 - i] = o;
+    InRoutFlags[i] = 1;
+    RoutNumbers[i] = Capacity - 1 - i;
+  }
+  m.objnum = m.tracecnt = Capacity;
+  const State full = Now();
+  const std::string path = dir.file("full.cad");
+  Ui().ExpectSaveDialog(path);
+  m.Save1->Click();
+  ASSERT_FALSE(m.drawingmodifiedfunc());
+
+  m.New1->Click();
+  ASSERT_EQ(m.objnum, 0);
+  Ui().ExpectOpenDialog(path);
+  m.Open1->Click();
+  ASSERT_EQ(m.objnum, Capacity);
+  ASSERT_EQ(m.tracecnt, Capacity);
+  EXPECT_EQ(Now(), full);
+
+  Ui().ExpectOpenDialog(path);
+  Ui().ExpectMessageBox(IDOK, kTooLarge);
+  m.Merge1->Click();
+  EXPECT_EQ(Now(), full);
+  EXPECT_EQ(m.mergesel, 0);
+  EXPECT_FALSE(m.drawingmodifiedfunc());
+
+  // Into a new drawing the whole file fits, its links as they were; once
+  // more on top of it is refused.
+  m.New1->Click();
+  Merge(path, IDNO);
+  key(27);  // the placement is accepted where the file put it
+  ASSERT_EQ(m.objnum, Capacity);
+  ASSERT_EQ(m.tracecnt, Capacity);
+  EXPECT_EQ(Now().file, full.file);
+  const State merged = Now();
+  Ui().ExpectOpenDialog(path);
+  Ui().ExpectMessageBox(IDOK, kTooLarge);
+  m.Merge1->Click();
+  EXPECT_EQ(Now(), merged);
+}
+
 // Merged in front, the part is machined first: the program goes to the
 // merged line's start before any other rout.
 TEST_F(MergeTest, GCodeOfAFrontMergeCutsTheMergedPartFirst) {

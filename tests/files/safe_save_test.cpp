@@ -1,7 +1,12 @@
 // Safe saving as the file system sees it: the content replaced whole, the
 // file's mode kept, and every failure (including a process killed between
-// the write and the rename) leaving the previous file as it was.
+// the write and the rename) leaving the previous file as it was and, at the
+// latest after the next save, nothing else.
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -31,6 +36,7 @@ class SafeSaveTest : public NembrixTest {
  protected:
   void TearDown() override {
     safesave::SetInterruptHookForTests({});
+    safesave::SetUnnamedTemporariesForTests(true);
     NembrixTest::TearDown();
   }
   TempDir dir;
@@ -85,22 +91,86 @@ TEST_F(SafeSaveTest, FailuresLeaveTheTargetUntouched) {
   EXPECT_EQ(NamesIn(dir.path()), (std::set<std::string>{"keep.cad", "folder.cad"}));
 }
 
-// The process killed after the write and before the rename: the old file is
-// whole, the new content sits complete in a temporary file of its own.
-TEST_F(SafeSaveTest, InterruptedBeforeTheRenameKeepsTheOldFile) {
-  std::string path = dir.file("drawing.cad");
-  writeFile(path, "old drawing");
-  std::string temporary;
-  safesave::SetInterruptHookForTests([&](const std::string& temp, const std::string& target) {
-    temporary = temp;
-    EXPECT_EQ(target, path);
-    return true;
-  });
-  EXPECT_FALSE(safesave::SaveFileSafely(path, "new drawing"));
-  EXPECT_EQ(readFile(path), "old drawing");
-  ASSERT_FALSE(temporary.empty());
-  EXPECT_EQ(fs::path(temporary).parent_path(), fs::path(path).parent_path());
-  EXPECT_EQ(readFile(temporary), "new drawing");
+// A save in a child process killed at `where`: after the new content is
+// written but before it has a name, or once it has its temporary name, just
+// before the rename. With `unnamed` false the file system is taken to have no
+// unnamed files, so the temporary file has its name from the start.
+enum class KillAt { Unnamed, Named };
+
+void SaveKilled(const std::string& path, const std::string& content, KillAt where, bool unnamed) {
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    safesave::SetUnnamedTemporariesForTests(unnamed);
+    safesave::SetInterruptHookForTests([where](const std::string& temporary, const std::string&) {
+      if (temporary.empty() == (where == KillAt::Unnamed)) ::kill(::getpid(), SIGKILL);
+      return false;
+    });
+    safesave::SaveFileSafely(path, content);
+    ::_exit(0);  // not killed: the test below fails
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the save was not where it was to be killed";
+}
+
+// A save killed part way (a crash, a power cut) kept the old file but left its
+// full-size temporary file beside it for good. Killed before its temporary
+// file has a name, it leaves nothing at all; killed in the moment it has one,
+// or on a file system without unnamed files, the next successful save of the
+// file removes what it left.
+TEST_F(SafeSaveTest, SaveKilledPartWayLeavesOnlyTheOldFile) {
+  const std::string path = dir.file("drawing.cad");
+  const std::string big(1 << 20, 'x');
+  struct Case {
+    const char* what;
+    KillAt where;
+    bool unnamed;
+  };
+  for (Case c : {Case{"before it is named", KillAt::Unnamed, true}, Case{"once it is named", KillAt::Named, true},
+                 Case{"no unnamed files", KillAt::Named, false}}) {
+    SCOPED_TRACE(c.what);
+    writeFile(path, "old drawing");
+    SaveKilled(path, big, c.where, c.unnamed);
+    EXPECT_EQ(readFile(path), "old drawing");
+    if (c.where == KillAt::Unnamed) EXPECT_EQ(NamesIn(dir.path()), std::set<std::string>{"drawing.cad"});
+    else EXPECT_EQ(NamesIn(dir.path()).size(), 2u);  // the old file and the temporary one
+
+    safesave::SetUnnamedTemporariesForTests(c.unnamed);
+    ASSERT_TRUE(safesave::SaveFileSafely(path, "new drawing"));
+    safesave::SetUnnamedTemporariesForTests(true);
+    EXPECT_EQ(readFile(path), "new drawing");
+    EXPECT_EQ(NamesIn(dir.path()), std::set<std::string>{"drawing.cad"});
+  }
+}
+
+// Only this program's temporaries of the saved file are leftovers: not those
+// of another file, not a user's file of a like name, not one a running save
+// (here, this test) holds locked.
+TEST_F(SafeSaveTest, LeftoversAreOnlyOurUnlockedTemporariesOfThatFile) {
+  const std::string path = dir.file("part.cad");
+  const std::set<std::string> others = {"part.cad.backup", "part.cad.Ab12Cd", ".part.cad.nembrix-old",
+                                        ".part.cad.nembrix-Ab12Cd7", ".other.cad.nembrix-Ab12Cd", "part.cad"};
+  for (const std::string& name : others) writeFile(dir.file(name), "keep");
+  writeFile(dir.file(".part.cad.nembrix-Zz9Yy8"), "left by a save cut short");
+  const std::string running = dir.file(".part.cad.nembrix-Run123");
+  writeFile(running, "being written");
+  const int fd = ::open(running.c_str(), O_RDONLY | O_CLOEXEC);
+  ASSERT_GE(fd, 0);
+  ASSERT_EQ(::flock(fd, LOCK_EX), 0);
+  for (bool unnamed : {true, false}) {
+    safesave::SetUnnamedTemporariesForTests(unnamed);
+    ASSERT_TRUE(safesave::SaveFileSafely(path, "new"));
+  }
+  safesave::SetUnnamedTemporariesForTests(true);
+  ::close(fd);
+  std::set<std::string> expected = others;
+  expected.insert(".part.cad.nembrix-Run123");
+  EXPECT_EQ(NamesIn(dir.path()), expected);
+  EXPECT_EQ(readFile(path), "new");
+  for (const std::string& name : others) {
+    if (name != "part.cad") EXPECT_EQ(readFile(dir.file(name)), "keep") << name;
+  }
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "vcl/testing/scripted_ui.h"
 
+#include <utility>
+
 #include <gtest/gtest.h>
 
 namespace vcl::testing {
@@ -29,6 +31,9 @@ void ScriptedUi::ExpectMessageBox(int answer, const std::string& t) { queue_.pus
 void ScriptedUi::ExpectMessage(const std::string& t) { queue_.push_back({UiCall::Message, IDOK, t}); }
 void ScriptedUi::ExpectOpenDialog(const std::string& f) { queue_.push_back({UiCall::OpenDialog, f.empty() ? 0 : 1, f}); }
 void ScriptedUi::ExpectSaveDialog(const std::string& f) { queue_.push_back({UiCall::SaveDialog, f.empty() ? 0 : 1, f}); }
+void ScriptedUi::ExpectSaveDialog(const std::string& f, std::function<void()> afterwards) {
+  queue_.push_back({UiCall::SaveDialog, f.empty() ? 0 : 1, f, std::move(afterwards)});
+}
 void ScriptedUi::ExpectPrintDialog(bool ok) { queue_.push_back({UiCall::PrintDialog, ok ? 1 : 0, ""}); }
 void ScriptedUi::ExpectPrinterSetupDialog(bool ok) { queue_.push_back({UiCall::PrinterSetupDialog, ok ? 1 : 0, ""}); }
 void ScriptedUi::ExpectShellOpen(bool ok) { queue_.push_back({UiCall::ShellOpen, ok ? 1 : 0, ""}); }
@@ -92,6 +97,7 @@ bool ScriptedUi::FileDialog(TOpenDialog& dialog) {
   bool ok = take(kind, dialog.Title, e) && e.answer == 1;
   if (ok) dialog.FileName = e.text;
   calls_.push_back({kind, dialog.Title, dialog.Filter, 0, ok ? 1 : 0, ok ? e.text : ""});
+  if (e.afterwards) e.afterwards();
   return ok;
 }
 

@@ -3,6 +3,7 @@
 // to expect. Beeps are only counted.
 #pragma once
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,9 @@ class ScriptedUi : public UserInterface {
   void ExpectMessage(const std::string& textContains = "");
   void ExpectOpenDialog(const std::string& fileName);
   void ExpectSaveDialog(const std::string& fileName);
+  // The same, and `afterwards` runs once the dialog has answered: what another
+  // program or the disk does between the dialog and the program's next step.
+  void ExpectSaveDialog(const std::string& fileName, std::function<void()> afterwards);
   void ExpectPrintDialog(bool ok);
   void ExpectPrinterSetupDialog(bool ok);
   void ExpectShellOpen(bool ok = true);
@@ -58,6 +62,7 @@ class ScriptedUi : public UserInterface {
     UiCall kind;
     int answer;
     std::string text;
+    std::function<void()> afterwards = {};
   };
   bool take(UiCall kind, const std::string& shown, Expected& out);
   std::deque<Expected> queue_;
