@@ -62,6 +62,8 @@ TForm_Nembrix::TForm_Nembrix() {
 
 TForm_Nembrix::~TForm_Nembrix() {
   delete Timer1;
+  // The menu's bar goes with the window; its items are the menu's own.
+  delete MainMenu1;
   if (Form_Nembrix == this) Form_Nembrix = nullptr;
 }
 
