@@ -45,6 +45,7 @@ TForm_ManualPageSetup::TForm_ManualPageSetup() {
   SetCaptions();
   OnActivate = [this](TObject* s) { FormActivate(s); };
   OnClose = [this](TObject* s, TCloseAction& a) { CloseWindowClicked(s, a); };
+  CloseOnEscape = true;
   FormCreate(this);
 }
 

@@ -8,6 +8,7 @@
 #include "model/DrawObjectClass.h"
 #include "model/NembrixAttributeClass.h"
 #include "model/Records.h"
+#include "settings/core/user_folder.h"
 #include "texts/MessageTexts.h"
 
 TForm_Nembrix* Form_Nembrix = nullptr;
@@ -51,6 +52,7 @@ TForm_Nembrix::TForm_Nembrix() {
 
   InstallFolder = ReadRegistryString(
       "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\" + ProductTitle, "InstallLocation");
+  UserFolder = userfolder::UserFolder();
   loadPictures();
 
   LanguageIndex = 0;
@@ -60,6 +62,8 @@ TForm_Nembrix::TForm_Nembrix() {
 
 TForm_Nembrix::~TForm_Nembrix() {
   delete Timer1;
+  // The menu's bar goes with the window; its items are the menu's own.
+  delete MainMenu1;
   if (Form_Nembrix == this) Form_Nembrix = nullptr;
 }
 

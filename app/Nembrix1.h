@@ -390,14 +390,17 @@ class TForm_Nembrix : public TForm, public NembrixFields {
   void imperialfunc();
   void UnitMetricClickEvent(TObject* sender);
   void UnitImperialClickEvent(TObject* sender);
-  // Start-up readers of config.txt and cost.txt in the installation folder;
-  // a missing file is reported after a beep and the defaults stay.
+  // Start-up readers of config.txt (the user's own, else the installed one)
+  // and cost.txt (installed); a missing file is reported after a beep and the
+  // defaults stay.
   void ReadSettingsFile();
   void ReadCostFile();
   // Ticks the work-area preset matching WorkWidth x WorkHeight (in cm).
   void TickWorkAreaPreset();
   // The path of a file of the installation folder; empty when there is none.
   std::string InstallFilePath(const std::string& name) const;
+  // The path of a file of the user's own folder; empty when there is none.
+  std::string UserFilePath(const std::string& name) const;
   // Configuration > Configuration: fills the configuration window and shows it
   // (settings/config_panel_fill.cpp); the fill of its unit-bearing controls.
   void Configuration1Click(TObject* sender);

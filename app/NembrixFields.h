@@ -217,6 +217,9 @@ struct CostFields {
 
 struct TextFields {
   std::string InstallFolder;
+  // The user's own folder (settings saved by the configuration window); the
+  // installation folder holds the defaults and is never written.
+  std::string UserFolder;
   std::string CurrentFileName;
   std::string SavedTipText;
   std::string SavedRoutTipText;  // the tip before Rout Automatically showed "Please Wait ..."

@@ -26,7 +26,13 @@ BENCHMARK(BM_ReadConfig);
 // A config.txt whose every line is far over the line length: the tails are skipped.
 void BM_ReadConfigOverLongLines(benchmark::State& state) {
   std::string text;
-  for (int i = 0; i < 36; ++i) text += "1" + std::string(size_t(state.range(0)), '0') + "\r\n";
+  // Appended piece by piece: GCC 12 warns falsely on a literal put in front
+  // of a string at -O3.
+  for (int i = 0; i < 36; ++i) {
+    text += '1';
+    text.append(size_t(state.range(0)), '0');
+    text += "\r\n";
+  }
   for (auto _ : state) {
     NembrixFields f;
     settingsfile::UnitFlags units;

@@ -33,6 +33,7 @@ TForm_3DRendering::TForm_3DRendering() {
     if (*hints[i]) Buttons[i]->SetHint(hints[i]);
   }
   drawwindow::LoadIcon(*this);
+  CloseOnEscape = true;
 }
 
 // View > 3D Rendering, whose item is never visible: the window is shown and

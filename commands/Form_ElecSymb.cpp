@@ -80,6 +80,7 @@ TForm_ElecSymb::TForm_ElecSymb() {
   ExitButton->SetCaption("Exit");
   ExitButton->OnClick = [this](TObject* s) { ExitSymbolClickEvent(s); };
   OnClose = [this](TObject* s, TCloseAction& a) { SymbolOnCloseEvent(s, a); };
+  CloseOnEscape = true;
 
   drawwindow::LoadIcon(*this);
   const std::string folder = Form_Nembrix ? Form_Nembrix->InstallFolder : std::string();

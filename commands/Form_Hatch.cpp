@@ -62,6 +62,7 @@ TForm_Hatch::TForm_Hatch() {
   ExitButton->SetCaption("Exit");
   ExitButton->OnClick = [this](TObject* s) { ExitHatchClickEvent(s); };
   OnClose = [this](TObject* s, TCloseAction& a) { HatchOnCloseEvent(s, a); };
+  CloseOnEscape = true;
   drawwindow::LoadIcon(*this);
 }
 

@@ -80,6 +80,7 @@ TForm_Leader::TForm_Leader() {
   showPicture(ReferencePicture, PictureFiles[0]);
   showPicture(MeasurementPicture, PictureFiles[2]);
   OnClose = [this](TObject* s, TCloseAction& a) { LeaderOnCloseEvent(s, a); };
+  CloseOnEscape = true;
 }
 
 void TForm_Leader::createControls() {

@@ -125,6 +125,7 @@ TForm_Pocket::TForm_Pocket() {
   loadPictures();
   OnShow = [this](TObject* s) { PocketOnShowEvent(s); };
   OnClose = [this](TObject* s, TCloseAction& a) { PocketOnCloseEvent(s, a); };
+  CloseOnEscape = true;
 }
 
 void TForm_Pocket::createControls() {

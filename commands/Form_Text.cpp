@@ -94,6 +94,7 @@ TForm_Text::TForm_Text() {
   loadPictures();
   showPicture(strokefont::Outline);
   OnClose = [this](TObject* s, TCloseAction& a) { TextOnCloseEvent(s, a); };
+  CloseOnEscape = true;
 }
 
 void TForm_Text::createControls() {

@@ -1,4 +1,5 @@
 // Copy, move and merge placement: picking, the base point and the paste.
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -148,7 +149,7 @@ TForm_Nembrix::ClickFlow TForm_Nembrix::copyWindowStep(int32_t&, int32_t&) {
   for (int32_t i = 0; i < n; ++i)
     if (SelectedFlags[i]) placement::AppendWorkingCopy(*this, i);
   std::memset(SelectedFlags, 0, size_t(n));
-  std::memset(SelectedFlags + n, 1, size_t(objnum - n));
+  std::memset(SelectedFlags + n, 1, size_t(std::max(objnum - n, 0)));
   return ClickFlow::Go;
 }
 

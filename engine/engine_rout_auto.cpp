@@ -72,7 +72,7 @@ TForm_Nembrix::ClickFlow TForm_Nembrix::routProfilStep(int32_t& X, int32_t& Y) {
   routprof = 0;
   Canvas()->Pen.Width = 1;
   StaticText4->SetCaption(kExportTip);
-  routlinks::ReportUnrouted(*this, Candidates, held);
+  routlinks::ReportUnrouted(Candidates, held);
   DrawObject.Undo();
   return ClickFlow::Go;
 }

@@ -103,7 +103,7 @@ TForm_Nembrix::ClickFlow TForm_Nembrix::routSemiAutoWindowStep(int32_t&, int32_t
   Canvas()->Pen.Width = 1;
   std::fill(SelectedFlags, SelectedFlags + n, 0);
   StaticText4->SetCaption(text(kTipFirstWindowCorner));
-  routlinks::ReportUnrouted(*this, WindowCandidates, held);
+  routlinks::ReportUnrouted(WindowCandidates, held);
   DrawObject.Undo();
   return ClickFlow::Go;
 }

@@ -88,7 +88,7 @@ void ShowPleaseWait(TForm_Nembrix& f) {
   f.StaticText4->Repaint();
 }
 
-void ReportUnrouted(TForm_Nembrix& f, const uint8_t* candidates, int32_t count) {
+void ReportUnrouted(const uint8_t* candidates, int32_t count) {
   int32_t left = 0;
   for (int32_t i = 0; i < clampedCount(count); ++i) left += candidates[i] && !InRoutFlags[i];
   if (left == 0) return;

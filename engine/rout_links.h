@@ -30,6 +30,6 @@ void ShowPleaseWait(TForm_Nembrix& f);
 
 // Counts the objects of `candidates` (the first `count` entries) still
 // without rout and, when there are any, says how many in a message box.
-void ReportUnrouted(TForm_Nembrix& f, const uint8_t* candidates, int32_t count);
+void ReportUnrouted(const uint8_t* candidates, int32_t count);
 
 }  // namespace routlinks

@@ -1,14 +1,20 @@
 // Writes the user manual as a PDF with Qt's own PDF writer: a title page with
 // the contents, then every chapter (an HTML page of resources/help) from a new
-// page, numbered in the order given.
+// page, numbered in the order given, with the pictures of the program its
+// pages show, taken from the folder the manual is written to.
 // Usage: nembrix_manualgen <manual.pdf> <version> <chapter.html>...
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
+#include <QImage>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPdfWriter>
 #include <QRegularExpression>
 #include <QTextDocument>
+#include <QUrl>
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -34,6 +40,32 @@ bool readChapter(const QString& path, Chapter& out) {
   // The PDF writer's tables take their rules and spacing from attributes.
   out.body.replace("<table>", "<table border=\"1\" cellspacing=\"0\" cellpadding=\"4\" width=\"100%\">");
   out.body.replace("<th>", "<th align=\"left\">");
+  return true;
+}
+// The widest a picture is laid out, in the document's pixels (1/96 inch):
+// the text's width on an A4 page, 130 mm between the page's margins and the
+// 2 cm the printed document keeps inside them.
+constexpr int kTextWidth = 480;
+
+// Gives the document every picture the HTML names, read from the folder, and
+// lays each out no wider than the text; false (naming it) for one that cannot
+// be read, so a manual is never written with a picture missing.
+bool addPictures(QTextDocument& doc, QString& html, const QDir& folder) {
+  static const QRegularExpression img("<img src=\"([^\"]+)\"");
+  QStringList done;
+  for (const QRegularExpressionMatch& m : img.globalMatch(html)) {
+    const QString name = m.captured(1);
+    if (done.contains(name)) continue;
+    done.append(name);
+    const QImage picture(folder.filePath(name));
+    if (picture.isNull()) {
+      std::fprintf(stderr, "nembrix_manualgen: cannot read the picture %s\n", qPrintable(folder.filePath(name)));
+      return false;
+    }
+    doc.addResource(QTextDocument::ImageResource, QUrl(name), picture);
+    const int width = std::min(picture.width(), kTextWidth);
+    html.replace("<img src=\"" + name + "\"", QString("<img src=\"%1\" width=\"%2\"").arg(name).arg(width));
+  }
   return true;
 }
 }  // namespace
@@ -72,17 +104,19 @@ int main(int argc, char** argv) {
   }
   html += "</body></html>";
 
+  QTextDocument doc;
+  QFont font("Sans Serif");
+  font.setPointSize(10);
+  doc.setDefaultFont(font);
+  if (!addPictures(doc, html, QFileInfo(QString::fromLocal8Bit(argv[1])).absoluteDir())) return 1;
+  doc.setHtml(html);
+
   QPdfWriter writer(QString::fromLocal8Bit(argv[1]));
   writer.setTitle("Nembrix User Manual");
   writer.setCreator("Nembrix");
   writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(20, 20, 20, 20),
                                    QPageLayout::Millimeter));
   writer.setResolution(300);
-  QTextDocument doc;
-  QFont font("Sans Serif");
-  font.setPointSize(10);
-  doc.setDefaultFont(font);
-  doc.setHtml(html);
   doc.print(&writer);
   return 0;
 }

@@ -82,6 +82,7 @@ TForm_ColourSelect::TForm_ColourSelect() {
   applyTexts();
   if (Form_Nembrix && !Form_Nembrix->Icon.Empty()) SetIcon(Form_Nembrix->Icon);
   OnClose = [this](TObject* s, TCloseAction& a) { CloseWindowClicked(s, a); };
+  CloseOnEscape = true;
   Hide();
 }
 

@@ -8,6 +8,8 @@
 #include "app/Nembrix1.h"
 #include "model/Trace.h"
 #include "settings/config_panel_layout.h"
+#include "settings/language_captions.h"
+#include "texts/MessageTexts.h"
 
 TForm_ConfigPanel* Form_ConfigPanel = nullptr;
 
@@ -36,6 +38,7 @@ TForm_ConfigPanel::TForm_ConfigPanel() {
   applysettingtext(true);
   savesettingtext(true);
   OnClose = [this](TObject* s, TCloseAction& a) { CloseWindowClicked(s, a); };
+  CloseOnEscape = true;
   Hide();
 }
 
@@ -70,6 +73,10 @@ void TForm_ConfigPanel::createControls() {
   Button1->SetBounds(16, 524, 110, 28);
   Button1->OnClick = [this](TObject* s) { SaveClickEvent(s); };
   Label35 = Label(this, "", 140, 528, 560);
+  CloseButton = new TButton(this);
+  CloseButton->SetBounds(922, 524, 110, 28);
+  CloseButton->OnClick = [this](TObject*) { Close(); };
+  language::WriteConfigWindowCaptions(*this, EnglishLanguage);
 }
 
 void TForm_ConfigPanel::createPage1() {

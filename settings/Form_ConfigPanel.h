@@ -17,6 +17,9 @@ class TForm_ConfigPanel : public TForm {
   TButton* Button2 = nullptr;  // APPLY
   TLabel* Label34 = nullptr;   // applied state
   TLabel* Label35 = nullptr;   // saved state
+  // Closes the window as its close box does (Escape too): nothing is applied
+  // or saved by it. Captioned in the language in force.
+  TButton* CloseButton = nullptr;
 
   // Page 1: language and unit.
   TLabel *Label15 = nullptr, *Label17 = nullptr;

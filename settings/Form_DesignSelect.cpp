@@ -71,6 +71,7 @@ TForm_DesignSelect::TForm_DesignSelect() {
   if (Form_Nembrix && !Form_Nembrix->Icon.Empty()) SetIcon(Form_Nembrix->Icon);
   OnShow = [this](TObject* s) { FormShow(s); };
   OnClose = [this](TObject* s, TCloseAction& a) { CloseWindowClicked(s, a); };
+  CloseOnEscape = true;
   Hide();
 }
 

@@ -1,7 +1,8 @@
 // APPLY and SAVE of the configuration window. APPLY checks every entry first
 // and changes nothing while any is invalid (those turn red); with all valid it
 // makes the window's values the current settings, switching the language and
-// the unit system on the way. SAVE writes the current settings to config.txt.
+// the unit system on the way. SAVE writes the current settings to the user's
+// own config.txt.
 #include "app/Nembrix1.h"
 #include "model/ComputeClass.h"
 #include "model/NembrixAttributeClass.h"
@@ -12,6 +13,7 @@
 #include "settings/config_save.h"
 #include "settings/machine_menu.h"
 #include "settings/core/config_entries.h"
+#include "settings/core/user_folder.h"
 
 using settingsfile::ConfigCheck;
 using settingsfile::ConfigEntries;
@@ -233,7 +235,11 @@ void TForm_ConfigPanel::SaveClickEvent(TObject*) {
   TRACE("TForm_ConfigPanel::SaveClickEvent");
   TForm_Nembrix& f = *Form_Nembrix;
   const settingsfile::UnitFlags units{Converter.MetricUnits, Converter.ImperialUnits};
-  if (settingsfile::SaveConfigFile(f.InstallFilePath("config.txt"), f, units)) {
+  // The settings go to the user's own folder, made on the first save; the
+  // installed config.txt stays the defaults of every user.
+  const bool saved =
+      userfolder::MakeUserFolder(f.UserFolder) && settingsfile::SaveConfigFile(f.UserFilePath("config.txt"), f, units);
+  if (saved) {
     savesettingtext(true);
   } else {
     Beep();

@@ -14,6 +14,7 @@
 #include "commands/Form_PointParameters.h"
 #include "model/NembrixAttributeClass.h"
 #include "settings/Form_ColourSelect.h"
+#include "settings/Form_ConfigPanel.h"
 #include "settings/Form_DesignSelect.h"
 #include "texts/MessageSlots.h"
 #include "texts/MessageTexts.h"
@@ -197,6 +198,10 @@ template <auto Control, class Form>
 void Put(Form& form, const std::string& text) {
   (form.*Control)->SetCaption(text);
 }
+template <auto Control, class Form>
+void Hint(Form& form, const std::string& text) {
+  (form.*Control)->SetHint(text);
+}
 template <class Form>
 void PutTitle(Form& form, const std::string& text) {
   form.SetCaption(text);
@@ -207,6 +212,7 @@ using Pt = TForm_PointParameters;
 using Circle = TForm_CircleParameters;
 using Para = TForm_ParabolicParameters;
 using Input = TForm_InputParameter;
+using Config = TForm_ConfigPanel;
 
 const Wording kUseMouse = {"Use Mouse", "Utiliser la souris", "Usar el Ratón"};
 const Wording kContinue = {"Continue", "Continuer", "Continuar"};
@@ -255,6 +261,14 @@ const CaptionRow<Para> kParabolaWindow[] = {
   {&Put<&Para::ChkBox_UseMouse>, kUseMouse},
   {&Put<&Para::Butn_Continue>, kContinue},
   {&Put<&Para::CheckBox1HoriPara>, {"Horizontal Parabola", "Parabole Horizontale", "Parábola Horizontal"}},
+};
+// The configuration window keeps its English captions in every language; its
+// way out is worded in the user's language.
+const CaptionRow<Config> kConfigWindow[] = {
+  {&Put<&Config::CloseButton>, {"CLOSE", "FERMER", "CERRAR"}},
+  {&Hint<&Config::CloseButton>, {"Click to close the window. What was not applied is not made current.",
+                                 "Cliquer pour fermer la fenêtre. Ce qui n'a pas été appliqué ne devient pas courant.",
+                                 "Haga clic para cerrar la ventana. Lo que no se aplicó no se vuelve actual."}},
 };
 const CaptionRow<Input> kInputWindow[] = {
   {&PutTitle<Input>, {"Input Parameters", "Paramètres d'Entrée", "Parámetros de Entrada"}},
@@ -342,6 +356,11 @@ void WriteParameterWindowCaptions(int language, bool imperial) {
   Caption(Form_CircleParameters, kCircleRadius, language, imperial);
   Caption(Form_ParabolicParameters, kParabolaWindow, language);
   Caption(Form_InputParameter, kInputWindow, language);
+  if (Form_ConfigPanel) WriteConfigWindowCaptions(*Form_ConfigPanel, language);
+}
+
+void WriteConfigWindowCaptions(TForm_ConfigPanel& window, int language) {
+  for (const CaptionRow<Config>& row : kConfigWindow) row.put(window, row.wording.Text[language]);
 }
 
 void WriteMachineCaptions(TForm_Nembrix& f, int language, bool imperial) {

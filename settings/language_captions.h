@@ -5,6 +5,7 @@
 #pragma once
 
 class TForm_Nembrix;
+class TForm_ConfigPanel;
 
 namespace language {
 
@@ -12,8 +13,11 @@ namespace language {
 // entries get their plain captions here.
 void WriteMenuCaptions(TForm_Nembrix& f, int language);
 // The line, point, circle, parabola and Input Parameters windows that exist;
-// the length and radius labels in the unit in force.
+// the length and radius labels in the unit in force; the configuration
+// window's close button.
 void WriteParameterWindowCaptions(int language, bool imperial);
+// The configuration window's close button, its caption and hint.
+void WriteConfigWindowCaptions(TForm_ConfigPanel& window, int language);
 // The Machine menu's work, drill and depth presets in the unit in force, then
 // the custom entries again where a custom value is known (their values also go
 // to the Input Parameters window's custom texts).

@@ -1,5 +1,6 @@
-// Start-up readers of config.txt and cost.txt: the files of the installation
-// folder applied to the main window, its Machine menu and the converter.
+// Start-up readers of config.txt and cost.txt applied to the main window, its
+// Machine menu and the converter: the user's own settings file where SAVE has
+// written one, else the installed defaults; the installed cost file.
 #include <filesystem>
 #include <fstream>
 
@@ -38,9 +39,14 @@ std::string TForm_Nembrix::InstallFilePath(const std::string& name) const {
   return InstallFolder + "/" + name;
 }
 
+std::string TForm_Nembrix::UserFilePath(const std::string& name) const {
+  if (UserFolder.empty()) return "";
+  return UserFolder + "/" + name;
+}
+
 void TForm_Nembrix::ReadSettingsFile() {
   std::ifstream in;
-  if (!OpenRegularFile(InstallFilePath("config.txt"), in)) {
+  if (!OpenRegularFile(UserFilePath("config.txt"), in) && !OpenRegularFile(InstallFilePath("config.txt"), in)) {
     ReportMissing(ConfigFileMissing);
     return;
   }

@@ -157,23 +157,32 @@ class FormWidget : public QWidget {
   void closeEvent(QCloseEvent* e) override {
     TCloseAction action = TCloseAction::caHide;
     if (form_->OnClose) form_->OnClose(form_, action);
-    if (action == TCloseAction::caNone)
+    if (action == TCloseAction::caNone) {
       e->ignore();
-    else
+    } else {
+      // A window closed is no longer visible to the program either.
+      form_->visible_ = false;
       e->accept();
+    }
   }
   void keyPressEvent(QKeyEvent* e) override {
-    if (previewed) return;
-    int key = virtualKey(e->key());
-    if (key && form_->OnKeyDown) {
-      form_->OnKeyDown(form_, key, shiftOf(e->modifiers()));
-      if (key == 0) return;
+    // A key the form previewed reaches here when its control passed it on:
+    // the form's handlers have seen it already.
+    if (!previewed) {
+      int key = virtualKey(e->key());
+      if (key && form_->OnKeyDown) {
+        form_->OnKeyDown(form_, key, shiftOf(e->modifiers()));
+        if (key == 0) return;
+      }
+      QString t = e->text();
+      if (!t.isEmpty() && form_->OnKeyPress) {
+        char c = t.at(0).toLatin1();
+        form_->OnKeyPress(form_, c);
+        if (c == 0) return;
+      }
     }
-    QString t = e->text();
-    if (!t.isEmpty() && form_->OnKeyPress) {
-      char c = t.at(0).toLatin1();
-      form_->OnKeyPress(form_, c);
-    }
+    if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier && form_->CloseOnEscape && isVisible())
+      form_->Close();
   }
 
  private:

@@ -41,6 +41,9 @@ class TForm : public TWinControl {
   TWindowState WindowState() const;
   void SetWindowState(TWindowState s);
   bool KeyPreview = false;
+  // Escape that no handler or control of the window took closes it as its
+  // close box does (OnClose decides); for tool windows and dialogs.
+  bool CloseOnEscape = false;
   void SetCursor(TCursor c);
   TCursor Cursor() const { return cursor_; }
   void SetMenu(TMainMenu* menu);

@@ -1,7 +1,9 @@
 // The Help menu: every entry hands the desktop the file it names, as a local
 // file of the installation folder; what is missing is reported instead.
+#include <QImage>
 #include <filesystem>
 #include <initializer_list>
+#include <set>
 
 #include "model/NembrixAttributeClass.h"
 #include "tests/support/harness.h"
@@ -89,6 +91,38 @@ TEST_F(HelpTest, EveryEntryOpensItsInstalledFile) {
     EXPECT_TRUE(Ui().AllAnswered());
   }
   EXPECT_GT(std::filesystem::file_size(Main().InstallFolder + "/usermanual_english.pdf"), 10000u);
+}
+
+// The manual and the tutorial pages had no picture at all. Each page now shows
+// pictures of the program, taken from it at build time into the data folder,
+// and the manual holds every one of them.
+TEST_F(HelpTest, ThePagesAndTheManualShowPicturesOfTheProgram) {
+  const std::string folder = Main().InstallFolder;
+  ASSERT_FALSE(folder.empty());
+  const std::string tag = "<img src=\"";
+  std::set<std::string> pictures;
+  for (const HelpEntry& entry : kEntries) {
+    const std::string page = entry.file;
+    if (!page.ends_with(".html")) continue;
+    SCOPED_TRACE(page);
+    const std::string html = readFile(folder + "/" + page);
+    int shown = 0;
+    for (size_t at = html.find(tag); at != std::string::npos; at = html.find(tag, at + 1), ++shown) {
+      const size_t from = at + tag.size();
+      const std::string name = html.substr(from, html.find('"', from) - from);
+      QImage image(QString::fromStdString(folder + "/" + name));
+      EXPECT_GE(image.width(), 100) << name;
+      EXPECT_GE(image.height(), 30) << name;
+      pictures.insert(name);
+    }
+    EXPECT_GE(shown, 1);
+  }
+  // The PDF writer stores each picture once, as an image object.
+  const std::string manual = readFile(folder + "/usermanual_english.pdf");
+  size_t images = 0;
+  for (size_t at = manual.find("/Subtype /Image"); at != std::string::npos; at = manual.find("/Subtype /Image", at + 1))
+    ++images;
+  EXPECT_GE(images, pictures.size());
 }
 
 TEST_F(HelpTest, InstalledVideoIsOpenedBeforeItsPage) {

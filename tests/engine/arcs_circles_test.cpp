@@ -2,7 +2,6 @@
 // Circle, Arc with "Use Mouse", free and snapped points, refused points,
 // undo, and the drawing saved and opened again.
 #include <cmath>
-#include <cstring>
 
 #include "commands/Form_CircleParameters.h"
 #include "model/DrawSupport.h"
@@ -115,7 +114,7 @@ TEST_F(ArcsByClicks, ThreeClicksDrawOneArcThatUndoesSavesAndOpens) {
   EXPECT_EQ(m.objnum, 0);
   ASSERT_TRUE(m.readcadfilefunc(dir.file("arc.cad")));
   ASSERT_EQ(m.objnum, 1);
-  EXPECT_EQ(std::memcmp(&ObjectArray[0], &drawn, sizeof drawn), 0);
+  EXPECT_EQ(ObjectArray[0], drawn);
 }
 
 // Points that make no arc: the message, nothing appended, no undo step, and

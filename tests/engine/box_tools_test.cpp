@@ -2,7 +2,6 @@
 // them: two corners free or snapped, the shape made of joined lines, the
 // refusals, one undo step, and the drawing saved and opened again.
 #include <cmath>
-#include <cstring>
 #include <vector>
 
 #include "model/DrawObjectClass.h"
@@ -177,7 +176,7 @@ TEST_F(BoxTools, SnappedRectangleKeptOutSurvivesSaveAndOpen) {
   EXPECT_EQ(m.objnum, 1);
   ASSERT_TRUE(m.readcadfilefunc(dir.file("rect.cad")));
   ASSERT_EQ(m.objnum, 5);
-  for (int k = 0; k < 5; ++k) EXPECT_EQ(std::memcmp(&ObjectArray[k], &drawn[k], sizeof drawn[k]), 0) << k;
+  for (int k = 0; k < 5; ++k) EXPECT_EQ(ObjectArray[k], drawn[k]) << k;
 }
 
 // A box of 10 cm by 6 cm: every vertex on the ellipse inscribed in it, within

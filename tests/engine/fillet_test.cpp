@@ -2,7 +2,6 @@
 // Input Parameters box, then a click inside the corner of two connected lines
 // rounds it; the refusals leave the drawing as it was; one undo step a click.
 #include <cmath>
-#include <cstring>
 #include <vector>
 
 #include "model/ComputeClass.h"
@@ -120,7 +119,7 @@ TEST_P(FilletCorner, RadiusOneBetweenPerpendicularLines) {
   EXPECT_EQ(Current(), before);
   ASSERT_TRUE(m.readcadfilefunc(dir.file("fillet.cad")));
   ASSERT_EQ(m.objnum, 3);
-  for (int k = 0; k < 3; ++k) EXPECT_EQ(std::memcmp(&ObjectArray[k], &made[k], sizeof made[k]), 0) << k;
+  for (int k = 0; k < 3; ++k) EXPECT_EQ(ObjectArray[k], made[k]) << k;
 }
 
 INSTANTIATE_TEST_SUITE_P(Clicks, FilletCorner, ::testing::ValuesIn(kCornerClicks),

@@ -5,7 +5,6 @@
 #include <QTabWidget>
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <filesystem>
 #include <map>
 #include <vector>
@@ -98,7 +97,7 @@ TEST_F(LeadersByClicks, AMeasurementLeaderStandsOnTheClickedSideInOneUndoStep) {
   ASSERT_TRUE(m.readcadfilefunc(dir.file("leader.cad")));
   ASSERT_EQ(m.objnum, int32_t(figure.objects.size()));
   for (int32_t i = 0; i < m.objnum; ++i)
-    EXPECT_EQ(std::memcmp(&ObjectArray[i], &figure.objects[size_t(i)], sizeof(DrawingObject)), 0) << i;
+    EXPECT_EQ(ObjectArray[i], figure.objects[size_t(i)]) << i;
 }
 
 TEST_F(LeadersByClicks, AClickBelowMirrorsTheFigureAndTheToolStaysArmed) {

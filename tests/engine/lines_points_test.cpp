@@ -2,7 +2,6 @@
 // menu through "Use Mouse", every snap, the point picker of the editing
 // commands, undo, and the drawing saved and opened again.
 #include <cmath>
-#include <cstring>
 #include <vector>
 
 #include "commands/Form_PointParameters.h"
@@ -80,8 +79,8 @@ TEST_F(LinesByClicks, ClicksDrawJoinedLinesOneUndoStepEach) {
   EXPECT_EQ(m.objnum, 0);
   ASSERT_TRUE(m.readcadfilefunc(dir.file("chain.cad")));
   ASSERT_EQ(m.objnum, 2);
-  EXPECT_EQ(std::memcmp(&ObjectArray[0], &first, sizeof first), 0);
-  EXPECT_EQ(std::memcmp(&ObjectArray[1], &second, sizeof second), 0);
+  EXPECT_EQ(ObjectArray[0], first);
+  EXPECT_EQ(ObjectArray[1], second);
 }
 
 TEST_F(LinesByClicks, ASecondClickOnTheSamePixelAddsNothing) {

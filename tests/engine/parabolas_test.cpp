@@ -2,7 +2,6 @@
 // "Use Mouse", three points free or snapped, sideways, two points and a
 // tangent, refused points, undo, and the drawing saved and opened again.
 #include <cmath>
-#include <cstring>
 
 #include "commands/Form_ParabolicParameters.h"
 #include "model/DrawSupport.h"
@@ -108,7 +107,7 @@ TEST_F(ParabolasByClicks, ThreeClicksDrawOneParabolaThatUndoesSavesAndOpens) {
   EXPECT_NEAR(read.CoefB, drawn.CoefB, 1e-15);
   EXPECT_NEAR(read.CoefC, drawn.CoefC, 1e-9);
   read.CoefA = drawn.CoefA, read.CoefB = drawn.CoefB, read.CoefC = drawn.CoefC;
-  EXPECT_EQ(std::memcmp(&read, &drawn, sizeof drawn), 0);
+  EXPECT_EQ(read, drawn);
 }
 
 // Points that make no parabola: the message, nothing appended, no undo step,

@@ -143,7 +143,11 @@ TEST_F(OpenCommandLineTest, CommandLinesThatNameNothingDoNothing) {
 
 TEST_F(OpenCommandLineTest, FileThatCannotBeOpenedIsReported) {
   holdOneObject();
-  const std::string lines[] = {dir.file("missing.cad"), "\"" + dir.file("missing.cad"), dir.path()};
+  // The quoted name is built by appending: GCC 12 warns falsely on a literal
+  // put in front of a string at -O3.
+  std::string quoted = "\"";
+  quoted += dir.file("missing.cad");
+  const std::string lines[] = {dir.file("missing.cad"), quoted, dir.path()};
   for (const std::string& line : lines) {
     Ui().ExpectMessageBox(IDOK, "File not open.");
     open(line);

@@ -1,7 +1,9 @@
 // The configuration window as a person uses it: opening shows the current
 // settings, presets fill the rate and G-code pages, APPLY takes all valid
-// entries or nothing, SAVE writes config.txt and a restart reads it back.
+// entries or nothing, SAVE writes the user's own config.txt and a restart reads
+// it back; the installed files are never written.
 #include <filesystem>
+#include <map>
 #include <string>
 
 #include "app/Form_ManualPageSetup.h"
@@ -17,6 +19,32 @@ namespace nembrix::testing {
 namespace {
 
 const char* const kCost = "7 0.001 0.002 0.003 0.04 1 2 3 1.1 2.2 3.3 4.4 5.5\r\n";
+
+// Every file under a folder with its content: what an installation holds.
+std::map<std::string, std::string> Snapshot(const std::string& folder) {
+  std::map<std::string, std::string> files;
+  for (const auto& e : std::filesystem::recursive_directory_iterator(folder))
+    files[e.path().string()] = e.is_regular_file() ? readFile(e.path().string()) : "(folder)";
+  return files;
+}
+
+// A folder tree without write permission for anyone while it lives, as an
+// installation in a system prefix is for a normal user.
+class ReadOnlyTree {
+ public:
+  explicit ReadOnlyTree(std::string folder) : folder_(std::move(folder)) { Set(false); }
+  ~ReadOnlyTree() { Set(true); }
+
+ private:
+  void Set(bool writable) {
+    namespace fs = std::filesystem;
+    const fs::perms write = fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
+    const fs::perm_options how = writable ? fs::perm_options::add : fs::perm_options::remove;
+    fs::permissions(folder_, write, how);
+    for (const auto& e : fs::recursive_directory_iterator(folder_)) fs::permissions(e.path(), write, how);
+  }
+  std::string folder_;
+};
 const char* const kImperialNotice = "converted to Imperial Unit (in)";
 
 class ConfigPanelTest : public NembrixTest {
@@ -26,6 +54,8 @@ class ConfigPanelTest : public NembrixTest {
     TForm_Nembrix& m = Main();
     savedFolder_ = m.InstallFolder;
     m.InstallFolder = dir_.path();
+    // The user's own folder, not made yet: the first SAVE makes it.
+    m.UserFolder = dir_.file("home/.config/nembrix");
     static_cast<SettingFields&>(m) = SettingFields{};
     static_cast<AppearanceFields&>(m) = AppearanceFields{};
     m.ZoomFactor = 1.0;
@@ -56,6 +86,8 @@ class ConfigPanelTest : public NembrixTest {
     Ui().ExpectMessage(kImperialNotice);
     W().RadioButton4->SetChecked(true);
   }
+  // The settings file SAVE wrote for the user.
+  static std::string SavedFile() { return readFile(Main().UserFilePath("config.txt")); }
   std::string SettingsText() const {
     return settingsfile::WriteConfigText(Main(), {Converter.MetricUnits, Converter.ImperialUnits});
   }
@@ -422,12 +454,12 @@ TEST_F(ConfigPanelTest, SaveThenRestartReadsTheSameSettings) {
   W().Button1->Click();
   EXPECT_FALSE(W().Visible());
   EXPECT_TRUE(W().Saved());
-  const std::string first = readFile(dir_.file("config.txt"));
+  const std::string first = SavedFile();
   EXPECT_EQ(first, SettingsText());
   Main().Initialize(&Main());
   Open();
   W().Button1->Click();
-  EXPECT_EQ(readFile(dir_.file("config.txt")), first);
+  EXPECT_EQ(SavedFile(), first);
 
   // Changed settings, in inches, come back after a restart.
   Open();
@@ -440,7 +472,7 @@ TEST_F(ConfigPanelTest, SaveThenRestartReadsTheSameSettings) {
   W().Edit9->SetText("10");
   W().Button2->Click();
   W().Button1->Click();
-  const std::string saved = readFile(dir_.file("config.txt"));
+  const std::string saved = SavedFile();
   const SettingFields applied = Main();
   // A fresh start: the constructor's settings and work area, in cm.
   static_cast<SettingFields&>(Main()) = SettingFields{};
@@ -460,7 +492,46 @@ TEST_F(ConfigPanelTest, SaveThenRestartReadsTheSameSettings) {
   EXPECT_NEAR(m.WorkWidth, 58.7 / 2.54, 1e-9);
   Open();
   W().Button1->Click();
-  EXPECT_EQ(readFile(dir_.file("config.txt")), saved);
+  EXPECT_EQ(SavedFile(), saved);
+}
+
+// SAVE wrote into the installation folder: after an install to a system prefix
+// a normal user could not save, and one user's settings changed everyone's.
+// Now a person using an installed copy (read-only, as `cmake --install` leaves
+// it) saves into their own folder, which the save makes, and finds the
+// settings at the next start; another user still starts from the defaults.
+TEST_F(ConfigPanelTest, AnInstalledCopySavesIntoTheUsersOwnFolderAndReadsItAtTheNextStart) {
+  namespace fs = std::filesystem;
+  const std::string installed = dir_.file("prefix/share/nembrix");
+  fs::create_directories(installed);
+  fs::copy(savedFolder_, installed, fs::copy_options::recursive);
+  ReadOnlyTree readOnly(dir_.file("prefix"));
+  const auto before = Snapshot(installed);
+  ASSERT_EQ(before.count(installed + "/config.txt"), 1u);
+  TForm_Nembrix& m = Main();
+  m.InstallFolder = installed;
+  m.Initialize(&m);
+  EXPECT_TRUE(Ui().Calls().empty());
+  EXPECT_EQ(m.SpindleRpm, 600);
+
+  Open();
+  W().Edit11->SetText("18000");
+  W().Button2->Click();
+  W().Button1->Click();
+  EXPECT_TRUE(Ui().Calls().empty());
+  EXPECT_TRUE(W().Saved());
+  EXPECT_EQ(SavedFile(), SettingsText());
+  EXPECT_EQ(Snapshot(installed), before);
+
+  static_cast<SettingFields&>(m) = SettingFields{};
+  m.Initialize(&m);
+  EXPECT_EQ(m.SpindleRpm, 18000);
+
+  m.UserFolder = dir_.file("other/.config/nembrix");
+  static_cast<SettingFields&>(m) = SettingFields{};
+  m.Initialize(&m);
+  EXPECT_EQ(m.SpindleRpm, 600);
+  EXPECT_EQ(Snapshot(installed), before);
 }
 
 // The language chosen in the window is switched to by APPLY, written by SAVE
@@ -473,7 +544,7 @@ TEST_F(ConfigPanelTest, TheLanguageChosenComesBackAfterARestart) {
   EXPECT_EQ(Main().LanguageIndex, 2);
   EXPECT_EQ(Main().File1->Caption(), "&Archivo");
   W().Button1->Click();
-  const std::string saved = readFile(dir_.file("config.txt"));
+  const std::string saved = SavedFile();
   EXPECT_EQ(saved.substr(0, saved.find_first_of(" \r")), "2");
   Main().englishfunc();
   Main().Initialize(&Main());
@@ -483,14 +554,17 @@ TEST_F(ConfigPanelTest, TheLanguageChosenComesBackAfterARestart) {
   Main().englishfunc();
 }
 
+// The user's folder cannot be made (a file stands where it would go): the
+// failure is reported, the window closes, and nothing goes elsewhere instead.
 TEST_F(ConfigPanelTest, AFailedSaveIsReportedAndTheWindowCloses) {
-  Main().InstallFolder = dir_.file("missing");
+  writeFile(dir_.file("home"), "not a folder");
   Open();
   Ui().ExpectMessageBox(IDOK, "File config.txt not found.");
   W().Button1->Click();
   EXPECT_FALSE(W().Visible());
   EXPECT_TRUE(Main().Enabled());
-  EXPECT_FALSE(std::filesystem::exists(dir_.file("missing")));
+  EXPECT_EQ(readFile(dir_.file("home")), "not a folder");
+  EXPECT_FALSE(std::filesystem::exists(dir_.file("config.txt")));
 }
 
 // ---------------------------------------------------------------- unit captions

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "settings/config_save.h"
+#include "settings/core/user_folder.h"
 #include "tests/support/harness.h"
 
 namespace nembrix::testing {
@@ -39,6 +40,35 @@ TEST(ConfigSave, AFailedSaveLeavesTheOldFile) {
   // No folder to write in: nothing is created.
   EXPECT_FALSE(settingsfile::SaveConfigFile(dir.file("missing/config.txt"), NembrixFields{}, settingsfile::UnitFlags{}));
   EXPECT_FALSE(std::filesystem::exists(dir.file("missing")));
+}
+
+// The user's own folder: XDG_CONFIG_HOME when it is an absolute path, else
+// ~/.config; none without either.
+TEST(UserFolder, FollowsTheDesktopsRuleForConfigurationFolders) {
+  const struct {
+    const char *xdg, *home, *folder;
+  } cases[] = {{"/x/config", "/home/ann", "/x/config/nembrix"},
+               {nullptr, "/home/ann", "/home/ann/.config/nembrix"},
+               {"", "/home/ann", "/home/ann/.config/nembrix"},
+               {"relative/config", "/home/ann", "/home/ann/.config/nembrix"},
+               {nullptr, nullptr, ""},
+               {nullptr, "", ""}};
+  for (const auto& c : cases)
+    EXPECT_EQ(userfolder::UserFolderFrom(c.xdg, c.home), c.folder)
+        << (c.xdg ? c.xdg : "-") << " " << (c.home ? c.home : "-");
+}
+
+// The first save makes the folder and its parents; a file in its way, or no
+// folder at all, is a failure.
+TEST(UserFolder, IsMadeWithItsParentsUnlessAFileIsInTheWay) {
+  TempDir dir;
+  EXPECT_TRUE(userfolder::MakeUserFolder(dir.file("home/.config/nembrix")));
+  EXPECT_TRUE(std::filesystem::is_directory(dir.file("home/.config/nembrix")));
+  EXPECT_TRUE(userfolder::MakeUserFolder(dir.file("home/.config/nembrix")));
+  writeFile(dir.file("file"), "x");
+  EXPECT_FALSE(userfolder::MakeUserFolder(dir.file("file")));
+  EXPECT_FALSE(userfolder::MakeUserFolder(dir.file("file/nembrix")));
+  EXPECT_FALSE(userfolder::MakeUserFolder(""));
 }
 
 }  // namespace

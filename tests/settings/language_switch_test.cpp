@@ -274,6 +274,7 @@ class LanguageStartupTest : public NembrixTest {
     NembrixTest::SetUp();
     savedFolder_ = Main().InstallFolder;
     Main().InstallFolder = dir_.path();
+    Main().UserFolder = dir_.file("user");
     writeFile(dir_.file("cost.txt"), "7 0.001 0.002 0.003 0.04 1 2 3 1.1 2.2 3.3 4.4 5.5\r\n");
   }
   void TearDown() override {

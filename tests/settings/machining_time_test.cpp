@@ -46,8 +46,12 @@ struct Expected {
 
 std::string Describe(const std::vector<AxisMove>& moves) {
   std::string text;
-  for (const AxisMove& m : moves)
-    text += std::string(m.Z ? "z" : m.Rapid ? "r" : "c") + std::to_string(m.Length) + " ";
+  // Appended piece by piece: GCC 12 warns falsely on a literal put in front
+  // of a string at -O3.
+  for (const AxisMove& m : moves) {
+    text += m.Z ? "z" : m.Rapid ? "r" : "c";
+    text += std::to_string(m.Length) + " ";
+  }
   return text;
 }
 

@@ -1,5 +1,6 @@
-// Start-up on the first show: the settings and price files of the installation
-// folder, the missing-file messages, the unit read-out and the Machine menu.
+// Start-up on the first show: the settings file (the user's own, else the
+// installed one) and the installed price file, the missing-file messages, the
+// unit read-out and the Machine menu.
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -39,6 +40,8 @@ class StartupTest : public NembrixTest {
     NembrixTest::SetUp();
     TForm_Nembrix& m = Main();
     m.InstallFolder = dir_.path();
+    // A user who never saved settings: no folder of their own yet.
+    m.UserFolder = dir_.file("home/.config/nembrix");
     static_cast<SettingFields&>(m) = SettingFields{};
     static_cast<AppearanceFields&>(m) = AppearanceFields{};
     static_cast<CostFields&>(m) = CostFields{};
@@ -121,6 +124,30 @@ TEST_F(StartupTest, UnreadableFilesAreReportedLikeMissingOnes) {
     EXPECT_TRUE(Ui().AllAnswered());
     EXPECT_EQ(Ui().Beeps(), 2);
     EXPECT_TRUE(Main().Work24x32->Checked());
+  }
+}
+
+// The settings a user saved are read instead of the installed defaults; a
+// user with no file of their own, or a folder in its place, starts from the
+// installed ones.
+TEST_F(StartupTest, TheUsersOwnSettingsFileComesBeforeTheInstalledOne) {
+  const std::string user = Main().UserFolder;
+  const struct {
+    const char* what;
+    const char* userFile;  // null: none; empty: a folder in its place
+    int32_t spindle;
+  } cases[] = {{"the user's file", "1234", 1234}, {"no file of the user's", nullptr, 600},
+               {"a folder in its place", "", 600}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Reset();
+    std::filesystem::remove_all(dir_.file("home"));
+    std::filesystem::create_directories(user);
+    if (c.userFile && *c.userFile) writeFile(user + "/config.txt", ConfigWith({{18, c.userFile}}));
+    if (c.userFile && !*c.userFile) std::filesystem::create_directories(user + "/config.txt");
+    Start(ConfigWith({{18, "600"}}));
+    EXPECT_TRUE(Ui().Calls().empty());
+    EXPECT_EQ(Main().SpindleRpm, c.spindle);
   }
 }
 

@@ -7,7 +7,15 @@
 #include <QDir>
 #include <QTemporaryDir>
 #include <fstream>
+#include <iomanip>
 #include <sstream>
+
+void PrintTo(const DrawingObject& o, std::ostream* os) {
+  *os << std::setprecision(17) << "{type " << o.Type << ", (" << o.X1 << ", " << o.Y1 << ") (" << o.X2 << ", " << o.Y2 << ") (" << o.X3
+      << ", " << o.Y3 << "), radius " << o.Radius << ", angles " << o.StartAngle << " " << o.EndAngle << ", coef "
+      << o.CoefA << " " << o.CoefB << " " << o.CoefC << ", drill " << o.DrillDiameter << ", depth " << o.Depth
+      << ", thread " << o.ThreadType << "}";
+}
 
 namespace nembrix::testing {
 

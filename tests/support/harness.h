@@ -3,10 +3,15 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "app/Nembrix1.h"
 #include "vcl/testing/scripted_ui.h"
+
+// A record in a failure message, field by field: its padding bytes mean
+// nothing, so records are compared and shown by their fields.
+void PrintTo(const DrawingObject& o, std::ostream* os);
 
 namespace nembrix::testing {
 

@@ -119,7 +119,8 @@ TEST(EnglishTableTest, CountsOfFilledAndEmptySlots) {
 // Refilling over another language empties the slots English leaves empty.
 TEST(EnglishTableTest, RefillReplacesEveryLanguageSlot) {
   std::string slots[MessageSlotCount];
-  for (std::string& s : slots) s = "x";
+  // assign, not = "x": GCC 12 warns falsely on the literal's copy at -O3.
+  for (std::string& s : slots) s.assign(1, 'x');
   FillEnglishMessageTable(slots);
   EXPECT_EQ(slots[63], "");
   EXPECT_EQ(slots[0], "TIP : 'click to locate FIRST point of LINE'");

@@ -319,6 +319,39 @@ TEST_F(ControlsTest, ClosingAFormAsksOnCloseWhichMayRefuse) {
   EXPECT_FALSE(form.Widget()->isVisible());
 }
 
+// Escape that nothing in the window took closes a window that asks for it, as
+// its close box does (OnClose may still refuse); a handler that swallows the
+// key, previewed or not, keeps the window open, and without the wish Escape
+// closes nothing.
+TEST_F(ControlsTest, EscapeClosesAFormThatAsksForItAsItsCloseBoxDoes) {
+  TEdit edit(&form);
+  const auto escape = [&edit] {
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(edit.Widget(), &press);
+  };
+  form.OnClose = [&](TObject*, TCloseAction&) { fired.push_back("close"); };
+  form.ShowForm();
+  escape();
+  EXPECT_TRUE(form.Visible());
+  EXPECT_TRUE(fired.empty());
+
+  form.CloseOnEscape = true;
+  for (bool preview : {false, true}) {
+    form.KeyPreview = preview;
+    form.OnKeyDown = [](TObject*, int& key, TShiftState) { key = 0; };
+    escape();
+    EXPECT_TRUE(form.Visible()) << preview;
+    form.OnKeyDown = nullptr;
+    fired.clear();
+    escape();
+    EXPECT_FALSE(form.Visible()) << preview;
+    EXPECT_FALSE(form.Widget()->isVisible()) << preview;
+    EXPECT_EQ(fired, (std::vector<std::string>{"close"})) << preview;
+    form.ShowForm();
+  }
+  form.Hide();
+}
+
 // A form owns the controls created on it, nested ones included: they go with
 // it, and one deleted earlier leaves its parent, so nothing leaks or goes
 // twice. Sheets go with their page control without firing OnHide.

@@ -1,0 +1,26 @@
+// Where the user's own files live, and making that folder on the first save.
+#include "settings/core/user_folder.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <system_error>
+
+namespace userfolder {
+
+std::string UserFolderFrom(const char* xdgConfigHome, const char* home) {
+  // A relative XDG_CONFIG_HOME is not valid and is ignored, as desktops do.
+  if (xdgConfigHome && xdgConfigHome[0] == '/') return std::string(xdgConfigHome) + "/nembrix";
+  if (home && home[0] != '\0') return std::string(home) + "/.config/nembrix";
+  return {};
+}
+
+std::string UserFolder() { return UserFolderFrom(std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME")); }
+
+bool MakeUserFolder(const std::string& folder) {
+  if (folder.empty()) return false;
+  std::error_code error;
+  std::filesystem::create_directories(folder, error);
+  return !error && std::filesystem::is_directory(folder, error);
+}
+
+}  // namespace userfolder
