@@ -138,11 +138,11 @@ const Writer kWriters[] = {
        Ui().ExpectMessageBox(IDOK, kNotSaved);
        Main().Save1->Click();
      }},
-    // The settings file is saved where it lives, without a dialog. The Part's
-    // box for any failure of that save is kept.
+    // The settings file is saved into the user's folder, without a dialog; any
+    // failure of that save shows the settings file's usual box.
     {"settings file", "config.txt", "File config.txt not found.",
      [](const std::string& target, const std::string&, const std::function<void()>& fault, bool) {
-       Main().InstallFolder = fs::path(target).parent_path().string();
+       Main().UserFolder = fs::path(target).parent_path().string();
        Main().Configuration2->Click();
        Ui().ExpectMessageBox(IDOK, "File config.txt not found.");
        fault();
