@@ -169,7 +169,9 @@ TEST_F(SafeSaveTest, LeftoversAreOnlyOurUnlockedTemporariesOfThatFile) {
   EXPECT_EQ(NamesIn(dir.path()), expected);
   EXPECT_EQ(readFile(path), "new");
   for (const std::string& name : others) {
-    if (name != "part.cad") EXPECT_EQ(readFile(dir.file(name)), "keep") << name;
+    if (name != "part.cad") {
+      EXPECT_EQ(readFile(dir.file(name)), "keep") << name;
+    }
   }
 }
 
