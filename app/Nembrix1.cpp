@@ -60,6 +60,9 @@ TForm_Nembrix::TForm_Nembrix() {
 
 TForm_Nembrix::~TForm_Nembrix() {
   delete Timer1;
+  // The menu's items go before the window that shows their bar.
+  delete MainMenu1;
+  MainMenu1 = nullptr;
   if (Form_Nembrix == this) Form_Nembrix = nullptr;
 }
 

@@ -80,16 +80,8 @@ void TForm_Nembrix::FilletOnClickEvent(TObject*) {
   TRACE("TForm_Nembrix::FilletOnClickEvent");
   if (refusedByWindowSelection(*this, "a fillet")) return;
   armWizardTool(wizard::Fillet, false);
-  TForm_InputParameter& box = *Form_InputParameter;
-  box.Edit_X2->SetText("");
-  TForm_InputParameter::EnableField(box.Edit_X2, false);
-  box.Edit_X1->SetText("");
-  box.SetActiveControl(box.Edit_X1);
-  box.Label1->SetCaption(metric() ? "Radius (cm):" : "Radius (in):");
-  box.Label2->SetCaption("");
-  box.ShowForm();
-  box.BringToFront();
-  SetEnabled(false);
+  Form_InputParameter->AskValues(metric() ? "Radius (cm):" : "Radius (in):", "", "", "", false);
+  Form_InputParameter->Open();
 }
 
 void TForm_Nembrix::EllipseOnClickEvent(TObject*) {

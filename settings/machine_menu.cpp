@@ -187,10 +187,7 @@ void TForm_Nembrix::openInputSetting(uint8_t& pending) {
   InputWorkSizePending = InputDrillPending = InputDepthPending = 0;
   scalesel = protrusion = rotateseg = copyseg = 0;
   pending = 1;
-  Form_InputParameter->ShowForm();
-  Form_InputParameter->BringToFront();
-  Form_InputParameter->Edit_X1->SetFocus();
-  SetEnabled(false);
+  Form_InputParameter->Open();
 }
 
 // ---------------------------------------------------------------- thread holes
