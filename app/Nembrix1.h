@@ -263,6 +263,9 @@ class TForm_Nembrix : public TForm, public NembrixFields {
   void Work24x32func();
   void Undo2Click(TObject* sender);
   void UndoClkfunc();
+  // A line chain in progress goes on from the last of its points the drawing
+  // still holds (commands/undo.cpp).
+  void resumeLineChain();
   void Attributes1Click(TObject* sender);
   void Protrusion1Click(TObject* sender);
   void Routs1Click(TObject* sender);
