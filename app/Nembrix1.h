@@ -284,6 +284,9 @@ class TForm_Nembrix : public TForm, public NembrixFields {
   // placement of a text of several letters the engine runs the letter loop.
   void TextOnClickEvent(TObject* sender);
   void TextCharacterFilesLoop();
+  // The text just inserted follows the cursor by the left end of its base
+  // line, shown at once, and lands where the next click is.
+  void startTextPlacement();
   // Wizard > Hatch and View > 3D Rendering, both laid out invisible.
   void HatchOnClickEvent(TObject* sender);
   void N3DRendering1Click(TObject* sender);
