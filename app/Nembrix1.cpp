@@ -62,8 +62,9 @@ TForm_Nembrix::TForm_Nembrix() {
 
 TForm_Nembrix::~TForm_Nembrix() {
   delete Timer1;
-  // The menu's bar goes with the window; its items are the menu's own.
+  // The menu's items go before the window that shows their bar.
   delete MainMenu1;
+  MainMenu1 = nullptr;
   if (Form_Nembrix == this) Form_Nembrix = nullptr;
 }
 

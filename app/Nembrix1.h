@@ -263,6 +263,9 @@ class TForm_Nembrix : public TForm, public NembrixFields {
   void Work24x32func();
   void Undo2Click(TObject* sender);
   void UndoClkfunc();
+  // A line chain in progress goes on from the last of its points the drawing
+  // still holds (commands/undo.cpp).
+  void resumeLineChain();
   void Attributes1Click(TObject* sender);
   void Protrusion1Click(TObject* sender);
   void Routs1Click(TObject* sender);
@@ -281,6 +284,9 @@ class TForm_Nembrix : public TForm, public NembrixFields {
   // placement of a text of several letters the engine runs the letter loop.
   void TextOnClickEvent(TObject* sender);
   void TextCharacterFilesLoop();
+  // The text just inserted follows the cursor by the left end of its base
+  // line, shown at once, and lands where the next click is.
+  void startTextPlacement();
   // Wizard > Hatch and View > 3D Rendering, both laid out invisible.
   void HatchOnClickEvent(TObject* sender);
   void N3DRendering1Click(TObject* sender);

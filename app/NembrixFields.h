@@ -92,6 +92,10 @@ struct CursorFields {
   int32_t ClickPoint1X = 0, ClickPoint1Y = 0, ClickPoint2X = 0, ClickPoint2Y = 0, ClickPoint3X = 0, ClickPoint3Y = 0;
   int32_t WindowCornerPixelX = 0, WindowCornerPixelY = 0;
   int32_t LinePointCount = 0;
+  // The line chain in progress: where its first segment goes in the object
+  // table and its first point (machine units), so that an undo can take it
+  // back to a point of its own.
+  int32_t LineChainFirstObject = 0, LineChainStartX = 0, LineChainStartY = 0;
   int32_t NearestObjectDistance = 0;
   int32_t NearestObjectIndex = 0;
   int32_t EraseObjectIndex = 0, CopySourceObject = 0, BreakObjectIndex = 0;

@@ -13,8 +13,8 @@
 
 namespace {
 
-// The screen's scale, pan and scroll while a page is printed at the printer's
-// scale; put back when the print ends, however it ends.
+// The screen's scale, zoom, pan and scroll while a page is printed at the
+// printer's scale; put back when the print ends, however it ends.
 class ScreenScaleKeeper {
  public:
   explicit ScreenScaleKeeper(TForm_Nembrix& f)
@@ -23,6 +23,7 @@ class ScreenScaleKeeper {
         cmPerPixel_(f.CmPerPixel),
         unitsPerPixel_(Converter.UnitsPerPixel),
         pixelsPerUnit_(Converter.PixelsPerUnit),
+        zoom_(f.ZoomFactor),
         originX_(f.ViewOriginX),
         originY_(f.ViewOriginY),
         lastOriginX_(f.LastMoveOriginX),
@@ -34,6 +35,7 @@ class ScreenScaleKeeper {
     f_.CmPerPixel = cmPerPixel_;
     Converter.UnitsPerPixel = unitsPerPixel_;
     Converter.PixelsPerUnit = pixelsPerUnit_;
+    f_.ZoomFactor = zoom_;
     f_.ViewOriginX = originX_;
     f_.ViewOriginY = originY_;
     f_.LastMoveOriginX = lastOriginX_;
@@ -43,12 +45,11 @@ class ScreenScaleKeeper {
   }
   ScreenScaleKeeper(const ScreenScaleKeeper&) = delete;
   ScreenScaleKeeper& operator=(const ScreenScaleKeeper&) = delete;
-  double ScreenPixelsPerCm() const { return pixelsPerCm_; }
 
  private:
   TForm_Nembrix& f_;
   double pixelsPerCm_, cmPerPixel_, unitsPerPixel_, pixelsPerUnit_;
-  double originX_, originY_, lastOriginX_, lastOriginY_;
+  double zoom_, originX_, originY_, lastOriginX_, lastOriginY_;
   int32_t scrollX_, scrollY_;
 };
 
@@ -139,13 +140,11 @@ void TForm_Nembrix::printPage() {
     CmPerPixel = 1.0 / PixelsPerCm;
     Converter.UnitsPerPixel = CmPerPixel * Converter.UnitsPerCm;
     Converter.PixelsPerUnit = Converter.CmPerUnit * PixelsPerCm;
-    const double panScale = PixelsPerCm / screen.ScreenPixelsPerCm();
-    ViewOriginX *= panScale;
-    ViewOriginY *= panScale;
-    LastMoveOriginX *= panScale;
-    LastMoveOriginY *= panScale;
-    // The scroll offsets count screen pixels: the page starts where the
-    // drawing does, whatever part of it the window shows.
+    // The page starts where the drawing does at the print's own scale,
+    // whatever part of it the window shows and however far it is zoomed: a
+    // 10 cm line prints 10 cm long at real size.
+    ZoomFactor = 1.0;
+    ViewOriginX = ViewOriginY = LastMoveOriginX = LastMoveOriginY = 0.0;
     ScrollX = ScrollY = 0;
     DrawObject.AllObjectsToPrinter();
     if (ShowRoutArrow) DrawObject.DrawRoutingArrow();

@@ -10,6 +10,7 @@
 #include "engine/new_object.h"
 #include "model/DrawObjectClass.h"
 #include "model/Trace.h"
+#include "model/convcl.h"
 #include "texts/MessageSlots.h"
 
 TForm_CircleParameters* Form_CircleParameters = nullptr;
@@ -226,8 +227,11 @@ bool CircleParametersAttributeClass::GetCenterPointPlusRadiusData(UserEntry& e) 
                                            {w.Edit_EndAngle, &e.endAngle}},
                                           ScratchText);
   const auto angleOk = [](double a) { return a >= -360.0 && a <= 360.0; };
-  // A circle of no size is no circle.
-  return !read || !angleOk(e.startAngle) || !angleOk(e.endAngle) || !(e.radius > 0.0);
+  // A circle of no size is no circle, and an arc that begins where it ends
+  // (to the second of arc the drawing keeps) has no length.
+  const auto stored = [](double a) { return RoundHalfAway(a * 3600.0); };
+  return !read || !angleOk(e.startAngle) || !angleOk(e.endAngle) || !(e.radius > 0.0) ||
+         stored(e.startAngle) == stored(e.endAngle);
 }
 
 void CircleParametersAttributeClass::GetThreePointsData() {

@@ -142,9 +142,7 @@ void TForm_InputParameter::AskTranslation() {
   TRACE("TForm_InputParameter::AskTranslation");
   const bool metric = Converter.MetricUnits;
   AskValues(metric ? "X(cm):" : "X(in):", "", metric ? "Y(cm):" : "Y(in):", "", true);
-  ShowForm();
-  BringToFront();
-  Edit_X1->SetFocus();
+  Open();
 }
 
 void TForm_InputParameter::AskValues(const std::string& label1, const std::string& value1, const std::string& label2,
@@ -154,7 +152,14 @@ void TForm_InputParameter::AskValues(const std::string& label1, const std::strin
   Edit_X2->SetText(value2);
   Label1->SetCaption(label1);
   Label2->SetCaption(label2);
+}
+
+void TForm_InputParameter::Open() {
+  ShowForm();
+  BringToFront();
   SetActiveControl(Edit_X1);
+  Edit_X1->SelectAll();
+  if (Form_Nembrix) Form_Nembrix->SetEnabled(false);
 }
 
 // ---------------------------------------------------------------- scale and protrusion

@@ -23,9 +23,13 @@ class TForm_InputParameter : public TForm {
   void CloseWindowClickedfunc();
   // Opens the box for the x and y offsets of a copy, move or merge placement.
   void AskTranslation();
-  // Fills the box for one length (the second field hidden) or for two.
+  // Fills the box for one value (the second field hidden) or for two.
   void AskValues(const std::string& label1, const std::string& value1, const std::string& label2,
                  const std::string& value2, bool second);
+  // Shows the box in front with the keyboard focus in the first field and
+  // what it offers selected, so that the keys typed replace it; the main
+  // window waits.
+  void Open();
   // A second or third field is shown only while it is enabled.
   void OnShowEvent(TObject* sender);
   // A field's text as a number; false when it is empty or no number.

@@ -4,6 +4,8 @@
 #include "commands/Form_Text.h"
 
 #include <algorithm>
+#include <cmath>
+#include <utility>
 #include <stdexcept>
 #include <vector>
 
@@ -11,9 +13,11 @@
 #include "commands/Form_InputParameter.h"
 #include "commands/core/stroke_font.h"
 #include "commands/draw_windows.h"
+#include "model/DrawSupport.h"
 #include "model/NembrixAttributeClass.h"
 #include "model/Trace.h"
 #include "model/convcl.h"
+#include "texts/MessageSlots.h"
 
 TForm_Text* Form_Text = nullptr;
 
@@ -289,6 +293,7 @@ void TForm_Text::InsertTextOnClickEvent(TObject*) {
   InsertBeforeRouts = 0;
   if (TextLength == 0 || !appendLetters()) return;
   Form_Nembrix->mergefunc();
+  if (!Form_Nembrix->InputTranslationOn) Form_Nembrix->startTextPlacement();
   FocusReturnRequest = 1;
   Hide();
   if (!(Form_InputParameter && Form_InputParameter->Visible())) {
@@ -350,6 +355,55 @@ void TForm_Text::TextOnCloseEvent(TObject*, TCloseAction&) {
 void TForm_Nembrix::TextOnClickEvent(TObject*) {
   TRACE("TForm_Nembrix::TextOnClickEvent");
   if (Form_Text) Form_Text->FillAndShow();
+}
+
+namespace {
+
+// Where the selected objects reach, machine units; false when none is selected.
+bool selectedReach(const TForm_Nembrix& f, double& left, double& top, double& right, double& bottom) {
+  bool any = false;
+  for (int32_t i = 0; i < f.objnum && i < Capacity; ++i) {
+    if (!SelectedFlags[i]) continue;
+    const DrawingObject& o = std::as_const(ObjectArray)[i];
+    for (const auto& [x, y] : {std::pair<double, double>{o.X1, o.Y1}, std::pair<double, double>{o.X2, o.Y2}}) {
+      left = any ? std::min(left, x) : x, right = any ? std::max(right, x) : x;
+      top = any ? std::min(top, y) : y, bottom = any ? std::max(bottom, y) : y;
+      any = true;
+    }
+  }
+  return any;
+}
+
+// `v` brought into [lo, hi], `lo` winning when the range is empty.
+int32_t within(double v, double lo, double hi) { return int32_t(std::lround(std::max(lo, std::min(v, hi)))); }
+
+}  // namespace
+
+// The letters stand on their base line from the drawing's origin: that point
+// of the text is the placement's base point, so the base point needs no click
+// and the text shows at once. It starts where the cursor last was in the
+// drawing area, moved just enough for the whole text to show on the work
+// area there, and follows the cursor from the next move on.
+void TForm_Nembrix::startTextPlacement() {
+  TRACE("TForm_Nembrix::startTextPlacement");
+  BasePointX = BasePointY = MoveBasePointX = MoveBasePointY = 0;
+  pasteseg = 1;
+  StaticText4->SetCaption(AttributeObject.MessageTable[TipMergeTargetPoint]);
+  double left = 0, top = 0, right = 0, bottom = 0;
+  if (!selectedReach(*this, left, top, right, bottom)) return;
+  // The text's reach about its base point and the part of the work area the
+  // window shows, both in window pixels.
+  const double k = Converter.PixelsPerUnit * ZoomFactor;
+  const draw::Limits shown = draw::VisibleLimits();
+  const double areaRight = WorkWidthPixels - 1 - ViewOriginX * ZoomFactor - ScrollX;
+  const double areaBottom = WorkHeightPixels - 1 - ViewOriginY * ZoomFactor - ScrollY;
+  const double lastX = std::min<double>(shown.right - 1, areaRight);
+  const double lastY = std::min<double>(shown.bottom - 1, areaBottom);
+  const double firstX = -ViewOriginX * ZoomFactor - ScrollX, firstY = -ViewOriginY * ZoomFactor - ScrollY;
+  const int32_t x = within(MouseX, std::max(0.0, firstX) - left * k, lastX - right * k);
+  const int32_t y = within(MouseY, std::max(0.0, firstY) - top * k, lastY - bottom * k);
+  MveMergeObjfunc(x, y);
+  fullRepaint();
 }
 
 // After a text of two or more characters is placed: the letter files of its

@@ -78,11 +78,22 @@ void TForm_Nembrix::Break1Click(TObject*) { armCommand(kBreak.command, kBreak.ti
 
 void TForm_Nembrix::Attributes1Click(TObject*) { armCommand(kModify.command, kModify.tipByWindow, kModify.tipByObject); }
 
+namespace {
+// The Input Parameters box asks for one factor in percent, in the language
+// in force.
+void askFactor(const TForm_Nembrix& f) {
+  static const char* const kFactorLabels[3] = {"Factor(%):", "Facteur(%):", "Factor(%):"};
+  const int language = f.LanguageIndex >= 0 && f.LanguageIndex <= 2 ? f.LanguageIndex : 0;
+  Form_InputParameter->AskValues(kFactorLabels[language], "", "", "", false);
+  Form_InputParameter->Open();
+}
+}  // namespace
+
 // The factor is asked in the Input Parameters box, whose Continue applies it.
 void TForm_Nembrix::ScaleClick(TObject*) {
   TRACE("TForm_Nembrix::ScaleClick");
   armCommand(kScale.command, kScale.tipByWindow, kScale.tipByObject);
-  openToolWindow(Form_InputParameter);
+  askFactor(*this);
 }
 
 // ---------------------------------------------------------------- Draw
@@ -165,15 +176,7 @@ void TForm_Nembrix::Protrusion1Click(TObject*) {
   armCommand(&CommandFields::protrusion, TipProtrusionFactor, TipProtrusionFactor);
   copyseg = drawline = oriset = 1;
   CopySourceObject = -1;
-  TForm_InputParameter& box = *Form_InputParameter;
-  box.Edit_X2->SetText("");
-  TForm_InputParameter::EnableField(box.Edit_X2, false);
-  box.Edit_X1->SetText("");
-  static const char* const kFactorLabels[3] = {"Factor(%):", "Facteur(%):", "Factor(%):"};
-  box.Label1->SetCaption(kFactorLabels[LanguageIndex >= 0 && LanguageIndex <= 2 ? LanguageIndex : 0]);
-  box.Label2->SetCaption("");
-  openToolWindow(&box);
-  box.Edit_X1->SetFocus();
+  askFactor(*this);
 }
 
 // ---------------------------------------------------------------- Select, Option

@@ -1,10 +1,14 @@
 // The undo ring's restore: Edit > Undo brings back the snapshot before the last
 // one. Ten slots; walking back fills the slots left behind with the oldest.
+#include <algorithm>
+#include <cmath>
 #include <cstring>
+#include <utility>
 
 #include "app/Nembrix1.h"
 #include "model/NembrixAttributeClass.h"
 #include "model/Trace.h"
+#include "model/convcl.h"
 
 namespace {
 
@@ -62,5 +66,30 @@ void TForm_Nembrix::UndoClkfunc() {
     // Nothing older is kept: the drawing stays as it is.
     Beep();
   }
+  resumeLineChain();
   fullRepaint();
+}
+
+// An undo inside a line chain takes back its last segment: the chain then
+// goes on from the end of the segment before, or from its first point once
+// none is left, and the rubber band and the mark start from there too, as
+// the next segment will.
+void TForm_Nembrix::resumeLineChain() {
+  TRACE("TForm_Nembrix::resumeLineChain");
+  if (!(drawline && oriset && !copyseg) || objnum < 0 || objnum >= Capacity) return;
+  // An undo past the chain's first segment leaves the chain its first point.
+  if (LineChainFirstObject > objnum) LineChainFirstObject = objnum;
+  const int32_t segments = objnum - std::max(LineChainFirstObject, 0);
+  if (segments <= 0) {
+    ObjectArray[objnum].X1 = LineChainStartX;
+    ObjectArray[objnum].Y1 = LineChainStartY;
+  }
+  LinePointCount = segments + 1;
+  reanchorLine();
+  // A mark where the chain no longer reaches is put out.
+  const DrawingObject& r = std::as_const(ObjectArray)[segments > 0 ? objnum - 1 : objnum];
+  const double endX = (segments > 0 ? r.X2 : r.X1) * Converter.PixelsPerUnit;
+  const double endY = (segments > 0 ? r.Y2 : r.Y1) * Converter.PixelsPerUnit;
+  if (Marker1X >= 0.0 && (std::fabs(Marker1X - endX) > 0.5 || std::fabs(Marker1Y - endY) > 0.5))
+    Marker1X = Marker1Y = -1.0;
 }

@@ -10,6 +10,7 @@
 #include "model/NembrixAttributeClass.h"
 #include "model/Trace.h"
 #include "model/convcl.h"
+#include "settings/machine_menu.h"
 
 namespace {
 
@@ -24,13 +25,6 @@ bool refusedByWindowSelection(const TForm_Nembrix& f, const char* what) {
 }
 
 bool metric() { return Converter.MetricUnits != 0; }
-
-// The step along x of the ellipse as the note shows it: ParabolaDeltaX
-// machine units in cm or inches.
-std::string ellipseStepText(int32_t parabolaDeltaX) {
-  const double step = parabolaDeltaX * (metric() ? Converter.CmPerUnit : Converter.InchPerUnit);
-  return FloatToStrF(step, TFloatFormat::ffFixed, 2, 4);
-}
 
 void libraryNote(const TForm_Nembrix& f, const char* what, const char* folder) {
   ShowMessage(std::string("To insert ") + what +
@@ -80,16 +74,8 @@ void TForm_Nembrix::FilletOnClickEvent(TObject*) {
   TRACE("TForm_Nembrix::FilletOnClickEvent");
   if (refusedByWindowSelection(*this, "a fillet")) return;
   armWizardTool(wizard::Fillet, false);
-  TForm_InputParameter& box = *Form_InputParameter;
-  box.Edit_X2->SetText("");
-  TForm_InputParameter::EnableField(box.Edit_X2, false);
-  box.Edit_X1->SetText("");
-  box.SetActiveControl(box.Edit_X1);
-  box.Label1->SetCaption(metric() ? "Radius (cm):" : "Radius (in):");
-  box.Label2->SetCaption("");
-  box.ShowForm();
-  box.BringToFront();
-  SetEnabled(false);
+  Form_InputParameter->AskValues(metric() ? "Radius (cm):" : "Radius (in):", "", "", "", false);
+  Form_InputParameter->Open();
 }
 
 void TForm_Nembrix::EllipseOnClickEvent(TObject*) {
@@ -102,7 +88,7 @@ void TForm_Nembrix::EllipseOnClickEvent(TObject*) {
                                : "inch\nto use a different step size value go to\nthe menu item : [CONFIGURATION] then "
                                  "select\nthe [TOLERANCE] tab and change the value\nof the [delta x increment] (2nd box "
                                  "from top).";
-  ShowMessage("The ellipse step size was set to : " + ellipseStepText(ParabolaDeltaX) + where);
+  ShowMessage("The ellipse step size was set to : " + ParabolaStepText(ParabolaDeltaX, !metric()) + where);
   FocusReturnRequest = 1;
   EllipseStepNoteShown = 1;
 }

@@ -40,6 +40,9 @@ bool startChain(F& f, Point p) {
   if (!f.roomForRecords(1, 0)) return false;
   ObjectArray[f.objnum].X1 = p.x;
   ObjectArray[f.objnum].Y1 = p.y;
+  f.LineChainFirstObject = f.objnum;
+  f.LineChainStartX = p.x;
+  f.LineChainStartY = p.y;
   f.LinePointCount = 1;
   f.oriset = 1;
   f.LastPointScrollX = f.ScrollX;

@@ -31,11 +31,12 @@ uint8_t RemovalMarks[Capacity];
 }  // namespace
 
 // The focus click of the offset window: the line step of the same click has
-// taken the point; the nearest object is the first to offset, the click
-// (unsnapped, machine units) its side point.
+// taken the point (left of the origin as well as right of it); the nearest
+// object is the first to offset, the click (unsnapped, machine units) its
+// side point.
 TForm_Nembrix::ClickFlow TForm_Nembrix::offsetAutoFocusPointStep(int32_t& X, int32_t& Y) {
   TRACE("TForm_Nembrix::offsetAutoFocusPointStep");
-  if (RotationCentreX < 0) return ClickFlow::Go;
+  if (!RotationCentreTaken) return ClickFlow::Go;
   drawline = copyseg = 0;
   copysegsel = 1;
   OffsetObjectIndex = NearestObjectIndex;

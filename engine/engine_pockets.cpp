@@ -4,6 +4,7 @@
 // in the order of cutting, and is one undo step.
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <utility>
 
 #include "app/Nembrix1.h"
@@ -45,6 +46,21 @@ WorkArea workArea(const F& f) {
 }
 
 bool lineOrArc(const DrawingObject& o) { return o.Type == ObjectType::Line || o.Type == ObjectType::Circle; }
+
+// Passes around a circle grow outward: they need a band width that bounds
+// them, and the last of them must stay inside the work area. The text that
+// refuses them, or none.
+std::optional<MessageSlot> outerPocketRefusal(const DrawingObject& circle, double band, double drill,
+                                              const WorkArea& area) {
+  const double reach = pocket::LastPassDistance(band, drill);
+  if (reach < 0) return OuterPocketNeedsSize;
+  const bool full = circle.X1 == circle.X2 && circle.Y1 == circle.Y2;
+  const pocket::Extent box = pocket::ArcExtent(circle.X3, circle.Y3, circle.Radius + reach * Converter.UnitsPerCm,
+                                               circle.StartAngle, circle.EndAngle, full);
+  if (box.left < 0 || box.top < 0 || box.right > area.width || box.bottom > area.height)
+    return OuterPocketLeavesWorkArea;
+  return std::nullopt;
+}
 
 double distance(double x1, double y1, double x2, double y2) { return std::hypot(x1 - x2, y1 - y2); }
 
@@ -117,7 +133,9 @@ bool passLeavesRoom(const F& f, int32_t first, double radius, const WorkArea& ar
 // A click on a circle or arc: concentric passes inside it (click nearer the
 // centre than the radius) or around it, each half a tool beyond the one
 // before, until the band is cleared, an arc would be smaller than the tool or
-// leave the work area. The clicked circle stays.
+// leave the work area. The clicked circle stays. Passes around it without a
+// band width, or reaching past the work area, are refused with a message and
+// nothing is made.
 TForm_Nembrix::ClickFlow TForm_Nembrix::circularPocketStep(int32_t& X, int32_t& Y) {
   TRACE("TForm_Nembrix::circularPocketStep");
   const int32_t source = NearestObjectIndex;
@@ -137,6 +155,15 @@ TForm_Nembrix::ClickFlow TForm_Nembrix::circularPocketStep(int32_t& X, int32_t& 
   // Later passes are handed a point on the same side, along the click's
   // direction from the centre.
   const double along = distance(px, py, clicked.X3, clicked.Y3);
+  // The offset engine works around the circle for a click on or outside it.
+  if (along >= clicked.Radius) {
+    if (const std::optional<MessageSlot> refusal = outerPocketRefusal(clicked, Form_Pocket->CircPocketSize, D, area)) {
+      Application->MessageBox(AttributeObject.MessageTable[*refusal], AttributeObject.MessageTable[OuterPocketCaption],
+                              MB_OK);
+      FocusReturnRequest = 1;
+      return ClickFlow::Go;
+    }
+  }
   const double ux = along > 0 ? (px - clicked.X3) / along : 1.0, uy = along > 0 ? (py - clicked.Y3) / along : 0.0;
 
   pocket::PassPlan plan(Form_Pocket->CircPocketSize, D);

@@ -32,10 +32,11 @@ uint8_t ProtrudedMarks[Capacity];
 
 }  // namespace
 
-// The focus: the point the line step of this click took, snapped.
+// The focus: the point the line step of this click took, snapped; a point
+// left of the origin is a point all the same.
 TForm_Nembrix::ClickFlow TForm_Nembrix::protrudeFocusPointStep(int32_t&, int32_t&) {
   TRACE("TForm_Nembrix::protrudeFocusPointStep");
-  if (!RotationCentreTaken || RotationCentreX < 0) return ClickFlow::Go;
+  if (!RotationCentreTaken) return ClickFlow::Go;
   drawline = copyseg = 0;
   copysegsel = 1;
   BasePointX = RotationCentreX;

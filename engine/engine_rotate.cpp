@@ -40,10 +40,7 @@ void askRotation(F& f, int typedTipSlot, bool byWindow) {
     if (f.LanguageIndex == 0 || f.LanguageIndex == 1) label = byWindow ? "Angle(deg)" : "Angle(deg):";
     if (f.LanguageIndex == 2) label = "Angle(deg)";
     box.AskValues(label, "", "", "", false);
-    box.ShowForm();
-    box.BringToFront();
-    box.Edit_X1->SetFocus();
-    f.SetEnabled(false);
+    box.Open();
   } else {
     tip(f, TipRotationOrigin);
     f.pasteseg = 0;

@@ -6,6 +6,7 @@
 #include "model/Trace.h"
 #include "model/convcl.h"
 #include "settings/Form_ConfigPanel.h"
+#include "settings/machine_menu.h"
 
 namespace {
 
@@ -152,7 +153,7 @@ void TForm_Nembrix::configdispvalunitchangefunc() {
     (w.*r.box)->SetChecked(this->*r.value < 0);
     ShowRate(w, *this, r);
   }
-  w.Edit17->SetText(Fixed(double(ParabolaDeltaX) / (w.ShowsInches() ? 5000.0 : 2000.0), 2, 4));
+  w.Edit17->SetText(ParabolaStepText(ParabolaDeltaX, w.ShowsInches()));
 }
 
 void TForm_Nembrix::Configuration1Click(TObject*) {

@@ -13,6 +13,7 @@
 #include "model/convcl.h"
 #include "settings/DesignAttributes.h"
 #include "settings/config_file.h"
+#include "settings/core/config_entries.h"
 #include "settings/core/materials.h"
 #include "settings/core/work_presets.h"
 #include "settings/machine_menu.h"
@@ -40,6 +41,11 @@ double Inches(double cm) { return double(static_cast<long double>(cm) * convcl::
 std::string MachineLength(double cm) {
   if (Converter.MetricUnits == 1) return FloatToStrF(cm, TFloatFormat::ffFixed, 4, 2) + "cm";
   return FloatToStrF(Inches(cm), TFloatFormat::ffFixed, 5, 3) + AttributeObject.InchMarkText;
+}
+
+std::string ParabolaStepText(int32_t units, bool imperial) {
+  return FloatToStrF(settingsfile::ParabolaStepInUnit(units, imperial), TFloatFormat::ffFixed, 7,
+                     settingsfile::ParabolaStepDecimals(imperial));
 }
 
 std::string MachineLengthCaption(int slot, double cm) { return Text(slot) + MachineLength(cm); }
@@ -187,10 +193,7 @@ void TForm_Nembrix::openInputSetting(uint8_t& pending) {
   InputWorkSizePending = InputDrillPending = InputDepthPending = 0;
   scalesel = protrusion = rotateseg = copyseg = 0;
   pending = 1;
-  Form_InputParameter->ShowForm();
-  Form_InputParameter->BringToFront();
-  Form_InputParameter->Edit_X1->SetFocus();
-  SetEnabled(false);
+  Form_InputParameter->Open();
 }
 
 // ---------------------------------------------------------------- thread holes

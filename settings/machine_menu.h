@@ -1,6 +1,7 @@
 // The caption of a custom Machine menu length: the slot's text and the length
 // in the unit in force (cm with two decimals, inches with three and the mark).
 #pragma once
+#include <cstdint>
 #include <string>
 
 std::string MachineLengthCaption(int slot, double cm);
@@ -9,6 +10,10 @@ std::string MachineLength(double cm);
 // The caption of Drill Diameter : Custom for a drill of `cm`: four decimals,
 // in cm or in inches with the mark.
 std::string CustomDrillCaption(double cm);
+
+// The parabola and ellipse step of `units` machine units in the user's unit,
+// as the configuration window and the ellipse note show it (no unit name).
+std::string ParabolaStepText(int32_t units, bool imperial);
 
 class TForm_Nembrix;
 // The depth per pass just set becomes the finishing one too and the finish

@@ -7,8 +7,8 @@
 #include <string>
 
 constexpr int MessageSlotCount = 600;
-// Slots 0 to 564 are in use; 272 to 299 and 377 are never filled.
-constexpr int LastMessageSlot = 564;
+// Slots 0 to 567 are in use; 272 to 299 and 377 are never filled.
+constexpr int LastMessageSlot = 567;
 
 struct SlotText {
   int16_t Slot;
@@ -19,7 +19,7 @@ struct SlotText {
 };
 inline constexpr const char* SameAsEnglish = nullptr;
 
-// True for the slots a language fills: 0 to 564 without 272 to 299 and 377.
+// True for the slots a language fills: 0 to 567 without 272 to 299 and 377.
 bool IsLanguageSlot(int slot);
 
 // The languages, numbered as the language index of the main window.
@@ -38,7 +38,7 @@ std::span<const SlotText> LanguageSlotTexts(int language);
 std::string ExpandSlotText(const char* text);
 
 // Gives every language slot its text in `language` (an empty text where the
-// language has none), in slot order; the never-filled slots and 565 to 599 are
+// language has none), in slot order; the never-filled slots and 568 to 599 are
 // not touched.
 void FillMessageTable(int language, std::string (&table)[MessageSlotCount]);
 void FillEnglishMessageTable(std::string (&table)[MessageSlotCount]);

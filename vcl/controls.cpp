@@ -2,6 +2,7 @@
 
 #include "vcl/fonts.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
@@ -17,6 +18,7 @@
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QTimer>
+#include <QWindow>
 
 namespace vcl {
 
@@ -142,7 +144,20 @@ void TControl::SetHint(const std::string& h) {
   hint_ = h;
   widget_->setToolTip(qs(h));
 }
-void TControl::SetFocus() { widget_->setFocus(Qt::OtherFocusReason); }
+// As on the platform the program was made for, a control given the focus
+// makes its window the active one, so that the keys typed next reach it.
+void TControl::SetFocus() {
+  QWidget* window = widget_->window();
+  if (widget_->isVisible() && !window->isActiveWindow()) {
+    window->activateWindow();
+    // A window system without a window manager (the offscreen one) still
+    // counts a window hidden while active as its active window, and then
+    // ignores the request; the widgets are told directly.
+    if (window->windowHandle() && QGuiApplication::focusWindow() == window->windowHandle())
+      QApplication::setActiveWindow(window);
+  }
+  widget_->setFocus(Qt::OtherFocusReason);
+}
 bool TControl::Focused() const { return widget_->hasFocus(); }
 void TControl::SetColor(TColor c) {
   color_ = c;

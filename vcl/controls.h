@@ -67,6 +67,8 @@ class TControl : public TComponent {
   void SetEnabled(bool v);
   std::string Hint() const { return hint_; }
   void SetHint(const std::string& hint);
+  // Gives the control the keyboard focus; a shown control's window becomes the
+  // active one.
   void SetFocus();
   bool Focused() const;
   TColor Color() const { return color_; }

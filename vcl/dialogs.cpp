@@ -9,6 +9,8 @@
 #include <QUrl>
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
+#include <vector>
 
 #include "vcl/forms.h"
 #include "vcl/printers.h"
@@ -107,13 +109,52 @@ class QtUi : public UserInterface {
 QtUi qtUi;
 UserInterface* current = nullptr;
 
+int boxesUp = 0;
+// The calls waiting for the boxes up to be answered, in the order they came.
+std::vector<std::function<void()>>& waiting() {
+  static std::vector<std::function<void()>> calls;
+  return calls;
+}
+
 }  // namespace
 
 UserInterface& Ui() { return current ? *current : qtUi; }
 void SetUserInterface(UserInterface* ui) { current = ui; }
 
-bool TOpenDialog::Execute() { return Ui().FileDialog(*this); }
-bool TPrintDialog::Execute() { return Ui().PrintDialog(); }
-bool TPrinterSetupDialog::Execute() { return Ui().PrinterSetupDialog(); }
+BoxUp::BoxUp() { ++boxesUp; }
+
+// The last box answered: the calls that waited go to the message loop, in
+// their order, after the handler that showed the box has returned; each waits
+// again should another box be up by then.
+BoxUp::~BoxUp() {
+  if (--boxesUp > 0 || waiting().empty()) return;
+  std::vector<std::function<void()>> calls;
+  calls.swap(waiting());
+  for (auto& call : calls)
+    QMetaObject::invokeMethod(qApp, [call = std::move(call)] { WhenNoBoxIsUp(call); }, Qt::QueuedConnection);
+}
+
+int BoxesUp() { return boxesUp; }
+
+void WhenNoBoxIsUp(std::function<void()> call) {
+  if (boxesUp > 0) {
+    waiting().push_back(std::move(call));
+    return;
+  }
+  call();
+}
+
+bool TOpenDialog::Execute() {
+  const BoxUp up;
+  return Ui().FileDialog(*this);
+}
+bool TPrintDialog::Execute() {
+  const BoxUp up;
+  return Ui().PrintDialog();
+}
+bool TPrinterSetupDialog::Execute() {
+  const BoxUp up;
+  return Ui().PrinterSetupDialog();
+}
 
 }  // namespace vcl

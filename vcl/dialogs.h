@@ -1,6 +1,7 @@
 // Common dialogs and the one interface through which everything that waits for
 // a person, or leaves the program, goes.
 #pragma once
+#include <functional>
 #include <string>
 
 #include "vcl/types.h"
@@ -53,6 +54,23 @@ class UserInterface {
 
 // The interface in force (the Qt one unless a test installed another).
 UserInterface& Ui();
+
+// A box or dialog waiting for a person's answer, counted from its opening to
+// its answer: the boxes and dialogs of the wrappers below and of TApplication
+// each hold one while they wait.
+class BoxUp {
+ public:
+  BoxUp();
+  ~BoxUp();
+  BoxUp(const BoxUp&) = delete;
+  BoxUp& operator=(const BoxUp&) = delete;
+};
+// How many boxes and dialogs wait for an answer now, one over another.
+int BoxesUp();
+// Runs `call` now when no box or dialog waits for an answer, else from the
+// message loop once the last of them is answered, so that a box it shows
+// never comes up over another one.
+void WhenNoBoxIsUp(std::function<void()> call);
 // Installs an interface; nullptr puts the Qt one back.
 void SetUserInterface(UserInterface* ui);
 

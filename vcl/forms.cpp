@@ -439,18 +439,25 @@ void TApplication::Run() {
 void TApplication::Terminate() { QApplication::quit(); }
 
 int TApplication::MessageBox(const std::string& text, const std::string& caption, int flags) {
+  const BoxUp up;
   return Ui().MessageBox(text, caption, flags);
 }
 
-void TApplication::ShowException(const std::exception& e) { Ui().ShowException(e.what()); }
+void TApplication::ShowException(const std::exception& e) {
+  const BoxUp up;
+  Ui().ShowException(e.what());
+}
 
 void TApplication::ProcessMessages() { QApplication::processEvents(); }
 
 void TApplication::Queue(std::function<void()> call) {
-  QMetaObject::invokeMethod(qApp, [call = std::move(call)] { call(); }, Qt::QueuedConnection);
+  QMetaObject::invokeMethod(qApp, [call = std::move(call)] { WhenNoBoxIsUp(call); }, Qt::QueuedConnection);
 }
 
-void ShowMessage(const std::string& text) { Ui().ShowMessage(text); }
+void ShowMessage(const std::string& text) {
+  const BoxUp up;
+  Ui().ShowMessage(text);
+}
 void Beep() { Ui().Beep(); }
 bool ShellOpen(const std::string& path) { return Ui().ShellOpen(path); }
 void ExitProcess(int code) { Ui().ExitProcess(code); }

@@ -119,6 +119,8 @@ class TApplication : public TObject {
   // Runs `call` from the message loop once the handler now running has
   // returned (after the calls queued before it): a box it shows is not inside
   // that handler, so a timer whose tick queued it keeps ticking meanwhile.
+  // While a box or dialog waits for its answer the call waits too, so that
+  // its own box comes after, not over it.
   void Queue(std::function<void()> call);
 
  private:

@@ -1,6 +1,7 @@
 // The pass plan of the pockets, the zig-zag path and the cut of a tab.
 #include "engine/core/pockets.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <utility>
@@ -29,6 +30,41 @@ bool PassPlan::Makes(int32_t pass) const {
 double PassPlan::DrillFor(int32_t pass) const { return limited_ && pass == last_ ? lastDrill_ : drill_; }
 
 void PassPlan::Made(int32_t pass) { covered_ += pass == 0 ? drill_ : drill_ / 2; }
+
+double LastPassDistance(double band, double drill) {
+  if (!(band > 0)) return -1.0;
+  PassPlan plan(band, drill);
+  double reach = 0;
+  for (int32_t pass = 0; plan.Makes(pass); ++pass) {
+    reach += plan.DrillFor(pass) / 2;
+    plan.Made(pass);
+  }
+  return reach;
+}
+
+Extent ArcExtent(double cx, double cy, double radius, int32_t startAngle, int32_t endAngle, bool full) {
+  constexpr int64_t kTurn = 1296000, kQuarter = kTurn / 4;
+  constexpr double kRadiansPerUnit = 3.14159265358979323846 / (kTurn / 2);
+  int64_t sweep = int64_t(endAngle) - startAngle;
+  if (sweep <= 0) sweep += (-sweep / kTurn + 1) * kTurn;
+  if (full || sweep >= kTurn) return {cx - radius, cy - radius, cx + radius, cy + radius};
+  const auto at = [&](int64_t a) {
+    return std::pair{cx + radius * std::cos(a * kRadiansPerUnit), cy + radius * std::sin(a * kRadiansPerUnit)};
+  };
+  auto [x, y] = at(startAngle);
+  Extent box{x, y, x, y};
+  const auto take = [&](std::pair<double, double> p) {
+    box.left = std::min(box.left, p.first), box.right = std::max(box.right, p.first);
+    box.top = std::min(box.top, p.second), box.bottom = std::max(box.bottom, p.second);
+  };
+  take(at(int64_t(startAngle) + sweep));
+  // The quarter turns the arc passes, after its start: its points farthest
+  // along each axis.
+  const int64_t start = startAngle;
+  int64_t q = start >= 0 ? (start / kQuarter + 1) * kQuarter : -((-start) / kQuarter) * kQuarter;
+  for (; q < start + sweep; q += kQuarter) take(at(q));
+  return box;
+}
 
 std::vector<Move> ZigZagPath(int32_t left, int32_t top, int32_t right, int32_t bottom, int32_t r) {
   std::vector<Move> path;

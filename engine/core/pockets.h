@@ -39,6 +39,19 @@ class PassPlan {
   double covered_ = 0;    // width cleared so far
 };
 
+// How far from the contour (cm) the last pass of a band `band` cm wide lies
+// for a tool of diameter `drill` cm: the sum of the offset steps of the passes
+// the plan makes. A band of 0 or less sets no limit and has no last pass: -1.
+double LastPassDistance(double band, double drill);
+
+// The smallest box that holds the arc of `radius` about (cx, cy) running from
+// `startAngle` up to `endAngle` (in the 3600ths of a degree the records keep),
+// or the whole circle when `full`. Machine units.
+struct Extent {
+  double left, top, right, bottom;
+};
+Extent ArcExtent(double cx, double cy, double radius, int32_t startAngle, int32_t endAngle, bool full);
+
 // One straight move of the zig-zag path, machine units.
 struct Move {
   int32_t x1, y1, x2, y2;

@@ -7,6 +7,8 @@
 #include <cmath>
 #include <string_view>
 
+#include "model/convcl.h"
+
 namespace settingsfile {
 
 namespace {
@@ -45,6 +47,16 @@ class Checker {
 constexpr double kHuge = 1e300;
 
 }  // namespace
+
+double ParabolaStepInUnit(int32_t units, bool imperial) {
+  return units / (imperial ? Converter.UnitsPerInch : Converter.UnitsPerCm);
+}
+
+int ParabolaStepDecimals(bool imperial) { return imperial ? 5 : 4; }
+
+int32_t ParabolaStepUnits(double typed, bool imperial) {
+  return RoundHalfAway(typed * (imperial ? Converter.UnitsPerInch : Converter.UnitsPerCm));
+}
 
 bool ConfigCheck::AllValid() const {
   for (bool bad : invalid)
@@ -96,10 +108,7 @@ ConfigCheck CheckConfigEntries(const ConfigEntries& e, double currentSingleCut) 
   }
   {
     const double lo = e.imperial ? 0.004 : 0.01, hi = e.imperial ? 0.4 : 1.0;
-    if (c.Read(Entry::Parabola, lo, hi, x)) {
-      long double steps = static_cast<long double>(x) * (e.imperial ? 25 : 10) * 200;
-      v.parabolaDeltaX = int32_t(std::trunc(steps));
-    }
+    if (c.Read(Entry::Parabola, lo, hi, x)) v.parabolaDeltaX = ParabolaStepUnits(x, e.imperial);
   }
   if (c.Read(Entry::CanvasTrace, -kHuge, kHuge, x)) {
     v.canvasTraceReset = x < 0.5 || x > 1.5;

@@ -66,6 +66,15 @@ struct ConfigValues {
        wheelLowered = false;
 };
 
+// The parabola and ellipse step is kept in machine units and read and typed
+// in the user's unit: cm, or inches when `imperial`. It is shown with enough
+// decimals for every whole number of units to read apart, so that a step
+// shown and applied again stays the same.
+double ParabolaStepInUnit(int32_t units, bool imperial);
+int ParabolaStepDecimals(bool imperial);
+// A step typed in the user's unit, in whole machine units.
+int32_t ParabolaStepUnits(double typed, bool imperial);
+
 struct ConfigCheck {
   ConfigValues values;
   std::array<bool, EntryCount> invalid{};

@@ -7,6 +7,7 @@
 #include <QPrinter>
 #include <QRegularExpression>
 #include <QTransform>
+#include <functional>
 #include <vector>
 
 #include "app/Form_ManualPageSetup.h"
@@ -150,6 +151,40 @@ TEST_F(PrintTest, RealSizeLineMeasuresTenCentimetresOnThePage) {
   EXPECT_EQ(f.ScrollY, 120);
   EXPECT_EQ(PrintShrink, 1.0);
   EXPECT_EQ(PrinterPixelRatio, RoundHalfAway(Printer()->PixelsPerInch() / 96.0));
+}
+
+// Real size ignores the zoom as it ignores the scroll: after View > Zoom x2,
+// or a zoom window, the 10 cm line still measures 10 cm on the paper and
+// stands where it does in the drawing; the screen keeps its zoom. It printed
+// 20 cm long after Zoom x2.
+TEST_F(PrintTest, RealSizeIgnoresTheZoom) {
+  TForm_Nembrix& f = Main();
+  const struct {
+    const char* what;
+    std::function<void()> zoom;
+  } cases[] = {
+      {"zoom x2", [&] { f.x151->Click(); }},
+      {"zoom x2 twice", [&] { f.x151->Click(), f.x151->Click(); }},
+      {"zoom window", [&] { f.Window2->Click(), clickAt(100, 100), clickAt(300, 250); }},
+  };
+  AddLineCm(2.0, 3.0, 12.0, 3.0);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    f.Reset1->Click();
+    c.zoom();
+    ASSERT_GT(f.ZoomFactor, 1.5);
+    const double zoom = f.ZoomFactor, originX = f.ViewOriginX;
+    Ui().ExpectPrintDialog(true);
+    f.Print1->Click();
+    const QRectF line = Extent(PdfPathPoints(pdf()));
+    const QRectF page = PrintableArea();
+    EXPECT_NEAR(line.width() / kPointsPerCm, 10.0, 0.01);
+    EXPECT_NEAR((line.left() - page.left()) / kPointsPerCm, 2.0, 0.01);
+    EXPECT_NEAR((page.bottom() - line.top()) / kPointsPerCm, 3.0, 0.01);
+    EXPECT_EQ(f.ZoomFactor, zoom);
+    EXPECT_EQ(f.ViewOriginX, originX);
+  }
+  f.Reset1->Click();
 }
 
 TEST_F(PrintTest, FitToPageStretchesAWideWorkAreaAcrossThePageWidth) {

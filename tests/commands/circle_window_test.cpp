@@ -97,7 +97,8 @@ TEST_F(CircleWindow, OnlyTheEndsAndTheCentreAreRangeTested) {
 }
 
 // Each invalid entry gets the window's warning; nothing is created and no
-// undo step is pushed.
+// undo step is pushed. An arc that begins where it ends was stored as an
+// object of no length.
 TEST_F(CircleWindow, InvalidCentreEntriesAreRefused) {
   TForm_Nembrix& m = Main();
   const std::vector<std::vector<std::string>> entries = {
@@ -107,6 +108,8 @@ TEST_F(CircleWindow, InvalidCentreEntriesAreRefused) {
       {"5", "5", "2", "0", "-361"},   // end outside
       {"5", "5", "0", "0", "90"},     // no radius
       {"5", "5", "-2", "0", "90"},    // negative radius
+      {"5", "5", "2", "90", "90"},    // begin equals end: an arc of no length
+      {"5", "5", "2", "90", "90.0001"},  // the same angle to the second of arc kept
       {"1", "5", "2", "90", "180"},   // end point left of the work area
       {"-1", "5", "0.5", "0", "90"},  // centre outside
   };

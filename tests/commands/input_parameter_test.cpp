@@ -2,6 +2,7 @@
 // protrusion factor, the rotation angle and the fillet radius, each checked
 // against its limits by Continue (or Enter), and what closing the box does.
 #include <cstring>
+#include <functional>
 #include <string>
 
 #include "engine/placement.h"
@@ -184,6 +185,127 @@ TEST_F(InputParameterTest, FilletRadiusOrTheDefault) {
     }
     EXPECT_EQ(Tip(), "TIP : 'click on the end point of two connected lines to CREATE a FILLET'");
     ExpectClosed();
+  }
+}
+
+// Every entry that opens the box prepares it for what it asks: its own
+// label, the first field emptied (or its offered value selected, so that
+// typing replaces it) and holding the keyboard focus, the second field as the
+// entry needs it. Guards against Scale opening the box as the last command
+// left it ("Y :" or "Angle(deg):" with 90, no focus), so that the keys a
+// person types went nowhere or onto the old value.
+TEST_F(InputParameterTest, EveryEntryOpensTheBoxReadyForTyping) {
+  struct Case {
+    const char* what;
+    std::function<void()> open;
+    const char* label;
+    const char* offered;  // what the first field shows on opening
+    bool second;          // the second field usable
+    const char* typed;
+    std::function<void()> check;  // after the typed value and Enter
+  };
+  TForm_Nembrix& m = Main();
+  const Case cases[] = {
+      {"scale", [&] { m.Scale1->Click(); }, "Factor(%):", "", false, "200",
+       [&] {
+         EXPECT_EQ(m.scalesel, 1);
+         EXPECT_EQ(Tip(), "TIP : 'click on OBJECT to SCALE'");
+         clickAt(150, 100);
+         ASSERT_EQ(m.objnum, 2);
+         EXPECT_EQ(ObjectArray[1].X1, 2 * ObjectArray[0].X1);
+         EXPECT_EQ(ObjectArray[1].X2, 2 * ObjectArray[0].X2);
+         EXPECT_EQ(ObjectArray[1].Y1, 2 * ObjectArray[0].Y1);
+       }},
+      {"protrusion",
+       [&] {
+         Ui().ExpectMessageBox(IDOK, "Note : Protrusion can be performed");
+         m.Protrusion1->Click();
+       },
+       "Factor(%):", "", false, "150", [&] { EXPECT_EQ(m.InputValue1, 150.0); }},
+      {"fillet", [&] { m.Fillet1->Click(); }, "Radius (cm):", "", false, "0.5",
+       [&] { EXPECT_EQ(m.FilletRadius, 0.5); }},
+      {"typed rotation",
+       [&] {
+         m.Rotate1->Click();
+         clickAt(150, 100);
+       },
+       "Angle(deg):", "", false, "45",
+       [&] {
+         EXPECT_EQ(m.InputValue1, 45.0);
+         EXPECT_EQ(m.inputrotenter, 1);
+       }},
+      {"typed translation",
+       [&] {
+         m.InputTranslation1->Click();
+         m.Copy1->Click();
+         clickAt(150, 100);
+       },
+       "X(cm):", "", true, "2",
+       [&] {
+         ASSERT_EQ(m.objnum, 2);
+         EXPECT_EQ(ObjectArray[1].X1 - ObjectArray[0].X1, RoundHalfAway(2 * Converter.UnitsPerCm));
+         EXPECT_EQ(ObjectArray[1].Y1, ObjectArray[0].Y1);
+       }},
+      {"custom work size", [&] { m.WorkCustom2->Click(); }, "X(cm):", "58.7", true, "50",
+       [&] {
+         EXPECT_EQ(m.WorkWidth, 50.0);
+         EXPECT_EQ(m.WorkHeight, 38.4);
+       }},
+      {"custom drill", [&] { m.DrillCustom1->Click(); }, "Diam.(cm):", "0.31750", false, "0.5",
+       [&] { EXPECT_EQ(m.DrillDiameter, 0.5); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    m.varinitnewcadobjects();
+    m.InputRotationOn = 1;
+    m.InputTranslationOn = 0;
+    m.WorkWidth = 58.7, m.WorkHeight = 38.4;
+    m.DrillDiameter = 0.3175;
+    Ui().Reset();
+    AddLine(100, 100, 200, 100);
+    DrawObject.Undo();
+    // The box as an earlier typed rotation and translation left it, the focus
+    // back on the drawing.
+    Box().Label1->SetCaption("Angle(deg):");
+    Box().Edit_X1->SetText("90");
+    Box().EnableField(Box().Edit_X2, true);
+    Box().Edit_X2->SetText("7");
+    m.SetFocus();
+    c.open();
+    ASSERT_TRUE(Box().Visible());
+    EXPECT_FALSE(m.Enabled());
+    EXPECT_EQ(Box().Label1->Caption(), c.label);
+    EXPECT_EQ(Box().Edit_X1->Text(), c.offered);
+    EXPECT_EQ(Box().Edit_X2->Enabled(), c.second);
+    if (!c.second) {
+      EXPECT_EQ(Box().Edit_X2->Text(), "");
+    }
+    ASSERT_TRUE(typeKeys(c.typed)) << "no field has the keyboard focus";
+    EXPECT_EQ(Box().Edit_X1->Text(), c.typed) << "the keys go into the first field, replacing what it offered";
+    ASSERT_TRUE(pressEnter());
+    EXPECT_FALSE(Box().Visible());
+    c.check();
+    if (m.InputTranslationOn) m.InputTranslation1->Click();
+    int escape = 27;
+    m.EscKeyPressfunc(escape);
+  }
+  m.Segment1->Click();
+}
+
+// The factor's label reads in the language in force.
+TEST_F(InputParameterTest, ScaleAsksTheFactorInTheLanguageInForce) {
+  TForm_Nembrix& m = Main();
+  const struct {
+    TMenuItem* language;
+    const char* label;
+  } cases[] = {{m.French1, "Facteur(%):"}, {m.Spanish1, "Factor(%):"}, {m.English1, "Factor(%):"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.label);
+    c.language->Click();
+    Box().Label1->SetCaption("X :");
+    m.Scale1->Click();
+    EXPECT_EQ(Box().Label1->Caption(), c.label);
+    Escape();
   }
 }
 

@@ -4,12 +4,14 @@
 #include <QApplication>
 #include <QMouseEvent>
 #include <QWidget>
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 
 #include "commands/Form_Text.h"
 #include "commands/core/stroke_font.h"
 #include "model/DrawObjectClass.h"
+#include "model/DrawSupport.h"
 #include "tests/engine/engine_fixture.h"
 
 namespace nembrix::testing {
@@ -67,6 +69,16 @@ class TextWindowTest : public EngineTest {
   static std::vector<DrawingObject> Objects() {
     return std::vector<DrawingObject>(&ObjectArray[0], &ObjectArray[0] + Main().objnum);
   }
+  // Objects moved by (dx, dy) machine units.
+  static std::vector<DrawingObject> Moved(std::vector<DrawingObject> objects, int32_t dx, int32_t dy) {
+    for (DrawingObject& o : objects) o.X1 += dx, o.X2 += dx, o.Y1 += dy, o.Y2 += dy;
+    return objects;
+  }
+  // The letters as inserted, moved with the text's base point (the left end
+  // of its base line) to where the placement holds it now.
+  static std::vector<DrawingObject> AtBasePoint(const std::vector<DrawingObject>& letters) {
+    return Moved(letters, Main().MoveBasePointX, Main().MoveBasePointY);
+  }
 
  private:
   std::string install_;
@@ -108,17 +120,19 @@ TEST_P(InsertTextTest, LettersStandAtTheirAdvancesSelectedForPlacement) {
   Form_Text->Edit1->SetText(c.text);
   Form_Text->InsertButton->Click();
 
-  std::vector<DrawingObject> want = {ObjectArray[existing]};
+  std::vector<DrawingObject> want;
   for (const Letter& l : c.letters) {
     const std::vector<DrawingObject> letter = Placed(l.c, std::stoi(c.scale), l.dx);
     want.insert(want.end(), letter.begin(), letter.end());
   }
+  want = AtBasePoint(want);
+  want.insert(want.begin(), ObjectArray[existing]);
   EXPECT_EQ(Objects(), want);
   for (int32_t i = 0; i < Main().objnum; ++i) EXPECT_EQ(SelectedFlags[i], i != existing) << i;
   EXPECT_EQ(Main().tracecnt, 0);
   EXPECT_EQ(Form_Text->MultiLetterPending, c.multiLetter);
-  EXPECT_EQ(Main().mergesel + Main().copyseg + Main().oriset + Main().drawline, 4);
-  EXPECT_EQ(Tip(), "TIP : 'click to define INITIAL location for MERGE objects'");
+  EXPECT_EQ(Main().mergesel + Main().copyseg + Main().oriset + Main().drawline + Main().pasteseg, 5);
+  EXPECT_EQ(Tip(), "TIP : 'click to define FINAL location for MERGE OBJECT(s)'");
   EXPECT_FALSE(Form_Text->Visible());
   EXPECT_TRUE(Main().Enabled());
   // The font's base width is not the running advance: the next insert starts alike.
@@ -128,29 +142,77 @@ TEST_P(InsertTextTest, LettersStandAtTheirAdvancesSelectedForPlacement) {
 INSTANTIATE_TEST_SUITE_P(Texts, InsertTextTest, ::testing::ValuesIn(kInsertCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// "AB" placed by two clicks: every letter moves by the clicks' difference, the
-// selection and the pending letter loop are cleared, and one undo takes the
-// text away.
-TEST_F(TextWindowTest, InsertedTextIsPlacedByTwoClicksAndUndoneAtOnce) {
+// "AB" follows the cursor by the left end of its base line and lands with it
+// where the click is: every letter moves alike, the selection and the pending
+// letter loop are cleared, and one undo takes the text away. The letters sat
+// unseen above the work area and moved by the difference of two blind clicks.
+TEST_F(TextWindowTest, InsertedTextFollowsTheCursorAndLandsWhereClicked) {
   DrawObject.Undo();
   const Drawing before = Current();
   Insert("AB");
   std::vector<DrawingObject> want = Placed('A', 100, 0);
   const std::vector<DrawingObject> b = Placed('B', 100, 5982);
   want.insert(want.end(), b.begin(), b.end());
-  ASSERT_EQ(Objects(), want);
+  ASSERT_EQ(Objects(), AtBasePoint(want));
 
-  clickAt(400, 400);
+  moveTo(400, 400);
+  EXPECT_EQ(Objects(), Moved(want, Units(400), Units(400)));
   moveTo(450, 420);
   clickAt(500, 460);
-  const int32_t dx = Units(500) - Units(400), dy = Units(460) - Units(400);
-  for (DrawingObject& o : want) o.X1 += dx, o.X2 += dx, o.Y1 += dy, o.Y2 += dy;
+  want = Moved(want, Units(500), Units(460));
   EXPECT_EQ(Objects(), want);
   for (int32_t i = 0; i < Main().objnum; ++i) EXPECT_EQ(SelectedFlags[i], 0);
   EXPECT_EQ(Form_Text->MultiLetterPending, 0);
   EXPECT_EQ(Main().mergesel + Main().copyseg + Main().pasteseg + Main().oriset, 0);
   Main().Undo2->Click();
   EXPECT_EQ(Current(), before);
+}
+
+// The text shows on the work area as soon as it is inserted, its base point
+// where the cursor last was in the drawing area, moved only as far as the
+// whole text needs to show there. It sat unseen above the work area.
+TEST_F(TextWindowTest, InsertedTextShowsAtOnceWhereTheCursorWas) {
+  TForm_Nembrix& m = Main();
+  m.Canvas()->SetSize(1000, 700, draw::Background());
+  const struct {
+    const char* what;
+    int cursorX, cursorY;
+  } cases[] = {{"cursor on the work area", 300, 200},
+               {"cursor at the top, on its way to the menu", 300, 2},
+               {"cursor past the right edge", 1200, 300}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    m.varinitnewcadobjects();
+    moveTo(c.cursorX, c.cursorY);
+    Insert("AB");
+    ASSERT_EQ(m.pasteseg, 1);
+    // The last pixels of the work area the window shows.
+    const draw::Limits shown = draw::VisibleLimits();
+    const int32_t lastX = std::min(m.WorkWidthPixels, shown.right) - 1;
+    const int32_t lastY = std::min(m.WorkHeightPixels, shown.bottom) - 1;
+    // The text's reach in window pixels.
+    double left = 1e9, top = 1e9, right = -1e9, bottom = -1e9;
+    for (const DrawingObject& o : Objects())
+      for (const double x : {o.X1, o.X2}) left = std::min(left, x), right = std::max(right, x);
+    for (const DrawingObject& o : Objects())
+      for (const double y : {o.Y1, o.Y2}) top = std::min(top, y), bottom = std::max(bottom, y);
+    const double k = Converter.PixelsPerUnit;
+    left *= k, top *= k, right *= k, bottom *= k;
+    EXPECT_GE(left, -0.5);
+    EXPECT_GE(top, -0.5);
+    EXPECT_LE(right, lastX + 0.5);
+    EXPECT_LE(bottom, lastY + 0.5);
+    if (c.cursorX < lastX && c.cursorY > 30) {
+      EXPECT_EQ(m.MoveBasePointX, Units(c.cursorX));
+      EXPECT_EQ(m.MoveBasePointY, Units(c.cursorY));
+    }
+    int drawn = 0;
+    for (int x = int(left); x <= int(right); ++x)
+      for (int y = int(top); y <= int(bottom); ++y) drawn += m.Canvas()->Pixel(x, y) != draw::Background();
+    EXPECT_GT(drawn, 40) << "the letters show on the screen";
+    int escape = 27;
+    m.EscKeyPressfunc(escape);
+  }
 }
 
 // The text is held to 259 characters; the rest of a longer line is left out.
@@ -160,7 +222,7 @@ TEST_F(TextWindowTest, LongTextIsHeldToItsBuffer) {
   ASSERT_EQ(Form_Text->TextLength, 259);
   EXPECT_EQ(Form_Text->TextChars[259], '\0');
   ASSERT_EQ(size_t(Main().objnum), 259 * perLetter);
-  EXPECT_EQ(ObjectArray[Main().objnum - 1], Placed('I', 100, 258 * 2659).back());
+  EXPECT_EQ(ObjectArray[Main().objnum - 1], AtBasePoint(Placed('I', 100, 258 * 2659)).back());
 }
 
 // A letter file missing from the library is reported; the other letters keep
@@ -175,7 +237,7 @@ TEST_F(TextWindowTest, MissingLetterFileIsReportedAndTheRestPlaced) {
   Ui().ExpectMessageBox(IDOK, kNotOpen);
   Ui().ExpectMessageBox(IDOK, kNotOpen);
   Insert("BBA");
-  EXPECT_EQ(Objects(), a);
+  EXPECT_EQ(Objects(), AtBasePoint(a));
   EXPECT_EQ(Main().mergesel, 1);
 }
 

@@ -161,12 +161,13 @@ struct StepNoteCase {
 };
 
 // The step the ellipse really takes, turned from machine units into cm or
-// inches (5669.29 units a cm, 14400 an inch), to two significant digits.
+// inches (5669.29 units a cm, 14400 an inch), with four decimals in cm and five
+// in inches, so that every whole number of units reads apart.
 // clang-format off
 const StepNoteCase kStepNotes[] = {
-  {"DefaultMetric", 100, false, "The ellipse step size was set to : 0.0180cm\nto use"},
+  {"DefaultMetric", 100, false, "The ellipse step size was set to : 0.0176cm\nto use"},
   {"MillimetreMetric", 567, false, "The ellipse step size was set to : 0.1000cm\nto use"},
-  {"TenthInchImperial", 1440, true, "The ellipse step size was set to : 0.1000inch\nto use"},
+  {"TenthInchImperial", 1440, true, "The ellipse step size was set to : 0.10000inch\nto use"},
 };
 // clang-format on
 

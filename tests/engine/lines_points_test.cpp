@@ -6,6 +6,7 @@
 
 #include "commands/Form_PointParameters.h"
 #include "engine/snap_point.h"
+#include "model/DrawObjectClass.h"
 #include "model/DrawSupport.h"
 #include "tests/engine/engine_fixture.h"
 
@@ -81,6 +82,58 @@ TEST_F(LinesByClicks, ClicksDrawJoinedLinesOneUndoStepEach) {
   ASSERT_EQ(m.objnum, 2);
   EXPECT_EQ(ObjectArray[0], first);
   EXPECT_EQ(ObjectArray[1], second);
+}
+
+// Undo inside a chain takes back its last segment, and the chain goes on from
+// where the drawing now ends: the rubber band, the mark and the next segment
+// start at the same point. The band stayed at the undone segment's end while
+// the next segment started at the end of the one before, and a chain undone
+// whole went on from a point of no segment at all.
+TEST_F(LinesByClicks, UndoInsideAChainGoesOnFromTheDrawingsLastPoint) {
+  TForm_Nembrix& m = Main();
+  m.Canvas()->SetSize(1000, 700, draw::Background());
+  AddLine(400, 400, 500, 400);
+  DrawObject.Undo();
+  ArmLine();
+  clickAt(100, 100);
+  clickAt(200, 100);
+  clickAt(200, 200);
+  clickAt(300, 200);
+  ASSERT_EQ(m.objnum, 4);
+  m.Undo2->Click();
+  ASSERT_EQ(m.objnum, 3);
+  moveTo(350, 300);
+  const TColor red = m.Canvas()->Pixel(150, 100);
+  EXPECT_EQ(m.Canvas()->Pixel(275, 250), red) << "the band runs from the chain's end (200, 200)";
+  EXPECT_NE(m.Canvas()->Pixel(325, 250), red) << "no band from the undone segment's end";
+  clickAt(350, 300);
+  ASSERT_EQ(m.objnum, 4);
+  const DrawingObject& next = ObjectArray[3];
+  EXPECT_EQ((std::vector<int32_t>{next.X1, next.Y1, next.X2, next.Y2}),
+            (std::vector<int32_t>{Units(200), Units(200), Units(350), Units(300)}));
+
+  // A point snapped to the end of the line shows the mark; undone, the mark
+  // goes with it and the chain is back at (350, 300).
+  OnlySnapSwitches({&TForm_Nembrix::snapendpoint});
+  SnapOn();
+  clickAt(402, 402);
+  ASSERT_EQ(m.objnum, 5);
+  EXPECT_EQ(ObjectArray[4].X2, Units(400));
+  EXPECT_GE(m.Marker1X, 0.0);
+  m.Undo2->Click();
+  EXPECT_EQ(m.Marker1X, -1.0);
+  SnapOff();
+
+  // Every segment undone: the chain is back at its first point.
+  for (int i = 0; i < 3; ++i) m.Undo2->Click();
+  ASSERT_EQ(m.objnum, 1);
+  moveTo(100, 300);
+  EXPECT_EQ(m.Canvas()->Pixel(100, 200), red) << "the band runs from the first point (100, 100)";
+  clickAt(150, 150);
+  ASSERT_EQ(m.objnum, 2);
+  const DrawingObject& again = ObjectArray[1];
+  EXPECT_EQ((std::vector<int32_t>{again.X1, again.Y1, again.X2, again.Y2}),
+            (std::vector<int32_t>{Units(100), Units(100), Units(150), Units(150)}));
 }
 
 TEST_F(LinesByClicks, ASecondClickOnTheSamePixelAddsNothing) {

@@ -181,6 +181,20 @@ TEST_F(OffsetTest, WindowOffsetsEveryContourOnTheFocusSide) {
   }
 }
 
+// A focus click snapped to an end point left of the drawing's origin is a
+// focus click like any other; it was taken for a click that gave no point.
+TEST_F(OffsetTest, WindowFocusLeftOfTheOriginIsTaken) {
+  TForm_Nembrix& m = Main();
+  ObjectArray[AddLine(0, 200, 100, 200)].X1 = -1;
+  OnlySnapSwitches({&TForm_Nembrix::snapendpoint});
+  if (!m.snapon) key(114);
+  Arm(true);
+  clickAt(1, 202);
+  EXPECT_EQ(Tip(), "TIP : 'click to place FIRST point of AUTOMATIC OFFSET WINDOW'");
+  EXPECT_EQ(m.copysegsel, 1);
+  key(114);
+}
+
 // The focus point is kept in machine units: scrolling between the focus
 // click and the window does not move it to the other side.
 TEST_F(OffsetTest, ScrollBetweenTheClicksKeepsTheFocusSide) {

@@ -100,6 +100,41 @@ DrawingObject LineFrom(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
   return o;
 }
 
+// How far out the last pass of a band lies, and none for no band.
+TEST(PocketPassPlan, LastPassDistance) {
+  EXPECT_NEAR(pocket::LastPassDistance(2.0, 0.3175), 2.0 - 0.15875, 1e-9);
+  EXPECT_NEAR(pocket::LastPassDistance(0.2, 0.3175), 0.1, 1e-12);
+  EXPECT_EQ(pocket::LastPassDistance(-1.0, 0.3175), -1.0);
+  EXPECT_EQ(pocket::LastPassDistance(0.0, 0.3175), -1.0);
+}
+
+// The box of an arc holds its ends and the points where it turns past an
+// axis, and no more: the rest of its circle may lie outside.
+TEST(ArcExtent, EndsAndTheQuarterTurnsPassed) {
+  constexpr int32_t kDegree = 3600;
+  const struct {
+    const char* what;
+    int32_t start, end;
+    bool full;
+    pocket::Extent box;  // about (0, 0), radius 10
+  } cases[] = {
+      {"the first quarter", 0, 90 * kDegree, false, {0, 0, 10, 10}},
+      {"across 0 degrees", -45 * kDegree, 45 * kDegree, false, {7.0710678, -7.0710678, 10, 7.0710678}},
+      {"a half from 90 to 270", 90 * kDegree, 270 * kDegree, false, {-10, -10, 0, 10}},
+      {"from 270 round to 90", 270 * kDegree, 90 * kDegree, false, {0, -10, 10, 10}},
+      {"a full circle", 0, 360 * kDegree, false, {-10, -10, 10, 10}},
+      {"a circle stored with equal ends", 0, 0, true, {-10, -10, 10, 10}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const pocket::Extent b = pocket::ArcExtent(0, 0, 10, c.start, c.end, c.full);
+    EXPECT_NEAR(b.left, c.box.left, 1e-6);
+    EXPECT_NEAR(b.top, c.box.top, 1e-6);
+    EXPECT_NEAR(b.right, c.box.right, 1e-6);
+    EXPECT_NEAR(b.bottom, c.box.bottom, 1e-6);
+  }
+}
+
 TEST(TabCut, CrossingsOrderedFromTheLinesStart) {
   struct Case {
     const char* what;

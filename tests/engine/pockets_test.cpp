@@ -132,6 +132,56 @@ TEST_F(PocketTest, CircularPocketNeedsACircleLargerThanTheTool) {
   EXPECT_EQ(m.UndoLevels, undoLevels);
 }
 
+// Passes around a circle grow outward. Without a size they had no bound and
+// ran on past the work area's edges; with one they could still reach past
+// them. Both are refused with a message and nothing changes, the tool staying
+// armed; an arc whose own passes stay inside is pocketed all the same.
+TEST_F(PocketTest, CircularPocketAroundACircleStaysInsideTheWorkArea) {
+  struct Case {
+    const char* what;
+    bool quarterArc;
+    const char* size;
+    const char* says;  // nullptr: the pocket is made
+  };
+  const Case cases[] = {
+      {"no size", false, nullptr, "A circular pocket around a circle needs a \"Pocket Size\""},
+      {"passes past the left edge", false, "2", "The passes of this circular pocket around a circle would leave"},
+      {"a quarter arc whose passes stay inside", true, "2", nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TForm_Nembrix& m = Main();
+    m.varinitnewcadobjects();
+    Ui().Reset();
+    // 3 cm from the left edge, 2 cm in radius.
+    const int32_t circle = Add(ObjectType::Circle, 60, 300, 100, 300);
+    if (c.quarterArc) {
+      DrawingObject& a = ObjectArray[circle];
+      a.EndAngle = 324000;  // 0 to 90 degrees: from the right round to below
+      a.X2 = a.X3, a.Y2 = a.Y3 + a.Radius;
+    }
+    DrawObject.Undo();
+    Create(TForm_Pocket::CircularPage, c.size);
+    const Drawing before = Current();
+    const int undoLevels = m.UndoLevels;
+    if (c.says) Ui().ExpectMessageBox(IDOK, c.says);
+    clickAt(103, 300);
+    if (c.says) {
+      EXPECT_EQ(Current(), before);
+      EXPECT_EQ(m.UndoLevels, undoLevels);
+      ASSERT_FALSE(Ui().Calls().empty());
+      EXPECT_EQ(Ui().Calls().back().caption, "      Warning !");
+    } else {
+      EXPECT_EQ(m.objnum, 1 + 12);
+      // The last pass 2 cm less half a tool out, as inside.
+      EXPECT_NEAR(ObjectArray[m.objnum - 1].Radius, ObjectArray[circle].Radius + 10439, 1);
+    }
+    EXPECT_EQ(m.offsetauto, 1);
+    EXPECT_EQ(Form_Pocket->WizardClickMode, 0);
+    LeavePocketWindow();
+  }
+}
+
 // A rectangle of lines from (100, 100) to (300, 250) window pixels.
 void AddRectangle(int right = 300, int bottom = 250) {
   EngineTest::AddLine(100, 100, right, 100);

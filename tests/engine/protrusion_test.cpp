@@ -87,6 +87,29 @@ TEST_F(ProtrusionTest, ProtrusionWindowKeepsTheSourceWhoseImageFailed) {
   EXPECT_EQ(m.RedoProtrudeWindow, 1);
 }
 
+// A focus snapped to an end point left of the drawing's origin is a focus like
+// any other. It was taken for "no point", so the click after it became the
+// focus instead of protruding the object clicked.
+TEST_F(ProtrusionTest, FocusLeftOfTheOriginIsTaken) {
+  TForm_Nembrix& m = Main();
+  const int32_t edge = AddLine(0, 200, 100, 200);
+  ObjectArray[edge].X1 = -1;
+  const int32_t circle = Add(ObjectType::Circle, 300, 200, 340, 200);
+  const DrawingObject s = ObjectArray[circle];
+  OnlySnapSwitches({&TForm_Nembrix::snapendpoint});
+  if (!m.snapon) key(114);
+  ArmProtrusion(false, "50", 1, 200);
+  EXPECT_EQ(m.BasePointX, -1);
+  EXPECT_EQ(m.BasePointY, s.Y3);
+  clickAt(340, 200);
+  EXPECT_EQ(Tip(), "TIP : 'click on next OBJECT to PROTRUDE'");
+  ASSERT_EQ(m.objnum, 3);
+  const DrawingObject& r = ObjectArray[2];
+  EXPECT_EQ(r.X3, -1 + RoundHalfAway(s.X3 * 0.5) - RoundHalfAway(-1 * 0.5));
+  EXPECT_EQ(r.Radius, RoundHalfAway(s.Radius * 0.5));
+  key(114);
+}
+
 // A scale or protrusion whose result would leave the int32 coordinates is
 // refused with a message before anything changes, undo ring included.
 TEST_F(ProtrusionTest, ResultOutsideTheCoordinatesIsRefused) {

@@ -1,6 +1,9 @@
 // File > Import .DXF and File > Export .DXF from the menu, as a person uses
 // them: what lands in the drawing, what the boxes say, what the file holds,
 // and that a refused file or a failed save leaves everything as it was.
+#include <QApplication>
+#include <algorithm>
+
 #include "files/core/dxf_format.h"
 #include "model/Records.h"
 #include "tests/support/harness.h"
@@ -116,6 +119,59 @@ TEST_F(DxfCommandsTest, ImportStopsAtCapacityAndSaysSo) {
   Ui().ExpectMessageBox(IDOK, "the import stopped at 100000 objects");
   Main().Import1->Click();
   EXPECT_EQ(Main().objnum, Capacity);
+}
+
+// While a box waits for its answer the timer ticks on and the events waiting
+// are handled, as they are while a person reads it; notes how many boxes were
+// up at the deepest.
+class BoxesOverBoxesUi : public vcl::testing::ScriptedUi {
+ public:
+  int MessageBox(const std::string& text, const std::string& caption, int buttons) override {
+    const Up up(*this);
+    return ScriptedUi::MessageBox(text, caption, buttons);
+  }
+  void ShowMessage(const std::string& text) override {
+    const Up up(*this);
+    ScriptedUi::ShowMessage(text);
+  }
+  int deepest = 0;
+
+ private:
+  struct Up {
+    explicit Up(BoxesOverBoxesUi& ui) : ui_(ui) {
+      ui_.deepest = std::max(ui_.deepest, ++ui_.up_);
+      tick(2);
+      QApplication::processEvents();
+    }
+    ~Up() { --ui_.up_; }
+    BoxesOverBoxesUi& ui_;
+  };
+  int up_ = 0;
+};
+
+// A drawing imported near capacity: the capacity warning comes once the
+// import's closing box is answered. It came up on top of that box and hid it.
+TEST_F(DxfCommandsTest, CapacityWarningWaitsForTheImportsClosingBox) {
+  std::string body = "0\nSECTION\n2\nENTITIES\n";
+  for (int i = 0; i < 90001; ++i) body += "0\nPOINT\n10\n1\n20\n1\n";
+  body += "0\nENDSEC\n0\nEOF\n";
+  std::string path = dir.file("large.dxf");
+  writeFile(path, body);
+  BoxesOverBoxesUi ui;
+  vcl::SetUserInterface(&ui);
+  ui.ExpectOpenDialog(path);
+  ui.ExpectMessageBox(IDOK, "There is no $MEASUREMENT header variable");
+  ui.ExpectMessage("Project exceeded 90% memory capacity.");
+  Main().Import1->Click();
+  EXPECT_EQ(Main().objnum, 90001);
+  QApplication::processEvents();  // the warning, once the handler is over
+  vcl::SetUserInterface(&Ui());
+  EXPECT_TRUE(ui.AllAnswered());
+  const auto calls = ui.Calls();
+  ASSERT_EQ(calls.size(), 3u);
+  EXPECT_EQ(calls[1].kind, UiCall::MessageBox);
+  EXPECT_EQ(calls[2].kind, UiCall::Message);
+  EXPECT_EQ(ui.deepest, 1) << "a box came up over another one";
 }
 
 TEST_F(DxfCommandsTest, ExportWritesTheDrawingAndChecksTheSave) {

@@ -115,7 +115,7 @@ TEST_F(ConfigPanelTest, OpeningShowsTheDefaultsAndDisablesTheMainWindow) {
   for (TEdit* e : {w.Edit8, w.Edit9, w.Edit10}) EXPECT_EQ(e->Text(), "");
   EXPECT_TRUE(w.RadioButton7->Checked());
   EXPECT_EQ(w.Edit11->Text(), "600");
-  EXPECT_EQ(w.Edit17->Text(), "0.0500");
+  EXPECT_EQ(w.Edit17->Text(), "0.0176");  // the 100 machine units of the parabola step
   EXPECT_EQ(w.Edit12->Text(), "5");
   EXPECT_EQ(w.Label2->Caption(), "Width   (cm):");
   EXPECT_EQ(w.Label18->Caption(), "Rate   (cm/min):");
@@ -410,7 +410,7 @@ TEST_F(ConfigPanelTest, ApplyWithAllValidEntriesReachesTheMainWindow) {
   EXPECT_EQ(m.PeckDrilling, 1);
   EXPECT_EQ(m.EllipseDeltaDegrees, 0.1);
   EXPECT_EQ(w.Edit12->Text(), "0.1");
-  EXPECT_EQ(m.ParabolaDeltaX, 200);
+  EXPECT_EQ(m.ParabolaDeltaX, 567);  // 0.1 cm in machine units
   EXPECT_EQ(m.CanvasTraceWidthCoefficient, 1.0);
   EXPECT_EQ(w.Edit14->Text(), "1.0");
   EXPECT_EQ(m.PrintTraceWidthCoefficient, 1.2);
@@ -442,6 +442,38 @@ TEST_F(ConfigPanelTest, ApplyInInchesSwitchesTheProgramAndTakesTypedInches) {
   EXPECT_EQ(m.WorkHeight, 15.125);
   EXPECT_EQ(m.WorkWidthPixels, int(23.125 * 2.54 * m.PixelsPerCm));
   EXPECT_TRUE(m.Work24x32->Checked());
+}
+
+// The ellipse step reads the same in the ellipse note and in the window's box
+// the note points to: the step the ellipse is drawn with, in the user's unit,
+// and APPLY with the box untouched keeps it to the machine unit. For the 100
+// units in force (0.0176 cm) the note said 0.0180 cm and the box 0.0500.
+TEST_F(ConfigPanelTest, TheEllipseStepReadsTheSameInTheNoteAndTheBox) {
+  TForm_Nembrix& m = Main();
+  const struct {
+    int32_t units;
+    bool imperial;
+    const char* shown;
+  } cases[] = {{100, false, "0.0176"}, {101, false, "0.0178"}, {567, false, "0.1000"},
+               {100, true, "0.00694"}, {101, true, "0.00701"}, {1440, true, "0.10000"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.units) + (c.imperial ? " in inches" : " in cm"));
+    if (c.imperial) m.imperialfunc();
+    else m.metricfunc();
+    m.ParabolaDeltaX = c.units;
+    m.EllipseStepNoteShown = 0;
+    Ui().ExpectMessage(std::string("The ellipse step size was set to : ") + c.shown + (c.imperial ? "inch" : "cm"));
+    m.Ellipse1->Click();
+    int escape = 27;
+    m.EscKeyPressfunc(escape);
+    Open();
+    EXPECT_EQ(W().Edit17->Text(), c.shown);
+    W().Button2->Click();
+    EXPECT_EQ(m.ParabolaDeltaX, c.units);
+    W().Hide();
+    m.SetEnabled(true);
+  }
+  m.EllipseStepNoteShown = 0;
 }
 
 // ---------------------------------------------------------------- SAVE and restart

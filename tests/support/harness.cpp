@@ -4,7 +4,10 @@
 #include "model/convcl.h"
 #include "settings/DesignAttributes.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QKeyEvent>
+#include <QWidget>
 #include <QTemporaryDir>
 #include <fstream>
 #include <iomanip>
@@ -79,6 +82,32 @@ void key(int code, TShiftState shift) { Form_Nembrix->SimulateKeyDown(code, shif
 void tick(int count) {
   for (int i = 0; i < count; ++i) Form_Nembrix->TimerEvent(Form_Nembrix->Timer1);
 }
+
+namespace {
+// One key down and up on the focused widget, after the events waiting (the
+// activation of a window just shown among them) are through.
+bool pressKey(int key, const QString& text) {
+  QApplication::processEvents();
+  QWidget* focused = QApplication::focusWidget();
+  if (!focused) return false;
+  QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+  QApplication::sendEvent(focused, &press);
+  QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+  if (QWidget* still = QApplication::focusWidget()) QApplication::sendEvent(still, &release);
+  return true;
+}
+}  // namespace
+
+bool typeKeys(const std::string& text) {
+  for (const char c : text) {
+    const QChar ch = QChar::fromLatin1(c);
+    const int key = ch.isLetter() ? ch.toUpper().unicode() : ch.unicode();
+    if (!pressKey(key, QString(ch))) return false;
+  }
+  return true;
+}
+
+bool pressEnter() { return pressKey(Qt::Key_Return, QStringLiteral("\r")); }
 
 void UsePlainMetricView() {
   TForm_Nembrix& f = *Form_Nembrix;

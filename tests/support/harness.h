@@ -30,6 +30,12 @@ void moveTo(int x, int y);
 void key(int code, TShiftState shift = {});
 // One tick of the 200 ms timer.
 void tick(int count = 1);
+// Characters typed as a person types them: each key pressed and released on
+// the widget that has the keyboard focus. False, typing nothing, when no
+// widget has it.
+bool typeKeys(const std::string& text);
+// Enter (Return) pressed and released on the widget with the keyboard focus.
+bool pressEnter();
 
 // The metric screen scale (20 pixels per cm) at zoom 1, no pan, no scroll,
 // for the current and the previous view, with the converter to match.
