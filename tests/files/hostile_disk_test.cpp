@@ -228,7 +228,9 @@ TEST_P(HostileDiskTest, EveryWriterSaysNotSavedAndKeepsEverything) {
   for (size_t w = 0; w < std::size(kWriters); ++w) {
     const Writer& writer = kWriters[w];
     SCOPED_TRACE(writer.name);
-    const std::string folder = dir.file("w" + std::to_string(w)), elsewhere = dir.file("sound" + std::to_string(w));
+    // Appended, not "w" + std::to_string(w): GCC 12 warns falsely on that sum at -O3.
+    const auto numbered = [w](std::string stem) { return stem.append(std::to_string(w)); };
+    const std::string folder = dir.file(numbered("w")), elsewhere = dir.file(numbered("sound"));
     fs::create_directory(folder);
     fs::create_directory(elsewhere);
     const std::string target = folder + "/" + writer.file;
