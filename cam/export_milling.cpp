@@ -10,6 +10,7 @@
 #include "model/Trace.h"
 #include "settings/DesignAttributes.h"
 #include "texts/MessageSlots.h"
+#include "texts/WarningTexts.h"
 
 namespace {
 
@@ -47,8 +48,8 @@ void TForm_Nembrix::Export1Click(TObject*) {
   // With no clearance every rapid move drags the tool over the work: the
   // person says whether to go on before anything is written.
   if (cam::RapidsAtSurface(cam::GCodeSettingsOf(*this), table.Routs())) {
-    const int answer = Application->MessageBox(AttributeObject.MessageTable[RapidsAtSurfaceQuestion],
-                                               AttributeObject.MessageTable[RapidsAtSurfaceCaption], MB_YESNO);
+    const int answer = Application->MessageBox(RapidsAtSurfaceQuestionTexts.In(LanguageIndex),
+                                               RapidsAtSurfaceCaptionTexts.In(LanguageIndex), MB_YESNO);
     FocusReturnRequest = 1;
     if (answer != IDYES) return;
   }

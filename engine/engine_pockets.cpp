@@ -4,7 +4,6 @@
 // in the order of cutting, and is one undo step.
 #include <algorithm>
 #include <cmath>
-#include <optional>
 #include <utility>
 
 #include "app/Nembrix1.h"
@@ -19,6 +18,7 @@
 #include "model/Trace.h"
 #include "model/convcl.h"
 #include "texts/MessageSlots.h"
+#include "texts/WarningTexts.h"
 
 namespace {
 
@@ -50,16 +50,16 @@ bool lineOrArc(const DrawingObject& o) { return o.Type == ObjectType::Line || o.
 // Passes around a circle grow outward: they need a band width that bounds
 // them, and the last of them must stay inside the work area. The text that
 // refuses them, or none.
-std::optional<MessageSlot> outerPocketRefusal(const DrawingObject& circle, double band, double drill,
+const WarningTexts* outerPocketRefusal(const DrawingObject& circle, double band, double drill,
                                               const WorkArea& area) {
   const double reach = pocket::LastPassDistance(band, drill);
-  if (reach < 0) return OuterPocketNeedsSize;
+  if (reach < 0) return &OuterPocketNeedsSizeTexts;
   const bool full = circle.X1 == circle.X2 && circle.Y1 == circle.Y2;
   const pocket::Extent box = pocket::ArcExtent(circle.X3, circle.Y3, circle.Radius + reach * Converter.UnitsPerCm,
                                                circle.StartAngle, circle.EndAngle, full);
   if (box.left < 0 || box.top < 0 || box.right > area.width || box.bottom > area.height)
-    return OuterPocketLeavesWorkArea;
-  return std::nullopt;
+    return &OuterPocketLeavesWorkAreaTexts;
+  return nullptr;
 }
 
 double distance(double x1, double y1, double x2, double y2) { return std::hypot(x1 - x2, y1 - y2); }
@@ -157,9 +157,8 @@ TForm_Nembrix::ClickFlow TForm_Nembrix::circularPocketStep(int32_t& X, int32_t& 
   const double along = distance(px, py, clicked.X3, clicked.Y3);
   // The offset engine works around the circle for a click on or outside it.
   if (along >= clicked.Radius) {
-    if (const std::optional<MessageSlot> refusal = outerPocketRefusal(clicked, Form_Pocket->CircPocketSize, D, area)) {
-      Application->MessageBox(AttributeObject.MessageTable[*refusal], AttributeObject.MessageTable[OuterPocketCaption],
-                              MB_OK);
+    if (const WarningTexts* refusal = outerPocketRefusal(clicked, Form_Pocket->CircPocketSize, D, area)) {
+      Application->MessageBox(refusal->In(LanguageIndex), OuterPocketCaptionTexts.In(LanguageIndex), MB_OK);
       FocusReturnRequest = 1;
       return ClickFlow::Go;
     }

@@ -279,13 +279,6 @@ enum MessageSlot : int {
   ProtrusionHintCaption = 540,
   GCodeReportQuestion = 561,
   GCodeReportCaption = 562,
-  RapidsAtSurfaceQuestion = 563,
-  RapidsAtSurfaceCaption = 564,
-  // Refusals of a circular pocket around a circle: no size, or passes that
-  // would leave the work area.
-  OuterPocketNeedsSize = 565,
-  OuterPocketLeavesWorkArea = 566,
-  OuterPocketCaption = 567,
 };
 
 // Texts the message table has no slot for.

@@ -437,11 +437,6 @@ const SlotText kEnglish[] = {
     {560, "Automatic routing can take a long time if you have a large number of objects.\nPlease wait until the command is completed."},
     {561, "Would you like to generate a report for the imported g-code file ? Yes to Generate Report, No to Discard Report."},
     {562, "      Warning !"},
-    {563, "The rapid moves between the cuts will travel at the surface of the material: the clearance to material is 0.\nTo lift the tool above the work, go to : Menu | Configuration -> Configuration and enter a \"Clearance to Material\".\n\nYes to Export anyway, No to Exit without export."},
-    {564, "      Warning !"},
-    {565, "A circular pocket around a circle needs a \"Pocket Size\": without one its passes would grow until they leave the work area.\nPlease enter a \"Pocket Size\" in the Pocket Wizard. No pocket was created."},
-    {566, "The passes of this circular pocket around a circle would leave the work area.\nPlease enter a smaller \"Pocket Size\" in the Pocket Wizard. No pocket was created."},
-    {567, "      Warning !"},
 };
 // clang-format on
 

@@ -435,11 +435,6 @@ const SlotText kFrench[] = {
     {560, SameAsEnglish},
     {561, SameAsEnglish},
     {562, SameAsEnglish},
-    {563, "Les déplacements rapides entre les coupes se feront à la surface du matériau : le dégagement au matériau est 0.\nPour lever l'outil au-dessus de la pièce, aller à : Menu | Configuration -> Configuration et entrer un \"Clearance to Material\".\n\nOui pour Exporter quand même, Non pour Quitter sans exporter."},
-    {564, "      Attention !"},
-    {565, "Une poche circulaire autour d'un cercle a besoin d'une taille (\"Pocket Size\") : sans elle ses passes grandiraient jusqu'à sortir de l'aire de machinage.\nVeuillez entrer une taille (\"Pocket Size\") dans le Pocket Wizard. Aucune poche n'a été créée."},
-    {566, "Les passes de cette poche circulaire autour d'un cercle sortiraient de l'aire de machinage.\nVeuillez entrer une taille (\"Pocket Size\") plus petite dans le Pocket Wizard. Aucune poche n'a été créée."},
-    {567, "      Attention !"},
 };
 // clang-format on
 }  // namespace

@@ -436,11 +436,6 @@ const SlotText kSpanish[] = {
     {560, SameAsEnglish},
     {561, SameAsEnglish},
     {562, SameAsEnglish},
-    {563, "Los movimientos rápidos entre los cortes se harán sobre la superficie del material: la distancia al material es 0.\nPara levantar la herramienta sobre la pieza, vaya a : Menú | Configuration -> Configuration y entre una \"Clearance to Material\".\n\nOprima Sí para Exportar de todos modos, No para Salir sin exportar."},
-    {564, "¡Precaución!"},
-    {565, "Un Bolsillo Circular alrededor de un círculo necesita un Tamaño (\"Pocket Size\"): sin él sus pasadas crecerían hasta salir del plano de trabajo.\nPor favor entre un Tamaño (\"Pocket Size\") en el Pocket Wizard. No se creó ningún bolsillo."},
-    {566, "Las pasadas de este Bolsillo Circular alrededor de un círculo saldrían del plano de trabajo.\nPor favor entre un Tamaño (\"Pocket Size\") más pequeño en el Pocket Wizard. No se creó ningún bolsillo."},
-    {567, "¡Precaución!"},
 };
 // clang-format on
 }  // namespace

@@ -69,10 +69,6 @@ const SlotCase kEnglish[] = {
     {534, "Warning !"},
     {555, "TIP : 'click location to define initial rotation angle'"},
     {562, "      Warning !"},
-    {564, "      Warning !"},
-    {566, "The passes of this circular pocket around a circle would leave the work area.\nPlease enter a smaller "
-          "\"Pocket Size\" in the Pocket Wizard. No pocket was created."},
-    {567, "      Warning !"},
 };
 
 // Slots built from the drill and depth names.
@@ -112,10 +108,10 @@ TEST(EnglishTableTest, CountsOfFilledAndEmptySlots) {
   Table t;
   int filled = 0;
   for (const std::string& s : t.slots) filled += !s.empty();
-  EXPECT_EQ(filled, 434);
+  EXPECT_EQ(filled, 429);
   for (int slot = 272; slot <= 299; ++slot) EXPECT_EQ(t.slots[slot], "") << "slot " << slot;
   EXPECT_EQ(t.slots[377], "");
-  for (int slot = 568; slot < MessageSlotCount; ++slot) EXPECT_EQ(t.slots[slot], "") << "slot " << slot;
+  for (int slot = 563; slot < MessageSlotCount; ++slot) EXPECT_EQ(t.slots[slot], "") << "slot " << slot;
   for (int unlisted : {63, 227, 234, 242, 354, 457, 541, 558}) EXPECT_EQ(t.slots[unlisted], "") << unlisted;
 }
 

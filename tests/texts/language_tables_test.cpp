@@ -10,6 +10,7 @@
 
 #include "model/Records.h"
 #include "texts/MessageTexts.h"
+#include "texts/WarningTexts.h"
 
 namespace {
 
@@ -91,7 +92,6 @@ const QuotedRow kQuoted[] = {
      "El diámetro del taladro seleccionado es demasiado grande para este tamaño de la rosca !"},
     {555, "TIP : 'click location to define initial rotation angle'",
      "TIP : 'click location to define initial rotation angle'"},
-    {564, "      Attention !", "¡Precaución!"},
 };
 
 TEST(LanguageTablesTest, QuotedRowsReadExactly) {
@@ -220,6 +220,20 @@ TEST(LanguageTablesTest, EveryTipComesBackAfterASwitchAndBack) {
 
 TEST(LanguageTablesTest, AnIndexNamingNoLanguageGivesEnglish) {
   for (int language : {-1, 3, 99}) EXPECT_EQ(LanguageSlotTexts(language).data(), EnglishSlotTexts().data());
+}
+
+// The warnings kept apart from the message table: said in each language,
+// and in English for an index that names none.
+TEST(LanguageTablesTest, WarningsWithoutASlotSpeakEachLanguage) {
+  for (const WarningTexts* w : {&RapidsAtSurfaceQuestionTexts, &RapidsAtSurfaceCaptionTexts, &OuterPocketNeedsSizeTexts,
+                                &OuterPocketLeavesWorkAreaTexts, &OuterPocketCaptionTexts}) {
+    EXPECT_NE(std::string(w->In(0)), "");
+    EXPECT_NE(std::string(w->In(1)), w->In(0));
+    EXPECT_NE(std::string(w->In(2)), w->In(0));
+    EXPECT_EQ(w->In(-1), w->In(0));
+    EXPECT_EQ(w->In(3), w->In(0));
+  }
+  EXPECT_EQ(std::string(RapidsAtSurfaceCaptionTexts.In(1)), "      Attention !");
 }
 
 }  // namespace
