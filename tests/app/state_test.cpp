@@ -136,7 +136,7 @@ TEST_F(StateTest, ConstructorFillsTheEnglishTextsIncludingTheParabolaLabels) {
   EXPECT_EQ(t[63], "");
   int filled = 0;
   for (int slot = 0; slot < 600; ++slot) filled += !t[slot].empty();
-  EXPECT_EQ(filled, 434);
+  EXPECT_EQ(filled, 429);
   for (int slot = 272; slot <= 299; ++slot) EXPECT_EQ(t[slot], "") << slot;
   EXPECT_EQ(t[377], "");
 }
