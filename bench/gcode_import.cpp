@@ -62,7 +62,7 @@ void BM_ReadGCodeProgram(benchmark::State& state) {
   state.counters["lines"] = kLines;
   state.counters["objects"] = double(objects);
 }
-BENCHMARK(BM_ReadGCodeProgram)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ReadGCodeProgram)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
 
 // The whole command: reading the file, the reader, the reset, the tables, the
 // saved state, the ten undo slots and the repaints. The program file stays
@@ -74,7 +74,7 @@ void BM_ImportGCodeCommand(benchmark::State& state) {
   state.counters["objects"] = Form_Nembrix->objnum;
   vcl::SetUserInterface(nullptr);
 }
-BENCHMARK(BM_ImportGCodeCommand)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ImportGCodeCommand)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
 
 }  // namespace
 

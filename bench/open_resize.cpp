@@ -39,7 +39,7 @@ void BM_OpenFromCommandLine(benchmark::State& state) {
   CommandLine.clear();
   std::remove(path.c_str());
 }
-BENCHMARK(BM_OpenFromCommandLine)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenFromCommandLine)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 
 void BM_ResizeUntilSettled(benchmark::State& state) {
   TForm_Nembrix& m = *Form_Nembrix;
@@ -57,7 +57,7 @@ void BM_ResizeUntilSettled(benchmark::State& state) {
   }
   vcl::SetUserInterface(nullptr);
 }
-BENCHMARK(BM_ResizeUntilSettled)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ResizeUntilSettled)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 
 // A mouse move and the screen update it brings, as in a real session: a plain
 // move, and (second argument 1) a move with a line rubber band under way from

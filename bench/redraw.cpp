@@ -26,7 +26,7 @@ void BM_FullRepaint(benchmark::State& state) {
   }
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
-BENCHMARK(BM_FullRepaint)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FullRepaint)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 
 // A repaint after an edit: one record moves by a unit and back, so nothing
 // drawn before can be reused.
@@ -41,7 +41,7 @@ void BM_FullRepaintAfterEdit(benchmark::State& state) {
   }
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
-BENCHMARK(BM_FullRepaintAfterEdit)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FullRepaintAfterEdit)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 
 // A repaint after the view changed (the zoom moves by a hair and back), so
 // the cached layers are drawn again whole, as after a scroll, a zoom or an
@@ -61,7 +61,7 @@ void newView(benchmark::State& state, double zoom) {
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 void BM_FullRepaintNewView(benchmark::State& state) { newView(state, 1.0); }
-BENCHMARK(BM_FullRepaintNewView)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_FullRepaintNewView)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
 
 // The same drawings zoomed in 8 times: most objects lie outside the window.
 void zoomedIn(benchmark::State& state, bool edit) {
@@ -79,14 +79,14 @@ void zoomedIn(benchmark::State& state, bool edit) {
 }
 void BM_FullRepaintZoomedIn(benchmark::State& state) { zoomedIn(state, false); }
 void BM_FullRepaintZoomedInAfterEdit(benchmark::State& state) { zoomedIn(state, true); }
-BENCHMARK(BM_FullRepaintZoomedIn)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_FullRepaintZoomedInAfterEdit)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FullRepaintZoomedIn)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+BENCHMARK(BM_FullRepaintZoomedInAfterEdit)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 
 // Zoomed in 8 times after the view changed (the zoom moves by a hair and
 // back), so the cached layers are drawn again whole, as after a scroll or a
 // zoom at that view.
 void BM_FullRepaintZoomedInNewView(benchmark::State& state) { newView(state, 8.0); }
-BENCHMARK(BM_FullRepaintZoomedInNewView)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_FullRepaintZoomedInNewView)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
 
 }  // namespace
 
