@@ -276,7 +276,20 @@ bool ObjectsLayer::mayHaveChanged(int32_t n, int32_t was, bool sameRecords, std:
   return true;
 }
 
+// Every object's drawing sets the pen's colour before it draws, and the
+// brush's before it fills, so the colours the canvas comes with change no
+// pixel of the layer: they are put aside for one no drawing uses while the
+// layer is drawn or laid over, so they are no part of its key, and given back
+// where no object set them.
 void ObjectsLayer::Draw(vcl::TCanvas& c, uint64_t key, const Drawing& drawing) {
+  const vcl::TColor pen = c.Pen.Color, brush = c.Brush.Color;
+  c.Pen.Color = c.Brush.Color = kNoColour;
+  drawWithColoursAside(c, key, drawing);
+  if (c.Pen.Color == kNoColour) c.Pen.Color = pen;
+  if (c.Brush.Color == kNoColour) c.Brush.Color = brush;
+}
+
+void ObjectsLayer::drawWithColoursAside(vcl::TCanvas& c, uint64_t key, const Drawing& drawing) {
   const uint64_t full = fullKey(c, key);
   bool redraw = !valid_ || full != key_;
   std::vector<Box> boxes;

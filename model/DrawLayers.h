@@ -120,6 +120,9 @@ class ObjectsLayer : public CachedLayer {
   // `key`: what the layer is drawn from besides the objects' own records,
   // flags and rout numbers.
   void Draw(vcl::TCanvas& c, uint64_t key, const Drawing& drawing);
+  // The colour no drawing of an object leaves on the canvas's pen or brush
+  // while the layer is drawn (see Draw).
+  static constexpr vcl::TColor kNoColour = vcl::TColor(0x7E5B5B5B);
   // How the layer was brought up to date by the last Draw.
   enum class Update { Kept, Patched, Redrawn };
   Update LastUpdate() const { return last_; }
@@ -133,6 +136,7 @@ class ObjectsLayer : public CachedLayer {
   // The records and flags kept: all of them, or those of the changed objects.
   void snapshot();
   void update(const std::vector<int32_t>& changed);
+  void drawWithColoursAside(vcl::TCanvas& c, uint64_t key, const Drawing& drawing);
   void patch(vcl::TCanvas& c, const Drawing& drawing, const std::vector<int32_t>& order, const std::vector<Box>& boxes,
              const std::vector<int32_t>& changed);
 

@@ -114,6 +114,22 @@ class DrawFastTest : public DrawFixture {
     Main().RepaintGuard = 0;
   }
 
+  // What a plain repaint leaves from the canvas and pen fields as they are;
+  // then the canvas and fields are put back and repainted with the fast
+  // routines, which are to leave the same.
+  static Outcome PlainThenFastRepaint() {
+    const Outcome start = Now();
+    TCanvas::FastRaster = false;
+    Repaint();
+    const Outcome plain = Now();
+    Canvas().Image() = start.image.copy();
+    Canvas().SetState(start.pen);
+    Main().DrawPenWidth = start.drawPenWidth, Main().SavedPenColor = start.savedPenColor;
+    TCanvas::FastRaster = true;
+    Repaint();
+    return plain;
+  }
+
   // The image a repaint leaves from the same start, with the fast or the
   // plain routines.
   static QImage RepaintWith(bool fast, const QImage& start) {
@@ -266,15 +282,7 @@ TEST_P(DrawLayerChanges, RepaintAfterTheChangeIsThePlainOne) {
   Repaint();
   EXPECT_TRUE(Now() == before) << "a repaint of the same drawing from the layers";
   GetParam().change();
-  const Outcome start = Now();
-  TCanvas::FastRaster = false;
-  Repaint();
-  const Outcome plain = Now();
-  Canvas().Image() = start.image.copy();
-  Canvas().SetState(start.pen);
-  f.DrawPenWidth = start.drawPenWidth, f.SavedPenColor = start.savedPenColor;
-  TCanvas::FastRaster = true;
-  Repaint();
+  const Outcome plain = PlainThenFastRepaint();
   EXPECT_TRUE(Now() == plain);
   f.GridVisible = 0, f.ShowRoutArrow = 0, f.StatusLinesVisible = 1;
   f.LayoutStatusAndPanels();
@@ -332,6 +340,24 @@ INSTANTIATE_TEST_SUITE_P(
         ChangeCase{"MiddleObjectRemoved", [] { ObjectArray.RemoveAt(100, Main().objnum--); }},
         ChangeCase{"RoutNumberChanged", [] { RoutNumbers[0] = 5; }}),
     [](const ::testing::TestParamInfo<ChangeCase>& info) { return std::string(info.param.name); });
+
+// The colours the canvas comes with change no pixel of the objects' layer: a
+// repaint after something drew in other colours (as a click's step and its
+// tail repaint from different pens) keeps the layer instead of drawing every
+// object again, and leaves the pen and brush the plain repaint leaves.
+TEST_F(DrawFastTest, OtherEntryColoursKeepTheObjectsLayer) {
+  FillDrawing(17);
+  Repaint();
+  const struct {
+    TColor pen, brush;
+  } entries[] = {{clBlue, clLime}, {clBtnFace, clBtnFace}, {clRed, clYellow}};
+  for (const auto& e : entries) {
+    Canvas().Pen.Color = e.pen, Canvas().Brush.Color = e.brush;
+    const Outcome plain = PlainThenFastRepaint();
+    EXPECT_EQ(draw::LastObjectsLayerUpdate(), draw::ObjectsLayer::Update::Kept);
+    EXPECT_TRUE(Now() == plain);
+  }
+}
 
 // A run of edits, each followed by a repaint or by a mouse move with a line
 // rubber band, from the layer as the last one left it: the patched layer
