@@ -249,12 +249,49 @@ void ObjectsLayer::snapshot() {
   mark_ = ObjectArray.Mark();
 }
 
-bool ObjectsLayer::mayHaveChanged(int32_t n, int32_t was, bool sameRecords, std::vector<int32_t>& out) const {
+bool ObjectsLayer::followChanges(std::vector<int32_t>& written, std::vector<Gone>& gone) {
+  // More removals than this, and the kept arrays are not moved for each:
+  // every index is compared instead.
+  constexpr size_t kMostRemovals = 8;
+  std::vector<int32_t> removals;
+  const bool known = ObjectArray.ChangedSince(
+      mark_, [&](int32_t i) { written.push_back(i); },
+      [&](int32_t k) {
+        removals.push_back(k);
+        // The indices written before are numbered as after the removal.
+        size_t w = 0;
+        for (int32_t i : written)
+          if (i != k) written[w++] = i > k ? i - 1 : i;
+        written.resize(w);
+      });
+  if (!known || removals.size() > kMostRemovals) return false;
+  for (int32_t k : removals) {
+    if (k < 0 || size_t(k) >= records_.size()) continue;
+    const size_t at = size_t(k);
+    if (at < selected_.size() && at < inRout_.size())
+      gone.push_back(Gone{records_[at], !selected_[at], inRout_[at] != 0});
+    records_.erase(records_.begin() + std::ptrdiff_t(at));
+    if (at < selected_.size()) selected_.erase(selected_.begin() + std::ptrdiff_t(at));
+    if (at < inRout_.size()) inRout_.erase(inRout_.begin() + std::ptrdiff_t(at));
+    if (at < routNumbers_.size()) routNumbers_.erase(routNumbers_.begin() + std::ptrdiff_t(at));
+    if (at < reached_.size()) reached_.erase(reached_.begin() + std::ptrdiff_t(at));
+  }
+  return true;
+}
+
+namespace {
+// Of an object's rout number the pens read only whether it is the first
+// element, and for the object whose properties are shown, the number itself.
+bool sameRoutShade(int32_t i, int32_t kept, int32_t now) {
+  return kept == now || ((kept == 0) == (now == 0) && i != Form_Nembrix->PropertiesObjectIndex);
+}
+}  // namespace
+
+void ObjectsLayer::mayHaveChanged(int32_t n, int32_t was, const std::vector<int32_t>& written,
+                                  std::vector<int32_t>& out) const {
   const int32_t both = std::min(n, was);
-  if (!sameRecords && !ObjectArray.WrittenSince(mark_, [&](int32_t i) {
-        if (i >= 0 && i < both) out.push_back(i);
-      }))
-    return false;
+  for (int32_t i : written)
+    if (i >= 0 && i < both) out.push_back(i);
   // The flags compared a block at a time; only a block that differs is looked
   // through index by index.
   constexpr int32_t kBlock = 512;
@@ -267,13 +304,12 @@ bool ObjectsLayer::mayHaveChanged(int32_t n, int32_t was, bool sameRecords, std:
       continue;
     for (int32_t i = from; i < to; ++i)
       if (selected_[size_t(i)] != SelectedFlags[i] || inRout_[size_t(i)] != InRoutFlags[i] ||
-          routNumbers_[size_t(i)] != RoutNumbers[i])
+          !sameRoutShade(i, routNumbers_[size_t(i)], RoutNumbers[i]))
         out.push_back(i);
   }
   for (int32_t i = both, end = std::max(n, was); i < end; ++i) out.push_back(i);
   std::sort(out.begin(), out.end());
   out.erase(std::unique(out.begin(), out.end()), out.end());
-  return true;
 }
 
 // Every object's drawing sets the pen's colour before it draws, and the
@@ -296,6 +332,9 @@ void ObjectsLayer::drawWithColoursAside(vcl::TCanvas& c, uint64_t key, const Dra
   std::vector<int32_t> changed;
   if (!redraw) {
     // The objects whose picture on the layer changed: their old and new boxes.
+    std::vector<int32_t> written;
+    std::vector<Gone> gone;
+    const bool followed = followChanges(written, gone);
     const int32_t n = objectCount(), was = int32_t(records_.size());
     const bool sameRecords = changes_ == ObjectArray.Changes();
     const int w = image_.width(), h = image_.height();
@@ -314,24 +353,28 @@ void ObjectsLayer::drawWithColoursAside(vcl::TCanvas& c, uint64_t key, const Dra
     auto consider = [&](int32_t i) {
       const bool before = i < was && !selected_[size_t(i)], now = i < n && !SelectedFlags[i];
       if (!before && !now) return;
-      if (before && now && inRout_[size_t(i)] == InRoutFlags[i] && routNumbers_[size_t(i)] == RoutNumbers[i] &&
+      if (before && now && inRout_[size_t(i)] == InRoutFlags[i] && sameRoutShade(i, routNumbers_[size_t(i)], RoutNumbers[i]) &&
           (sameRecords || std::memcmp(&records_[size_t(i)], &std::as_const(ObjectArray)[i], kRecordBytes) == 0))
         return;
+      if (getenv("NB_DIAG") && changed.size() < 4) fprintf(stderr, "  changed %d sel %d/%d inRout %d/%d rn %d/%d rec %d\n", i, i < was ? selected_[size_t(i)] : -1, SelectedFlags[i], i < was ? inRout_[size_t(i)] : -1, InRoutFlags[i], i < was ? routNumbers_[size_t(i)] : -9, RoutNumbers[i], i < was ? std::memcmp(&records_[size_t(i)], &std::as_const(ObjectArray)[i], kRecordBytes) : -9);
       changed.push_back(i);
       if (before) add(records_[size_t(i)], inRout_[size_t(i)] != 0);
       if (now) add(std::as_const(ObjectArray)[i], InRoutFlags[i] != 0);
       // Many changes, or a large part of the picture: drawn whole.
       if (boxes.size() > 256 || area > int64_t(w) * h / 3) redraw = true;
     };
+    for (const Gone& g : gone)
+      if (g.shown && !redraw) add(g.record, g.inRout);
     std::vector<int32_t> candidates;
-    if (mayHaveChanged(n, was, sameRecords, candidates)) {
+    if (followed) {
+      mayHaveChanged(n, was, written, candidates);
       for (int32_t i : candidates)
         if (!redraw) consider(i);
     } else {
       for (int32_t i = 0, end = std::max(n, was); i < end && !redraw; ++i) consider(i);
     }
   }
-  if (!redraw && changed.empty()) {
+  if (!redraw && changed.empty() && boxes.empty()) {
     // Only objects the layer does not show changed.
     update(changed);
     last_ = Update::Kept;

@@ -147,10 +147,19 @@ class ObjectsLayer : public CachedLayer {
   std::vector<uint8_t> selected_, inRout_;
   std::vector<int32_t> routNumbers_;
   uint64_t changes_ = 0, mark_ = 0;
+  // An object the table removed since the mark, as the layer kept it.
+  struct Gone {
+    DrawingObject record;
+    bool shown, inRout;
+  };
+  // Brings what is kept by object to the table's numbering after the
+  // removals since the mark (each removed object's kept record and flags
+  // into `gone`), and gives the indices written since, as numbered now.
+  // False when the table no longer knows them: every index is to be compared.
+  bool followChanges(std::vector<int32_t>& written, std::vector<Gone>& gone);
   // The indices that may differ from the records and flags kept, in order:
-  // false when the table no longer knows which records were written, and
-  // every index is to be compared.
-  bool mayHaveChanged(int32_t n, int32_t was, bool sameRecords, std::vector<int32_t>& out) const;
+  // those written, and those whose flags differ.
+  void mayHaveChanged(int32_t n, int32_t was, const std::vector<int32_t>& written, std::vector<int32_t>& out) const;
   // Where each object of the picture reaches, by object, when known: kept
   // from the drawing of the whole layer and brought up to date for the
   // objects that changed, so a patch does not work out every object's box.

@@ -121,8 +121,8 @@ void RecordTable::ShareFrom(RecordTable& other) {
 
 void RecordTable::RemoveAt(int32_t k, int32_t count) {
   ++changes_;
-  forgetNoted();
   if (k < 0 || count > Capacity || k >= count) return;
+  noteRemoval(k);
   // Records at and past used_ are all blank, so only the used part moves.
   const int32_t end = std::min(count, used_);
   if (k >= end) return;

@@ -88,9 +88,9 @@ class RecordTable {
   // Clear and read as BlankRecord.
   int32_t HighWater() const { return used_; }
   uint64_t Changes() const { return changes_; }
-  // The indices handed out for writing, as far as the table still knows them
-  // (the last kNoted; Clear, CopyFrom, ShareFrom and RemoveAt forget them
-  // all): a reader marks where it stands, and later asks for those since.
+  // The indices handed out for writing and the removals, as far as the table
+  // still knows them (the last kNoted; Clear, CopyFrom and ShareFrom forget
+  // them all): a reader marks where it stands, and later asks for those since.
   static constexpr uint64_t kNoted = 1024;
   uint64_t Mark() const {
     lastNoted_ = -1;  // an index handed out again after the mark is noted again
@@ -98,11 +98,27 @@ class RecordTable {
   }
   // Calls each(i) for every index handed out for writing since `mark`, some
   // perhaps more than once, in or out of the table's range; false, and
-  // nothing called, when the table no longer knows them all.
+  // nothing called, when the table no longer knows them all or a removal
+  // moved records since.
   template <class Each>
   bool WrittenSince(uint64_t mark, Each each) const {
     if (noted_ - mark > kNoted) return false;
+    for (uint64_t k = mark; k < noted_; ++k)
+      if (notedRemovals_[k % kNoted]) return false;
     for (uint64_t k = mark; k < noted_; ++k) each(notedIndices_[k % kNoted]);
+    return true;
+  }
+  // The same with the removals told apart, in the order they happened:
+  // written(i) for an index handed out for writing (numbered as the table
+  // stood then), removed(k) for a RemoveAt of record k that moved the records
+  // after it down one place. False, and nothing called, when the table no
+  // longer knows them all.
+  template <class Written, class Removed>
+  bool ChangedSince(uint64_t mark, Written written, Removed removed) const {
+    if (noted_ - mark > kNoted) return false;
+    for (uint64_t k = mark; k < noted_; ++k)
+      if (notedRemovals_[k % kNoted]) removed(notedIndices_[k % kNoted]);
+      else written(notedIndices_[k % kNoted]);
     return true;
   }
   // The raw block; only the first HighWater() records are meaningful. A table
@@ -130,10 +146,17 @@ class RecordTable {
   void note(int32_t i) {
     if (i == lastNoted_) return;
     lastNoted_ = i;
+    notedRemovals_[noted_ % kNoted] = false;
     notedIndices_[noted_++ % kNoted] = i;
+  }
+  void noteRemoval(int32_t k) {
+    lastNoted_ = -1;  // an index written after the removal names another record
+    notedRemovals_[noted_ % kNoted] = true;
+    notedIndices_[noted_++ % kNoted] = k;
   }
   void forgetNoted() { noted_ += kNoted + 1; }
   int32_t notedIndices_[kNoted] = {};
+  bool notedRemovals_[kNoted] = {};
   uint64_t noted_ = 0;
   mutable int32_t lastNoted_ = -1;
   // The ring of tables reading the same block; the one whose own block it is

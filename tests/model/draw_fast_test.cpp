@@ -11,6 +11,7 @@
 #include <random>
 #include <vector>
 
+#include "model/ComputeClass.h"
 #include "model/DrawLayers.h"
 #include "model/DrawSupport.h"
 #include "model/NembrixAttributeClass.h"
@@ -357,6 +358,67 @@ TEST_F(DrawFastTest, OtherEntryColoursKeepTheObjectsLayer) {
     EXPECT_EQ(draw::LastObjectsLayerUpdate(), draw::ObjectsLayer::Update::Kept);
     EXPECT_TRUE(Now() == plain);
   }
+}
+
+// Erasing an object moves every record after it down a place. The layer
+// follows the removal and draws again only the erased object's box: a layer
+// that took the moved records for changed ones would draw everything again,
+// one that kept them in their old places would show a neighbour's picture
+// where an object was erased or miss a renumbered rout element's colour. After
+// each erase (routed objects too, sometimes two between repaints) the repaint
+// gives the plain picture, pen and brush.
+TEST_F(DrawFastTest, ErasedObjectsArePatchedOutOfTheLayer) {
+  TForm_Nembrix& f = Main();
+  f.GridVisible = 1, f.GridSpacing = 10, f.ShowRoutArrow = 1;
+  FillDrawing(31);
+  std::memset(SelectedFlags, 0, size_t(f.objnum));
+  SelectedFlags[40] = 1;
+  Repaint();
+  std::mt19937 rng(3);
+  int patched = 0;
+  for (int step = 0; step < 14; ++step) {
+    SCOPED_TRACE(step);
+    const int erasures = step % 4 == 3 ? 2 : 1;
+    for (int e = 0; e < erasures; ++e) {
+      // The first erase takes a routed object: the rout elements after it
+      // are renumbered. No parabola: the layer does not know where one
+      // reaches and draws everything again for it.
+      int32_t i = step == 0 && e == 0 ? 3 : int32_t(rng() % uint32_t(f.objnum));
+      while (std::as_const(ObjectArray)[i].Type == ObjectType::Spline ||
+             std::as_const(ObjectArray)[i].Type == ObjectType::RotatedSpline)
+        i = (i + 1) % f.objnum;
+      ComputeObject.RemoveObject(i);
+    }
+    const Outcome plain = PlainThenFastRepaint();
+    patched += draw::LastObjectsLayerUpdate() == draw::ObjectsLayer::Update::Patched;
+    ASSERT_TRUE(Now() == plain);
+  }
+  EXPECT_GE(patched, 12) << "an erase draws again only the box of what it erased";
+  f.GridVisible = 0, f.ShowRoutArrow = 0;
+}
+
+// Erase by object armed from the menu, then clicks on objects: each click
+// takes one object and leaves the picture the plain repaint gives.
+TEST_F(DrawFastTest, EraseClicksLeaveThePlainPicture) {
+  TForm_Nembrix& f = Main();
+  FillDrawing(41);
+  std::memset(SelectedFlags, 0, size_t(f.objnum));
+  for (int k = 0; k < 5; ++k) Rout(Add(LineRec(120 + 150 * k, 560, 200 + 150 * k, 600)), 90 + k);
+  Repaint();
+  f.Segment1->Click();
+  f.Segment2->Click();
+  for (int k = 0; k < 5; ++k) {
+    SCOPED_TRACE(k);
+    const int32_t before = f.objnum;
+    clickAt(160 + 150 * k, 580);
+    ASSERT_EQ(f.objnum, before - 1);
+    const Outcome clicked = Now();
+    TCanvas::FastRaster = false;
+    Repaint();
+    TCanvas::FastRaster = true;
+    EXPECT_TRUE(Now() == clicked);
+  }
+  f.eraseseg = f.winchk = 0;
 }
 
 // A run of edits, each followed by a repaint or by a mouse move with a line

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstring>
+#include <string>
 #include <tuple>
 #include <vector>
 
@@ -173,6 +174,35 @@ TEST(RecordTableTest, KnowsTheRecordsWrittenSinceAMark) {
   }
   t.Clear();
   SavedObjectArray.Clear();
+}
+
+// A removal moves the records after it: a reader told only the indices
+// written would take the moved records for unchanged ones, so WrittenSince
+// does not know past one. ChangedSince tells the writes and removals in the
+// order they happened, each write numbered as the table stood then.
+TEST(RecordTableTest, TellsRemovalsInOrderWithTheWrites) {
+  RecordTable& t = WorkObjectArray;
+  t.Clear();
+  for (int i = 0; i < 8; ++i) t[i] = record(Line, i);
+  const uint64_t mark = t.Mark();
+  t[5].X1 = 1;
+  t.RemoveAt(2, 8);
+  t[2].Y1 = 3;
+  t.RemoveAt(9, 8);  // past the count: nothing moves, nothing is told
+  t.RemoveAt(0, 7);
+  std::vector<std::string> told;
+  EXPECT_TRUE(t.ChangedSince(
+      mark, [&](int32_t i) { told.push_back("write " + std::to_string(i)); },
+      [&](int32_t k) { told.push_back("remove " + std::to_string(k)); }));
+  EXPECT_EQ(told, (std::vector<std::string>{"write 5", "remove 2", "write 2", "remove 0"}));
+  EXPECT_FALSE(t.WrittenSince(mark, [](int32_t) {}));
+  EXPECT_EQ(std::as_const(t)[0], record(Line, 1));
+  EXPECT_EQ(std::as_const(t)[1].X1, 3);
+  EXPECT_EQ(std::as_const(t)[1].Y1, 3);
+  // Past the ring's length nothing is told.
+  for (int i = 0; i <= int(RecordTable::kNoted); ++i) t[i % 2 == 0 ? i : 50000 + i].X1 = i;
+  EXPECT_FALSE(t.ChangedSince(mark, [](int32_t) {}, [](int32_t) {}));
+  t.Clear();
 }
 
 TEST(RecordTableTest, CopyOfASmallerTableBlanksTheRest) {
