@@ -39,14 +39,17 @@ void StorePoints(TForm_Nembrix& f, const geometry::QueryPoints& p) {
 
 // The box tree of the object table, brought up to date when the table
 // changed since (every non-const access counts) or the count differs: a move
-// of a few objects measures only those again.
+// of a few objects measures only those again, and the removal of an object
+// renumbers the entries after it instead of building the trees anew.
 const geometry::NearestIndex* ObjectIndex(const DrawingObject* records, int32_t count) {
   static geometry::NearestIndex index;
-  static uint64_t updatedAt = 0;
+  static uint64_t updatedAt = 0, mark = 0;
   count = std::clamp(count, 0, Capacity);
   if (!index.BuiltFor(records, count) || updatedAt != ObjectArray.Changes()) {
+    ObjectArray.ChangedSince(mark, [](int32_t) {}, [](int32_t k) { index.Remove(k); });
     index.Update(records, count);
     updatedAt = ObjectArray.Changes();
+    mark = ObjectArray.Mark();
   }
   return &index;
 }

@@ -133,7 +133,7 @@ class TreeSearch {
       QueryPoints scratch;
       for (int32_t k = node.first; k < node.first + node.count; ++k) {
         const int32_t i = tree_.items[k];
-        if (i == skip_ || (left_ && left_[i]) || !worthIt(tree_.boxes[k], best) || !Considered(s_.filter, i))
+        if (i == NearestIndex::kGone || i == skip_ || (left_ && left_[i]) || !worthIt(tree_.boxes[k], best) || !Considered(s_.filter, i))
           continue;
         double d = 0.0;
         if (MeasureObject(s_.records[i], x_, y_, scratch, d)) best.Offer(d, i);

@@ -155,6 +155,7 @@ void NearestIndex::Build(const DrawingObject* records, int32_t count) {
   records_ = records;
   count_ = std::max(count, 0);
   built_ = true;
+  gone_ = 0;
   unbounded_.clear(), measured_.clear(), lines_.clear(), parabolas_.clear(), arcs_.clear();
   const size_t n = size_t(count_);
   boxOf_.assign(n, Box{});
@@ -223,6 +224,42 @@ void NearestIndex::Update(const DrawingObject* records, int32_t count) {
     if (records[i].Type == Point) points.push_back(i);
   movedAll_.Build(movedList_, boxOf_);
   movedPoints_.Build(std::move(points), boxOf_);
+}
+
+bool NearestIndex::Remove(int32_t k) {
+  // Past half the drawing the main trees hold more left-out entries than good ones.
+  if (!built_ || k < 0 || k >= count_ || gone_ >= count_ / 2) return false;
+  ++gone_;
+  auto renumber = [k](std::vector<int32_t>& list) {
+    size_t w = 0;
+    for (int32_t i : list)
+      if (i != k) list[w++] = i > k ? i - 1 : i;
+    list.resize(w);
+  };
+  renumber(unbounded_), renumber(measured_), renumber(lines_), renumber(parabolas_), renumber(arcs_);
+  const auto at = std::find(movedList_.begin(), movedList_.end(), k);
+  const bool wasMoved = at != movedList_.end();
+  if (wasMoved && size_t(at - movedList_.begin()) < movedInTrees_) --movedInTrees_;
+  renumber(movedList_);
+  auto renumberItems = [k](Tree& t) {
+    for (int32_t& i : t.items) i = i == k ? kGone : (i > k ? i - 1 : i);
+  };
+  renumberItems(all_), renumberItems(points_);
+  auto erase = [k](auto& v) { v.erase(v.begin() + std::ptrdiff_t(k)); };
+  erase(shapes_), erase(kinds_), erase(boxOf_), erase(moved_);
+  --count_;
+  if (!wasMoved) {
+    renumberItems(movedAll_), renumberItems(movedPoints_);
+    return true;
+  }
+  // The trees of the moved records are small: made again without it.
+  movedInTrees_ = movedList_.size();
+  std::vector<int32_t> points;
+  for (int32_t i : movedList_)
+    if (kinds_[size_t(i)] == (kPoint | kBounded)) points.push_back(i);
+  movedAll_.Build(movedList_, boxOf_);
+  movedPoints_.Build(std::move(points), boxOf_);
+  return true;
 }
 
 }  // namespace geometry

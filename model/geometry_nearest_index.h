@@ -19,6 +19,12 @@ class NearestIndex {
   // for two small trees of their own, which alone are built again; a changed
   // kind, count or table, or too many moved records, builds everything anew.
   void Update(const DrawingObject* records, int32_t count);
+  // Follows the removal of record k from the records indexed: those after it
+  // one place down, the count one less, the trees kept in their shape with
+  // the removed record's entry left out (kGone). False, and nothing changed,
+  // when k is no record indexed.
+  bool Remove(int32_t k);
+  static constexpr int32_t kGone = -1;
   // Whether the index was built for this table and count.
   bool BuiltFor(const DrawingObject* records, int32_t count) const {
     return built_ && records == records_ && count == count_;
@@ -40,8 +46,8 @@ class NearestIndex {
   // A tree over some of the records; empty when it holds none.
   struct Tree {
     std::vector<Node> nodes;  // the root last
-    std::vector<int32_t> items;
-    std::vector<Box> boxes;  // per item
+    std::vector<int32_t> items;  // kGone: a record removed since it was built
+    std::vector<Box> boxes;      // per item
     void Build(std::vector<int32_t> records, const std::vector<Box>& boxOf);
     // The same records with new boxes: every box and node box worked out
     // again in place, the shape of the tree kept.
@@ -82,6 +88,7 @@ class NearestIndex {
   std::vector<uint8_t> moved_;
   std::vector<int32_t> movedList_;
   size_t movedInTrees_ = 0;  // how many of movedList_ the moved trees hold
+  int32_t gone_ = 0;         // entries of the main trees left out by Remove
 };
 
 // The box a record's distance is measured within; false when the record has

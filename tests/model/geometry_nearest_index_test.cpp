@@ -193,6 +193,43 @@ TEST(NearestIndexTest, IndexUpdatedAfterMovesGivesWhatTheSweepGives) {
   EXPECT_GT(movedRounds, 24 * 6 / 2);
 }
 
+// An index that follows removals, as erasing objects one at a time does: the
+// records after each removed one move down a place and keep their entries,
+// between moves of some records, and every search answers as the sweep does
+// (a renumbering off by one would measure a neighbour or a blank record).
+TEST(NearestIndexTest, IndexFollowingRemovalsGivesWhatTheSweepGives) {
+  std::mt19937 rng(5301);
+  int followed = 0;
+  for (int drawing = 0; drawing < 16; ++drawing) {
+    std::vector<DrawingObject> records = RandomDrawing(rng, drawing < 12 ? 90 : 1500);
+    NearestIndex index;
+    index.Build(records.data(), int32_t(records.size()));
+    for (int round = 0; round < 8 && records.size() > 2; ++round) {
+      // One to three removals, perhaps of the first or the last record.
+      const int removals = 1 + int(rng() % 3);
+      for (int r = 0; r < removals; ++r) {
+        const size_t k = round == 0 && r == 0 ? 0 : (round == 1 && r == 0 ? records.size() - 1 : rng() % records.size());
+        records.erase(records.begin() + std::ptrdiff_t(k));
+        if (index.Remove(int32_t(k))) ++followed;
+      }
+      if (round % 3 == 2) {
+        // Some records move as well, and one of them may be removed next.
+        for (int m = 0; m < 3; ++m) {
+          DrawingObject& o = records[rng() % records.size()];
+          o.X1 += 500, o.X2 += 500, o.X3 += 500;
+        }
+      }
+      const std::string where = "drawing " + std::to_string(drawing) + " round " + std::to_string(round);
+      index.Update(records.data(), int32_t(records.size()));
+      ASSERT_TRUE(index.BuiltFor(records.data(), int32_t(records.size()))) << where;
+      ExpectSameAsSweep(rng, records, index, where);
+      if (HasFatalFailure()) return;
+    }
+  }
+  // Nearly every removal was followed rather than built anew.
+  EXPECT_GT(followed, 16 * 8);
+}
+
 // An index built for another table or count is not used: the sweep answers.
 TEST(NearestIndexTest, IndexOfAnotherTableIsNotUsed) {
   std::mt19937 rng(7);
