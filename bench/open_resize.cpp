@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "app/Nembrix1.h"
@@ -40,6 +41,47 @@ void BM_OpenFromCommandLine(benchmark::State& state) {
   std::remove(path.c_str());
 }
 BENCHMARK(BM_OpenFromCommandLine)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+
+// What the open is held against: the same drawing file read whole and every
+// number in it parsed by a plain C loop (fread, then digits, a point and more
+// digits by hand), summed so the parse is not left out.
+void BM_PlainReadAndParse(benchmark::State& state) {
+  const std::string path = DrawingFile(int32_t(state.range(0)));
+  int64_t numbers = 0;
+  for (auto _ : state) {
+    FILE* f = std::fopen(path.c_str(), "rb");
+    std::fseek(f, 0, SEEK_END);
+    const long size = std::ftell(f);
+    std::rewind(f);
+    char* text = static_cast<char*>(std::malloc(size_t(size) + 1));
+    const size_t read = std::fread(text, 1, size_t(size), f);
+    std::fclose(f);
+    text[read] = '\0';
+    double sum = 0;
+    numbers = 0;
+    for (const char* p = text; *p;) {
+      const bool negative = *p == '-';
+      const char* q = p + (negative ? 1 : 0);
+      if (*q < '0' || *q > '9') {
+        ++p;
+        continue;
+      }
+      double v = 0;
+      while (*q >= '0' && *q <= '9') v = v * 10 + (*q++ - '0');
+      if (*q == '.') {
+        double scale = 1;
+        for (++q; *q >= '0' && *q <= '9'; ++q) v = v * 10 + (*q - '0'), scale *= 10;
+        v /= scale;
+      }
+      sum += negative ? -v : v, ++numbers, p = q;
+    }
+    std::free(text);
+    benchmark::DoNotOptimize(sum);
+  }
+  state.counters["numbers"] = double(numbers);
+  std::remove(path.c_str());
+}
+BENCHMARK(BM_PlainReadAndParse)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 void BM_ResizeUntilSettled(benchmark::State& state) {
   TForm_Nembrix& m = *Form_Nembrix;
