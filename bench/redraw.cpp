@@ -43,12 +43,14 @@ void BM_FullRepaintAfterEdit(benchmark::State& state) {
 }
 BENCHMARK(BM_FullRepaintAfterEdit)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 
-// A repaint after the view changed (the zoom moves by a hair and back), so
-// the cached layers are drawn again whole, as after a scroll, a zoom or an
-// open.
+// A repaint after the view changed (the zoom moves by a hair and back), as
+// after a scroll, a zoom or an open: the cached layers are brought to the new
+// view. The drawing is on the screen before the first change, as in a session.
 void newView(benchmark::State& state, double zoom) {
   TForm_Nembrix& m = *Form_Nembrix;
   FillMixedDrawing(int32_t(state.range(0)), kWidth, kHeight);
+  m.ZoomFactor = m.LastMoveZoomFactor = zoom;
+  m.fullRepaint();
   bool odd = false;
   for (auto _ : state) {
     odd = !odd;
