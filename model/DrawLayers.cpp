@@ -6,11 +6,15 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <thread>
 #include <utility>
 
 #include "app/Nembrix1.h"
 #include "model/DrawObjectClass.h"
 #include "model/DrawSupport.h"
+#include "model/WorkerThreads.h"
 #include "model/convcl.h"
 #include "settings/DesignAttributes.h"
 
@@ -45,6 +49,14 @@ int32_t objectCount() {
 // Every record field but the padding at the end.
 constexpr size_t kRecordBytes = offsetof(DrawingObject, ThreadType) + sizeof(int32_t);
 
+// The scale and colours of the drawing, whatever the view.
+void hashScaleAndColours(KeyHash& h) {
+  const TForm_Nembrix& f = *Form_Nembrix;
+  h.Value(Converter.PixelsPerUnit), h.Value(Converter.MetricUnits), h.Value(Converter.ImperialUnits);
+  h.Value(Converter.CmPerUnit), h.Value(Converter.InchPerUnit);
+  h.Value(f.CanvasDrawingColor), h.Value(f.CanvasBackgroundColor);
+}
+
 void hashView(KeyHash& h) {
   const TForm_Nembrix& f = *Form_Nembrix;
   const View v = CurrentView();
@@ -52,9 +64,7 @@ void hashView(KeyHash& h) {
   h.Value(v.zoom), h.Value(v.ox), h.Value(v.oy), h.Value(v.sx), h.Value(v.sy);
   h.Value(lim.right), h.Value(lim.bottom);
   h.Value(f.ClientWidth()), h.Value(f.ClientHeight()), h.Value(f.ScrollBar1->Height()), h.Value(f.ScrollBar2->Width());
-  h.Value(Converter.PixelsPerUnit), h.Value(Converter.MetricUnits), h.Value(Converter.ImperialUnits);
-  h.Value(Converter.CmPerUnit), h.Value(Converter.InchPerUnit);
-  h.Value(f.CanvasDrawingColor), h.Value(f.CanvasBackgroundColor);
+  hashScaleAndColours(h);
 }
 
 // The records of a table that pass a test, whole, and the count; recomputed
@@ -139,7 +149,9 @@ uint64_t UnselectedObjectsKey() {
   KeyHash h;
   for (const DepthLevel& d : DepthLevels) h.Value(d.depth), h.Value(d.used);
   h.Value(CurrentDesignAttributes.MaterialThickness);
-  hashView(h);
+  // The view and the window's layout make the layer's frame, which it keeps
+  // itself; a parabola, whose drawing reads the layout too, reaches anywhere.
+  hashScaleAndColours(h);
   // The pens: rout display, widths and the highlights of edits and selections.
   h.Value(f.ShowRout), h.Value(f.CanvasTraceWidthCoefficient);
   h.Value(f.PropertiesObjectIndex), h.Value(f.PropertiesDrawMode), h.Value(f.winchk), h.Value(f.mirrorsegsel);
@@ -269,7 +281,8 @@ bool ObjectsLayer::followChanges(std::vector<int32_t>& written, std::vector<Gone
     if (k < 0 || size_t(k) >= records_.size()) continue;
     const size_t at = size_t(k);
     if (at < selected_.size() && at < inRout_.size())
-      gone.push_back(Gone{records_[at], !selected_[at], inRout_[at] != 0});
+      gone.push_back(Gone{records_[at], !selected_[at], inRout_[at] != 0,
+                          at < reached_.size() ? reached_[at] : Reached{Reach::Anywhere}});
     records_.erase(records_.begin() + std::ptrdiff_t(at));
     if (at < selected_.size()) selected_.erase(selected_.begin() + std::ptrdiff_t(at));
     if (at < inRout_.size()) inRout_.erase(inRout_.begin() + std::ptrdiff_t(at));
@@ -325,15 +338,32 @@ void ObjectsLayer::Draw(vcl::TCanvas& c, uint64_t key, const Drawing& drawing) {
   if (c.Brush.Color == kNoColour) c.Brush.Color = brush;
 }
 
+bool ObjectsLayer::Frame::operator==(const Frame& o) const {
+  return view.zoom == o.view.zoom && view.ox == o.view.ox && view.oy == o.view.oy && view.sx == o.view.sx &&
+         view.sy == o.view.sy && limits.right == o.limits.right && limits.bottom == o.limits.bottom &&
+         width == o.width && height == o.height;
+}
+
+ObjectsLayer::Frame ObjectsLayer::frameOf(const vcl::TCanvas& c) {
+  return Frame{CurrentView(), VisibleLimits(), c.Width(), c.Height()};
+}
+
 void ObjectsLayer::drawWithColoursAside(vcl::TCanvas& c, uint64_t key, const Drawing& drawing) {
-  const uint64_t full = fullKey(c, key);
+  // What the drawing reads of the canvas: its pen (the picture's size belongs
+  // to the frame).
+  KeyHash pens;
+  pens.Value(key), pens.Value(c.Pen.Width), pens.Value(c.Pen.Style), pens.Value(c.Pen.Mode);
+  const uint64_t full = pens.Get();
+  const Frame now = frameOf(c);
   bool redraw = !valid_ || full != key_;
+  const bool moved = !redraw && !(now == frame_);
   std::vector<Box> boxes;
   std::vector<int32_t> changed;
+  std::vector<Gone> gone;
   if (!redraw) {
-    // The objects whose picture on the layer changed: their old and new boxes.
+    // The objects whose picture on the layer changed: their old and new boxes,
+    // worked out here in the same frame, and by reframe in another.
     std::vector<int32_t> written;
-    std::vector<Gone> gone;
     const bool followed = followChanges(written, gone);
     const int32_t n = objectCount(), was = int32_t(records_.size());
     const bool sameRecords = changes_ == ObjectArray.Changes();
@@ -356,15 +386,16 @@ void ObjectsLayer::drawWithColoursAside(vcl::TCanvas& c, uint64_t key, const Dra
       if (before && now && inRout_[size_t(i)] == InRoutFlags[i] && sameRoutShade(i, routNumbers_[size_t(i)], RoutNumbers[i]) &&
           (sameRecords || std::memcmp(&records_[size_t(i)], &std::as_const(ObjectArray)[i], kRecordBytes) == 0))
         return;
-      if (getenv("NB_DIAG") && changed.size() < 4) fprintf(stderr, "  changed %d sel %d/%d inRout %d/%d rn %d/%d rec %d\n", i, i < was ? selected_[size_t(i)] : -1, SelectedFlags[i], i < was ? inRout_[size_t(i)] : -1, InRoutFlags[i], i < was ? routNumbers_[size_t(i)] : -9, RoutNumbers[i], i < was ? std::memcmp(&records_[size_t(i)], &std::as_const(ObjectArray)[i], kRecordBytes) : -9);
       changed.push_back(i);
+      if (moved) return;
       if (before) add(records_[size_t(i)], inRout_[size_t(i)] != 0);
       if (now) add(std::as_const(ObjectArray)[i], InRoutFlags[i] != 0);
       // Many changes, or a large part of the picture: drawn whole.
       if (boxes.size() > 256 || area > int64_t(w) * h / 3) redraw = true;
     };
-    for (const Gone& g : gone)
-      if (g.shown && !redraw) add(g.record, g.inRout);
+    if (!moved)
+      for (const Gone& g : gone)
+        if (g.shown && !redraw) add(g.record, g.inRout);
     std::vector<int32_t> candidates;
     if (followed) {
       mayHaveChanged(n, was, written, candidates);
@@ -374,6 +405,22 @@ void ObjectsLayer::drawWithColoursAside(vcl::TCanvas& c, uint64_t key, const Dra
       for (int32_t i = 0, end = std::max(n, was); i < end && !redraw; ++i) consider(i);
     }
   }
+  // The order is worked out once a repaint: working it out clears the objects'
+  // pending marks.
+  const std::vector<int32_t>* ordered = nullptr;
+  auto orderNow = [&]() -> const std::vector<int32_t>& {
+    if (!ordered) ordered = &drawing.order();
+    return *ordered;
+  };
+  if (!redraw && moved) {
+    if (reframe(c, now, drawing, orderNow(), changed, gone)) {
+      update(changed);
+      last_ = Update::Patched;
+      layOver(c);
+      return;
+    }
+    redraw = true;
+  }
   if (!redraw && changed.empty() && boxes.empty()) {
     // Only objects the layer does not show changed.
     update(changed);
@@ -381,10 +428,11 @@ void ObjectsLayer::drawWithColoursAside(vcl::TCanvas& c, uint64_t key, const Dra
     layOver(c);
     return;
   }
-  const std::vector<int32_t>& order = drawing.order();
+  const std::vector<int32_t>& order = orderNow();
   if (redraw || order.empty()) {
     // Cleared while the threads work out where the objects reach.
     begin(c, full, false);
+    frame_ = now;
     reached_.resize(size_t(objectCount()));
     // Drawn in bands, each band finds its drawn spans and lays its rows over
     // the picture on its own thread as soon as it is drawn. While the canvas
@@ -395,11 +443,13 @@ void ObjectsLayer::drawWithColoursAside(vcl::TCanvas& c, uint64_t key, const Dra
     spans_.assign(size_t(std::max(height, 0)), vcl::TCanvas::Span{1, 0});
     for (std::vector<QRect>& rects : laid_) rects.clear();
     const vcl::TCanvas& drawingOn = c;
-    const bool inBands = drawing.all(order, reached_.data(), [&c] { c.ClearLayerNow(); }, [&](int band, int top, int bottom) {
-      const QImage& layer = drawingOn.Image();
-      vcl::TCanvas::DrawnSpans(layer, top, bottom, spans_);
-      vcl::TCanvas::LayRows(under, stride, layer, &spans_, top, bottom, &laid_[band]);
-    });
+    const bool inBands = drawing.all(
+        order, reached_.data(), [&c] { c.ClearLayerNow(); },
+        [&](int band, int top, int bottom) {
+          const QImage& layer = drawingOn.Image();
+          vcl::TCanvas::DrawnSpans(layer, top, bottom, spans_);
+          vcl::TCanvas::LayRows(under, stride, layer, &spans_, top, bottom, &laid_[band]);
+        });
     reachedKnown_ = inBands;
     end(c, inBands);
     snapshot();
@@ -461,7 +511,7 @@ std::vector<ObjectsLayer::Box> groupsOf(const std::vector<ObjectsLayer::Box>& bo
 }  // namespace
 
 void ObjectsLayer::patch(vcl::TCanvas& c, const Drawing& drawing, const std::vector<int32_t>& order,
-                         const std::vector<Box>& boxes, const std::vector<int32_t>& changed) {
+                         const std::vector<Box>& boxes, const std::vector<int32_t>& changed, bool boxesAreGroups) {
   TForm_Nembrix& f = *Form_Nembrix;
   const int w = image_.width(), h = image_.height();
   const vcl::TCanvas::DrawingState entry = c.State();
@@ -493,7 +543,7 @@ void ObjectsLayer::patch(vcl::TCanvas& c, const Drawing& drawing, const std::vec
   for (const Box& b : boxes)
     for (int y = b.top; y <= b.bottom; ++y)
       std::memset(s.scanLine(y) + size_t(b.left) * 4, 0, size_t(b.right - b.left + 1) * 4);
-  const std::vector<Box> groups = groupsOf(boxes);
+  const std::vector<Box> groups = boxesAreGroups ? boxes : groupsOf(boxes);
   // Besides, the state the whole drawing leaves, found on the scratch canvas
   // held to no pixel, while the boxes are drawn.
   LeftBehind left;
@@ -516,9 +566,201 @@ void ObjectsLayer::patch(vcl::TCanvas& c, const Drawing& drawing, const std::vec
     for (int y = b.top; y <= b.bottom; ++y)
       std::memcpy(image_.scanLine(y) + size_t(b.left) * 4, s.constScanLine(y) + size_t(b.left) * 4,
                   size_t(b.right - b.left + 1) * 4);
-  if (spans_.size() != size_t(h)) spans_ = vcl::TCanvas::DrawnSpans(image_);
-  for (const Box& b : boxes)
-    for (int y = b.top; y <= b.bottom; ++y) spans_[size_t(y)] = drawnSpan(image_, y);
+  if (spans_.size() != size_t(h)) {
+    spans_ = vcl::TCanvas::DrawnSpans(image_);
+    return;
+  }
+  std::vector<uint8_t> rows(size_t(h), 0);
+  for (const Box& b : boxes) std::fill(rows.begin() + b.top, rows.begin() + b.bottom + 1, uint8_t(1));
+  for (int y = 0; y < h; ++y)
+    if (rows[size_t(y)]) spans_[size_t(y)] = drawnSpan(image_, y);
+}
+
+namespace {
+
+// The tiles of the picture to draw again, as rectangles that do not overlap:
+// on each row of tiles the runs of marked ones, a run joined with the one
+// below it while they span the same columns.
+class DirtyTiles {
+ public:
+  static constexpr int kTile = 32;
+  DirtyTiles(int width, int height)
+      : width_(width), height_(height), columns_((width + kTile - 1) / kTile), rows_((height + kTile - 1) / kTile),
+        marked_(size_t(std::max(columns_, 0)) * size_t(std::max(rows_, 0)), 0) {}
+  void Mark(int left, int top, int right, int bottom) {
+    left = std::max(left, 0), top = std::max(top, 0);
+    right = std::min(right, width_ - 1), bottom = std::min(bottom, height_ - 1);
+    if (left > right || top > bottom) return;
+    for (int ty = top / kTile; ty <= bottom / kTile; ++ty)
+      for (int tx = left / kTile; tx <= right / kTile; ++tx) {
+        uint8_t& m = marked_[size_t(ty) * size_t(columns_) + size_t(tx)];
+        count_ += m == 0;
+        m = 1;
+      }
+  }
+  int64_t Count() const { return count_; }
+  int64_t Tiles() const { return int64_t(marked_.size()); }
+  std::vector<ObjectsLayer::Box> Rectangles() const {
+    std::vector<ObjectsLayer::Box> out;
+    std::vector<size_t> open;  // the rectangles of the row of tiles above, by their runs
+    for (int ty = 0; ty < rows_; ++ty) {
+      std::vector<size_t> next;
+      const int top = ty * kTile, bottom = std::min(top + kTile, height_) - 1;
+      for (int tx = 0; tx < columns_;) {
+        if (!marked_[size_t(ty) * size_t(columns_) + size_t(tx)]) {
+          ++tx;
+          continue;
+        }
+        int end = tx;
+        while (end + 1 < columns_ && marked_[size_t(ty) * size_t(columns_) + size_t(end + 1)]) ++end;
+        const int left = tx * kTile, right = std::min((end + 1) * kTile, width_) - 1;
+        size_t joined = out.size();
+        for (size_t k : open)
+          if (out[k].left == left && out[k].right == right && out[k].bottom == top - 1) joined = k;
+        if (joined < out.size()) out[joined].bottom = bottom;
+        else out.push_back(ObjectsLayer::Box{left, top, right, bottom}), joined = out.size() - 1;
+        next.push_back(joined);
+        tx = end + 1;
+      }
+      open = std::move(next);
+    }
+    return out;
+  }
+
+ private:
+  int width_, height_, columns_, rows_;
+  std::vector<uint8_t> marked_;
+  int64_t count_ = 0;
+};
+
+// Whether a box lies inside the drawing area of a frame with room to spare:
+// nothing of the object was held back by the area's edges or the picture's.
+bool inside(const Reached& r, const Limits& limits, int width, int height) {
+  const int right = std::min(limits.right, width) - 2, bottom = std::min(limits.bottom, height) - 2;
+  return r.reach == Reach::Box && r.left >= 1 && r.top >= 1 && r.right <= right && r.bottom <= bottom;
+}
+
+}  // namespace
+
+bool ObjectsLayer::reframe(vcl::TCanvas& c, const Frame& now, const Drawing& drawing, const std::vector<int32_t>& order,
+                           const std::vector<int32_t>& changed, const std::vector<Gone>& gone) {
+  const TForm_Nembrix& f = *Form_Nembrix;
+  const Frame was = frame_;
+  const View v0 = was.view, v1 = now.view;
+  // Zoomed or panned, the objects round to other pixels: drawn whole.
+  if (!reachedKnown_ || v0.zoom != v1.zoom || v0.ox != v1.ox || v0.oy != v1.oy || changed.size() + gone.size() > 4096)
+    return false;
+  const int w = now.width, h = now.height;
+  // Scrolled, every value rounded moves by the whole pixels of the scroll.
+  const int64_t sx = int64_t(v0.sx) - v1.sx, sy = int64_t(v0.sy) - v1.sy;
+  if (!(std::llabs(sx) < w && std::llabs(sy) < h)) return false;
+  const int tx = int(sx), ty = int(sy);
+  const bool shifted = tx != 0 || ty != 0;
+  // Unscrolled, only the edges of the area and of the picture that moved may
+  // cut an object otherwise.
+  auto clearOfMovedEdges = [&](const Reached& b) {
+    auto clear = [](int far, int before, int after) { return before == after || far < std::min(before, after) - 2; };
+    return b.reach == Reach::Box && clear(b.right, was.limits.right, now.limits.right) &&
+           clear(b.bottom, was.limits.bottom, now.limits.bottom) && clear(b.right, was.width, w) &&
+           clear(b.bottom, was.height, h);
+  };
+
+  const int32_t n = objectCount(), kept = int32_t(std::min({records_.size(), selected_.size(), reached_.size()}));
+  std::vector<uint8_t> shownNow(size_t(n), 0), changedNow(size_t(n), 0);
+  for (int32_t i : order) shownNow[size_t(i)] = 1;
+  for (int32_t i : changed)
+    if (i < n) changedNow[size_t(i)] = 1;
+
+  // Each object on the threads: where it reaches now, whether its picture is
+  // the old one shifted, and if not, the rectangles to draw again.
+  const int entryWidth = c.Pen.Width;
+  const bool showRout = f.ShowRout != 0;
+  std::vector<Reached> next(static_cast<size_t>(n));
+  struct Part {
+    std::vector<Box> boxes;
+    bool anywhere = false;
+  };
+  const unsigned cores = std::thread::hardware_concurrency();
+  const int threads = int(std::clamp<int64_t>(n / 4096, 1, std::min<unsigned>(cores == 0 ? 1 : cores, 8)));
+  std::vector<Part> parts(static_cast<size_t>(threads));
+  RunOnWorkers(threads, [&](int t) {
+    Part& part = parts[size_t(t)];
+    for (int32_t i = int32_t(int64_t(n) * t / threads), end = int32_t(int64_t(n) * (t + 1) / threads); i < end; ++i) {
+      const DrawingObject& o = std::as_const(ObjectArray)[i];
+      const bool inRout = InRoutFlags[i] != 0;
+      Reached& r = next[size_t(i)];
+      if (shownNow[size_t(i)]) r.reach = ReachOf(o, inRout, entryWidth, w, h, r.left, r.top, r.right, r.bottom);
+      const bool shownBefore = i < kept && !selected_[size_t(i)];
+      const Reached before = shownBefore ? reached_[size_t(i)] : Reached{};
+      bool same = shownBefore && shownNow[size_t(i)] && !changedNow[size_t(i)];
+      if (same && !shifted) same = clearOfMovedEdges(before) && clearOfMovedEdges(r);
+      // Scrolled: inside the drawing area in both frames, and drawn with a
+      // thin pen (a wide pen or a filled point may round its rows elsewhere
+      // in another place).
+      if (same && shifted)
+        same = inside(before, was.limits, was.width, was.height) && inside(r, now.limits, w, h) &&
+               !(inRout && showRout) && o.Type != ObjectType::Point;
+      if (same) continue;
+      if (shownBefore) {
+        if (before.reach == Reach::Anywhere) part.anywhere = true;
+        if (before.reach == Reach::Box)
+          part.boxes.push_back(Box{before.left + tx, before.top + ty, before.right + tx, before.bottom + ty});
+      }
+      if (r.reach == Reach::Anywhere) part.anywhere = true;
+      if (r.reach == Reach::Box) part.boxes.push_back(Box{r.left, r.top, r.right, r.bottom});
+    }
+  });
+  // The objects gone, and those past the count now.
+  Part rest;
+  for (const Gone& g : gone)
+    if (g.shown) {
+      if (g.reached.reach == Reach::Anywhere) rest.anywhere = true;
+      if (g.reached.reach == Reach::Box)
+        rest.boxes.push_back(Box{g.reached.left + tx, g.reached.top + ty, g.reached.right + tx, g.reached.bottom + ty});
+    }
+  for (int32_t i = n; i < kept; ++i)
+    if (!selected_[size_t(i)]) {
+      const Reached& r = reached_[size_t(i)];
+      if (r.reach == Reach::Anywhere) rest.anywhere = true;
+      if (r.reach == Reach::Box) rest.boxes.push_back(Box{r.left + tx, r.top + ty, r.right + tx, r.bottom + ty});
+    }
+  DirtyTiles tiles(w, h);
+  parts.push_back(std::move(rest));
+  for (const Part& part : parts) {
+    if (part.anywhere) return false;
+    for (const Box& b : part.boxes) tiles.Mark(b.left, b.top, b.right, b.bottom);
+  }
+  // What the old picture does not cover in the new one.
+  if (tx > 0) tiles.Mark(0, 0, tx - 1, h - 1);
+  if (ty > 0) tiles.Mark(0, 0, w - 1, ty - 1);
+  if (was.width + tx < w) tiles.Mark(was.width + tx, 0, w - 1, h - 1);
+  if (was.height + ty < h) tiles.Mark(0, was.height + ty, w - 1, h - 1);
+  // Most of the picture to draw again: drawn whole instead.
+  if (tiles.Count() * 5 > tiles.Tiles() * 2) return false;
+
+  // The picture moved by the shift into one of the new size.
+  if (shifted || w != was.width || h != was.height) {
+    QImage moved(w, h, QImage::Format_RGB32);
+    const QImage& old = image_;
+    for (int y = 0; y < h; ++y) {
+      uint32_t* to = reinterpret_cast<uint32_t*>(moved.scanLine(y));
+      std::memset(to, 0, size_t(w) * 4);
+      const int from = y - ty;
+      if (from < 0 || from >= old.height()) continue;
+      const int first = std::max(0, tx), last = std::min(w, old.width() + tx);
+      if (first < last)
+        std::memcpy(to + first, reinterpret_cast<const uint32_t*>(old.constScanLine(from)) + (first - tx),
+                    size_t(last - first) * 4);
+    }
+    image_ = QImage();
+    image_ = std::move(moved);
+    spans_.clear();
+    notified_ = true;
+  }
+  reached_ = std::move(next);
+  frame_ = now;
+  patch(c, drawing, order, tiles.Rectangles(), {}, true);
+  return true;
 }
 
 }  // namespace draw

@@ -10,6 +10,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "model/DrawSupport.h"
 #include "model/Records.h"
 
 #include "vcl/graphics.h"
@@ -55,6 +56,12 @@ class CachedLayer {
     layOver(c);
   }
   void Forget() { valid_ = false; }
+  // Forgets the picture and lets go of its memory.
+  void Release() {
+    valid_ = false;
+    image_ = QImage();
+    spans_ = {};
+  }
 
  protected:
   static uint64_t fullKey(const vcl::TCanvas& c, uint64_t key);
@@ -99,6 +106,12 @@ struct Reached {
 // changed, it draws again just the rectangles their old and new pictures
 // cover, with every object that may reach into them, in drawing order, so
 // each pixel there gets the writes a whole drawing would give it.
+// It also keeps the frame it was drawn in (view, drawing area, size): in
+// another frame of the same zoom and origin (the window resized, the status
+// lines shown or hidden, the view scrolled by whole pixels) every object is
+// drawn by the same calls shifted by the scroll, so the picture is shifted,
+// and only the rectangles of the objects the edges of the area or of the
+// picture cut otherwise are drawn again.
 // Run on a drawing thread when a band of rows is drawn: (band, top, bottom),
 // the rows [top, bottom).
 using BandDone = std::function<void(int, int, int)>;
@@ -118,7 +131,7 @@ class ObjectsLayer : public CachedLayer {
     std::function<void(int32_t)> one;
   };
   // `key`: what the layer is drawn from besides the objects' own records,
-  // flags and rout numbers.
+  // flags and rout numbers and the frame.
   void Draw(vcl::TCanvas& c, uint64_t key, const Drawing& drawing);
   // The colour no drawing of an object leaves on the canvas's pen or brush
   // while the layer is drawn (see Draw).
@@ -137,8 +150,29 @@ class ObjectsLayer : public CachedLayer {
   void snapshot();
   void update(const std::vector<int32_t>& changed);
   void drawWithColoursAside(vcl::TCanvas& c, uint64_t key, const Drawing& drawing);
+  // `boxesAreGroups`: the boxes do not overlap and are drawn into as they are.
   void patch(vcl::TCanvas& c, const Drawing& drawing, const std::vector<int32_t>& order, const std::vector<Box>& boxes,
-             const std::vector<int32_t>& changed);
+             const std::vector<int32_t>& changed, bool boxesAreGroups = false);
+
+  // Where the picture was drawn.
+  struct Frame {
+    View view;
+    Limits limits;
+    int width, height;
+    bool operator==(const Frame& o) const;
+  };
+  static Frame frameOf(const vcl::TCanvas& c);
+  // An object the table removed since the mark, as the layer kept it.
+  struct Gone {
+    DrawingObject record;
+    bool shown, inRout;
+    Reached reached;
+  };
+  // Brings the layer from frame_ to `now`, drawing `order`, with `changed` (in order) and
+  // `gone` the objects that changed or went since it was drawn; false, with
+  // nothing done, when it is to be drawn again whole.
+  bool reframe(vcl::TCanvas& c, const Frame& now, const Drawing& drawing, const std::vector<int32_t>& order,
+               const std::vector<int32_t>& changed, const std::vector<Gone>& gone);
 
   std::vector<DrawingObject> records_;
   // Whether records_ holds, as of mark_, the record of every object that
@@ -147,11 +181,6 @@ class ObjectsLayer : public CachedLayer {
   std::vector<uint8_t> selected_, inRout_;
   std::vector<int32_t> routNumbers_;
   uint64_t changes_ = 0, mark_ = 0;
-  // An object the table removed since the mark, as the layer kept it.
-  struct Gone {
-    DrawingObject record;
-    bool shown, inRout;
-  };
   // Brings what is kept by object to the table's numbering after the
   // removals since the mark (each removed object's kept record and flags
   // into `gone`), and gives the indices written since, as numbered now.
@@ -165,6 +194,8 @@ class ObjectsLayer : public CachedLayer {
   // objects that changed, so a patch does not work out every object's box.
   std::vector<Reached> reached_;
   bool reachedKnown_ = false;
+  // The frame of the picture.
+  Frame frame_{};
   // Drawn in bands, the rectangles of the picture that laying each band over
   // it changed.
   std::vector<QRect> laid_[kMostBands];
@@ -232,8 +263,9 @@ LeftBehind WhatDrawingLeaves(vcl::TCanvas& alone, const vcl::TCanvas::DrawingSta
 // the view is the one of the last move, so nothing is to be erased.
 bool LayersUsable();
 // The digests of the two layers of the work area: the objects that are not
-// selected (all but their records, flags and rout numbers, which the layer
-// compares itself), and the rout arrows and grid drawn over every object.
+// selected (all but their records, flags and rout numbers and the frame,
+// which the layer compares itself), and the rout arrows and grid drawn over
+// every object.
 uint64_t UnselectedObjectsKey();
 uint64_t OverlaysKey(bool withArrows, bool withGrid, int32_t gridSpacing);
 

@@ -283,8 +283,12 @@ void DrawObjectClass::AllObjectsUnderOverlays(bool withArrows, bool withGrid, in
                                                    },
                                                    [this](int32_t i) { drawObject(*this, i); }});
   selectedPassOnThreads(*this);
-  OverlayLayer.Draw(c, draw::OverlaysKey(withArrows, withGrid, gridSpacing),
-                    [&] { overlays(*this, withArrows, withGrid, gridSpacing); });
+  // Without arrows or grid the overlays draw nothing: no picture is kept for them.
+  if (withArrows || withGrid)
+    OverlayLayer.Draw(c, draw::OverlaysKey(withArrows, withGrid, gridSpacing),
+                      [&] { overlays(*this, withArrows, withGrid, gridSpacing); });
+  else
+    OverlayLayer.Release();
   // As the passes leave them: every object up to the count drawn.
   std::memset(DrawPending, 0, size_t(objectCount()));
 }

@@ -212,9 +212,12 @@ void tableWalk(vcl::TCanvas& c, ArcWalk& walk, double s, int first, int n, doubl
   const double* const sines = table.sines + first;
   constexpr int kRun = 24;
   const bool bounded = std::fabs(D) < 1e9 && std::fabs(F) < 1e9 && std::fabs(r) < 1e9;
+  // Held to a rectangle, the canvas takes only its pixels.
   const double margin = c.Pen.Width / 2.0 + 3.0;
-  const double left = -margin, right = c.Width() - 1 + margin;
-  const double top = c.FirstDrawingRow() - margin, bottom = c.EndDrawingRow() - 1 + margin;
+  int areaLeft = 0, areaTop = 0, areaRight = 0, areaBottom = 0;
+  c.DrawingArea(areaLeft, areaTop, areaRight, areaBottom);
+  const double left = areaLeft - margin, right = areaRight + margin;
+  const double top = areaTop - margin, bottom = areaBottom + margin;
   for (int j = 0; j < n; j += kRun) {
     const int m = std::min(kRun, n - j);
     if (bounded && m > 2) {

@@ -216,22 +216,93 @@ bool meets(const Reached& r, const ObjectsLayer::Box& b) {
          (r.reach == Reach::Box && r.left <= b.right && b.left <= r.right && r.top <= b.bottom && b.top <= r.bottom);
 }
 
-// Draws the objects at `positions` of `order` into the rectangles of `groups`
-// that lie in the rows [top, bottom) on c, from the state it has.
+// The rectangles each object reaches into, for the objects that reach into
+// any: positions[j] in `order` reaches into the rectangles
+// groupsOf[firsts[j] .. firsts[j + 1]).
+struct Reaching {
+  std::vector<size_t> positions;
+  std::vector<uint32_t> firsts, groupsOf;
+  void Clear() {
+    positions.clear(), groupsOf.clear();
+    firsts.assign(1, 0);
+  }
+};
+
+// Finds them through a grid of cells over the image, each listing the
+// rectangles that overlap it, so an object is tested only against the
+// rectangles near it, however many there are.
+void findReaching(const std::vector<int32_t>& order, const Reached* reached,
+                  const std::vector<ObjectsLayer::Box>& groups, int width, int height, Reaching& out) {
+  constexpr int kCell = 32;
+  out.Clear();
+  if (groups.empty()) return;
+  const int columns = std::max((width + kCell - 1) / kCell, 1), rows = std::max((height + kCell - 1) / kCell, 1);
+  auto column = [&](int x) { return std::clamp(x / kCell, 0, columns - 1); };
+  auto row = [&](int y) { return std::clamp(y / kCell, 0, rows - 1); };
+  // The rectangles of each cell, packed: cell c holds cellGroups[cellFirst[c] .. cellFirst[c + 1]).
+  std::vector<uint32_t> cellFirst(size_t(columns) * size_t(rows) + 1, 0), cellGroups, cursor;
+  for (int pass = 0; pass < 2; ++pass) {
+    if (pass == 1) {
+      for (size_t c = 1; c < cellFirst.size(); ++c) cellFirst[c] += cellFirst[c - 1];
+      cellGroups.resize(cellFirst.back());
+      cursor.assign(cellFirst.begin(), cellFirst.end() - 1);
+    }
+    for (uint32_t g = 0; g < groups.size(); ++g) {
+      const ObjectsLayer::Box& b = groups[g];
+      if (b.left > b.right || b.top > b.bottom) continue;
+      for (int cy = row(std::max(b.top, 0)); cy <= row(b.bottom); ++cy)
+        for (int cx = column(std::max(b.left, 0)); cx <= column(b.right); ++cx) {
+          const size_t cell = size_t(cy) * size_t(columns) + size_t(cx);
+          if (pass == 0) ++cellFirst[cell + 1];
+          else cellGroups[cursor[cell]++] = g;
+        }
+    }
+  }
+  std::vector<uint32_t> seen(groups.size(), UINT32_MAX);  // the last object that took each rectangle
+  for (size_t k = 0; k < order.size(); ++k) {
+    const Reached& r = reached[order[k]];
+    if (r.reach == Reach::Nothing) continue;
+    const size_t before = out.groupsOf.size();
+    const int64_t cells = r.reach == Reach::Box ? int64_t(column(r.right) - column(r.left) + 1) *
+                                                     (row(r.bottom) - row(r.top) + 1)
+                                                 : INT64_MAX;
+    if (cells > int64_t(groups.size())) {
+      for (uint32_t g = 0; g < groups.size(); ++g)
+        if (meets(r, groups[g])) out.groupsOf.push_back(g);
+    } else {
+      for (int cy = row(r.top); cy <= row(r.bottom); ++cy)
+        for (int cx = column(r.left); cx <= column(r.right); ++cx) {
+          const size_t cell = size_t(cy) * size_t(columns) + size_t(cx);
+          for (uint32_t j = cellFirst[cell]; j < cellFirst[cell + 1]; ++j) {
+            const uint32_t g = cellGroups[j];
+            if (seen[g] == uint32_t(k) || !meets(r, groups[g])) continue;
+            seen[g] = uint32_t(k);
+            out.groupsOf.push_back(g);
+          }
+        }
+    }
+    if (out.groupsOf.size() == before) continue;
+    out.positions.push_back(k);
+    out.firsts.push_back(uint32_t(out.groupsOf.size()));
+  }
+}
+
+// Draws the objects that reach into the rectangles of `groups` that lie in
+// the rows [top, bottom) on c, from the state it has.
 void drawIntoGroups(vcl::TCanvas& c, DrawWorker& worker, int entryPenWidth, const std::vector<int32_t>& order,
-                    const std::vector<size_t>& positions, const Reached* reached,
-                    const std::vector<ObjectsLayer::Box>& groups, const std::function<void(int32_t)>& one, int top,
-                    int bottom) {
+                    const Reaching& reaching, const std::vector<ObjectsLayer::Box>& groups,
+                    const std::function<void(int32_t)>& one, int top, int bottom) {
   size_t held = groups.size();  // the rectangle the canvas is held to
-  for (size_t k : positions) {
+  for (size_t j = 0; j < reaching.positions.size(); ++j) {
+    const size_t k = reaching.positions[j];
     const int32_t i = order[k];
-    const Reached& r = reached[i];
     const vcl::TCanvas::DrawingState before = c.State();
     const DrawWorker fields = worker;
     bool again = false;
-    for (size_t g = 0; g < groups.size(); ++g) {
+    for (uint32_t m = reaching.firsts[j]; m < reaching.firsts[j + 1]; ++m) {
+      const size_t g = reaching.groupsOf[m];
       const ObjectsLayer::Box& b = groups[g];
-      if (b.bottom < top || b.top >= bottom || !meets(r, b)) continue;
+      if (b.bottom < top || b.top >= bottom) continue;
       // An object reaching into several rectangles is drawn into each from
       // the same state.
       if (again) c.SetState(before), worker = fields;
@@ -255,17 +326,8 @@ bool DrawIntoBoxes(vcl::TCanvas& canvas, const vcl::TCanvas::DrawingState& entry
   QImage& image = canvas.Image();
   const int height = image.height();
   // The objects that reach into a rectangle, in order.
-  static std::vector<size_t> reaching;
-  reaching.clear();
-  for (size_t k = 0; k < order.size(); ++k) {
-    const Reached& r = reached[order[k]];
-    if (r.reach == Reach::Nothing) continue;
-    for (const Box& b : groups)
-      if (meets(r, b)) {
-        reaching.push_back(k);
-        break;
-      }
-  }
+  static Reaching reaching;
+  findReaching(order, reached, groups, image.width(), height, reaching);
   // The rows the rectangles cover, each once.
   std::vector<int> covered;
   {
@@ -278,17 +340,17 @@ bool DrawIntoBoxes(vcl::TCanvas& canvas, const vcl::TCanvas::DrawingState& entry
   const unsigned cores = std::thread::hardware_concurrency();
   // About 32 objects a thread at least: fewer are not worth waking one for.
   const size_t perThread = size_t(std::max<int64_t>(BoxesThreadedFrom / 3, 1));
-  const int threads =
-      int(std::min<size_t>({cores == 0 ? 1u : cores, 8u, reaching.size() / perThread + 1, covered.size()}));
+  const int threads = int(
+      std::min<size_t>({cores == 0 ? 1u : cores, 8u, reaching.positions.size() / perThread + 1, covered.size()}));
   const uint64_t entryNotifications = canvas.Notifications();
-  if (threads <= 1 || int64_t(order.size()) < ThreadedFrom || int64_t(reaching.size()) < BoxesThreadedFrom ||
+  if (threads <= 1 || int64_t(order.size()) < ThreadedFrom || int64_t(reaching.positions.size()) < BoxesThreadedFrom ||
       canvas.IsPrinter() || image.isNull()) {
     alongside();
     DrawWorker worker{&canvas, drawPenWidth, savedPenColor, false};
     DrawWorker* const outer = CurrentWorker;
     CurrentWorker = &worker;
     canvas.SetState(entry);
-    drawIntoGroups(canvas, worker, entry.pen.Width, order, reaching, reached, groups, one, 0, INT_MAX);
+    drawIntoGroups(canvas, worker, entry.pen.Width, order, reaching, groups, one, 0, INT_MAX);
     CurrentWorker = outer;
     return canvas.Notifications() != entryNotifications;
   }
@@ -316,8 +378,7 @@ bool DrawIntoBoxes(vcl::TCanvas& canvas, const vcl::TCanvas::DrawingState& entry
     band.canvas.SetState(entry);
     DrawWorker* const outer = CurrentWorker;
     CurrentWorker = &band.worker;
-    drawIntoGroups(band.canvas, band.worker, entry.pen.Width, order, reaching, reached, groups, one, band.top,
-                   band.bottom);
+    drawIntoGroups(band.canvas, band.worker, entry.pen.Width, order, reaching, groups, one, band.top, band.bottom);
     CurrentWorker = outer;
   });
   bool notified = false;

@@ -183,6 +183,12 @@ class TCanvas {
   // The rows [top, bottom) of the image that take drawing.
   int FirstDrawingRow() const { return firstRow(); }
   int EndDrawingRow() const { return endRow(); }
+  // The pixels drawing may set: the image's, in the band of rows, held to
+  // the clip rectangle; left > right or top > bottom when none.
+  void DrawingArea(int& left, int& top, int& right, int& bottom) const {
+    const Bounds b = bounds();
+    left = b.left, top = b.top, right = b.right, bottom = b.bottom;
+  }
 
   // What drawing leaves behind besides pixels: the pen, the brush and the pen
   // position.

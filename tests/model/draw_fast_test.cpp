@@ -511,6 +511,105 @@ INSTANTIATE_TEST_SUITE_P(Zooms, DrawLayerZoomedEdits,
                                            ZoomCase{"Half", 0.5, 5}),
                          [](const ::testing::TestParamInfo<ZoomCase>& info) { return std::string(info.param.name); });
 
+struct FrameCase {
+  const char* name;
+  void (*prepare)(TForm_Nembrix&);  // before the first repaint
+  void (*change)(TForm_Nembrix&);
+  // The picture is moved and only what the move cannot keep drawn again.
+  bool reframed;
+};
+
+class DrawLayerFrames : public DrawFastTest, public ::testing::WithParamInterface<FrameCase> {
+ public:
+  static void Resize(TForm_Nembrix& f, int width, int height) {
+    f.SetClientWidth(width);
+    f.SetClientHeight(height);
+    f.LayoutStatusAndPanels();
+    Canvas().SetSize(f.ClientWidth(), f.ClientHeight());
+  }
+
+ protected:
+  // Objects of the sizes a large drawing shows, spread over the window:
+  // lines an eighth as long, arcs an eighth as large, and the parabolas made
+  // lines (a parabola may reach anywhere, and with one in the drawing a new
+  // frame draws the layer again whole).
+  static void SmallObjects() {
+    for (int32_t i = 0; i < Main().objnum; ++i) {
+      DrawingObject& o = ObjectArray[i];
+      if (o.Type == ObjectType::Spline || o.Type == ObjectType::RotatedSpline) o.Type = ObjectType::Line;
+      if (o.Type == ObjectType::Line) o.X2 = o.X1 + (o.X2 - o.X1) / 8, o.Y2 = o.Y1 + (o.Y2 - o.Y1) / 8;
+      if (o.Type == ObjectType::Circle) o.Radius /= 8;
+    }
+  }
+};
+
+// A repaint in another frame (the window resized, the status lines hidden,
+// the view scrolled, panned or zoomed by a hair) keeps what the move of the
+// picture can keep: in the same zoom and origin, an object the edges of the
+// area and the picture cut alike, shifted by the scroll. The picture, pen and
+// brush are the plain repaint's: an object kept that rounds otherwise, or one
+// the area's edge cuts otherwise, would show where it was.
+TEST_P(DrawLayerFrames, RepaintInTheNewFrameIsThePlainOne) {
+  TForm_Nembrix& f = Main();
+  const FrameCase& c = GetParam();
+  FillDrawing(23);
+  if (c.reframed) SmallObjects();
+  c.prepare(f);
+  Repaint();
+  c.change(f);
+  f.LastMoveZoomFactor = f.ZoomFactor;
+  f.LastMoveScrollX = f.ScrollX, f.LastMoveScrollY = f.ScrollY;
+  f.LastMoveOriginX = f.ViewOriginX, f.LastMoveOriginY = f.ViewOriginY;
+  const Outcome plain = PlainThenFastRepaint();
+  EXPECT_EQ(draw::LastObjectsLayerUpdate(),
+            c.reframed ? draw::ObjectsLayer::Update::Patched : draw::ObjectsLayer::Update::Redrawn);
+  EXPECT_TRUE(Now() == plain);
+  // And back again.
+  c.prepare(f);
+  f.LastMoveZoomFactor = f.ZoomFactor;
+  f.LastMoveScrollX = f.ScrollX, f.LastMoveScrollY = f.ScrollY;
+  const Outcome back = PlainThenFastRepaint();
+  EXPECT_TRUE(Now() == back);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Frames, DrawLayerFrames,
+    ::testing::Values(
+        FrameCase{"Narrower", [](TForm_Nembrix&) {},
+                  [](TForm_Nembrix& f) { DrawLayerFrames::Resize(f, 1016, 700); }, true},
+        FrameCase{"Wider", [](TForm_Nembrix& f) { DrawLayerFrames::Resize(f, 1000, 700); },
+                  [](TForm_Nembrix& f) { DrawLayerFrames::Resize(f, 1024, 700); }, true},
+        FrameCase{"Shorter", [](TForm_Nembrix&) {},
+                  [](TForm_Nembrix& f) { DrawLayerFrames::Resize(f, 1024, 660); }, true},
+        FrameCase{"StatusLinesHidden", [](TForm_Nembrix& f) { f.StatusLinesVisible = 1, f.LayoutStatusAndPanels(); },
+                  [](TForm_Nembrix& f) { f.StatusLinesVisible = 0, f.LayoutStatusAndPanels(); }, true},
+        FrameCase{"ScrolledWithRoutsHidden", [](TForm_Nembrix& f) { f.ShowRout = 0, f.ScrollX = f.ScrollY = 0; },
+                  [](TForm_Nembrix& f) { f.ScrollX = 37, f.ScrollY = 11; }, true},
+        FrameCase{"ScrolledWithWideRouts", [](TForm_Nembrix& f) { f.ScrollX = f.ScrollY = 0; },
+                  [](TForm_Nembrix& f) { f.ScrollX = 24, f.ScrollY = 5; }, false},
+        FrameCase{"PannedByWholePixels", [](TForm_Nembrix& f) { f.ShowRout = 0, f.ViewOriginX = f.ViewOriginY = 0; },
+                  [](TForm_Nembrix& f) { f.ViewOriginX = -20, f.ViewOriginY = 7; }, false},
+        FrameCase{"PannedByAHair", [](TForm_Nembrix& f) { f.ShowRout = 0, f.ViewOriginX = f.ViewOriginY = 0; },
+                  [](TForm_Nembrix& f) { f.ViewOriginX = 0.004, f.ViewOriginY = -0.003; }, false},
+        FrameCase{"PannedByAFraction", [](TForm_Nembrix& f) { f.ViewOriginX = f.ViewOriginY = 0; },
+                  [](TForm_Nembrix& f) { f.ViewOriginX = 0.3, f.ViewOriginY = -0.2; }, false},
+        FrameCase{"ZoomedByAHair", [](TForm_Nembrix& f) { f.ZoomFactor = 1.0; },
+                  [](TForm_Nembrix& f) { f.ZoomFactor = 1.0 + 1e-9; }, false},
+        FrameCase{"ZoomedByAHairAtEight", [](TForm_Nembrix& f) { f.ZoomFactor = 8.0; },
+                  [](TForm_Nembrix& f) { f.ZoomFactor = 8.0 * (1.0 + 1e-9); }, false},
+        FrameCase{"ZoomedTwice", [](TForm_Nembrix& f) { f.ZoomFactor = 1.0; },
+                  [](TForm_Nembrix& f) { f.ZoomFactor = 2.0; }, false},
+        FrameCase{"ResizedAfterAnEditAndAnErase", [](TForm_Nembrix&) {},
+                  [](TForm_Nembrix& f) {
+                    ObjectArray[12].X1 += DrawFixture::M(6);
+                    ComputeObject.RemoveObject(30);
+                    DrawLayerFrames::Resize(f, 1010, 690);
+                  },
+                  true},
+        FrameCase{"ScrolledWithParabolas", [](TForm_Nembrix& f) { f.ScrollX = f.ScrollY = 0; },
+                  [](TForm_Nembrix& f) { f.ScrollX = 3; }, false}),
+    [](const ::testing::TestParamInfo<FrameCase>& info) { return std::string(info.param.name); });
+
 struct MoveCase {
   const char* name;
   void (*arm)(TForm_Nembrix&);
