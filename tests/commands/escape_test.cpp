@@ -113,16 +113,20 @@ TEST_F(EscapeTest, APasteWaitingForItsPointLosesItsWorkingCopies) {
   EXPECT_EQ(Tip(), "TIP : 'click to place FIRST point of COPY WINDOW'");
 }
 
+// The snap line's caption: its text and the 34 blanks after it. Appended, not
+// "text" + std::string(34, ' '): GCC 12 warns falsely on that sum at -O3.
+std::string SnapCaption(const char* text) { return std::string(text).append(34, ' '); }
+
 TEST_F(EscapeTest, F3TogglesTheSnapAndItsBoxes) {
   TForm_Nembrix& m = Main();
   key(114);
   EXPECT_EQ(m.snapon, 1);
-  EXPECT_EQ(m.StaticText3->Caption(), "Snap (F3) : ON" + std::string(34, ' '));
+  EXPECT_EQ(m.StaticText3->Caption(), SnapCaption("Snap (F3) : ON"));
   EXPECT_TRUE(m.Intersection->Enabled());
   EXPECT_EQ(m.StaticText2->Width(), 216);
   key(114);
   EXPECT_EQ(m.snapon, 0);
-  EXPECT_EQ(m.StaticText3->Caption(), "Snap (F3) : OFF" + std::string(34, ' '));
+  EXPECT_EQ(m.StaticText3->Caption(), SnapCaption("Snap (F3) : OFF"));
   EXPECT_FALSE(m.Nearest->Enabled());
 }
 
