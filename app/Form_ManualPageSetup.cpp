@@ -4,7 +4,7 @@
 #include "app/Form_ManualPageSetup.h"
 
 #include "model/NembrixAttributeClass.h"
-#include "model/Trace.h"
+#include "model/core/Trace.h"
 #include "texts/MessageSlots.h"
 
 TForm_ManualPageSetup* Form_ManualPageSetup = nullptr;

@@ -7,7 +7,7 @@
 
 #include "model/DrawObjectClass.h"
 #include "model/NembrixAttributeClass.h"
-#include "model/Records.h"
+#include "model/core/Records.h"
 #include "settings/core/user_folder.h"
 #include "texts/MessageTexts.h"
 

@@ -4,9 +4,9 @@
 #include <optional>
 #include <string>
 
-#include "app/NembrixFields.h"
+#include "app/core/NembrixFields.h"
 #include "engine/click_states.h"
-#include "model/Records.h"
+#include "model/core/Records.h"
 #include "vcl/vcl.h"
 
 class TForm_Nembrix : public TForm, public NembrixFields {

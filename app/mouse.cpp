@@ -7,8 +7,8 @@
 #include "model/DrawObjectClass.h"
 #include "model/DrawSupport.h"
 #include "model/NembrixAttributeClass.h"
-#include "model/Trace.h"
-#include "model/convcl.h"
+#include "model/core/Trace.h"
+#include "model/core/convcl.h"
 
 void TForm_Nembrix::MseMoved(TObject*, TShiftState, int X, int Y) {
   TRACE("TForm_Nembrix::MseMoved");

@@ -2,7 +2,7 @@
 // its check boxes and pictures in line with the flags, running none of their handlers.
 #include "app/Nembrix1.h"
 #include "model/NembrixAttributeClass.h"
-#include "model/Trace.h"
+#include "model/core/Trace.h"
 
 namespace {
 // Indices into the pictures loaded at start-up.

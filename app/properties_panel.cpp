@@ -5,8 +5,8 @@
 
 #include "app/Nembrix1.h"
 #include "model/NembrixAttributeClass.h"
-#include "model/Records.h"
-#include "model/convcl.h"
+#include "model/core/Records.h"
+#include "model/core/convcl.h"
 #include "settings/DesignAttributes.h"
 #include "texts/MessageSlots.h"
 

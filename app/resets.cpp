@@ -7,9 +7,9 @@
 #include "app/Nembrix1.h"
 #include "model/DrawObjectClass.h"
 #include "model/NembrixAttributeClass.h"
-#include "model/Records.h"
-#include "model/page_fill.h"
-#include "model/convcl.h"
+#include "model/core/Records.h"
+#include "model/core/page_fill.h"
+#include "model/core/convcl.h"
 #include "texts/MessageSlots.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include "app/Nembrix1.h"
 #include "model/DrawObjectClass.h"
 #include "model/NembrixAttributeClass.h"
-#include "model/Trace.h"
+#include "model/core/Trace.h"
 
 namespace {
 // A scroll bar runs over its own length less 48 pixels.

@@ -6,8 +6,8 @@
 #include "commands/Form_Pocket.h"
 #include "model/ComputeClass.h"
 #include "model/NembrixAttributeClass.h"
-#include "model/Trace.h"
-#include "model/convcl.h"
+#include "model/core/Trace.h"
+#include "model/core/convcl.h"
 #include "texts/MessageSlots.h"
 
 // ---------------------------------------------------------------- status lines and option panel

@@ -8,8 +8,8 @@
 #include "engine/click_states.h"
 #include "model/DrawObjectClass.h"
 #include "model/NembrixAttributeClass.h"
-#include "model/Trace.h"
-#include "model/convcl.h"
+#include "model/core/Trace.h"
+#include "model/core/convcl.h"
 #include "texts/MessageSlots.h"
 
 namespace {

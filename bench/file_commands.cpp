@@ -7,7 +7,7 @@
 
 #include "app/Nembrix1.h"
 #include "bench/support/bench_program.h"
-#include "model/Records.h"
+#include "model/core/Records.h"
 
 namespace {
 

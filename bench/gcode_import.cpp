@@ -11,7 +11,7 @@
 #include "app/Nembrix1.h"
 #include "bench/support/bench_program.h"
 #include "cam/core/gcode_reader.h"
-#include "model/Records.h"
+#include "model/core/Records.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 // skipping walk for the arc queries.
 #include <benchmark/benchmark.h>
 
-#include "model/geometry_distance.h"
-#include "model/geometry_intersections.h"
+#include "model/core/geometry_distance.h"
+#include "model/core/geometry_intersections.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include <random>
 #include <vector>
 
-#include "model/geometry_distance.h"
-#include "model/geometry_nearest.h"
-#include "model/geometry_nearest_index.h"
+#include "model/core/geometry_distance.h"
+#include "model/core/geometry_nearest.h"
+#include "model/core/geometry_nearest_index.h"
 
 namespace {
 

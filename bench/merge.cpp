@@ -9,7 +9,7 @@
 #include "bench/support/bench_program.h"
 #include "files/core/cad_format.h"
 #include "files/core/cad_merge.h"
-#include "model/Records.h"
+#include "model/core/Records.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 
 #include <cstring>
 
-#include "model/Records.h"
-#include "model/Trace.h"
+#include "model/core/Records.h"
+#include "model/core/Trace.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 
 #include "bench/support/bench_program.h"
 #include "app/Nembrix1.h"
-#include "model/Trace.h"
-#include "model/convcl.h"
+#include "model/core/Trace.h"
+#include "model/core/convcl.h"
 
 namespace {
 

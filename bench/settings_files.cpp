@@ -1,8 +1,8 @@
 // Reading and writing config.txt and reading cost.txt, as start-up and SAVE do.
 #include <benchmark/benchmark.h>
 
-#include "settings/config_file.h"
-#include "settings/cost_file.h"
+#include "settings/core/config_file.h"
+#include "settings/core/cost_file.h"
 
 namespace {
 

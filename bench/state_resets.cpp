@@ -8,8 +8,8 @@
 #include "bench/support/bench_program.h"
 #include "app/Nembrix1.h"
 #include "model/NembrixAttributeClass.h"
-#include "model/Records.h"
-#include "model/Trace.h"
+#include "model/core/Records.h"
+#include "model/core/Trace.h"
 #include "texts/MessageTexts.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include "cam/core/gcode_writer.h"
 #include "cam/core/rout_script.h"
 #include "cam/export_files.h"
-#include "model/Trace.h"
+#include "model/core/Trace.h"
 
 void TForm_Nembrix::Export2Click(TObject*) {
   TRACE("TForm_Nembrix::Export2Click");

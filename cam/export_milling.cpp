@@ -7,7 +7,7 @@
 #include "cam/core/rout_script.h"
 #include "cam/export_files.h"
 #include "model/NembrixAttributeClass.h"
-#include "model/Trace.h"
+#include "model/core/Trace.h"
 #include "settings/DesignAttributes.h"
 #include "texts/MessageSlots.h"
 #include "texts/WarningTexts.h"

@@ -11,8 +11,8 @@
 #include "files/core/safe_save.h"
 #include "model/DrawObjectClass.h"
 #include "model/NembrixAttributeClass.h"
-#include "model/Records.h"
-#include "model/Trace.h"
+#include "model/core/Records.h"
+#include "model/core/Trace.h"
 #include "texts/MessageSlots.h"
 
 namespace {

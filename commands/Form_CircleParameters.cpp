@@ -9,8 +9,8 @@
 #include "commands/draw_windows.h"
 #include "engine/new_object.h"
 #include "model/DrawObjectClass.h"
-#include "model/Trace.h"
-#include "model/convcl.h"
+#include "model/core/Trace.h"
+#include "model/core/convcl.h"
 #include "texts/MessageSlots.h"
 
 TForm_CircleParameters* Form_CircleParameters = nullptr;

@@ -3,7 +3,7 @@
 #pragma once
 #include <string>
 
-#include "model/convcl.h"
+#include "model/core/convcl.h"
 #include "vcl/vcl.h"
 
 class TForm_CircleParameters : public TForm {

@@ -5,7 +5,7 @@
 #include "app/Nembrix1.h"
 #include "commands/draw_windows.h"
 #include "model/NembrixAttributeClass.h"
-#include "model/Trace.h"
+#include "model/core/Trace.h"
 
 TForm_ElecSymb* Form_ElecSymb = nullptr;
 

@@ -11,8 +11,8 @@
 #include "engine/placement.h"
 #include "model/ComputeClass.h"
 #include "model/NembrixAttributeClass.h"
-#include "model/Trace.h"
-#include "model/convcl.h"
+#include "model/core/Trace.h"
+#include "model/core/convcl.h"
 #include "settings/machine_menu.h"
 #include "texts/MessageSlots.h"
 

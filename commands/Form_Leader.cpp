@@ -9,8 +9,8 @@
 #include "commands/draw_windows.h"
 #include "commands/wizard_tools.h"
 #include "model/NembrixAttributeClass.h"
-#include "model/Trace.h"
-#include "model/convcl.h"
+#include "model/core/Trace.h"
+#include "model/core/convcl.h"
 
 TForm_Leader* Form_Leader = nullptr;
 

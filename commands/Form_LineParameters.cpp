@@ -7,7 +7,7 @@
 #include "app/Nembrix1.h"
 #include "commands/draw_windows.h"
 #include "engine/new_object.h"
-#include "model/Trace.h"
+#include "model/core/Trace.h"
 #include "texts/MessageSlots.h"
 
 TForm_LineParameters* Form_LineParameters = nullptr;

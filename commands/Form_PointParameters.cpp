@@ -5,8 +5,8 @@
 #include "app/Nembrix1.h"
 #include "commands/draw_windows.h"
 #include "engine/new_object.h"
-#include "model/Trace.h"
-#include "model/convcl.h"
+#include "model/core/Trace.h"
+#include "model/core/convcl.h"
 #include "texts/MessageSlots.h"
 
 TForm_PointParameters* Form_PointParameters = nullptr;

@@ -10,8 +10,8 @@
 #include "commands/Form_PointParameters.h"
 #include "model/DrawObjectClass.h"
 #include "model/NembrixAttributeClass.h"
-#include "model/Trace.h"
-#include "model/convcl.h"
+#include "model/core/Trace.h"
+#include "model/core/convcl.h"
 #include "texts/MessageSlots.h"
 
 namespace {

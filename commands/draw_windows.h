@@ -7,8 +7,8 @@
 #include <string>
 #include <utility>
 
-#include "app/NembrixFields.h"
-#include "model/Records.h"
+#include "app/core/NembrixFields.h"
+#include "model/core/Records.h"
 #include "vcl/vcl.h"
 
 namespace drawwindow {

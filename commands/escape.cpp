@@ -10,7 +10,7 @@
 #include "commands/wizard_tools.h"
 #include "model/DrawObjectClass.h"
 #include "model/NembrixAttributeClass.h"
-#include "model/Trace.h"
+#include "model/core/Trace.h"
 
 namespace {
 

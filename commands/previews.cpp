@@ -6,7 +6,7 @@
 #include "engine/selection_window.h"
 #include "model/DrawObjectClass.h"
 #include "model/DrawSupport.h"
-#include "model/convcl.h"
+#include "model/core/convcl.h"
 
 namespace {
 

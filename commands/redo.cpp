@@ -11,7 +11,7 @@
 #include "model/DrawObjectClass.h"
 #include "model/DrawSupport.h"
 #include "model/NembrixAttributeClass.h"
-#include "model/Trace.h"
+#include "model/core/Trace.h"
 #include "texts/MessageSlots.h"
 
 namespace {

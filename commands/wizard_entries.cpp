@@ -8,8 +8,8 @@
 #include "commands/wizard_tools.h"
 #include "model/DrawObjectClass.h"
 #include "model/NembrixAttributeClass.h"
-#include "model/Trace.h"
-#include "model/convcl.h"
+#include "model/core/Trace.h"
+#include "model/core/convcl.h"
 #include "settings/machine_menu.h"
 
 namespace {

@@ -7,8 +7,8 @@
 #include "commands/Form_Pocket.h"
 #include "engine/click_states.h"
 #include "model/NembrixAttributeClass.h"
-#include "model/geometry_types.h"
-#include "model/Trace.h"
+#include "model/core/geometry_types.h"
+#include "model/core/Trace.h"
 #include "texts/MessageSlots.h"
 
 namespace {

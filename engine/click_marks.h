@@ -6,7 +6,7 @@
 #include "model/DrawObjectClass.h"
 #include "model/DrawSupport.h"
 #include "engine/snap_point.h"
-#include "model/convcl.h"
+#include "model/core/convcl.h"
 
 namespace marks {
 

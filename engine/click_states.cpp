@@ -4,7 +4,7 @@
 
 #include "app/Nembrix1.h"
 #include "commands/Form_Pocket.h"
-#include "model/Records.h"
+#include "model/core/Records.h"
 
 namespace click {
 namespace {

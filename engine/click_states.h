@@ -3,8 +3,8 @@
 #pragma once
 #include <cstdint>
 
-#include "app/NembrixFields.h"
-#include "model/Trace.h"
+#include "app/core/NembrixFields.h"
+#include "model/core/Trace.h"
 
 class TForm_Nembrix;
 

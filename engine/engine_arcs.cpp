@@ -12,9 +12,9 @@
 #include "model/DrawObjectClass.h"
 #include "model/DrawSupport.h"
 #include "model/NembrixAttributeClass.h"
-#include "model/Trace.h"
-#include "model/convcl.h"
-#include "model/geometry_types.h"
+#include "model/core/Trace.h"
+#include "model/core/convcl.h"
+#include "model/core/geometry_types.h"
 #include "texts/MessageSlots.h"
 
 namespace {

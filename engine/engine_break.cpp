@@ -9,8 +9,8 @@
 #include "model/ComputeClass.h"
 #include "model/DrawObjectClass.h"
 #include "model/NembrixAttributeClass.h"
-#include "model/Trace.h"
-#include "model/geometry_types.h"
+#include "model/core/Trace.h"
+#include "model/core/geometry_types.h"
 
 namespace {
 

@@ -12,9 +12,9 @@
 #include "model/DrawObjectClass.h"
 #include "model/DrawSupport.h"
 #include "model/NembrixAttributeClass.h"
-#include "model/Trace.h"
-#include "model/convcl.h"
-#include "model/geometry_parabola_tangent.h"
+#include "model/core/Trace.h"
+#include "model/core/convcl.h"
+#include "model/core/geometry_parabola_tangent.h"
 #include "texts/MessageSlots.h"
 
 bool AppendParabolaThrough(TForm_Nembrix& f, double ax, double ay, double mx, double my, double bx, double by,

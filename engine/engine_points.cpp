@@ -7,7 +7,7 @@
 #include "engine/snap_point.h"
 #include "model/DrawObjectClass.h"
 #include "model/DrawSupport.h"
-#include "model/Trace.h"
+#include "model/core/Trace.h"
 
 namespace {
 

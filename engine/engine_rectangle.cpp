@@ -3,7 +3,7 @@
 #include "commands/wizard_tools.h"
 #include "engine/box_corners.h"
 #include "model/NembrixAttributeClass.h"
-#include "model/Trace.h"
+#include "model/core/Trace.h"
 
 namespace {
 

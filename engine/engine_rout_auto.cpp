@@ -9,7 +9,7 @@
 #include "engine/snap_point.h"
 #include "model/DrawObjectClass.h"
 #include "model/NembrixAttributeClass.h"
-#include "model/Trace.h"
+#include "model/core/Trace.h"
 #include "texts/MessageSlots.h"
 
 namespace {

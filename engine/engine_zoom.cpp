@@ -6,7 +6,7 @@
 #include "engine/click_states.h"
 #include "engine/selection_window.h"
 #include "model/NembrixAttributeClass.h"
-#include "model/Trace.h"
+#include "model/core/Trace.h"
 #include "texts/MessageSlots.h"
 
 namespace {

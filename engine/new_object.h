@@ -2,8 +2,8 @@
 // diameter, the depth of cut (the keep-out depth for lines and arcs while
 // Keep Out of Routing is on) and, for a point, the selected tap.
 #pragma once
-#include "app/NembrixFields.h"
-#include "model/Records.h"
+#include "app/core/NembrixFields.h"
+#include "model/core/Records.h"
 
 // The depth that keeps an object out of routing.
 inline constexpr double KeepOutDepth = -1000000.0;

@@ -12,8 +12,8 @@
 #include "model/DrawLayers.h"
 #include "model/DrawObjectClass.h"
 #include "model/DrawSupport.h"
-#include "model/Trace.h"
-#include "model/convcl.h"
+#include "model/core/Trace.h"
+#include "model/core/convcl.h"
 
 namespace placement {
 

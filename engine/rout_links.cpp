@@ -9,7 +9,7 @@
 #include "engine/core/rout_chain.h"
 #include "model/ComputeClass.h"
 #include "model/NembrixAttributeClass.h"
-#include "model/Trace.h"
+#include "model/core/Trace.h"
 #include "texts/MessageSlots.h"
 
 namespace routlinks {

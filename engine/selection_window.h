@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "app/Nembrix1.h"
-#include "model/geometry_window.h"
+#include "model/core/geometry_window.h"
 
 namespace selection {
 

@@ -1,15 +1,15 @@
 // The snap point of the drawing steps and point pickers: the candidates of the
 // object under the cursor by its type and the snap switches, chosen by
-// distance to the click (geometry in model/geometry_snap.cpp).
+// distance to the click (geometry in model/core/geometry_snap.cpp).
 #include "engine/snap_point.h"
 
 #include <cmath>
 
 #include "app/Nembrix1.h"
 #include "model/ComputeClass.h"
-#include "model/convcl.h"
-#include "model/geometry_snap.h"
-#include "model/geometry_types.h"
+#include "model/core/convcl.h"
+#include "model/core/geometry_snap.h"
+#include "model/core/geometry_types.h"
 
 namespace snap {
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "model/geometry_parabola_tangent.h"
+#include "model/core/geometry_parabola_tangent.h"
 
 class TForm_Nembrix;
 

@@ -3,7 +3,7 @@
 #include "app/Nembrix1.h"
 #include "engine/click_states.h"
 #include "model/NembrixAttributeClass.h"
-#include "model/Trace.h"
+#include "model/core/Trace.h"
 
 void TForm_Nembrix::writeClickStateDump(const click::Snapshot& snap, const std::string& fileName) {
   for (int i = 0; i < ClickStateCount; ++i) ExecuterObject.ClickStates[i] = snap.states[i];

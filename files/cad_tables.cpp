@@ -7,7 +7,7 @@
 #include <utility>
 
 #include "app/Nembrix1.h"
-#include "model/Records.h"
+#include "model/core/Records.h"
 #include "settings/DesignAttributes.h"
 
 namespace cadfile {

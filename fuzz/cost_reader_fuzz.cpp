@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "settings/core/cost_estimate.h"
-#include "settings/cost_file.h"
-#include "settings/leading_number.h"
+#include "settings/core/cost_file.h"
+#include "settings/core/leading_number.h"
 
 namespace {
 void Require(bool ok) {

@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "settings/config_file.h"
+#include "settings/core/config_file.h"
 
 namespace {
 void Require(bool ok) {

@@ -4,9 +4,9 @@
 #include "model/ComputeClass.h"
 #include "model/DrawObjectClass.h"
 #include "model/NembrixAttributeClass.h"
-#include "model/Trace.h"
-#include "model/geometry_break.h"
-#include "model/geometry_types.h"
+#include "model/core/Trace.h"
+#include "model/core/geometry_break.h"
+#include "model/core/geometry_types.h"
 #include "texts/MessageSlots.h"
 
 namespace {

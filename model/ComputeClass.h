@@ -3,7 +3,7 @@
 #pragma once
 #include <cstdint>
 
-#include "model/Records.h"
+#include "model/core/Records.h"
 
 class ComputeClass {
  public:

@@ -4,7 +4,7 @@
 
 #include "app/Nembrix1.h"
 #include "model/ComputeClass.h"
-#include "model/Trace.h"
+#include "model/core/Trace.h"
 
 namespace {
 

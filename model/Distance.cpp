@@ -2,9 +2,9 @@
 // the nearest points in the main window's result fields.
 #include "app/Nembrix1.h"
 #include "model/ComputeClass.h"
-#include "model/geometry_distance.h"
-#include "model/Trace.h"
-#include "model/convcl.h"
+#include "model/core/geometry_distance.h"
+#include "model/core/Trace.h"
+#include "model/core/convcl.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "app/Nembrix1.h"
 #include "model/DrawObjectClass.h"
 #include "model/DrawSupport.h"
-#include "model/convcl.h"
+#include "model/core/convcl.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include "model/DrawObjectClass.h"
 #include "model/DrawSupport.h"
 #include "model/NembrixAttributeClass.h"
-#include "model/convcl.h"
+#include "model/core/convcl.h"
 #include "texts/MessageSlots.h"
 
 namespace {

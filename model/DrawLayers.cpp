@@ -15,7 +15,7 @@
 #include "model/DrawObjectClass.h"
 #include "model/DrawSupport.h"
 #include "model/WorkerThreads.h"
-#include "model/convcl.h"
+#include "model/core/convcl.h"
 #include "settings/DesignAttributes.h"
 
 namespace draw {

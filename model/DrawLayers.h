@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "model/DrawSupport.h"
-#include "model/Records.h"
+#include "model/core/Records.h"
 
 #include "vcl/graphics.h"
 

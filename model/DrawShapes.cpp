@@ -7,7 +7,7 @@
 #endif
 
 #include "model/DrawSupport.h"
-#include "model/convcl.h"
+#include "model/core/convcl.h"
 
 namespace draw {
 

@@ -4,7 +4,7 @@
 #pragma once
 #include <cstdint>
 
-#include "model/Records.h"
+#include "model/core/Records.h"
 #include "vcl/graphics.h"
 
 namespace draw {

@@ -8,9 +8,9 @@
 #include "model/ComputeClass.h"
 #include "model/DrawObjectClass.h"
 #include "model/NembrixAttributeClass.h"
-#include "model/Trace.h"
-#include "model/convcl.h"
-#include "model/geometry_window.h"
+#include "model/core/Trace.h"
+#include "model/core/convcl.h"
+#include "model/core/geometry_window.h"
 #include "texts/MessageSlots.h"
 
 namespace {

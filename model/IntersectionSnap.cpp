@@ -4,8 +4,8 @@
 
 #include "app/Nembrix1.h"
 #include "model/ComputeClass.h"
-#include "model/Trace.h"
-#include "model/geometry_types.h"
+#include "model/core/Trace.h"
+#include "model/core/geometry_types.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 // the crossing in the main window's intersection fields.
 #include "app/Nembrix1.h"
 #include "model/ComputeClass.h"
-#include "model/Trace.h"
-#include "model/geometry_intersections.h"
+#include "model/core/Trace.h"
+#include "model/core/geometry_intersections.h"
 
 namespace {
 

@@ -4,10 +4,10 @@
 
 #include "app/Nembrix1.h"
 #include "model/ComputeClass.h"
-#include "model/Trace.h"
-#include "model/convcl.h"
-#include "model/geometry_nearest.h"
-#include "model/geometry_nearest_index.h"
+#include "model/core/Trace.h"
+#include "model/core/convcl.h"
+#include "model/core/geometry_nearest.h"
+#include "model/core/geometry_nearest_index.h"
 
 namespace {
 

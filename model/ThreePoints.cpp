@@ -4,10 +4,10 @@
 #include "model/ComputeClass.h"
 #include "model/DrawObjectClass.h"
 #include "model/NembrixAttributeClass.h"
-#include "model/Trace.h"
-#include "model/convcl.h"
-#include "model/geometry_threepoints.h"
-#include "model/geometry_types.h"
+#include "model/core/Trace.h"
+#include "model/core/convcl.h"
+#include "model/core/geometry_threepoints.h"
+#include "model/core/geometry_types.h"
 #include "texts/MessageSlots.h"
 
 uint8_t ArcFailed = 0, SpineFailed = 0, RoutSpineFailed = 0;

@@ -1,5 +1,5 @@
 // The trace file, the developer keys and the state dumps.
-#include "model/Trace.h"
+#include "model/core/Trace.h"
 
 #include <string_view>
 

@@ -2,7 +2,7 @@
 // slots.
 #include "app/Nembrix1.h"
 #include "model/DrawObjectClass.h"
-#include "model/Trace.h"
+#include "model/core/Trace.h"
 
 void DrawObjectClass::Undo() {
   TRACE("DrawObjectClass::Undo");

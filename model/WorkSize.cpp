@@ -4,7 +4,7 @@
 #include "model/ComputeClass.h"
 #include "model/DrawSupport.h"
 #include "model/NembrixAttributeClass.h"
-#include "model/convcl.h"
+#include "model/core/convcl.h"
 
 void ComputeClass::worksize() {
   TForm_Nembrix& f = *Form_Nembrix;

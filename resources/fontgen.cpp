@@ -13,7 +13,7 @@
 
 #include "commands/core/stroke_font.h"
 #include "files/core/cad_format.h"
-#include "model/convcl.h"
+#include "model/core/convcl.h"
 #include "resources/hershey.h"
 
 namespace {

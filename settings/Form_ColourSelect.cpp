@@ -4,7 +4,7 @@
 
 #include "app/Nembrix1.h"
 #include "model/NembrixAttributeClass.h"
-#include "model/Trace.h"
+#include "model/core/Trace.h"
 #include "settings/DesignAttributes.h"
 #include "settings/Form_DesignSelect.h"
 #include "texts/MessageSlots.h"

@@ -6,7 +6,7 @@
 #include <initializer_list>
 
 #include "app/Nembrix1.h"
-#include "model/Trace.h"
+#include "model/core/Trace.h"
 #include "settings/config_panel_layout.h"
 #include "settings/language_captions.h"
 #include "texts/MessageTexts.h"

@@ -5,8 +5,8 @@
 
 #include "app/Nembrix1.h"
 #include "model/NembrixAttributeClass.h"
-#include "model/Trace.h"
-#include "model/convcl.h"
+#include "model/core/Trace.h"
+#include "model/core/convcl.h"
 #include "settings/DesignAttributes.h"
 #include "settings/Form_ColourSelect.h"
 #include "settings/config_panel_layout.h"

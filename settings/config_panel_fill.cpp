@@ -3,8 +3,8 @@
 // the boxes that enable or grey an edit.
 #include "app/Nembrix1.h"
 #include "model/NembrixAttributeClass.h"
-#include "model/Trace.h"
-#include "model/convcl.h"
+#include "model/core/Trace.h"
+#include "model/core/convcl.h"
 #include "settings/Form_ConfigPanel.h"
 #include "settings/machine_menu.h"
 

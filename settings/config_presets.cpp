@@ -3,8 +3,8 @@
 // pages and leaves the window not applied; nothing reaches the settings
 // before APPLY.
 #include "app/Nembrix1.h"
-#include "model/convcl.h"
-#include "model/Trace.h"
+#include "model/core/convcl.h"
+#include "model/core/Trace.h"
 #include "settings/Form_ConfigPanel.h"
 #include "settings/config_panel_layout.h"
 

@@ -6,7 +6,7 @@
 
 #include "app/Nembrix1.h"
 #include "model/NembrixAttributeClass.h"
-#include "model/convcl.h"
+#include "model/core/convcl.h"
 #include "settings/language_captions.h"
 #include "texts/MessageSlots.h"
 #include "texts/MessageTexts.h"

@@ -6,11 +6,11 @@
 
 #include "app/Nembrix1.h"
 #include "model/NembrixAttributeClass.h"
-#include "model/convcl.h"
-#include "settings/config_file.h"
-#include "settings/cost_file.h"
+#include "model/core/convcl.h"
+#include "settings/core/config_file.h"
+#include "settings/core/cost_file.h"
 #include "settings/core/work_presets.h"
-#include "settings/leading_number.h"
+#include "settings/core/leading_number.h"
 #include "texts/MessageSlots.h"
 
 namespace {

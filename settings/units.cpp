@@ -10,7 +10,7 @@
 #include "commands/Form_PointParameters.h"
 #include "model/DrawSupport.h"
 #include "model/NembrixAttributeClass.h"
-#include "model/convcl.h"
+#include "model/core/convcl.h"
 #include "texts/MachineCaptions.h"
 #include "texts/MessageSlots.h"
 #include "settings/Form_ConfigPanel.h"

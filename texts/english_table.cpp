@@ -2,7 +2,7 @@
 // of message boxes, status and panel words. One row a slot, in slot order.
 #include <string>
 
-#include "model/Records.h"
+#include "model/core/Records.h"
 #include "texts/MessageTexts.h"
 
 namespace {

@@ -6,8 +6,8 @@
 
 #include "app/CreateForms.h"
 #include "app/Nembrix1.h"
-#include "model/Trace.h"
-#include "model/convcl.h"
+#include "model/core/Trace.h"
+#include "model/core/convcl.h"
 
 int RunBenchmarks(int argc, char** argv, int areaWidth, int areaHeight) {
   setenv("QT_QPA_PLATFORM", "offscreen", 1);

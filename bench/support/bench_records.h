@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstdint>
 
-#include "model/Records.h"
+#include "model/core/Records.h"
 
 // An arc about (cx, cy) from `start` to `end` (1/3600 degree), its end points
 // computed from the angles, cut one unit deep.

@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "cam/core/offset_join.h"
-#include "model/Records.h"
+#include "model/core/Records.h"
 
 namespace offset {
 

@@ -9,7 +9,7 @@
 #include <cmath>
 #include <unordered_map>
 
-#include "model/convcl.h"
+#include "model/core/convcl.h"
 
 namespace cam {
 

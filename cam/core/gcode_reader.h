@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "model/Records.h"
+#include "model/core/Records.h"
 
 namespace cam {
 

@@ -8,7 +8,7 @@
 #include <cstdlib>
 
 #include "cam/core/rout_script.h"
-#include "model/convcl.h"
+#include "model/core/convcl.h"
 
 namespace cam {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "model/Records.h"
+#include "model/core/Records.h"
 
 namespace cam {
 

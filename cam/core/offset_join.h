@@ -4,8 +4,8 @@
 #pragma once
 #include <cstdint>
 
-#include "model/Records.h"
-#include "model/geometry_intersections.h"
+#include "model/core/Records.h"
+#include "model/core/geometry_intersections.h"
 
 namespace offset {
 

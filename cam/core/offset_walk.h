@@ -6,7 +6,7 @@
 #include <functional>
 
 #include "cam/core/contour_offset.h"
-#include "model/Records.h"
+#include "model/core/Records.h"
 
 namespace offset {
 

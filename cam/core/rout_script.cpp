@@ -8,7 +8,7 @@
 #include <limits>
 #include <vector>
 
-#include "model/convcl.h"
+#include "model/core/convcl.h"
 
 namespace cam {
 

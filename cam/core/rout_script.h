@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "model/Records.h"
-#include "model/convcl.h"
+#include "model/core/Records.h"
+#include "model/core/convcl.h"
 
 namespace cam {
 

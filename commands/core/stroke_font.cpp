@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "files/core/cad_format.h"
-#include "model/convcl.h"
+#include "model/core/convcl.h"
 
 namespace strokefont {
 

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "model/convcl.h"
+#include "model/core/convcl.h"
 
 namespace shapes {
 

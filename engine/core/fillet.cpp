@@ -6,8 +6,8 @@
 #include <cstdlib>
 
 #include "cam/core/offset_join.h"
-#include "model/geometry_intersections.h"
-#include "model/geometry_types.h"
+#include "model/core/geometry_intersections.h"
+#include "model/core/geometry_types.h"
 
 namespace fillet {
 

@@ -7,7 +7,7 @@
 #include <cstdint>
 
 #include "cam/core/contour_offset.h"
-#include "model/Records.h"
+#include "model/core/Records.h"
 
 namespace fillet {
 

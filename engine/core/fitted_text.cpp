@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "model/geometry_types.h"
+#include "model/core/geometry_types.h"
 
 namespace fittedtext {
 

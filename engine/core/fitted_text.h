@@ -4,7 +4,7 @@
 #pragma once
 #include <vector>
 
-#include "model/Records.h"
+#include "model/core/Records.h"
 
 namespace fittedtext {
 

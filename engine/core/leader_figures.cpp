@@ -6,8 +6,8 @@
 #include <cstdlib>
 #include <utility>
 
-#include "model/geometry_distance.h"
-#include "model/geometry_types.h"
+#include "model/core/geometry_distance.h"
+#include "model/core/geometry_types.h"
 
 namespace leader {
 

@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <string>
 
-#include "model/Records.h"
-#include "model/geometry_intersections.h"
+#include "model/core/Records.h"
+#include "model/core/geometry_intersections.h"
 
 namespace leader {
 

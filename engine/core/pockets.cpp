@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <utility>
 
-#include "model/geometry_intersections.h"
+#include "model/core/geometry_intersections.h"
 
 namespace pocket {
 

@@ -8,10 +8,10 @@
 #include <cmath>
 #include <limits>
 
-#include "model/geometry_nearest.h"
-#include "model/geometry_nearest_index.h"
-#include "model/geometry_types.h"
-#include "model/geometry_window.h"
+#include "model/core/geometry_nearest.h"
+#include "model/core/geometry_nearest_index.h"
+#include "model/core/geometry_types.h"
+#include "model/core/geometry_window.h"
 
 namespace routing {
 

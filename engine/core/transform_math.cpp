@@ -5,7 +5,7 @@
 #include <cmath>
 #include <limits>
 
-#include "model/convcl.h"
+#include "model/core/convcl.h"
 
 namespace transform {
 

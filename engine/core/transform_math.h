@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "model/Records.h"
+#include "model/core/Records.h"
 
 namespace transform {
 

@@ -9,7 +9,7 @@
 #include <limits>
 #include <utility>
 
-#include "model/geometry_threepoints.h"
+#include "model/core/geometry_threepoints.h"
 
 namespace cadfile {
 

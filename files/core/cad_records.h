@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "model/Records.h"
+#include "model/core/Records.h"
 
 namespace cadfile::detail {
 

@@ -5,7 +5,7 @@
 #include <span>
 #include <string_view>
 
-#include "model/Records.h"
+#include "model/core/Records.h"
 
 namespace cadfile {
 

@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "model/Records.h"
+#include "model/core/Records.h"
 
 namespace dxf {
 

@@ -8,8 +8,8 @@
 #include <optional>
 
 #include "files/core/dxf_format.h"
-#include "model/geometry_threepoints.h"
-#include "model/geometry_types.h"
+#include "model/core/geometry_threepoints.h"
+#include "model/core/geometry_types.h"
 
 namespace dxf {
 

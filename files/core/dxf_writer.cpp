@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "files/core/dxf_format.h"
-#include "model/geometry_types.h"
+#include "model/core/geometry_types.h"
 
 namespace dxf {
 

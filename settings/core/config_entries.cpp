@@ -7,7 +7,7 @@
 #include <cmath>
 #include <string_view>
 
-#include "model/convcl.h"
+#include "model/core/convcl.h"
 
 namespace settingsfile {
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <span>
 
-#include "model/Records.h"
+#include "model/core/Records.h"
 #include "settings/core/machining_time.h"
 
 namespace costing {

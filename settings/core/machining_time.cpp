@@ -9,7 +9,7 @@
 #include <memory>
 
 #include "cam/core/rout_script.h"
-#include "model/convcl.h"
+#include "model/core/convcl.h"
 
 namespace machining {
 

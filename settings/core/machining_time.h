@@ -7,7 +7,7 @@
 #include <span>
 #include <vector>
 
-#include "model/Records.h"
+#include "model/core/Records.h"
 
 namespace machining {
 

@@ -7,8 +7,8 @@
 #include <type_traits>
 
 #include "model/NembrixAttributeClass.h"
-#include "model/Records.h"
-#include "model/convcl.h"
+#include "model/core/Records.h"
+#include "model/core/convcl.h"
 #include "tests/support/harness.h"
 #include "vcl/sysutils.h"
 

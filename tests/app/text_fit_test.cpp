@@ -6,7 +6,7 @@
 #include <QLineEdit>
 
 #include "model/NembrixAttributeClass.h"
-#include "model/convcl.h"
+#include "model/core/convcl.h"
 #include "settings/DesignAttributes.h"
 #include "tests/support/harness.h"
 #include "vcl/fonts.h"

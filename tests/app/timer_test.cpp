@@ -13,8 +13,8 @@
 
 #include "model/DrawLayers.h"
 #include "model/NembrixAttributeClass.h"
-#include "model/Trace.h"
-#include "model/convcl.h"
+#include "model/core/Trace.h"
+#include "model/core/convcl.h"
 #include "texts/MessageSlots.h"
 #include "tests/support/harness.h"
 

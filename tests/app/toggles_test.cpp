@@ -6,7 +6,7 @@
 
 #include "commands/Form_InputParameter.h"
 #include "model/NembrixAttributeClass.h"
-#include "model/convcl.h"
+#include "model/core/convcl.h"
 #include "tests/support/harness.h"
 
 namespace nembrix::testing {

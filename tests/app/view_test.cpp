@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "model/NembrixAttributeClass.h"
-#include "model/Records.h"
-#include "model/convcl.h"
+#include "model/core/Records.h"
+#include "model/core/convcl.h"
 #include "tests/support/harness.h"
 
 namespace nembrix::testing {

@@ -2,8 +2,8 @@
 #pragma once
 #include <cmath>
 
-#include "model/Records.h"
-#include "model/convcl.h"
+#include "model/core/Records.h"
+#include "model/core/convcl.h"
 
 namespace nembrix::testing {
 

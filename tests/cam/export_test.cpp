@@ -5,8 +5,8 @@
 #include <span>
 #include <vector>
 
-#include "model/Records.h"
-#include "model/convcl.h"
+#include "model/core/Records.h"
+#include "model/core/convcl.h"
 #include "settings/DesignAttributes.h"
 #include "settings/Form_ConfigPanel.h"
 #include "tests/cam/cam_records.h"

@@ -5,7 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "model/Records.h"
+#include "model/core/Records.h"
 #include "tests/cam/cam_records.h"
 #include "tests/support/harness.h"
 

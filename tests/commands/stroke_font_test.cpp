@@ -8,7 +8,7 @@
 #include <filesystem>
 
 #include "files/core/cad_format.h"
-#include "model/convcl.h"
+#include "model/core/convcl.h"
 #include "tests/support/harness.h"
 
 namespace nembrix::testing {

@@ -2,7 +2,7 @@
 // tip, the selection-mode guard, the fillet's one-value Input Parameters box,
 // the ellipse's one-time step note and the parts-library notes.
 #include "commands/wizard_tools.h"
-#include "model/convcl.h"
+#include "model/core/convcl.h"
 #include "tests/engine/engine_fixture.h"
 
 namespace nembrix::testing {

@@ -9,7 +9,7 @@
 #include "commands/Form_LineParameters.h"
 #include "commands/Form_Pocket.h"
 #include "model/NembrixAttributeClass.h"
-#include "model/convcl.h"
+#include "model/core/convcl.h"
 #include "tests/support/harness.h"
 
 namespace nembrix::testing {

@@ -13,8 +13,8 @@
 #include <sstream>
 
 #include "engine/core/rout_chain.h"
-#include "model/geometry_nearest.h"
-#include "model/geometry_types.h"
+#include "model/core/geometry_nearest.h"
+#include "model/core/geometry_types.h"
 #include "tests/cam/cam_records.h"
 
 namespace nembrix::testing {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "files/core/cad_merge.h"
-#include "model/Records.h"
+#include "model/core/Records.h"
 #include "tests/support/harness.h"
 
 namespace nembrix::testing {

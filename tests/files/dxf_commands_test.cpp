@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "files/core/dxf_format.h"
-#include "model/Records.h"
+#include "model/core/Records.h"
 #include "tests/support/harness.h"
 
 namespace nembrix::testing {

@@ -7,8 +7,8 @@
 
 #include "files/core/cad_format.h"
 #include "files/core/safe_save.h"
-#include "model/Records.h"
-#include "model/convcl.h"
+#include "model/core/Records.h"
+#include "model/core/convcl.h"
 #include "settings/DesignAttributes.h"
 #include "tests/support/harness.h"
 

@@ -8,7 +8,7 @@
 #include "files/cad_tables.h"
 #include "files/core/cad_format.h"
 #include "model/NembrixAttributeClass.h"
-#include "model/convcl.h"
+#include "model/core/convcl.h"
 #include "settings/DesignAttributes.h"
 #include "tests/support/harness.h"
 

@@ -5,7 +5,7 @@
 #include <map>
 
 #include "files/core/cad_format.h"
-#include "model/Records.h"
+#include "model/core/Records.h"
 #include "tests/support/harness.h"
 
 namespace nembrix::testing {

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <limits>
 
-#include "model/convcl.h"
+#include "model/core/convcl.h"
 #include "tests/support/harness.h"
 
 namespace {

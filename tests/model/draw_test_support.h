@@ -6,7 +6,7 @@
 #include <string>
 
 #include "model/DrawObjectClass.h"
-#include "model/convcl.h"
+#include "model/core/convcl.h"
 #include "settings/DesignAttributes.h"
 #include "tests/support/harness.h"
 

@@ -2,7 +2,7 @@
 // and the skipping walk checked against the plain walk.
 #include <cmath>
 
-#include "model/geometry_intersections.h"
+#include "model/core/geometry_intersections.h"
 #include "tests/model/geometry_records.h"
 
 namespace nembrix::testing {

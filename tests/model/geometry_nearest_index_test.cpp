@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "model/geometry_distance.h"
-#include "model/geometry_nearest.h"
-#include "model/geometry_nearest_index.h"
+#include "model/core/geometry_distance.h"
+#include "model/core/geometry_nearest.h"
+#include "model/core/geometry_nearest_index.h"
 
 namespace nembrix::testing {
 namespace {

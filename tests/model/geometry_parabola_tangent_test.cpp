@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "model/geometry_parabola_tangent.h"
+#include "model/core/geometry_parabola_tangent.h"
 
 namespace nembrix::testing {
 namespace {

@@ -7,8 +7,8 @@
 #include "model/ComputeClass.h"
 #include "model/DrawObjectClass.h"
 #include "model/NembrixAttributeClass.h"
-#include "model/convcl.h"
-#include "model/geometry_distance.h"
+#include "model/core/convcl.h"
+#include "model/core/geometry_distance.h"
 #include "tests/support/harness.h"
 
 namespace nembrix::testing {

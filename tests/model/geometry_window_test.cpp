@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "model/ComputeClass.h"
-#include "model/geometry_window.h"
+#include "model/core/geometry_window.h"
 #include "tests/model/geometry_records.h"
 
 namespace nembrix::testing {

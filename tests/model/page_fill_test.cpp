@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "model/page_fill.h"
+#include "model/core/page_fill.h"
 
 namespace nembrix::testing {
 namespace {

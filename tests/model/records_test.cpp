@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "model/ComputeClass.h"
-#include "model/Records.h"
+#include "model/core/Records.h"
 #include "tests/support/harness.h"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "model/geometry_snap.h"
+#include "model/core/geometry_snap.h"
 
 namespace nembrix::testing {
 namespace {

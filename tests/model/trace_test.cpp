@@ -4,7 +4,7 @@
 #include <sstream>
 #include <vector>
 
-#include "model/Trace.h"
+#include "model/core/Trace.h"
 #include "tests/support/harness.h"
 
 namespace {

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "settings/config_file.h"
-#include "settings/leading_number.h"
+#include "settings/core/config_file.h"
+#include "settings/core/leading_number.h"
 
 namespace {
 

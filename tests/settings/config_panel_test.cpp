@@ -10,9 +10,9 @@
 #include "commands/Form_CircleParameters.h"
 #include "commands/Form_LineParameters.h"
 #include "model/NembrixAttributeClass.h"
-#include "model/convcl.h"
+#include "model/core/convcl.h"
 #include "settings/Form_ConfigPanel.h"
-#include "settings/config_file.h"
+#include "settings/core/config_file.h"
 #include "tests/support/harness.h"
 
 namespace nembrix::testing {

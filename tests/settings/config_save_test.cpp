@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "settings/config_save.h"
+#include "settings/core/config_save.h"
 #include "settings/core/user_folder.h"
 #include "tests/support/harness.h"
 

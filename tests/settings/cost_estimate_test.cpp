@@ -4,12 +4,12 @@
 #include <vector>
 
 #include "model/NembrixAttributeClass.h"
-#include "model/Records.h"
-#include "model/Trace.h"
+#include "model/core/Records.h"
+#include "model/core/Trace.h"
 #include "settings/DesignAttributes.h"
 #include "settings/core/cost_estimate.h"
 #include "settings/core/machining_time.h"
-#include "settings/cost_file.h"
+#include "settings/core/cost_file.h"
 #include "tests/support/harness.h"
 
 namespace nembrix::testing {

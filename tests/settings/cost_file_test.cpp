@@ -5,7 +5,7 @@
 #include <sstream>
 #include <vector>
 
-#include "settings/cost_file.h"
+#include "settings/core/cost_file.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 
 #include "commands/Form_InputParameter.h"
 #include "model/NembrixAttributeClass.h"
-#include "model/Records.h"
-#include "model/convcl.h"
+#include "model/core/Records.h"
+#include "model/core/convcl.h"
 #include "settings/DesignAttributes.h"
 #include "settings/core/materials.h"
 #include "tests/support/harness.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "model/Records.h"
+#include "model/core/Records.h"
 #include "settings/core/machining_time.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "model/NembrixAttributeClass.h"
-#include "model/convcl.h"
+#include "model/core/convcl.h"
 #include "settings/DesignAttributes.h"
 #include "settings/Form_ColourSelect.h"
 #include "settings/Form_DesignSelect.h"

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "model/NembrixAttributeClass.h"
-#include "model/convcl.h"
-#include "settings/config_file.h"
+#include "model/core/convcl.h"
+#include "settings/core/config_file.h"
 #include "tests/support/harness.h"
 
 namespace nembrix::testing {

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "model/NembrixAttributeClass.h"
-#include "model/convcl.h"
+#include "model/core/convcl.h"
 #include "tests/support/harness.h"
 
 namespace nembrix::testing {

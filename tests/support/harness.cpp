@@ -1,7 +1,7 @@
 #include "tests/support/harness.h"
 
 #include "model/NembrixAttributeClass.h"
-#include "model/convcl.h"
+#include "model/core/convcl.h"
 #include "settings/DesignAttributes.h"
 
 #include <QApplication>

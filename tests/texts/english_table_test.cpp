@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "model/Records.h"
+#include "model/core/Records.h"
 #include "texts/MessageTexts.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include <span>
 #include <string>
 
-#include "model/Records.h"
+#include "model/core/Records.h"
 #include "texts/MessageTexts.h"
 #include "texts/WarningTexts.h"
 

@@ -1,0 +1,263 @@
+// The blank record and the program-lifetime record tables and side arrays.
+#include "model/core/Records.h"
+
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "model/core/convcl.h"
+#include "model/core/page_fill.h"
+
+bool operator==(const DrawingObject& a, const DrawingObject& b) {
+  return a.X1 == b.X1 && a.Y1 == b.Y1 && a.X2 == b.X2 && a.Y2 == b.Y2 && a.X3 == b.X3 && a.Y3 == b.Y3 &&
+         a.Radius == b.Radius && a.StartAngle == b.StartAngle && a.EndAngle == b.EndAngle && a.Type == b.Type &&
+         a.CoefA == b.CoefA && a.CoefB == b.CoefB && a.CoefC == b.CoefC && a.DrillDiameter == b.DrillDiameter &&
+         a.Depth == b.Depth && a.ThreadType == b.ThreadType;
+}
+
+const DrawingObject BlankRecord = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0.0, 0.0, 0.0, 0.3175, 0.4, 0};
+
+namespace {
+// One block of Capacity records, mapped zero-filled on its own and ending right
+// before an inaccessible page: pages the program never writes cost no memory, a
+// run past a table's end stops the program instead of spilling into the next
+// table, and the blocks (plain numbers, no pointers) stay out of what the leak
+// checker of the sanitized test build scans at every exit.
+DrawingObject* MapBlock() {
+  const size_t page = static_cast<size_t>(sysconf(_SC_PAGESIZE));
+  const size_t bytes = sizeof(DrawingObject) * Capacity;
+  const size_t span = (bytes + page - 1) / page * page;
+  void* base = mmap(nullptr, span + page, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+  if (base == MAP_FAILED || mprotect(static_cast<char*>(base) + span, page, PROT_NONE) != 0) {
+    std::fputs("Nembrix: no memory for the record tables\n", stderr);
+    std::abort();
+  }
+  return reinterpret_cast<DrawingObject*>(static_cast<char*>(base) + (span - bytes));
+}
+
+// Takes the writes of an index outside the table.
+DrawingObject outsideRecord;
+}  // namespace
+
+DrawingObject& RecordTable::writableAt(int32_t i) {
+  if (i < 0 || i >= Capacity) {
+    outsideRecord = BlankRecord;
+    return outsideRecord;
+  }
+  standAlone(true);
+  return i < used_ ? records_[i] : extendTo(i);
+}
+
+DrawingObject& RecordTable::extendTo(int32_t i) {
+  std::fill(records_ + used_, records_ + i + 1, BlankRecord);
+  writable_ = used_ = i + 1;
+  return records_[i];
+}
+
+void RecordTable::takeOwnCopy() {
+  std::copy(records_, records_ + used_, own_);
+  if (ownUsed_ > used_) std::fill(own_ + used_, own_ + ownUsed_, BlankRecord);
+  records_ = own_;
+}
+
+void RecordTable::standAlone(bool keep) {
+  if (next_ == this) return;
+  if (records_ == own_) {
+    // The owner keeps its block; the reader that joined first (the one least
+    // likely to be overwritten next) copies the records into its own block,
+    // and the others read that one.
+    RecordTable& heir = *prev_;
+    heir.takeOwnCopy();
+    for (RecordTable* t = next_; t != &heir; t = t->next_) t->records_ = heir.own_;
+  } else if (keep) {
+    takeOwnCopy();
+  } else {
+    records_ = own_;
+    used_ = ownUsed_;
+  }
+  prev_->next_ = next_;
+  next_->prev_ = prev_;
+  if (prev_->next_ == prev_) prev_->writable_ = prev_->used_;
+  next_ = prev_ = this;
+  writable_ = used_;
+}
+
+void RecordTable::Clear() {
+  ++changes_;
+  forgetNoted();
+  standAlone(false);
+  std::fill(records_, records_ + used_, BlankRecord);
+  writable_ = used_ = 0;
+}
+
+void RecordTable::CopyFrom(const RecordTable& other) {
+  ++changes_;
+  forgetNoted();
+  if (&other == this || (other.records_ == records_ && Shared())) return;
+  standAlone(false);
+  std::copy(other.records_, other.records_ + other.used_, records_);
+  if (used_ > other.used_) std::fill(records_ + other.used_, records_ + used_, BlankRecord);
+  writable_ = used_ = other.used_;
+}
+
+void RecordTable::ShareFrom(RecordTable& other) {
+  ++changes_;
+  forgetNoted();
+  if (&other == this || (other.records_ == records_ && Shared())) return;
+  standAlone(false);
+  ownUsed_ = used_;
+  records_ = other.records_;
+  used_ = other.used_;
+  next_ = other.next_;
+  prev_ = &other;
+  other.next_->prev_ = this;
+  other.next_ = this;
+  writable_ = other.writable_ = 0;
+}
+
+void RecordTable::RemoveAt(int32_t k, int32_t count) {
+  ++changes_;
+  if (k < 0 || count > Capacity || k >= count) return;
+  noteRemoval(k);
+  // Records at and past used_ are all blank, so only the used part moves.
+  const int32_t end = std::min(count, used_);
+  if (k >= end) return;
+  standAlone(true);
+  std::copy(records_ + k + 1, records_ + end, records_ + k);
+  records_[end - 1] = end < used_ ? records_[end] : BlankRecord;
+}
+
+// The tables, in the order the program creates them: the object table, its
+// saved copy, the work copy, the rout table, its saved copy, then ten undo
+// copies of each. Their storage is fixed at start-up.
+RecordTable ObjectArray(MapBlock());
+RecordTable SavedObjectArray(MapBlock());
+RecordTable WorkObjectArray(MapBlock());
+RecordTable RoutArray(MapBlock());
+RecordTable SavedRoutArray(MapBlock());
+RecordTable UndoObjectArrays[10] = {
+    RecordTable(MapBlock()), RecordTable(MapBlock()), RecordTable(MapBlock()), RecordTable(MapBlock()),
+    RecordTable(MapBlock()), RecordTable(MapBlock()), RecordTable(MapBlock()), RecordTable(MapBlock()),
+    RecordTable(MapBlock()), RecordTable(MapBlock())};
+RecordTable UndoRoutArrays[10] = {
+    RecordTable(MapBlock()), RecordTable(MapBlock()), RecordTable(MapBlock()), RecordTable(MapBlock()),
+    RecordTable(MapBlock()), RecordTable(MapBlock()), RecordTable(MapBlock()), RecordTable(MapBlock()),
+    RecordTable(MapBlock()), RecordTable(MapBlock())};
+
+// The side arrays start out holding what the start-up clear gives them (flags
+// 0, rout numbers -1, pending marks 1) as the executable's initial data, not
+// as zeroed memory. The clear then finds nearly every page already cleared
+// and only reads it: a read of initial data maps pages of the executable a
+// group at a time, while the first write to a page of zeroed memory costs a
+// fresh page, about 8 MB of them for these arrays. C++ has no initialiser that
+// repeats a value this many times, so the assembler lays them out. Sanitized
+// builds keep plain definitions, which the sanitizer guards with red zones.
+#if defined(__SANITIZE_ADDRESS__)
+uint8_t SelectedFlags[Capacity];
+uint8_t MarkedFlags[Capacity];
+uint8_t LastEditFlags[Capacity];
+uint8_t RedoResultFlags[Capacity];
+uint8_t InRoutFlags[Capacity];
+int32_t RoutNumbers[Capacity];
+uint8_t VisitedFlags[Capacity];
+uint8_t DrawPending[Capacity];
+uint8_t PrintPending[Capacity];
+uint8_t UndoLastEditFlags[10][Capacity];
+uint8_t UndoInRoutFlags[10][Capacity];
+int32_t UndoRoutNumbers[10][Capacity];
+#else
+static_assert(Capacity == 100000, "the counts below");
+#define NEMBRIX_FILLED_ARRAY(name, count, size, value)                                  \
+  ".balign 64\n.globl " #name "\n.type " #name ", @object\n.size " #name ", " #count \
+  "*" #size "\n" #name ":\n.fill " #count ", " #size ", " #value "\n"
+asm(".pushsection .data\n"
+    NEMBRIX_FILLED_ARRAY(SelectedFlags, 100000, 1, 0)
+    NEMBRIX_FILLED_ARRAY(MarkedFlags, 100000, 1, 0)
+    NEMBRIX_FILLED_ARRAY(LastEditFlags, 100000, 1, 0)
+    NEMBRIX_FILLED_ARRAY(RedoResultFlags, 100000, 1, 0)
+    NEMBRIX_FILLED_ARRAY(InRoutFlags, 100000, 1, 0)
+    NEMBRIX_FILLED_ARRAY(RoutNumbers, 100000, 4, -1)
+    NEMBRIX_FILLED_ARRAY(VisitedFlags, 100000, 1, 0)
+    NEMBRIX_FILLED_ARRAY(DrawPending, 100000, 1, 1)
+    NEMBRIX_FILLED_ARRAY(PrintPending, 100000, 1, 1)
+    NEMBRIX_FILLED_ARRAY(UndoLastEditFlags, 1000000, 1, 0)
+    NEMBRIX_FILLED_ARRAY(UndoInRoutFlags, 1000000, 1, 0)
+    NEMBRIX_FILLED_ARRAY(UndoRoutNumbers, 1000000, 4, -1)
+    ".popsection\n");
+#undef NEMBRIX_FILLED_ARRAY
+#endif
+
+namespace {
+// How far each undo slot's side arrays have been written since the start.
+int32_t undoLinkExtent[10], undoEditExtent[10];
+}  // namespace
+
+namespace {
+// The rout links and, with `lastEdits`, the last-edit marks of the drawing
+// into undo slot `slot`. Past the drawing's records the side arrays hold the
+// cleared values, so the copy ends where neither the drawing nor the slot's
+// last snapshot reached.
+void copySideArraysToUndoSlot(int slot, int32_t objectCount, bool lastEdits) {
+  const int32_t used = std::clamp(std::max(objectCount, ObjectArray.HighWater()), 0, Capacity);
+  const int32_t links = std::max(used, undoLinkExtent[slot]);
+  // Pages that already hold the drawing's values are not written: a drawing
+  // without routs leaves the slots' pages as the start-up clear found them.
+  pagefill::Copy(InRoutFlags, size_t(links), UndoInRoutFlags[slot]);
+  pagefill::Copy(RoutNumbers, size_t(links), UndoRoutNumbers[slot]);
+  undoLinkExtent[slot] = used;
+  if (lastEdits) {
+    const int32_t edits = std::max(used, undoEditExtent[slot]);
+    pagefill::Copy(LastEditFlags, size_t(edits), UndoLastEditFlags[slot]);
+    undoEditExtent[slot] = used;
+  }
+}
+}  // namespace
+
+std::string* PassLineTexts::texts() {
+  if (!texts_) texts_ = std::make_unique<std::string[]>(Capacity);
+  return texts_.get();
+}
+
+void CopyDrawingToUndoSlot(int slot, int32_t objectCount, bool lastEdits) {
+  if (slot < 0 || slot >= 10) return;
+  UndoObjectArrays[slot].CopyFrom(ObjectArray);
+  UndoRoutArrays[slot].CopyFrom(RoutArray);
+  copySideArraysToUndoSlot(slot, objectCount, lastEdits);
+}
+
+void ShareDrawingWithUndoSlot(int slot, int32_t objectCount) {
+  if (slot < 0 || slot >= 10) return;
+  UndoObjectArrays[slot].ShareFrom(ObjectArray);
+  UndoRoutArrays[slot].ShareFrom(RoutArray);
+  copySideArraysToUndoSlot(slot, objectCount, true);
+}
+
+void CopyUndoSlot(int from, int to) {
+  if (from < 0 || from >= 10 || to < 0 || to >= 10 || from == to) return;
+  UndoObjectArrays[to].CopyFrom(UndoObjectArrays[from]);
+  UndoRoutArrays[to].CopyFrom(UndoRoutArrays[from]);
+  std::memcpy(UndoInRoutFlags[to], UndoInRoutFlags[from], sizeof UndoInRoutFlags[from]);
+  std::memcpy(UndoRoutNumbers[to], UndoRoutNumbers[from], sizeof UndoRoutNumbers[from]);
+  std::memcpy(UndoLastEditFlags[to], UndoLastEditFlags[from], sizeof UndoLastEditFlags[from]);
+  undoLinkExtent[to] = undoLinkExtent[from];
+  undoEditExtent[to] = undoEditExtent[from];
+}
+
+// Built after the tables and before the rout-script buffer and the fixed
+// texts, as the program starts up.
+convcl Converter;
+
+int32_t ChainCodes[Capacity];
+PassLineTexts PassLineBuffer;
+int32_t PassLineDepths[Capacity];
+
+const std::string BlankText(89, ' ');
+const std::string VersionText = "1.1.12.16";
+const std::string ProductKindText = "Desktop";
+const std::string ProductTitle = "Nembrix";
+std::string ToolWidthName = "Drill Diameter";
+std::string DepthOfCutPrefix = "Depth of Cut and ";

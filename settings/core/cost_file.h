@@ -1,0 +1,17 @@
+// The price file cost.txt: one line, an integer and twelve prices, each field
+// after exactly one blank. Pure: text in, cost fields out.
+#pragma once
+#include <string>
+
+#include "app/core/NembrixFields.h"
+
+namespace settingsfile {
+
+constexpr int CostValueCount = 12;
+
+// Reads the first line of the text into the cost fields. An empty text sets
+// nothing. A price the line lacks keeps its value; a field that is not a
+// number reads as 0.
+void ReadCostText(const std::string& text, CostFields& cost);
+
+}  // namespace settingsfile
