@@ -3,7 +3,7 @@
 // move to the current ones, its anchor kept on the same drawing position.
 #include "app/Nembrix1.h"
 #include "model/DrawObjectClass.h"
-#include "model/DrawSupport.h"
+#include "render/DrawSupport.h"
 
 DrawingObject RubberBandCircle{};
 

@@ -5,7 +5,7 @@
 #include "app/Nembrix1.h"
 #include "model/ComputeClass.h"
 #include "model/DrawObjectClass.h"
-#include "model/DrawSupport.h"
+#include "render/DrawSupport.h"
 #include "model/NembrixAttributeClass.h"
 #include "model/core/Trace.h"
 #include "model/core/convcl.h"

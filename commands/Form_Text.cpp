@@ -13,7 +13,7 @@
 #include "commands/Form_InputParameter.h"
 #include "commands/core/stroke_font.h"
 #include "commands/draw_windows.h"
-#include "model/DrawSupport.h"
+#include "render/DrawSupport.h"
 #include "model/NembrixAttributeClass.h"
 #include "model/core/Trace.h"
 #include "model/core/convcl.h"

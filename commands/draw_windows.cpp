@@ -4,7 +4,7 @@
 #include "app/Nembrix1.h"
 #include "engine/click_states.h"
 #include "model/DrawObjectClass.h"
-#include "model/DrawSupport.h"
+#include "render/DrawSupport.h"
 #include "model/NembrixAttributeClass.h"
 
 namespace drawwindow {

@@ -5,7 +5,7 @@
 #include "engine/placement.h"
 #include "engine/selection_window.h"
 #include "model/DrawObjectClass.h"
-#include "model/DrawSupport.h"
+#include "render/DrawSupport.h"
 #include "model/core/convcl.h"
 
 namespace {

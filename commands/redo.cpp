@@ -9,7 +9,7 @@
 #include "engine/transform_images.h"
 #include "model/ComputeClass.h"
 #include "model/DrawObjectClass.h"
-#include "model/DrawSupport.h"
+#include "render/DrawSupport.h"
 #include "model/NembrixAttributeClass.h"
 #include "model/core/Trace.h"
 #include "texts/MessageSlots.h"

@@ -4,7 +4,7 @@
 #pragma once
 #include "app/Nembrix1.h"
 #include "model/DrawObjectClass.h"
-#include "model/DrawSupport.h"
+#include "render/DrawSupport.h"
 #include "engine/snap_point.h"
 #include "model/core/convcl.h"
 

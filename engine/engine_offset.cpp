@@ -7,7 +7,7 @@
 #include "engine/selection_window.h"
 #include "model/ComputeClass.h"
 #include "model/DrawObjectClass.h"
-#include "model/DrawSupport.h"
+#include "render/DrawSupport.h"
 #include "model/NembrixAttributeClass.h"
 #include "model/core/Trace.h"
 #include "model/core/convcl.h"

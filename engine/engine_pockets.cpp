@@ -13,7 +13,7 @@
 #include "engine/rout_links.h"
 #include "engine/selection_window.h"
 #include "model/DrawObjectClass.h"
-#include "model/DrawSupport.h"
+#include "render/DrawSupport.h"
 #include "model/NembrixAttributeClass.h"
 #include "model/core/Trace.h"
 #include "model/core/convcl.h"

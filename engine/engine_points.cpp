@@ -6,7 +6,7 @@
 #include "engine/new_object.h"
 #include "engine/snap_point.h"
 #include "model/DrawObjectClass.h"
-#include "model/DrawSupport.h"
+#include "render/DrawSupport.h"
 #include "model/core/Trace.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include "engine/selection_window.h"
 #include "engine/transform_images.h"
 #include "model/ComputeClass.h"
-#include "model/DrawSupport.h"
+#include "render/DrawSupport.h"
 #include "model/DrawObjectClass.h"
 #include "model/NembrixAttributeClass.h"
 #include "model/core/Trace.h"

@@ -9,9 +9,9 @@
 #include "engine/core/transform_math.h"
 #include "engine/selection_window.h"
 #include "model/ComputeClass.h"
-#include "model/DrawLayers.h"
+#include "render/DrawLayers.h"
 #include "model/DrawObjectClass.h"
-#include "model/DrawSupport.h"
+#include "render/DrawSupport.h"
 #include "model/core/Trace.h"
 #include "model/core/convcl.h"
 

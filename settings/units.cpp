@@ -8,7 +8,7 @@
 #include "commands/Form_LineParameters.h"
 #include "commands/Form_ParabolicParameters.h"
 #include "commands/Form_PointParameters.h"
-#include "model/DrawSupport.h"
+#include "render/DrawSupport.h"
 #include "model/NembrixAttributeClass.h"
 #include "model/core/convcl.h"
 #include "texts/MachineCaptions.h"

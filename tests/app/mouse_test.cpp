@@ -5,7 +5,7 @@
 #include <functional>
 #include <vector>
 
-#include "model/DrawSupport.h"
+#include "render/DrawSupport.h"
 #include "settings/DesignAttributes.h"
 #include "tests/model/geometry_records.h"
 

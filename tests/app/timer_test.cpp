@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "model/DrawLayers.h"
+#include "render/DrawLayers.h"
 #include "model/NembrixAttributeClass.h"
 #include "model/core/Trace.h"
 #include "model/core/convcl.h"

@@ -11,7 +11,7 @@
 #include "commands/Form_Text.h"
 #include "commands/core/stroke_font.h"
 #include "model/DrawObjectClass.h"
-#include "model/DrawSupport.h"
+#include "render/DrawSupport.h"
 #include "tests/engine/engine_fixture.h"
 
 namespace nembrix::testing {

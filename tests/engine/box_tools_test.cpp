@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "model/DrawObjectClass.h"
-#include "model/DrawSupport.h"
+#include "render/DrawSupport.h"
 #include "tests/engine/engine_fixture.h"
 #include "texts/MessageSlots.h"
 

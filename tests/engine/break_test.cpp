@@ -4,7 +4,7 @@
 
 #include "engine/core/rout_chain.h"
 #include "model/ComputeClass.h"
-#include "model/DrawSupport.h"
+#include "render/DrawSupport.h"
 #include "tests/cam/cam_records.h"
 #include "tests/engine/engine_fixture.h"
 

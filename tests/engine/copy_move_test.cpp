@@ -7,7 +7,7 @@
 
 #include "model/ComputeClass.h"
 #include "model/DrawObjectClass.h"
-#include "model/DrawSupport.h"
+#include "render/DrawSupport.h"
 #include "tests/engine/engine_fixture.h"
 
 namespace nembrix::testing {

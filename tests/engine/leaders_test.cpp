@@ -12,7 +12,7 @@
 #include "commands/Form_Leader.h"
 #include "commands/wizard_tools.h"
 #include "files/core/cad_format.h"
-#include "model/DrawSupport.h"
+#include "render/DrawSupport.h"
 #include "tests/engine/engine_fixture.h"
 
 namespace nembrix::testing {

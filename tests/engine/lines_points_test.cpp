@@ -7,7 +7,7 @@
 #include "commands/Form_PointParameters.h"
 #include "engine/snap_point.h"
 #include "model/DrawObjectClass.h"
-#include "model/DrawSupport.h"
+#include "render/DrawSupport.h"
 #include "tests/engine/engine_fixture.h"
 
 namespace nembrix::testing {

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "commands/Form_ParabolicParameters.h"
-#include "model/DrawSupport.h"
+#include "render/DrawSupport.h"
 #include "tests/engine/engine_fixture.h"
 #include "texts/MessageSlots.h"
 

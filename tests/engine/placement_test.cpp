@@ -10,7 +10,7 @@
 #include "engine/placement.h"
 #include "model/ComputeClass.h"
 #include "model/DrawObjectClass.h"
-#include "model/DrawSupport.h"
+#include "render/DrawSupport.h"
 #include "tests/engine/engine_fixture.h"
 #include "texts/MessageSlots.h"
 

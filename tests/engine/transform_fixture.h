@@ -6,7 +6,7 @@
 #include <string>
 
 #include "model/DrawObjectClass.h"
-#include "model/DrawSupport.h"
+#include "render/DrawSupport.h"
 #include "tests/engine/engine_fixture.h"
 
 namespace nembrix::testing {

@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "model/ComputeClass.h"
-#include "model/DrawLayers.h"
-#include "model/DrawSupport.h"
+#include "render/DrawLayers.h"
+#include "render/DrawSupport.h"
 #include "model/NembrixAttributeClass.h"
 #include "tests/model/draw_test_support.h"
 

@@ -11,7 +11,7 @@
 #include <thread>
 #include <vector>
 
-#include "model/WorkerThreads.h"
+#include "render/WorkerThreads.h"
 
 namespace nembrix::testing {
 namespace {

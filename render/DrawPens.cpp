@@ -7,7 +7,7 @@
 
 #include "app/Nembrix1.h"
 #include "model/DrawObjectClass.h"
-#include "model/DrawSupport.h"
+#include "render/DrawSupport.h"
 #include "settings/DesignAttributes.h"
 
 DepthLevel DepthLevels[5];

@@ -10,7 +10,7 @@
 #include <type_traits>
 #include <vector>
 
-#include "model/DrawSupport.h"
+#include "render/DrawSupport.h"
 #include "model/core/Records.h"
 
 #include "vcl/graphics.h"

@@ -1,6 +1,6 @@
 // Rounding, views, visible limits, mapped colours, line clipping and the
 // parabola fit used by the screen and printer drawing routines.
-#include "model/DrawSupport.h"
+#include "render/DrawSupport.h"
 
 #include <cmath>
 

@@ -1,7 +1,7 @@
 // The cached layers of the work area and the digests of what each is drawn
 // from: records, links and flags of the drawing, the view, the window's
 // layout and every setting the pens read.
-#include "model/DrawLayers.h"
+#include "render/DrawLayers.h"
 
 #include <algorithm>
 #include <climits>
@@ -13,8 +13,8 @@
 
 #include "app/Nembrix1.h"
 #include "model/DrawObjectClass.h"
-#include "model/DrawSupport.h"
-#include "model/WorkerThreads.h"
+#include "render/DrawSupport.h"
+#include "render/WorkerThreads.h"
 #include "model/core/convcl.h"
 #include "settings/DesignAttributes.h"
 

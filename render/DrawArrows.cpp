@@ -6,7 +6,7 @@
 
 #include "app/Nembrix1.h"
 #include "model/DrawObjectClass.h"
-#include "model/DrawSupport.h"
+#include "render/DrawSupport.h"
 #include "model/core/convcl.h"
 
 namespace {

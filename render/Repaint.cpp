@@ -3,7 +3,7 @@
 // frame of the work area and the two marks.
 #include "app/Nembrix1.h"
 #include "model/DrawObjectClass.h"
-#include "model/DrawSupport.h"
+#include "render/DrawSupport.h"
 #include "model/NembrixAttributeClass.h"
 #include "model/core/convcl.h"
 

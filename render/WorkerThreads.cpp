@@ -1,6 +1,6 @@
 // The kept threads: each waits for the next round of jobs, runs its own and
 // reports back; they are ended and joined when the program ends.
-#include "model/WorkerThreads.h"
+#include "render/WorkerThreads.h"
 
 #include <condition_variable>
 #include <memory>

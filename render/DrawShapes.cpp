@@ -6,7 +6,7 @@
 #include <emmintrin.h>
 #endif
 
-#include "model/DrawSupport.h"
+#include "render/DrawSupport.h"
 #include "model/core/convcl.h"
 
 namespace draw {

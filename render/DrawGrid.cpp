@@ -2,7 +2,7 @@
 // points, the cursor read-out in the first status line and the two cursors.
 #include "app/Nembrix1.h"
 #include "model/DrawObjectClass.h"
-#include "model/DrawSupport.h"
+#include "render/DrawSupport.h"
 #include "model/NembrixAttributeClass.h"
 #include "model/core/convcl.h"
 #include "texts/MessageSlots.h"

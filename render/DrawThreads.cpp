@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "app/Nembrix1.h"
-#include "model/DrawLayers.h"
-#include "model/DrawSupport.h"
-#include "model/WorkerThreads.h"
+#include "render/DrawLayers.h"
+#include "render/DrawSupport.h"
+#include "render/WorkerThreads.h"
 
 namespace draw {
 

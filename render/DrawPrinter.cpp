@@ -2,7 +2,7 @@
 // figures in one pass at the view printing set, with no clipping.
 #include "app/Nembrix1.h"
 #include "model/DrawObjectClass.h"
-#include "model/DrawSupport.h"
+#include "render/DrawSupport.h"
 
 namespace {
 TCanvas& printerCanvas() { return *Printer()->Canvas(); }

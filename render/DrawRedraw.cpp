@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "app/Nembrix1.h"
-#include "model/DrawLayers.h"
+#include "render/DrawLayers.h"
 #include "model/DrawObjectClass.h"
-#include "model/DrawSupport.h"
+#include "render/DrawSupport.h"
 #include "settings/DesignAttributes.h"
 
 namespace {

@@ -2,7 +2,7 @@
 // at the current zoom (truncated), then the work area is repainted.
 #include "app/Nembrix1.h"
 #include "model/ComputeClass.h"
-#include "model/DrawSupport.h"
+#include "render/DrawSupport.h"
 #include "model/NembrixAttributeClass.h"
 #include "model/core/convcl.h"
 
