@@ -6,7 +6,6 @@
 #include "model/NembrixAttributeClass.h"
 #include "model/core/Trace.h"
 #include "settings/DesignAttributes.h"
-#include "settings/Form_DesignSelect.h"
 #include "texts/MessageSlots.h"
 
 TForm_ColourSelect* Form_ColourSelect = nullptr;
@@ -41,14 +40,6 @@ const ColourRow kColours[12] = {
 // clang-format on
 
 const std::string& Text(int slot) { return AttributeObject.MessageTable[slot]; }
-
-// The material window back in front and usable.
-void ReturnToMaterialWindow() {
-  if (!Form_DesignSelect) return;
-  Form_DesignSelect->SetEnabled(true);
-  Form_DesignSelect->BringToFront();
-  FocusReturnRequest = 1;
-}
 
 }  // namespace
 
@@ -94,17 +85,16 @@ void TForm_ColourSelect::ColourClick(int32_t colourIndex) {
   TRACE("TForm_ColourSelect::ColourClick");
   if (colourIndex < 1 || colourIndex > 12) return;
   const std::string& name = Text(FirstColourName + colourIndex - 1);
-  if (Form_DesignSelect) Form_DesignSelect->colour->SetText(name);
   CurrentDesignAttributes.ColourIndex = colourIndex;
   CurrentDesignAttributes.ColourName = name;
-  if (Form_DesignSelect) Form_DesignSelect->showSwatch(ColourSwatchFile(colourIndex));
+  if (OnColourPicked) OnColourPicked(colourIndex, name);
   Hide();
-  ReturnToMaterialWindow();
+  if (OnGone) OnGone();
 }
 
 void TForm_ColourSelect::CloseWindowClicked(TObject*, TCloseAction& action) {
   TRACE("TForm_ColourSelect::CloseWindowClicked");
   action = TCloseAction::caHide;
   Hide();
-  ReturnToMaterialWindow();
+  if (OnGone) OnGone();
 }

@@ -3,6 +3,7 @@
 // window's colour box and swatch, then returns to the material window.
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "vcl/vcl.h"
@@ -21,6 +22,12 @@ class TForm_ColourSelect : public TForm {
   TShape* Patches[12] = {};
 
   // Colour N (1 to 12) picked.
+  // What the window that opens this one does with a picked colour (its index
+  // and name), and once this window has gone (picked or closed). The opener
+  // gives both; this window knows nothing of who opened it.
+  std::function<void(int32_t colourIndex, const std::string& name)> OnColourPicked;
+  std::function<void()> OnGone;
+
   void ColourClick(int32_t colourIndex);
   void CloseWindowClicked(TObject* sender, TCloseAction& action);
   // The button captions of the current language.

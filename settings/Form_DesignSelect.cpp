@@ -349,6 +349,16 @@ void TForm_DesignSelect::displayNote(int32_t code) {
 void TForm_DesignSelect::PickColourClick(TObject*) {
   TRACE("TForm_DesignSelect::PickColourClick");
   if (!Form_ColourSelect) return;
+  Form_ColourSelect->OnColourPicked = [this](int32_t colourIndex, const std::string& name) {
+    colour->SetText(name);
+    showSwatch(ColourSwatchFile(colourIndex));
+  };
+  // Back in front and usable once the colour window has gone.
+  Form_ColourSelect->OnGone = [this] {
+    SetEnabled(true);
+    BringToFront();
+    FocusReturnRequest = 1;
+  };
   Form_ColourSelect->ShowForm();
   Form_ColourSelect->BringToFront();
   SetEnabled(false);
