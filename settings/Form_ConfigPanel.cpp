@@ -8,7 +8,6 @@
 #include "app/Nembrix1.h"
 #include "model/core/Trace.h"
 #include "settings/config_panel_layout.h"
-#include "settings/language_captions.h"
 #include "texts/MessageTexts.h"
 
 TForm_ConfigPanel* Form_ConfigPanel = nullptr;
@@ -76,7 +75,7 @@ void TForm_ConfigPanel::createControls() {
   CloseButton = new TButton(this);
   CloseButton->SetBounds(922, 524, 110, 28);
   CloseButton->OnClick = [this](TObject*) { Close(); };
-  language::WriteConfigWindowCaptions(*this, EnglishLanguage);
+  applyTexts(EnglishLanguage);
 }
 
 void TForm_ConfigPanel::createPage1() {
@@ -316,6 +315,16 @@ void TForm_ConfigPanel::createPage6() {
 }
 
 // ---------------------------------------------------------------- states
+
+void TForm_ConfigPanel::applyTexts(int language) {
+  static const char* const close[LanguageCount] = {"CLOSE", "FERMER", "CERRAR"};
+  static const char* const hint[LanguageCount] = {
+      "Click to close the window. What was not applied is not made current.",
+      "Cliquer pour fermer la fenêtre. Ce qui n'a pas été appliqué ne devient pas courant.",
+      "Haga clic para cerrar la ventana. Lo que no se aplicó no se vuelve actual."};
+  CloseButton->SetCaption(close[language]);
+  CloseButton->SetHint(hint[language]);
+}
 
 void TForm_ConfigPanel::applysettingtext(bool applied) {
   applied_ = applied;

@@ -101,6 +101,9 @@ class TForm_ConfigPanel : public TForm {
   // The three pictures the presets load, one per group, kept for the run.
   TBitmap QuickPictures[3];
 
+  // The close button's caption and hint in the given language (0 English,
+  // 1 French, 2 Spanish); a language switch calls it.
+  void applyTexts(int language);
   // Applied state (Label34) and saved state (Label35).
   void applysettingtext(bool applied);
   void savesettingtext(bool saved);

@@ -212,7 +212,6 @@ using Pt = TForm_PointParameters;
 using Circle = TForm_CircleParameters;
 using Para = TForm_ParabolicParameters;
 using Input = TForm_InputParameter;
-using Config = TForm_ConfigPanel;
 
 const Wording kUseMouse = {"Use Mouse", "Utiliser la souris", "Usar el Ratón"};
 const Wording kContinue = {"Continue", "Continuer", "Continuar"};
@@ -264,12 +263,6 @@ const CaptionRow<Para> kParabolaWindow[] = {
 };
 // The configuration window keeps its English captions in every language; its
 // way out is worded in the user's language.
-const CaptionRow<Config> kConfigWindow[] = {
-  {&Put<&Config::CloseButton>, {"CLOSE", "FERMER", "CERRAR"}},
-  {&Hint<&Config::CloseButton>, {"Click to close the window. What was not applied is not made current.",
-                                 "Cliquer pour fermer la fenêtre. Ce qui n'a pas été appliqué ne devient pas courant.",
-                                 "Haga clic para cerrar la ventana. Lo que no se aplicó no se vuelve actual."}},
-};
 const CaptionRow<Input> kInputWindow[] = {
   {&PutTitle<Input>, {"Input Parameters", "Paramètres d'Entrée", "Parámetros de Entrada"}},
   {&Put<&Input::Lbl_Point1>, {"Parameters", "Paramètres", "Parámetros"}},
@@ -356,11 +349,7 @@ void WriteParameterWindowCaptions(int language, bool imperial) {
   Caption(Form_CircleParameters, kCircleRadius, language, imperial);
   Caption(Form_ParabolicParameters, kParabolaWindow, language);
   Caption(Form_InputParameter, kInputWindow, language);
-  if (Form_ConfigPanel) WriteConfigWindowCaptions(*Form_ConfigPanel, language);
-}
-
-void WriteConfigWindowCaptions(TForm_ConfigPanel& window, int language) {
-  for (const CaptionRow<Config>& row : kConfigWindow) row.put(window, row.wording.Text[language]);
+  if (Form_ConfigPanel) Form_ConfigPanel->applyTexts(language);
 }
 
 void WriteMachineCaptions(TForm_Nembrix& f, int language, bool imperial) {

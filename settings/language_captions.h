@@ -5,7 +5,6 @@
 #pragma once
 
 class TForm_Nembrix;
-class TForm_ConfigPanel;
 
 namespace language {
 
@@ -16,8 +15,6 @@ void WriteMenuCaptions(TForm_Nembrix& f, int language);
 // the length and radius labels in the unit in force; the configuration
 // window's close button.
 void WriteParameterWindowCaptions(int language, bool imperial);
-// The configuration window's close button, its caption and hint.
-void WriteConfigWindowCaptions(TForm_ConfigPanel& window, int language);
 // The Machine menu's work, drill and depth presets in the unit in force, then
 // the custom entries again where a custom value is known (their values also go
 // to the Input Parameters window's custom texts).
