@@ -7,6 +7,7 @@
 #include "commands/Form_ElecSymb.h"
 #include "commands/Form_Hatch.h"
 #include "commands/Form_InputParameter.h"
+#include "commands/input_parameter_modes.h"
 #include "commands/Form_Leader.h"
 #include "commands/Form_LineParameters.h"
 #include "commands/Form_ParabolicParameters.h"
@@ -24,6 +25,7 @@ void CreateAllForms() {
   Application->CreateForm(Form_ParabolicParameters);
   Application->CreateForm(Form_PointParameters);
   Application->CreateForm(Form_InputParameter);
+  input_modes::Install(*Form_InputParameter);
   Application->CreateForm(Form_DesignSelect);
   Application->CreateForm(Form_ColourSelect);
   Application->CreateForm(Form_ManualPageSetup);

@@ -1,6 +1,7 @@
 // The Input Parameters box: the small window through which a value or a pair
 // is typed for the command or setting in progress.
 #pragma once
+#include <functional>
 #include <string>
 
 #include "vcl/vcl.h"
@@ -17,8 +18,12 @@ class TForm_InputParameter : public TForm {
   // language switch writes them from the settings in force.
   std::string CustomWorkWidthText, CustomWorkHeightText, CustomDrillText, CustomDepthText;
 
-  // Continue (the button or Enter) and close (the close button or Escape), by
-  // the pending mode of the main window.
+  // What Continue and close do with the entry, given by whoever sets the box
+  // up (input_modes::Install at start-up); the box knows nothing of them.
+  std::function<void(TForm_InputParameter&)> ContinueHandler, CloseHandler;
+
+  // Continue (the button or Enter) and close (the close button or Escape): the
+  // handler, then the box hides and the main window is given back.
   void Butn_ContinueClickEventfunc();
   void CloseWindowClickedfunc();
   // Opens the box for the x and y offsets of a copy, move or merge placement.
@@ -39,20 +44,6 @@ class TForm_InputParameter : public TForm {
 
  private:
   void createControls();
-  // The Continue of each mode (commands/Form_InputParameter.cpp for the
-  // command modes, commands/input_parameter_settings.cpp for the settings).
-  void continueFactor();
-  void continueWorkSize();
-  void continueDrill();
-  void continueDepth();
-  void continueRotation();
-  void continueTranslation();
-  void continueFillet();
-  // Close of a pending setting: the tip before the entry comes back.
-  void closeSetting(uint8_t& pending);
-  void cancelFactor();
-  void cancelRotation();
-  void cancelTranslation();
   void closingSteps();
 };
 

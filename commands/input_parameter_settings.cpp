@@ -5,6 +5,7 @@
 
 #include "app/Nembrix1.h"
 #include "commands/Form_InputParameter.h"
+#include "commands/input_parameter_modes.h"
 #include "model/ComputeClass.h"
 #include "model/NembrixAttributeClass.h"
 #include "model/core/Trace.h"
@@ -15,6 +16,7 @@
 #include "settings/machine_menu.h"
 #include "texts/MessageSlots.h"
 
+namespace input_modes {
 namespace {
 
 const std::string& text(int slot) { return AttributeObject.MessageTable[slot]; }
@@ -24,27 +26,27 @@ double cmPerTypedUnit() { return Converter.MetricUnits ? 1.0 : 2.54; }
 
 }  // namespace
 
-void TForm_InputParameter::closeSetting(uint8_t& pending) {
+void CloseSetting(uint8_t& pending) {
   Form_Nembrix->StaticText4->SetCaption(AttributeObject.SavedInputTipText);
   pending = 0;
 }
 
 // The typed width and height become the work area, in the current unit, when
 // both lie within the limits; the menu entry then names them.
-void TForm_InputParameter::continueWorkSize() {
+void ContinueWorkSize(TForm_InputParameter& box) {
   TRACE("TForm_InputParameter::continueWorkSize");
   TForm_Nembrix& f = *Form_Nembrix;
   const bool metric = Converter.MetricUnits;
   const double low = metric ? 1.0 : 0.4, high = metric ? 10000.0 : 4000.0;
   double width = 0.0, height = 0.0;
-  const bool read = ReadField(Edit_X1, width) && ReadField(Edit_X2, height);
+  const bool read = TForm_InputParameter::ReadField(box.Edit_X1, width) && TForm_InputParameter::ReadField(box.Edit_X2, height);
   if (read && width >= low && width <= high && height >= low && height <= high) {
     f.InputValue2 = width;
     f.InputWorkHeight = height;
     static const char* const kPrefixes[3] = {"Custom : ", "Utilisateur : ", "Trabajo : "};
     if (f.LanguageIndex >= 0 && f.LanguageIndex <= 2) {
       const std::string unit = metric ? "cm" : "\"";
-      f.WorkCustom2->SetCaption(kPrefixes[f.LanguageIndex] + Edit_X1->Text() + unit + "x" + Edit_X2->Text() + unit);
+      f.WorkCustom2->SetCaption(kPrefixes[f.LanguageIndex] + box.Edit_X1->Text() + unit + "x" + box.Edit_X2->Text() + unit);
     }
     ComputeObject.worksize();
     f.Work12x16->SetChecked(false);
@@ -55,18 +57,18 @@ void TForm_InputParameter::continueWorkSize() {
     Application->MessageBox(text(WorkSizeInvalid), text(WorkSizeInvalidCaption), MB_OK);
     FocusReturnRequest = 1;
   }
-  EnableField(Edit_X2, false);
-  closeSetting(f.InputWorkSizePending);
+  TForm_InputParameter::EnableField(box.Edit_X2, false);
+  CloseSetting(f.InputWorkSizePending);
 }
 
 // A drill of 0.0025 to 26 cm (0.001 to 10.1 inch) becomes the drill of new
 // objects and routs; the custom entry names the drill in force either way.
-void TForm_InputParameter::continueDrill() {
+void ContinueDrill(TForm_InputParameter& box) {
   TRACE("TForm_InputParameter::continueDrill");
   TForm_Nembrix& f = *Form_Nembrix;
   const bool metric = Converter.MetricUnits;
   double drill = 0.0;
-  const bool read = ReadField(Edit_X1, drill);
+  const bool read = TForm_InputParameter::ReadField(box.Edit_X1, drill);
   if (read) f.InputDrillValue = drill;
   const bool valid = read && drill >= (metric ? 0.0025 : 0.001) && drill <= (metric ? 26.0 : 10.1);
   if (valid) f.DrillDiameter = drill * cmPerTypedUnit();
@@ -81,13 +83,13 @@ void TForm_InputParameter::continueDrill() {
     Application->MessageBox(text(DrillInvalid), text(DrillInvalidCaption), MB_OK);
     FocusReturnRequest = 1;
   }
-  closeSetting(f.InputDrillPending);
+  CloseSetting(f.InputDrillPending);
 }
 
 // The depth of cut, from 0 to the greatest depth for the material and drill,
 // then the depth per pass. A depth past the greatest is held to it and the
 // message names the depth applied; the depth per pass is then left alone.
-void TForm_InputParameter::continueDepth() {
+void ContinueDepth(TForm_InputParameter& box) {
   TRACE("TForm_InputParameter::continueDepth");
   TForm_Nembrix& f = *Form_Nembrix;
   const bool metric = Converter.MetricUnits;
@@ -96,7 +98,7 @@ void TForm_InputParameter::continueDepth() {
                                                   materials::LimitFor::InputDialog);
   const double limit = metric ? deepest : deepest * convcl::InchPerCm;
   double depth = 0.0;
-  const bool read = ReadField(Edit_X1, depth);
+  const bool read = TForm_InputParameter::ReadField(box.Edit_X1, depth);
   if (read) f.InputDepthValue = depth;
   const bool depthValid = read && depth >= 0.0 && depth <= limit;
   const bool tooDeep = read && depth > limit;
@@ -106,7 +108,7 @@ void TForm_InputParameter::continueDepth() {
 
   bool valid = false;
   double single = 0.0;
-  if (depthValid && ReadField(Edit_X2, single)) {
+  if (depthValid && TForm_InputParameter::ReadField(box.Edit_X2, single)) {
     f.InputSingleCutValue = single;
     valid = single >= (metric ? 0.001 : 0.0004) && single <= limit;
   }
@@ -119,5 +121,7 @@ void TForm_InputParameter::continueDepth() {
     Application->MessageBox(message, text(DepthInvalidCaption), MB_OK);
     FocusReturnRequest = 1;
   }
-  closeSetting(f.InputDepthPending);
+  CloseSetting(f.InputDepthPending);
 }
+
+}  // namespace input_modes
