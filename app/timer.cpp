@@ -6,6 +6,7 @@
 #include "app/Nembrix1.h"
 #include "model/ComputeClass.h"
 #include "model/NembrixAttributeClass.h"
+#include "commands/trace_dumps.h"
 #include "model/core/Trace.h"
 #include "model/core/convcl.h"
 #include "texts/MessageSlots.h"

@@ -1,4 +1,5 @@
 // The trace file, the developer keys and the state dumps.
+#include "commands/trace_dumps.h"
 #include "model/core/Trace.h"
 
 #include <string_view>

@@ -3,6 +3,7 @@
 // then redraws the point marks and asks the timer for a full repaint.
 #include "app/Nembrix1.h"
 #include "model/NembrixAttributeClass.h"
+#include "commands/trace_dumps.h"
 #include "model/core/Trace.h"
 #include "texts/MessageSlots.h"
 

@@ -8,6 +8,7 @@
 #include "engine/click_states.h"
 #include "model/NembrixAttributeClass.h"
 #include "model/core/geometry_types.h"
+#include "commands/trace_dumps.h"
 #include "model/core/Trace.h"
 #include "texts/MessageSlots.h"
 

@@ -9,6 +9,7 @@
 #include "engine/snap_point.h"
 #include "model/DrawObjectClass.h"
 #include "model/NembrixAttributeClass.h"
+#include "commands/trace_dumps.h"
 #include "model/core/Trace.h"
 #include "texts/MessageSlots.h"
 

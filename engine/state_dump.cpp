@@ -3,6 +3,7 @@
 #include "app/Nembrix1.h"
 #include "engine/click_states.h"
 #include "model/NembrixAttributeClass.h"
+#include "commands/trace_dumps.h"
 #include "model/core/Trace.h"
 
 void TForm_Nembrix::writeClickStateDump(const click::Snapshot& snap, const std::string& fileName) {

@@ -4,6 +4,7 @@
 #include <sstream>
 #include <vector>
 
+#include "commands/trace_dumps.h"
 #include "model/core/Trace.h"
 #include "tests/support/harness.h"
 
