@@ -28,6 +28,10 @@ TMenuItem::TMenuItem(TMainMenu* menu, TMenuItem* parent, const std::string& capt
     : menu_(menu), parent_(parent), caption_(caption) {
   action_ = new QAction(QString::fromStdString(caption));
   QObject::connect(action_, &QAction::triggered, action_, [this] {
+    // Qt turns the tick of a checkable action over before it tells: the tick
+    // is the program's to set, so it goes back to the item's own until the
+    // handler sets another.
+    if (action_->isCheckable() && action_->isChecked() != checked_) action_->setChecked(checked_);
     if (enabled_ && OnClick) OnClick(this);
   });
 }

@@ -75,6 +75,29 @@ TEST_F(ControlsTest, MenuItemTicksFireNoClickButTellTheMenu) {
   EXPECT_EQ(fired.back(), "click");
 }
 
+// A ticked entry chosen from the menu shows the tick its handler leaves, not
+// the one Qt turns over by itself: choosing Depth of Cut : Custom a second
+// time used to show it unticked while it stayed in force.
+TEST_F(ControlsTest, AChosenEntryShowsTheTickItsHandlerLeaves) {
+  TMainMenu menu;
+  TMenuItem* machine = menu.Add("&Machine");
+  TMenuItem* custom = machine->Add("Depth of &Cut : Custom");
+  bool tick = true;
+  custom->OnClick = [&](TObject*) { custom->SetChecked(tick); };
+  custom->SetChecked(true);
+  for (bool wanted : {true, true, false, false, true}) {
+    tick = wanted;
+    custom->Action()->trigger();
+    EXPECT_EQ(custom->Checked(), wanted);
+    EXPECT_EQ(custom->Action()->isChecked(), wanted);
+  }
+  // A handler that leaves the tick alone leaves it shown as it was.
+  custom->OnClick = record("click");
+  custom->Action()->trigger();
+  EXPECT_TRUE(custom->Action()->isChecked());
+  EXPECT_EQ(fired, std::vector<std::string>{"click"});
+}
+
 // While a modeless tool window is up the main window is disabled: neither
 // the mouse nor the keyboard reaches its handlers or its controls.
 TEST_F(ControlsTest, ADisabledFormTakesNoInput) {
