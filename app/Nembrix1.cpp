@@ -119,8 +119,7 @@ void TForm_Nembrix::createControls() {
   LayoutStatusAndPanels();
 }
 
-// The properties panel: eighteen read-only lines, created after the option
-// panel so that it lies over that panel's left edge, beside the depth gauge.
+// The properties panel: eighteen read-only lines, beside the option panel.
 void TForm_Nembrix::createPropertiesPanel() {
   Panel2 = new TPanel(this);
   Panel2->SetBounds(0, 1, 197, 433);
@@ -224,9 +223,11 @@ void TForm_Nembrix::LayoutStatusAndPanels() {
     Shape2->SetTop(StaticText4->Top());
     Shape2->SetWidth(StaticText4->Width() + 1);
   }
+  // The properties panel stands just left of the option panel, its lines
+  // inside it: neither covers the other's texts.
   Panel1->SetLeft(cw - ScrollBar2->Width() - 1 - Panel1->Width());
-  Panel2->SetLeft(Panel1->Left() - 144);
-  for (TEdit* e : PropertyEdits) e->SetLeft(Panel1->Left() - 142);
+  Panel2->SetLeft(Panel1->Left() - Panel2->Width());
+  for (TEdit* e : PropertyEdits) e->SetLeft(Panel2->Left() + 2);
   laidOut = now;
   laidOut.placements = TControl::PlacementChanges();
 }

@@ -249,20 +249,22 @@ void TForm_Nembrix::showMaterialOrHide() {
 
 void TForm_Nembrix::InfoF11Click(TObject*) { MseDwnClkEventObjPropfunc(MouseX, MouseY); }
 
-// The gauge sits in the option panel, hidden until an object is shown.
+// The gauge sits in the option panel below its last picture, where it covers
+// none of the panel's texts, hidden until an object is shown.
 void TForm_Nembrix::createDepthGauge() {
+  const int top = Image5->Top() + Image5->Height() + 8;
   Shape3 = new TShape(Panel1);
-  Shape3->SetBounds(54, 269, 25, 57);
+  Shape3->SetBounds(54, top, 25, 57);
   Shape3->Brush.Color = clRed;
   Shape3->Pen.Color = clRed;
   Bevel7 = new TBevel(Panel1);
-  Bevel7->SetBounds(54, 269, 8, 57);
+  Bevel7->SetBounds(54, top, 8, 57);
   Bevel7->SetStyle(TBevelStyle::bsRaised);
   Bevel8 = new TBevel(Panel1);
-  Bevel8->SetBounds(71, 269, 8, 57);
+  Bevel8->SetBounds(71, top, 8, 57);
   Bevel8->SetStyle(TBevelStyle::bsRaised);
   Shape4 = new TShape(Panel1);
-  Shape4->SetBounds(61, 269, 10, 0);
+  Shape4->SetBounds(61, top, 10, 0);
   Shape4->Brush.Color = clBtnFace;
   Shape4->Pen.Color = clBtnFace;
   Shape4->MaxHeight = 57;

@@ -29,7 +29,8 @@ TEST_F(EntryTest, StatusLinesSitAboveTheHorizontalScrollBar) {
   EXPECT_EQ(m.StaticText2->Top(), h - 35);
   EXPECT_EQ(m.StaticText3->Top(), h - 18);
   EXPECT_EQ(m.StaticText2->Width(), TForm_Nembrix::ReadOutWidth);
-  EXPECT_EQ(m.Panel2->Left(), m.Panel1->Left() - 144);
+  // The properties panel just left of the option panel, over none of it.
+  EXPECT_EQ(m.Panel2->Left(), m.Panel1->Left() - m.Panel2->Width());
 }
 
 }  // namespace

@@ -191,6 +191,38 @@ TEST_F(TextFitTest, PropertiesPanelWithTheLongestMaterialLines) {
   }
 }
 
+// No control of the main window lies over another's text, in any language or
+// unit, with the properties panel showing the material or an object with its
+// depth gauge: the panel used to cover the left 53 pixels of the option panel
+// ("Rotation" read "on"; INPUT, SELECT and DUPLICATE were hidden) and the
+// gauge the DUPLICATE label.
+TEST_F(TextFitTest, NoControlOfTheMainWindowCoversAnothersText) {
+  TForm_Nembrix& m = Main();
+  m.Initialize(&m);
+  ASSERT_TRUE(Ui().Calls().empty()) << "start-up with the shipped files is quiet";
+  DrawingObject line = Kinds()[1].object;
+  line.Depth = 0.3;
+  for (TMenuItem* language : {m.English1, m.French1, m.Spanish1}) {
+    language->Click();
+    for (bool imperial : {false, true}) {
+      UseUnit(imperial);
+      const std::string what = language->Caption() + (imperial ? ", imperial" : ", metric");
+      ShowProperties(line);
+      ASSERT_TRUE(m.Shape3->Visible());
+      tick();
+      auto covered = vcl::testing::CoveredTexts(m);
+      EXPECT_TRUE(covered.empty()) << what << ", an object:\n" << vcl::testing::Describe(covered);
+      m.PropertiesPanelVisible = 0;
+      m.NearestRoutObjectDistance = 1000000;
+      m.InfoF11Click(nullptr);
+      ASSERT_TRUE(m.Edit1->Visible());
+      covered = vcl::testing::CoveredTexts(m);
+      EXPECT_TRUE(covered.empty()) << what << ", the material:\n" << vcl::testing::Describe(covered);
+    }
+  }
+  m.englishfunc();
+}
+
 // A unit switch shows the new unit in the read-out at once, at the last
 // cursor position, without waiting for the mouse to move.
 TEST_F(TextFitTest, AUnitSwitchShowsTheNewUnitInTheReadOutAtOnce) {

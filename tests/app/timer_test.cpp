@@ -527,10 +527,12 @@ TEST_P(LayoutTest, NextTickPutsEverythingInPlace) {
                                 m.Shape1->Top(),      m.Shape2->Width(),      m.Panel1->Left(),
                                 m.Panel2->Left(),     m.Edit1->Left(),        m.Edit19->Left()};
   const int panel = W - 1 - m.Panel1->Width();
+  // The properties panel stands just left of the option panel, its lines in it.
+  const int properties = panel - m.Panel2->Width();
   const std::vector<int> expected{0,      H,      W,      W,      0,      H,      H - 35,          H - 18, H - 35,
                                   H - 18, W - TForm_Nembrix::ReadOutWidth - 1, W - TForm_Nembrix::ReadOutWidth - 1,
-                                  H - 35, W - TForm_Nembrix::ReadOutWidth, panel, panel - 144, panel - 142,
-                                  panel - 142};
+                                  H - 35, W - TForm_Nembrix::ReadOutWidth, panel, properties, properties + 2,
+                                  properties + 2};
   undo();
   tick();
   EXPECT_EQ(placed, expected);
@@ -634,8 +636,8 @@ TEST_F(TimerTest, HiddenStatusLinesStayWhereTheyAreButPanelsFollowTheWidth) {
   tick();
   EXPECT_EQ(top, statusTop);
   EXPECT_EQ(panelLeft, expectedLeft);
-  EXPECT_EQ(m.Panel2->Left(), m.Panel1->Left() - 144);
-  EXPECT_EQ(editLeft, panelLeft - 142);
+  EXPECT_EQ(m.Panel2->Left(), m.Panel1->Left() - m.Panel2->Width());
+  EXPECT_EQ(editLeft, panelLeft - m.Panel2->Width() + 2);
   EXPECT_EQ(m.StaticText4->Width(), m.ClientWidth() - m.ScrollBar2->Width() - TForm_Nembrix::ReadOutWidth - 1);
 }
 

@@ -102,4 +102,40 @@ TEST_F(TextFitTest, ATextTooWideShowsFromItsStart) {
   EXPECT_EQ(static_cast<QComboBox*>(combo.Widget())->lineEdit()->cursorPosition(), 0);
 }
 
+// A panel laid over a label's text hides it; one under the label, beside its
+// text, or holding the label does not. A shape inside a panel covers the
+// panel's own label where they meet.
+TEST_F(TextFitTest, OnlyTextsThatAnotherControlLiesOverAreCovered) {
+  form.SetCaption("Probe");
+  TPanel lower(&form);  // created first: below the labels
+  lower.SetBounds(0, 0, 300, 100);
+  TLabel under(&form), beside(&form);
+  under.Name = "Under";
+  under.SetCaption("DUPLICATE");
+  under.SetBounds(0, 0, 200, 14);
+  beside.SetCaption("SNAP");
+  beside.SetBounds(0, 40, 200, 14);
+  TPanel over(&form), right(&form);
+  over.SetBounds(20, 0, 100, 20);
+  right.SetBounds(120, 35, 80, 20);  // right of "SNAP", over the label's empty part
+  TPanel holder(&form);
+  holder.SetBounds(0, 120, 200, 100);
+  TLabel inside(&holder);
+  inside.SetCaption("SELECT");
+  inside.SetBounds(4, 4, 96, 14);
+  TShape gauge(&holder);
+  gauge.SetBounds(20, 10, 25, 57);
+
+  auto covered = vcl::testing::CoveredTexts(form);
+  std::vector<std::pair<std::string, std::string>> found;
+  for (const auto& c : covered) found.emplace_back(c.text, c.cover);
+  EXPECT_EQ(found, (std::vector<std::pair<std::string, std::string>>{{"DUPLICATE", "Probe: TPanel at 20,0 (100 x 20)"},
+                                                                     {"SELECT", "Probe: control at 20,10 (25 x 57)"}}))
+      << vcl::testing::Describe(covered);
+  EXPECT_EQ(covered.front().control, "Probe: TLabel Under at 0,0 (200 x 14)");
+  gauge.SetVisible(false);
+  over.SetVisible(false);
+  EXPECT_TRUE(vcl::testing::CoveredTexts(form).empty());
+}
+
 }  // namespace

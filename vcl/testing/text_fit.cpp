@@ -145,6 +145,95 @@ std::vector<CutText> CutTextsOfAllForms() {
   return out;
 }
 
+namespace {
+
+// Where a control draws its text, in its own coordinates; empty when it shows none.
+QRect textRect(const QWidget* w) {
+  if (auto* l = qobject_cast<const QLabel*>(w)) {
+    if (withoutTrailingBlanks(l->text()).isEmpty()) return {};
+    const QRect r = l->contentsRect();
+    const int width = std::min(textWidth(l, l->text()), r.width());
+    int x = r.left();
+    if (l->alignment() & Qt::AlignRight) x = r.right() + 1 - width;
+    else if (l->alignment() & Qt::AlignHCenter) x = r.left() + (r.width() - width) / 2;
+    return QRect(x, r.top(), width, r.height());
+  }
+  if (qobject_cast<const QCheckBox*>(w) || qobject_cast<const QRadioButton*>(w)) {
+    auto* box = static_cast<const QAbstractButton*>(w);
+    if (withoutTrailingBlanks(box->text()).isEmpty()) return {};
+    return QRect(0, 0, std::min(box->sizeHint().width(), w->width()), w->height());
+  }
+  if (auto* e = qobject_cast<const QLineEdit*>(w)) {
+    if (qobject_cast<const QComboBox*>(e->parentWidget()) || e->text().isEmpty()) return {};
+    return w->rect();
+  }
+  if (auto* b = qobject_cast<const QPushButton*>(w)) return b->text().isEmpty() ? QRect() : w->rect();
+  if (auto* c = qobject_cast<const QComboBox*>(w)) return c->currentText().isEmpty() ? QRect() : w->rect();
+  if (auto* g = qobject_cast<const QGroupBox*>(w)) {
+    if (g->title().isEmpty()) return {};
+    return QRect(0, 0, std::min(g->minimumSizeHint().width(), w->width()), g->fontMetrics().height());
+  }
+  return {};
+}
+
+// A rectangle of `w` in the coordinates of `root`, cut to what its parents show.
+QRect shownIn(const QWidget* root, const QWidget* w, QRect r) {
+  for (const QWidget* at = w; at && at != root; at = at->parentWidget()) {
+    r = r.intersected(at->rect());
+    r.translate(at->pos());
+  }
+  return r;
+}
+
+// The chain from `root` down to `w`.
+std::vector<const QWidget*> pathFrom(const QWidget* root, const QWidget* w) {
+  std::vector<const QWidget*> path;
+  for (const QWidget* at = w; at && at != root; at = at->parentWidget()) path.insert(path.begin(), at);
+  return path;
+}
+
+// Whether `upper` is painted over `lower`: at the parent both stand in, the
+// child that holds `upper` comes later in the stacking order. Neither may be
+// the other's parent.
+bool stackedAbove(const QWidget* root, const QWidget* upper, const QWidget* lower) {
+  const auto a = pathFrom(root, upper), b = pathFrom(root, lower);
+  std::size_t i = 0;
+  while (i < a.size() && i < b.size() && a[i] == b[i]) ++i;
+  if (i == a.size() || i == b.size()) return false;
+  const QObject* parent = a[i]->parent();
+  const QObjectList& order = parent->children();
+  return order.indexOf(a[i]) > order.indexOf(b[i]);
+}
+
+}  // namespace
+
+std::vector<CoveredText> CoveredTexts(const TForm& form) {
+  std::vector<CoveredText> out;
+  const QWidget* root = form.Widget();
+  const QList<QWidget*> all = root->findChildren<QWidget*>();
+  for (const QWidget* w : all) {
+    if (!w->isVisibleTo(root)) continue;
+    const QRect text = shownIn(root, w, textRect(w));
+    if (text.isEmpty()) continue;
+    for (const QWidget* other : all) {
+      if (other == w || !other->isVisibleTo(root) || !stackedAbove(root, other, w)) continue;
+      if (!shownIn(root, other, other->rect()).intersects(text)) continue;
+      const QString shown = qobject_cast<const QLabel*>(w)           ? static_cast<const QLabel*>(w)->text()
+                            : qobject_cast<const QAbstractButton*>(w) ? static_cast<const QAbstractButton*>(w)->text()
+                            : qobject_cast<const QLineEdit*>(w)       ? static_cast<const QLineEdit*>(w)->text()
+                                                                      : QString();
+      out.push_back({describe(form, w), shown.toStdString(), describe(form, other)});
+    }
+  }
+  return out;
+}
+
+std::string Describe(const std::vector<CoveredText>& covered) {
+  std::string out;
+  for (const CoveredText& c : covered) out += c.control + " shows \"" + c.text + "\" under " + c.cover + "\n";
+  return out;
+}
+
 std::string Describe(const std::vector<CutText>& cuts) {
   std::string out;
   for (const CutText& c : cuts)

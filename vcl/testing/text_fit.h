@@ -1,6 +1,7 @@
 // Which texts do not fit their controls: every control of a window, measured
 // with the control's own font, whatever it shows (labels, status lines, edit
-// boxes, buttons, check boxes, group titles, combo boxes).
+// boxes, buttons, check boxes, group titles, combo boxes); and which texts
+// another control covers.
 #pragma once
 #include <string>
 #include <vector>
@@ -26,5 +27,17 @@ std::vector<CutText> CutTexts(const TForm& form);
 std::vector<CutText> CutTextsOfAllForms();
 // One line a cut text, naming the control.
 std::string Describe(const std::vector<CutText>& cuts);
+
+struct CoveredText {
+  std::string control;  // as in CutText
+  std::string text;
+  std::string cover;  // the control that lies over it
+};
+
+// The texts of one window that another control lies over: a shown control
+// stacked above the text's own, neither its parent nor its child, that
+// overlaps where the text is drawn.
+std::vector<CoveredText> CoveredTexts(const TForm& form);
+std::string Describe(const std::vector<CoveredText>& covered);
 
 }  // namespace vcl::testing
