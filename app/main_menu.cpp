@@ -105,7 +105,7 @@ const CommandRow kCommands[] = {
   {&F::Extent1, &F::Zoom1, "E&xtent", CtrlAlt('E'), &F::ZoomExtentClick, Tick::Kept},
   {&F::Reset1, &F::Zoom1, "&Reset", CtrlAlt('R'), &F::Reset1Click, Tick::Kept},
 
-  {&F::Erase1, nullptr, "&Erase", 0, nullptr, Tick::Kept},
+  {&F::Erase1, nullptr, "E&rase", 0, nullptr, Tick::Kept},
   {&F::Segment2, &F::Erase1, "&Object(s)", Ctrl('E'), &F::EraseSegmentClickEvent, Tick::Kept},
   {&F::Routs1, &F::Erase1, "&Rout(s)", 0, &F::Routs1Click, Tick::Kept},
 

@@ -46,7 +46,7 @@ void TForm_ConfigPanel::createControls() {
   PageControl1->SetBounds(8, 8, 1024, 470);
   TabSheet1 = new TTabSheet(PageControl1, "Language, Unit");
   TabSheet2 = new TTabSheet(PageControl1, "Work Area, Depth of Cut, Tool Size");
-  TabSheet3 = new TTabSheet(PageControl1, "Rapid, Cutting, & Down Move Rate");
+  TabSheet3 = new TTabSheet(PageControl1, "Rapid, Cutting, && Down Move Rate");
   TabSheet4 = new TTabSheet(PageControl1, "G-Code Options");
   TabSheet5 = new TTabSheet(PageControl1, "Tolerance");
   TabSheet6 = new TTabSheet(PageControl1, "Canvas/Print Color");
@@ -354,7 +354,8 @@ bool TForm_ConfigPanel::ShowsInches() const { return !RadioButton5->Checked(); }
 void TForm_ConfigPanel::LanguageRBClickfunc() {
   TabSheet1->SetCaption("Language, Unit");
   TabSheet2->SetCaption("Work Area, Depth of Cut, Tool Size");
-  TabSheet3->SetCaption("Rapid, Cutting, & Down Move Rate");
+  // "&&" shows one ampersand; a single "&" would mark the next letter as an access key.
+  TabSheet3->SetCaption("Rapid, Cutting, && Down Move Rate");
   TabSheet4->SetCaption("G-Code Options");
   TabSheet5->SetCaption("Tolerance");
   TabSheet6->SetCaption("Canvas/Print Color");

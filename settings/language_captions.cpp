@@ -36,7 +36,8 @@ struct MenuRow {
   Wording wording;
 };
 
-// In the Machine rows "{T}" stands for the tool-width name.
+// Each menu of the menu bar has an access key of its own in each language; in
+// the Machine rows "{T}" stands for the tool-width name.
 // clang-format off
 const MenuRow kMenu[] = {
   {&F::File1, {"&File", "&Fichier", "&Archivo"}},
@@ -96,13 +97,13 @@ const MenuRow kMenu[] = {
   {&F::Segment1, {"&Segment", "&Segment", "&Segmento"}},
   {&F::Window1, {"&Window", "&Fenêtre", "&Ventana"}},
 
-  {&F::Zoom1, {"&Zoom", "&Zoom", "&Agrandar"}},
+  {&F::Zoom1, {"&Zoom", "&Zoom", "Ag&randar"}},
   {&F::x151, {"&x 2.0", "&x 2.0", "&x 2.0"}},
   {&F::Window2, {"&Window", "&Fenêtre", "&Ventana"}},
   {&F::Unzoom1, {"Zoom &Out", "Zoom &arrière", "&Reducir"}},
   {&F::Reset1, {"&Reset", "&Réinitialiser", "Re&iniciar"}},
 
-  {&F::Erase1, {"&Erase", "&Effacer", "&Borrar"}},
+  {&F::Erase1, {"E&rase", "&Effacer", "&Borrar"}},
   {&F::Segment2, {"&Object(s)", "&Objet(s)", "&Objeto(s)"}},
   {&F::Routs1, {"&Rout(s)", "&Usinage(s)", "&Tallado(s)"}},
 
@@ -117,7 +118,7 @@ const MenuRow kMenu[] = {
   {&F::RoutElements1, {"&Show Rout", "&Afficher l'usinage", "&Mostrar Tallado"}},
   {&F::Refresh2, {"&Refresh", "&Rafraîchir", "&Refrescar"}},
 
-  {&F::Machine1, {"&Machine", "&Machinage", "&Maquinar"}},
+  {&F::Machine1, {"&Machine", "Mac&hinage", "Ma&quinar"}},
   {&F::MaterialSelection1, {"Material Selection", "Choix du Matériau", "Selección de Material"}},
   {&F::WorkCustom2, {"Work : Custom", "Aire de machinage sur mesure", "Plano : A medida"}},
   {&F::DrillCustom1, {"{T} : Custom", "Mèche sur mesure", "Diámetro de Taladro : A medida"}},
@@ -142,7 +143,7 @@ const MenuRow kMenu[] = {
   {&F::French1, {"&Français", "&Français", "&Français"}},
   {&F::Spanish1, {"&Español", "&Español", "&Español"}},
 
-  {&F::Help1, {"&Help", "&Aide", "&Ayuda"}},
+  {&F::Help1, {"&Help", "A&ide", "A&yuda"}},
   {&F::HelpTopics1, {"&Help Topics", "&Rubriques d'aide", "&Temas de Ayuda"}},
   {&F::About1, {"&About Nembrix", "À &propos de Nembrix", "&Acerca de Nembrix"}},
 };

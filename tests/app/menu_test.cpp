@@ -1,5 +1,7 @@
 // The main menu as the command table builds it: shortcuts a person can rely on
 // and the ticks a clean start gives.
+#include <QAction>
+#include <QKeySequence>
 #include <map>
 
 #include "tests/support/harness.h"
@@ -62,6 +64,35 @@ TEST_F(MainMenuTest, EditMenuCaptionsAtStart) {
       {m.AutomaticContourOffseting1, "Automatic Contour &Offseting"},
   };
   for (const auto& c : cases) EXPECT_EQ(c.item->Caption(), c.caption);
+}
+
+// Every menu of the menu bar opens from the keyboard with Alt and a letter of
+// its own, in each language: Edit and Erase shared E in English, Modifier and
+// Machinage M and Affichage and Aide A in French, Modo de Ver and Maquinar M
+// and Archivo, Agrandar and Ayuda A in Spanish. Where a letter is free the
+// menu keeps it.
+TEST_F(MainMenuTest, EachMenuOfTheBarHasAnAccessKeyOfItsOwnInEachLanguage) {
+  TForm_Nembrix& m = Main();
+  struct Case {
+    TMenuItem* language;
+    const char* keys;  // the letters of the bar's menus, left to right
+  };
+  const Case cases[] = {{m.French1, "FODMWSZEUAHGCLI"}, {m.Spanish1, "AODEWSRBUMQGCIY"}, {m.English1, "FODEWSZRUVMGCLH"}};
+  for (const Case& c : cases) {
+    c.language->Click();
+    SCOPED_TRACE(m.LanguageIndex);
+    std::map<QKeySequence, std::string> owners;
+    std::string keys;
+    for (const auto& top : m.MainMenu1->Items()) {
+      if (!top->Visible()) continue;
+      const QKeySequence key = QKeySequence::mnemonic(top->Action()->text());
+      EXPECT_FALSE(key.isEmpty()) << top->Caption() << " has no access key";
+      auto [at, fresh] = owners.emplace(key, top->Caption());
+      EXPECT_TRUE(fresh) << top->Caption() << " shares " << key.toString().toStdString() << " with " << at->second;
+      keys += key.toString().toStdString().back();
+    }
+    EXPECT_EQ(keys, c.keys);
+  }
 }
 
 // A new drawing puts the option ticks back to those of a clean start.

@@ -2,6 +2,8 @@
 // settings, presets fill the rate and G-code pages, APPLY takes all valid
 // entries or nothing, SAVE writes the user's own config.txt and a restart reads
 // it back; the installed files are never written.
+#include <QKeySequence>
+#include <QTabWidget>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -129,6 +131,24 @@ TEST_F(ConfigPanelTest, OpeningShowsTheDefaultsAndDisablesTheMainWindow) {
   EXPECT_FALSE(w.Visible());
   EXPECT_TRUE(Main().Enabled());
   EXPECT_EQ(Main().SpindleRpm, 600);
+}
+
+// The page tabs read as written: the ampersand of the rate page is shown,
+// not taken as the mark of an access key (it showed "Rapid, Cutting, _Down
+// Move Rate").
+TEST_F(ConfigPanelTest, ThePageTabsShowTheirCaptionsWithoutAccessKeys) {
+  Open();
+  auto* tabs = qobject_cast<QTabWidget*>(W().PageControl1->Widget());
+  ASSERT_NE(tabs, nullptr);
+  const char* const shown[] = {"Language, Unit",   "Work Area, Depth of Cut, Tool Size",
+                               "Rapid, Cutting, & Down Move Rate", "G-Code Options", "Tolerance",
+                               "Canvas/Print Color", "Quick Setting"};
+  ASSERT_EQ(tabs->count(), 7);
+  for (int i = 0; i < 7; ++i) {
+    const QString text = tabs->tabText(i);
+    EXPECT_TRUE(QKeySequence::mnemonic(text).isEmpty()) << text.toStdString();
+    EXPECT_EQ(QString(text).replace("&&", "&").toStdString(), shown[i]);
+  }
 }
 
 // ---------------------------------------------------------------- presets

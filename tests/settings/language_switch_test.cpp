@@ -50,9 +50,10 @@ const MenuCase kMenuCases[] = {
     {&F::File1, {"&File", "&Fichier", "&Archivo"}},
     {&F::Options1, {"&Option", "&Option", "&Opción"}},
     {&F::Edit11, {"&Edit", "&Modifier", "&Editar"}},
-    {&F::Zoom1, {"&Zoom", "&Zoom", "&Agrandar"}},
+    // Each menu of the bar with an access key of its own in each language.
+    {&F::Zoom1, {"&Zoom", "&Zoom", "Ag&randar"}},
     {&F::View1, {"&View", "&Affichage", "&Modo de Ver"}},
-    {&F::Machine1, {"&Machine", "&Machinage", "&Maquinar"}},
+    {&F::Machine1, {"&Machine", "Mac&hinage", "Ma&quinar"}},
     {&F::Language1, {"&Language", "&Langue", "&Idioma"}},
     {&F::Metric1, {"&Metric", "&Métriques", "&Métricas"}},
     {&F::Snap1, {"Snap", "Rejoindre", "Snap"}},
