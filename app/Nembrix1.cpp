@@ -57,6 +57,7 @@ TForm_Nembrix::TForm_Nembrix() {
 
   LanguageIndex = 0;
   FillEnglishMessageTable(AttributeObject.MessageTable);
+  tickMachineMenu();
   markDrawingSaved();
 }
 

@@ -401,8 +401,6 @@ class TForm_Nembrix : public TForm, public NembrixFields {
   // defaults stay.
   void ReadSettingsFile();
   void ReadCostFile();
-  // Ticks the work-area preset matching WorkWidth x WorkHeight (in cm).
-  void TickWorkAreaPreset();
   // The path of a file of the installation folder; empty when there is none.
   std::string InstallFilePath(const std::string& name) const;
   // The path of a file of the user's own folder; empty when there is none.
@@ -411,6 +409,15 @@ class TForm_Nembrix : public TForm, public NembrixFields {
   // (settings/config_panel_fill.cpp); the fill of its unit-bearing controls.
   void Configuration1Click(TObject* sender);
   void configdispvalunitchangefunc();
+  // The Machine menu shown from the settings in force (settings/machine_menu_state.cpp):
+  // each group's tick, the unit-bearing and custom captions and the depth of
+  // one pass, after links and defaults the values no longer follow are dropped
+  // and the depth per pass is the material's. Every change of those settings,
+  // of the material, of the unit or of the language calls it.
+  void showMachineSettings();
+  // The depth of one roughing pass the export takes: the material's entry of
+  // MaterialSingleCutDepths, or DepthOfSingleCut for a material of no kind.
+  double singleCutInForce() const;
   // The Machine menu settings (settings/machine_menu.cpp).
   void Work12x16Click(TObject* sender);
   void applyWorkPreset(int preset);  // 0 Work12x16, 1 Work24x32
@@ -480,6 +487,8 @@ class TForm_Nembrix : public TForm, public NembrixFields {
   std::string gridCaption() const;
   void gridStep(int direction);
   void updateSingleCutCaption();
+  // The ticks and captions of showMachineSettings alone, changing no setting.
+  void tickMachineMenu();
   void warnCapacity();
   void drawAreaBorder();
   bool returnFocus();

@@ -20,6 +20,7 @@ struct CommandRow {
   Tick tick;
   const char* hint = nullptr;
   bool visible = true;
+  bool enabled = true;  // false: shows information and cannot be chosen
 };
 
 constexpr int Ctrl(char key) { return ShortCut(key, scCtrl); }
@@ -132,7 +133,8 @@ const CommandRow kCommands[] = {
   {&F::DrillCustom1, &F::Machine1, "Drill Diameter : Custom", 0, &F::DrillCustom1Click, Tick::Kept},
   {&F::DepthofCut500cm1, &F::Machine1, "&Depth of Cut : 0.40cm", 0, &F::DepthofCut500cm1Click, Tick::Kept},
   {&F::DepthofCut1, &F::Machine1, "Depth of &Cut : Custom ", 0, &F::DepthofCut1Click, Tick::Kept},
-  {&F::DepthofSingleCutcm, &F::Machine1, "Depth of Single Cut : 0.40cm", 0, nullptr, Tick::Kept},
+  // The depth of one roughing pass, shown, not chosen: it is set with the depth of cut.
+  {&F::DepthofSingleCutcm, &F::Machine1, "Depth of Single Cut : 0.40cm", 0, nullptr, Tick::Kept, nullptr, true, false},
   {&F::ThreadHole1, &F::Machine1, "Thread &Hole", 0, nullptr, Tick::Kept},
   {&F::none1, &F::ThreadHole1, "none", 0, &F::none1Click, Tick::Kept},
   {&F::SmoothEdges1, &F::Machine1, "&Smooth Rough Edges and Clean", 0, &F::SmoothEdges1Click, Tick::Kept},
@@ -197,6 +199,7 @@ void TForm_Nembrix::createMainMenu() {
     if (row.shortcut) item->SetShortCut(row.shortcut);
     if (row.hint) item->SetHint(row.hint);
     if (!row.visible) item->SetVisible(false);
+    if (!row.enabled) item->SetEnabled(false);
     if (Handler h = row.handler) item->OnClick = [this, h](TObject* s) { (this->*h)(s); };
   }
   // The eighteen taps follow "none" in the Thread Hole menu.

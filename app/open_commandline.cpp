@@ -11,7 +11,6 @@
 #include "model/core/Records.h"
 #include "model/core/convcl.h"
 #include "settings/DesignAttributes.h"
-#include "settings/core/work_presets.h"
 #include "texts/MessageSlots.h"
 
 std::string NembrixAttributeClass::removeQuote(const std::string& text) {
@@ -74,12 +73,6 @@ bool WorkAreaFits(const cadfile::CadHeader& h) {
 
 void TakeHeader(TForm_Nembrix& m, const cadfile::CadHeader& h) {
   TakeMaterial(h);
-  const int preset = MatchingWorkAreaPreset(h.WorkWidthCm, h.WorkHeightCm);
-  const bool small = preset == 0, large = preset == 1;
-  m.Work12x16->SetChecked(small);
-  m.Work24x32->SetChecked(large);
-  m.WorkCustom2->SetChecked(!small && !large);
-  if (small || large) m.WorkCustom2->SetCaption(AttributeObject.MessageTable[WorkCustomCaption]);
 
   // Work sizes are held in the user's unit, already when the unit system is
   // applied, so the captions it rewrites show them in that unit.
@@ -91,7 +84,8 @@ void TakeHeader(TForm_Nembrix& m, const cadfile::CadHeader& h) {
   m.WorkHeightPixels = static_cast<int32_t>(h.WorkHeightCm * m.PixelsPerCm * m.ZoomFactor);
 
   m.SmoothEdgesOn = h.SmoothEdges == 1 ? 1 : 0;
-  m.SmoothEdges1->SetChecked(m.SmoothEdgesOn == 1);
+  // The drawing's work area, material and smoothing in the Machine menu.
+  m.showMachineSettings();
 }
 
 // Nothing of the previous drawing can be replayed on the loaded one: no redo

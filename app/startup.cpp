@@ -32,9 +32,8 @@ void TForm_Nembrix::Initialize(TObject*) {
   Export1->SetCaption("&Export '.rs' and G-Code '.nc' for CNC Milling");
   Export2->SetCaption("E&xport '.rs' and G-Code '.nc' for CNC Lathe");
 
-  // 3-5. Settings, the matching work-area preset and the unit system.
+  // 3-5. Settings and the unit system, which shows them in the Machine menu.
   ReadSettingsFile();
-  TickWorkAreaPreset();
   if (Converter.MetricUnits == 1) metricfunc();
   else imperialfunc();
 

@@ -80,7 +80,8 @@ void TForm_Nembrix::OnResizeEvent(TObject*) {
 
 void TForm_Nembrix::MainMenu1OnChangeEvent(TObject*) { Tag = 2; }
 
-// The disabled Machine-menu entry that shows the depth of one roughing pass.
+// The disabled Machine-menu entry that shows the depth of one roughing pass,
+// which every change of the material or the depths keeps the export's.
 // The caption is formatted again only when the depth, the unit or the text
 // changed, or when something else wrote the entry since.
 void TForm_Nembrix::updateSingleCutCaption() {

@@ -14,19 +14,6 @@
 
 namespace {
 
-// The single-cut depth of the current material, or the setting as it stands
-// for a material type the table does not know.
-double MaterialSingleCutDepth(const TForm_Nembrix& f) {
-  switch (CurrentDesignAttributes.MaterialType) {
-    case 1: return f.MaterialSingleCutDepths[0];
-    case 2:
-    case 5: return f.MaterialSingleCutDepths[1];
-    case 3: return f.MaterialSingleCutDepths[2];
-    case 4: return f.MaterialSingleCutDepths[3];
-    default: return f.DepthOfSingleCut;
-  }
-}
-
 std::string TooManyPassesText(int32_t element) {
   return "The routs that start with rout element " + std::to_string(element + 1) + " need more than " +
          std::to_string(cam::MaxReplayedPasses) +
@@ -56,7 +43,7 @@ void TForm_Nembrix::Export1Click(TObject*) {
   const std::string scriptPath = cam::BeginExport(*this, table.Routs());
   if (scriptPath.empty()) return;
   cam::PassSettings passes;
-  passes.DepthOfSingleCut = MaterialSingleCutDepth(*this);
+  passes.DepthOfSingleCut = singleCutInForce();
   passes.DepthOfSingleCutFinish = DepthOfSingleCutFinish;
   passes.FinishDepthOfCut = FinishDepthOfCut;
   passes.HoldZDistance = HoldZDistance;

@@ -210,7 +210,7 @@ void Close(TForm_InputParameter&) {
   } else if (f.InputDrillPending) {
     CloseSetting(f.InputDrillPending);
   } else if (f.InputDepthPending) {
-    f.DepthofCut1->SetCaption(MachineLengthCaption(DepthCustomPrefix, f.DepthOfCut));
+    f.showMachineSettings();
     CloseSetting(f.InputDepthPending);
   } else if (f.InputRotationOn && f.rotateseg) {
     cancelRotation();

@@ -32,7 +32,7 @@ void CloseSetting(uint8_t& pending) {
 }
 
 // The typed width and height become the work area, in the current unit, when
-// both lie within the limits; the menu entry then names them.
+// both lie within the limits; the Machine menu then ticks and names it.
 void ContinueWorkSize(TForm_InputParameter& box) {
   TRACE("TForm_InputParameter::continueWorkSize");
   TForm_Nembrix& f = *Form_Nembrix;
@@ -43,15 +43,8 @@ void ContinueWorkSize(TForm_InputParameter& box) {
   if (read && width >= low && width <= high && height >= low && height <= high) {
     f.InputValue2 = width;
     f.InputWorkHeight = height;
-    static const char* const kPrefixes[3] = {"Custom : ", "Utilisateur : ", "Trabajo : "};
-    if (f.LanguageIndex >= 0 && f.LanguageIndex <= 2) {
-      const std::string unit = metric ? "cm" : "\"";
-      f.WorkCustom2->SetCaption(kPrefixes[f.LanguageIndex] + box.Edit_X1->Text() + unit + "x" + box.Edit_X2->Text() + unit);
-    }
     ComputeObject.worksize();
-    f.Work12x16->SetChecked(false);
-    f.Work24x32->SetChecked(false);
-    f.WorkCustom2->SetChecked(true);
+    f.showMachineSettings();
   } else {
     Beep();
     Application->MessageBox(text(WorkSizeInvalid), text(WorkSizeInvalidCaption), MB_OK);
@@ -62,7 +55,7 @@ void ContinueWorkSize(TForm_InputParameter& box) {
 }
 
 // A drill of 0.0025 to 26 cm (0.001 to 10.1 inch) becomes the drill of new
-// objects and routs; the custom entry names the drill in force either way.
+// objects and routs, and the Machine menu ticks and names it.
 void ContinueDrill(TForm_InputParameter& box) {
   TRACE("TForm_InputParameter::continueDrill");
   TForm_Nembrix& f = *Form_Nembrix;
@@ -71,13 +64,10 @@ void ContinueDrill(TForm_InputParameter& box) {
   const bool read = TForm_InputParameter::ReadField(box.Edit_X1, drill);
   if (read) f.InputDrillValue = drill;
   const bool valid = read && drill >= (metric ? 0.0025 : 0.001) && drill <= (metric ? 26.0 : 10.1);
-  if (valid) f.DrillDiameter = drill * cmPerTypedUnit();
-  f.DrillCustom1->SetCaption(CustomDrillCaption(f.DrillDiameter));
   if (valid) {
+    f.DrillDiameter = drill * cmPerTypedUnit();
     f.RoutPenWidth = settingsfile::RoutPenWidthForDrill(f.DrillDiameter);
-    f.BiteDremel181->SetChecked(false);
-    f.DrillDiameter04763cm1->SetChecked(false);
-    f.DrillCustom1->SetChecked(true);
+    f.showMachineSettings();
   } else {
     Beep();
     Application->MessageBox(text(DrillInvalid), text(DrillInvalidCaption), MB_OK);
@@ -104,7 +94,7 @@ void ContinueDepth(TForm_InputParameter& box) {
   const bool tooDeep = read && depth > limit;
   if (depthValid) f.DepthOfCut = depth * cmPerTypedUnit();
   if (tooDeep) f.DepthOfCut = deepest;
-  f.DepthofCut1->SetCaption(MachineLengthCaption(DepthCustomPrefix, f.DepthOfCut));
+  f.showMachineSettings();
 
   bool valid = false;
   double single = 0.0;

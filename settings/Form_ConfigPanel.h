@@ -4,6 +4,7 @@
 #pragma once
 #include <string>
 
+#include "settings/core/config_entries.h"
 #include "vcl/vcl.h"
 
 class TForm_ConfigPanel : public TForm {
@@ -119,6 +120,12 @@ class TForm_ConfigPanel : public TForm {
   // The window shows inches (RadioButton4) rather than cm.
   bool ShowsInches() const;
 
+  // Takes what the window now shows of the settings in force (at opening and
+  // after APPLY; after a unit radio, which fills again only the entries with a
+  // unit, those alone): APPLY takes only the entries changed since, so a
+  // setting the person left is never rounded to the window's decimals or
+  // replaced by a link's value.
+  void rememberShownEntries(bool unitEntriesOnly = false);
   void ApplyClickEvent(TObject* sender);
   void SaveClickEvent(TObject* sender);
   void CloseWindowClicked(TObject* sender, TCloseAction& action);
@@ -159,6 +166,7 @@ class TForm_ConfigPanel : public TForm {
   void closeWindow();
   bool applied_ = true;
   bool saved_ = true;
+  settingsfile::ConfigEntries shown_;
 };
 
 extern TForm_ConfigPanel* Form_ConfigPanel;

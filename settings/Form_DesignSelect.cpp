@@ -394,6 +394,8 @@ void TForm_DesignSelect::Button1Click(TObject*) {
   const DesignAttributes& d = CurrentDesignAttributes;
   Form_Nembrix->clampCustomDepth(materials::MaxDepthOfCut(d.MaterialType, Form_Nembrix->DrillDiameter,
                                                           d.MaterialThickness, materials::LimitFor::MaterialWindow));
+  // The depth of one pass follows the material chosen.
+  Form_Nembrix->showMachineSettings();
 }
 
 void TForm_DesignSelect::CloseWindowClicked(TObject*, TCloseAction& action) {
@@ -402,6 +404,7 @@ void TForm_DesignSelect::CloseWindowClicked(TObject*, TCloseAction& action) {
   CurrentDesignAttributes = SavedDesignAttributes;
   Hide();
   ReturnToMainWindow();
+  if (Form_Nembrix) Form_Nembrix->showMachineSettings();
 }
 
 // ---------------------------------------------------------------- main window

@@ -23,10 +23,6 @@ using settingsfile::Entry;
 namespace {
 
 constexpr int SlotWarningCaption = 213;
-constexpr int SlotCustomDrill = 432;
-constexpr int SlotCustomDepth = 433;
-constexpr int SlotCustomWork = 462;
-constexpr int SlotDrillName = 464;
 constexpr int SlotConfigMissing = 501;
 
 const char* const kInvalidSummary =
@@ -36,7 +32,6 @@ const char* const kFinishBelowRoughing =
     "The {Finish Depth of Cut} must be greater \nthan the {Depth of Cut Per Pass : Roughing}.";
 
 const std::string& Text(int slot) { return AttributeObject.MessageTable[slot]; }
-bool Near(double v, double target) { return v >= target - 0.000001 && v <= target + 0.000001; }
 
 // The edit of each entry.
 TEdit* EditOf(TForm_ConfigPanel& w, Entry e) {
@@ -78,65 +73,34 @@ int32_t Selected(std::initializer_list<TRadioButton*> group, int32_t none) {
   return none;
 }
 
-void TickWork(TForm_Nembrix& f, TMenuItem* ticked) {
-  for (TMenuItem* item : {f.Work12x16, f.Work24x32, f.WorkCustom2}) item->SetChecked(item == ticked);
-}
-
-void ApplyWorkArea(TForm_Nembrix& f, TForm_ConfigPanel& w, const ConfigCheck& check) {
-  if (f.DefaultWorkWidth && f.DefaultWorkHeight) {
+// The work area: the large preset when both defaults are ticked, else the two
+// sizes typed; the Machine menu then ticks and names it.
+void ApplyWorkArea(TForm_Nembrix& f, const ConfigEntries& e, const ConfigCheck& check) {
+  if (e.defaultWidth && e.defaultHeight) {
     f.Work24x32func();
     return;
   }
   f.InputValue2 = check.values.width;
   f.InputWorkHeight = check.values.height;
   ComputeObject.worksize();
-  const bool imperial = Converter.MetricUnits != 1;
-  const double k = imperial ? 2.54 : 1.0;
-  const double width = f.WorkWidth * k, height = f.WorkHeight * k;
-  if (Near(width, 38.1) && Near(height, 22.2)) {
-    TickWork(f, f.Work12x16);
-    f.WorkCustom2->SetCaption(Text(SlotCustomWork));
-  } else if (Near(width, 58.7) && Near(height, 38.4)) {
-    TickWork(f, f.Work24x32);
-    f.WorkCustom2->SetCaption(Text(SlotCustomWork));
-  } else {
-    TickWork(f, f.WorkCustom2);
-    static const char* const kPrefix[] = {"Custom : ", "Utilisateur : ", "Trabajo : "};
-    const std::string W = w.EditWidth->Text(), H = w.EditHeight->Text();
-    const std::string& mark = AttributeObject.InchMarkText;
-    if (f.LanguageIndex >= 0 && f.LanguageIndex <= 2)
-      f.WorkCustom2->SetCaption(kPrefix[f.LanguageIndex] +
-                                (imperial ? W + mark + "x" + H + mark : W + "cmx" + H + "cm"));
-  }
 }
-
-std::string LengthCaption(int slot, double cm) { return MachineLengthCaption(slot, cm); }
 
 void ApplyDrill(TForm_Nembrix& f, DrillEntry drill, double customCm) {
   if (drill == DrillEntry::None) return;
-  f.BiteDremel181->SetChecked(drill == DrillEntry::Small);
-  f.DrillDiameter04763cm1->SetChecked(drill == DrillEntry::Large);
-  f.DrillCustom1->SetChecked(drill == DrillEntry::Custom);
-  if (drill == DrillEntry::Custom) {
-    f.DrillDiameter = customCm;
-    f.DrillCustom1->SetCaption(LengthCaption(SlotCustomDrill, customCm));
-  } else {
-    f.DrillDiameter = drill == DrillEntry::Small ? 0.3175 : 0.47625;
-    f.DrillCustom1->SetCaption(Text(SlotDrillName));
-  }
+  f.DrillDiameter = drill == DrillEntry::Custom ? customCm : drill == DrillEntry::Small ? 0.3175 : 0.47625;
   f.RoutPenWidth = settingsfile::RoutPenWidthForDrill(f.DrillDiameter);
 }
 
-// Everything valid: the window's values become the current settings.
+// A rate the person changed: -1 when the controller sets it, else the value.
+void ApplyRate(const ConfigCheck& check, Entry entry, bool inController, double value, double& rate) {
+  if (check.Taken(entry)) rate = inController ? -1.0 : value;
+}
+
+// Everything valid: what the person changed in the window becomes the
+// current setting; every other setting stays exactly as it was.
 void ApplyAll(TForm_Nembrix& f, TForm_ConfigPanel& w, const ConfigEntries& e, const ConfigCheck& check) {
   const settingsfile::ConfigValues& v = check.values;
-  f.DefaultWorkWidth = e.defaultWidth;
-  f.DefaultWorkHeight = e.defaultHeight;
-  f.LinkSingleCutToMaterial = e.linkSingleCut;
-  f.LinkDepthToMaterial = e.linkDepth;
-  f.LinkSingleCutFinishToMaterial = e.linkSingleCutFinish;
-  f.LinkFinishDepthToMaterial = e.linkFinishDepth;
-
+  const bool unitChanges = e.imperial != (Converter.MetricUnits != 1);
   switch (Selected({w.RadioButton1, w.RadioButton2, w.RadioButton3}, 0)) {
     case 1: f.frenchfunc(); break;
     case 2: f.spanishfunc(); break;
@@ -145,26 +109,22 @@ void ApplyAll(TForm_Nembrix& f, TForm_ConfigPanel& w, const ConfigEntries& e, co
   if (w.RadioButton4->Checked()) f.imperialfunc();
   else if (w.RadioButton5->Checked()) f.metricfunc();
 
-  ApplyWorkArea(f, w, check);
+  // The default work area is the large preset of the unit in force.
+  if (check.Taken(Entry::Width) || (unitChanges && e.defaultWidth && e.defaultHeight)) ApplyWorkArea(f, e, check);
 
-  if (f.LinkSingleCutToMaterial) {
-    const double linked[4] = {0.4, 0.2, 2.54, 6.0};
-    std::copy(std::begin(linked), std::end(linked), f.MaterialSingleCutDepths);
-  } else {
-    f.DepthOfSingleCut = v.singleCut;
-    std::fill(std::begin(f.MaterialSingleCutDepths), std::end(f.MaterialSingleCutDepths), v.singleCut);
+  if (check.Taken(Entry::SingleCut)) {
+    if (e.linkSingleCut) {
+      const double linked[4] = {0.4, 0.2, 2.54, 6.0};
+      std::copy(std::begin(linked), std::end(linked), f.MaterialSingleCutDepths);
+    } else {
+      f.DepthOfSingleCut = v.singleCut;
+      std::fill(std::begin(f.MaterialSingleCutDepths), std::end(f.MaterialSingleCutDepths), v.singleCut);
+    }
   }
-  if (f.LinkDepthToMaterial) {
-    f.DepthOfCut = 0.4;
-  } else {
-    f.DepthOfCut = v.depth;
-    f.DepthofCut1->SetChecked(true);
-    f.DepthofCut500cm1->SetChecked(false);
-    f.DepthofCut1->SetCaption(LengthCaption(SlotCustomDepth, f.DepthOfCut));
-  }
-  f.DepthOfSingleCutFinish = f.LinkSingleCutFinishToMaterial ? 0.4 : v.singleCutFinish;
-  f.FinishDepthOfCut = f.LinkFinishDepthToMaterial ? 0.4 : v.finishDepth;
-  ApplyDrill(f, e.drill, v.drill);
+  if (check.Taken(Entry::Depth)) f.DepthOfCut = e.linkDepth ? 0.4 : v.depth;
+  if (check.Taken(Entry::SingleCutFinish)) f.DepthOfSingleCutFinish = e.linkSingleCutFinish ? 0.4 : v.singleCutFinish;
+  if (check.Taken(Entry::FinishDepth)) f.FinishDepthOfCut = e.linkFinishDepth ? 0.4 : v.finishDepth;
+  if (check.Taken(Entry::Drill)) ApplyDrill(f, e.drill, v.drill);
 
   if (w.RadioButton6->Checked()) {
     f.FirstRoutLocation = 1;
@@ -173,12 +133,12 @@ void ApplyAll(TForm_Nembrix& f, TForm_ConfigPanel& w, const ConfigEntries& e, co
     w.RadioButton10->SetChecked(true);
     f.FirstRoutLocation = 3;
   }
-  f.Clearance = v.clearance;
-  f.SpindleRpm = v.spindle;
+  if (check.Taken(Entry::Clearance)) f.Clearance = v.clearance;
+  if (check.Taken(Entry::Spindle)) f.SpindleRpm = v.spindle;
   f.ZOriginAtSurface = w.RadioButton21->Checked() ? 0 : 1;
-  f.RapidMoveRate = e.rapidInController ? -1.0 : v.rapid;
-  f.CuttingMoveRate = e.cuttingInController ? -1.0 : v.cutting;
-  f.DownCutRate = e.downInController ? -1.0 : v.down;
+  ApplyRate(check, Entry::Rapid, e.rapidInController, v.rapid, f.RapidMoveRate);
+  ApplyRate(check, Entry::Cutting, e.cuttingInController, v.cutting, f.CuttingMoveRate);
+  ApplyRate(check, Entry::Down, e.downInController, v.down, f.DownCutRate);
 
   f.InvertXY = w.CheckBox4->Checked();
   f.IssueFeedRate = w.CheckBox5->Checked();
@@ -188,23 +148,43 @@ void ApplyAll(TForm_Nembrix& f, TForm_ConfigPanel& w, const ConfigEntries& e, co
   f.FeedOnSameLine = w.CheckBox10->Checked();
   f.PeckDrilling = w.CheckBox11->Checked();
 
-  f.EllipseDeltaDegrees = v.ellipse;
-  if (v.ellipseRaised) w.Edit12->SetText("0.1");
-  f.ParabolaDeltaX = v.parabolaDeltaX;
-  f.CanvasTraceWidthCoefficient = v.canvasTrace;
-  if (v.canvasTraceReset) w.Edit14->SetText("1.0");
-  f.PrintTraceWidthCoefficient = v.printTrace;
-  if (v.printTraceReset) w.Edit15->SetText("1.0");
-  f.ArrowLength = v.arrow;
-  if (v.arrowReset) w.Edit16->SetText("8");
-  f.WheelScrollIncrement = v.wheel;
-  if (v.wheelLowered) w.Edit13->SetText("100");
+  if (check.Taken(Entry::Ellipse)) {
+    f.EllipseDeltaDegrees = v.ellipse;
+    if (v.ellipseRaised) w.Edit12->SetText("0.1");
+  }
+  if (check.Taken(Entry::Parabola)) f.ParabolaDeltaX = v.parabolaDeltaX;
+  if (check.Taken(Entry::CanvasTrace)) {
+    f.CanvasTraceWidthCoefficient = v.canvasTrace;
+    if (v.canvasTraceReset) w.Edit14->SetText("1.0");
+  }
+  if (check.Taken(Entry::PrintTrace)) {
+    f.PrintTraceWidthCoefficient = v.printTrace;
+    if (v.printTraceReset) w.Edit15->SetText("1.0");
+  }
+  if (check.Taken(Entry::Arrow)) {
+    f.ArrowLength = v.arrow;
+    if (v.arrowReset) w.Edit16->SetText("8");
+  }
+  if (check.Taken(Entry::Wheel)) {
+    f.WheelScrollIncrement = v.wheel;
+    if (v.wheelLowered) w.Edit13->SetText("100");
+  }
 
   f.CanvasDrawingColor = Selected({w.RadioButton33, w.RadioButton34, w.RadioButton36, w.RadioButton35,
                                    w.RadioButton37, w.RadioButton38}, 0);
   f.CanvasBackgroundColor = Selected({w.RadioButton39, w.RadioButton40, w.RadioButton42, w.RadioButton41}, 0);
   f.PrintColor = Selected({w.RadioButton26, w.RadioButton27, w.RadioButton29, w.RadioButton28, w.RadioButton30}, 0);
   f.PrintFileName = w.RadioButton32->Checked() && !w.RadioButton31->Checked() ? 0 : 1;
+
+  // The boxes last: the switches above show the Machine menu with the values
+  // as they then stood, which must not undo a link or default just chosen.
+  f.DefaultWorkWidth = e.defaultWidth;
+  f.DefaultWorkHeight = e.defaultHeight;
+  f.LinkSingleCutToMaterial = e.linkSingleCut;
+  f.LinkDepthToMaterial = e.linkDepth;
+  f.LinkSingleCutFinishToMaterial = e.linkSingleCutFinish;
+  f.LinkFinishDepthToMaterial = e.linkFinishDepth;
+  f.showMachineSettings();
 }
 
 }  // namespace
@@ -213,7 +193,8 @@ void TForm_ConfigPanel::ApplyClickEvent(TObject*) {
   TRACE("TForm_ConfigPanel::ApplyClickEvent");
   TForm_Nembrix& f = *Form_Nembrix;
   const ConfigEntries entries = ReadEntries(*this);
-  const ConfigCheck check = settingsfile::CheckConfigEntries(entries, f.DepthOfSingleCut);
+  const ConfigCheck check =
+      settingsfile::CheckConfigEntries(entries, settingsfile::ChangedEntries(entries, shown_), f.singleCutInForce());
   for (int i = 0; i < settingsfile::EntryCount; ++i) {
     if (check.invalid[i]) EditOf(*this, Entry(i))->SetColor(clRed);
     else if (check.read[i]) EditOf(*this, Entry(i))->SetColor(clWindow);
@@ -227,8 +208,18 @@ void TForm_ConfigPanel::ApplyClickEvent(TObject*) {
     return;
   }
   ApplyAll(f, *this, entries, check);
+  rememberShownEntries();
   applysettingtext(true);
   savesettingtext(false);
+}
+
+void TForm_ConfigPanel::rememberShownEntries(bool unitEntriesOnly) {
+  const ConfigEntries before = shown_;
+  shown_ = ReadEntries(*this);
+  if (!unitEntriesOnly) return;
+  // Entries without a unit are not filled again: what the person typed there stays a change.
+  for (Entry e : {Entry::Spindle, Entry::Ellipse, Entry::CanvasTrace, Entry::PrintTrace, Entry::Arrow, Entry::Wheel})
+    shown_[e] = before[e];
 }
 
 void TForm_ConfigPanel::SaveClickEvent(TObject*) {

@@ -5,7 +5,9 @@
 #include "model/NembrixAttributeClass.h"
 #include "model/core/Trace.h"
 #include "model/core/convcl.h"
+#include "settings/DesignAttributes.h"
 #include "settings/Form_ConfigPanel.h"
+#include "settings/core/materials.h"
 #include "settings/machine_menu.h"
 
 namespace {
@@ -32,8 +34,6 @@ void Grey(TEdit* e, const std::string& text) {
   e->SetEnabled(false);
   e->SetColor(clInactiveCaption);
 }
-
-bool Near(double v, double target) { return v > target - 0.0001 && v < target + 0.0001; }
 
 // The work width or height in the window's unit, from the program's unit.
 std::string WorkText(const TForm_ConfigPanel& w, double value) {
@@ -79,9 +79,19 @@ const LinkedDepth kDepths[] = {
      &SettingFields::LinkFinishDepthToMaterial},
 };
 
+// The depth a link gives: 0.4 cm, and for the depth per pass the material's
+// own (0.4 plastic, 0.2 aluminium, 2.54 plywood, 6 cm any other), the one the
+// export then takes.
+double LinkedValue(const LinkedDepth& d) {
+  if (d.value != &SettingFields::DepthOfSingleCut) return 0.4;
+  constexpr double perMaterial[4] = {0.4, 0.2, 2.54, 6.0};
+  return perMaterial[materials::SingleCutIndex(CurrentDesignAttributes.MaterialType)];
+}
+
 void ShowDepth(TForm_ConfigPanel& w, const TForm_Nembrix& f, const LinkedDepth& d) {
   TEdit* e = w.*d.edit;
-  if ((w.*d.box)->Checked()) Grey(e, w.ShowsInches() ? "0.157" : "0.4");
+  const double linked = LinkedValue(d);
+  if ((w.*d.box)->Checked()) Grey(e, w.ShowsInches() ? Fixed(Shown(w, linked), 5, 3) : FloatToStr(linked));
   else Enable(e, Fixed(Shown(w, f.*d.value), 5, 3));
 }
 
@@ -141,8 +151,9 @@ void TForm_Nembrix::configdispvalunitchangefunc() {
     (w.*d.box)->SetChecked(this->*d.link != 0);
     ShowDepth(w, *this, d);
   }
-  if (Near(DrillDiameter, 0.3175) || Near(DrillDiameter, 0.47625)) {
-    SelectDrill(w, Near(DrillDiameter, 0.3175) ? w.RadioButton7 : w.RadioButton9);
+  // The radio of the drill the Machine menu ticks.
+  if (const int preset = DrillPresetInForce(DrillDiameter); preset >= 0) {
+    SelectDrill(w, preset == 0 ? w.RadioButton7 : w.RadioButton9);
     Grey(w.Edit3, "");
   } else {
     SelectDrill(w, w.RadioButton8);
@@ -159,6 +170,7 @@ void TForm_Nembrix::configdispvalunitchangefunc() {
 void TForm_Nembrix::Configuration1Click(TObject*) {
   TRACE("TForm_Nembrix::Configuration1Click");
   TForm_ConfigPanel& w = *Form_ConfigPanel;
+  showMachineSettings();
   // The window is hidden while it is filled, so its change handlers mark nothing.
   w.Hide();
   SelectValue({w.RadioButton1, w.RadioButton2, w.RadioButton3}, LanguageIndex);
@@ -191,6 +203,7 @@ void TForm_Nembrix::Configuration1Click(TObject*) {
   SelectValue({w.RadioButton39, w.RadioButton40, w.RadioButton42, w.RadioButton41}, CanvasBackgroundColor);
   SelectValue({w.RadioButton26, w.RadioButton27, w.RadioButton29, w.RadioButton28, w.RadioButton30}, PrintColor);
   SelectPair(w.RadioButton31, w.RadioButton32, PrintFileName != 0);
+  w.rememberShownEntries();
   w.applysettingtext(true);
 
   w.ShowForm();
@@ -258,6 +271,8 @@ void SwitchWindowUnit(TForm_ConfigPanel& w, bool inches, const char* notice) {
   if (inches) w.ImperialRBClickfunc();
   else w.MetricRBClickfunc();
   Form_Nembrix->configdispvalunitchangefunc();
+  // The same settings in the other unit: nothing the person changed.
+  w.rememberShownEntries(true);
   if (!w.Visible()) return;
   w.clearquicksetting();
   w.applysettingtext(false);

@@ -36,8 +36,7 @@ struct MenuRow {
   Wording wording;
 };
 
-// Each menu of the menu bar has an access key of its own in each language; in
-// the Machine rows "{T}" stands for the tool-width name.
+// Each menu of the menu bar has an access key of its own in each language.
 // clang-format off
 const MenuRow kMenu[] = {
   {&F::File1, {"&File", "&Fichier", "&Archivo"}},
@@ -120,9 +119,6 @@ const MenuRow kMenu[] = {
 
   {&F::Machine1, {"&Machine", "Mac&hinage", "Ma&quinar"}},
   {&F::MaterialSelection1, {"Material Selection", "Choix du Matériau", "Selección de Material"}},
-  {&F::WorkCustom2, {"Work : Custom", "Aire de machinage sur mesure", "Plano : A medida"}},
-  {&F::DrillCustom1, {"{T} : Custom", "Mèche sur mesure", "Diámetro de Taladro : A medida"}},
-  {&F::DepthofCut1, {"Depth of &Cut : Custom ", "Profondeur de &coupe sur mesure ", "&Profundidad de Corte : A Medida"}},
   {&F::ThreadHole1, {"Thread &Hole", "&Trou fileté", "&Agujero Roscado"}},
   {&F::none1, {"none", "aucun", "ninguno"}},
   {&F::SmoothEdges1, {"&Smooth Rough Edges and Clean", "&Lisser les arêtes rugueuses et nettoyer",
@@ -151,41 +147,6 @@ const MenuRow kMenu[] = {
 
 // The word before the tap number of the Thread Hole entries.
 const Wording kTap = {"Tap #", "Taraud #", "Macho #"};
-
-// ---- Machine menu presets and custom entries, by unit system. "{T}" is the
-// tool-width name, "{M}" the inch mark, "{W}" "{H}" the work size, "{D}" the
-// custom drill or depth.
-
-struct MachineRow {
-  TMenuItem* F::*item;
-  Wording metric, imperial;
-};
-
-// clang-format off
-const MachineRow kWorkPresets[] = {
-  {&F::Work12x16, {"Work : 40.0cmx24.1cm", "Aire de Machinage : 40.0cm x 24.1cm", "Plano : 40.0cmx24.1cm"},
-                  {"Work : 15.750{M}x9.500{M}", "Aire de Machinage : 15 3/4{M}x9 1/2{M}", "Plano : 15 3/4{M}x9 1/2{M}"}},
-  {&F::Work24x32, {"Work : 60.6cmx40.3cm", "Aire de Machinage : 60.6cm x 40.3cm", "Plano : 60.6cmx40.3cm"},
-                  {"Work : 23.875{M}x15.875{M}", "Aire de Machinage : 23 7/8{M}x15 7/8{M}", "Plano : 23 7/8{M}x15 7/8{M}"}},
-};
-const MachineRow kToolPresets[] = {
-  {&F::BiteDremel181, {"{T} : 0.3175cm", "Diamètre Mèche : 0.3175cm", "Diámetro de Taladro : 0.3175cm"},
-                      {"{T} : 1/8{M}", "Diamètre Mèche : 1/8{M}", "Diámetro de Taladro   : 1/8{M}"}},
-  {&F::DrillDiameter04763cm1, {"{T} : 0.4763cm", "Diamètre Mèche : 0.4763cm", "Diámetro de Taladro : 0.4763cm"},
-                              {"{T} : 3/16{M}", "Diamètre Mèche : 3/16{M}", "Diámetro de Taladro   : 3/16{M}"}},
-  {&F::DepthofCut500cm1, {"&Depth of Cut : 0.40cm", "&Profondeur de coupe : 0.40cm", "&Profundidad de Corte : 0.40cm"},
-                         {"&Depth of Cut : 0.157{M}", "&Profondeur de coupe : 0.157{M}", "&Profundidad de Corte : 0.157{M}"}},
-};
-const MachineRow kCustomWork = {&F::WorkCustom2,
-    {"Custom : {W}cmx{H}cm", "Utilisateur : {W}cmx{H}cm", "A medida : {W}cmx{H}cm"},
-    {"Custom : {W}{M}x{H}{M}", "Utilisateur : {W}{M}x{H}{M}", "A medida : {W}{M}x{H}{M}"}};
-const MachineRow kCustomDrill = {&F::DrillCustom1,
-    {"{T} : Custom {D}cm", "Diamètre Mèche : Utilisateur {D}cm", "Diámetro de Taladro    : {D}cm"},
-    {"{T} : Custom {D}{M}", "{T} : Custom {D}{M}", "Diámetro de Taladro    : A medida {D}{M}"}};
-const MachineRow kCustomDepth = {&F::DepthofCut1,
-    {"Depth of Cut : Custom {D}cm", "Depth of Cut : Custom {D}cm", "&Profundidad de Corte : {D}cm"},
-    {"Depth of Cut : Custom {D}{M}", "Depth of Cut : Custom {D}{M}", "Depth of Cut : Custom {D}{M}"}};
-// clang-format on
 
 // ---- parameter windows
 
@@ -310,24 +271,8 @@ void SetBox(TCheckBox* box, const Wording& w, int language) {
 
 // ---- texts with values
 
-void ReplaceAll(std::string& text, const std::string& key, const std::string& value) {
-  for (std::size_t at = text.find(key); at != std::string::npos; at = text.find(key, at + value.size()))
-    text.replace(at, key.size(), value);
-}
-
-std::string Compose(const char* pattern, const std::string& width = "", const std::string& height = "",
-                    const std::string& value = "") {
-  std::string text = pattern;
-  ReplaceAll(text, "{T}", ToolWidthName);
-  ReplaceAll(text, "{M}", AttributeObject.InchMarkText);
-  ReplaceAll(text, "{W}", width);
-  ReplaceAll(text, "{H}", height);
-  ReplaceAll(text, "{D}", value);
-  return text;
-}
-
-// A drill or depth in cm as the custom caption shows it: the shortest decimal
-// in cm, or inches with three decimals.
+// A custom drill or depth in cm as the Input Parameters window keeps it: the
+// shortest decimal in cm, or inches with three decimals.
 std::string CustomLength(double cm, bool imperial) {
   if (!imperial) return FloatToStr(cm);
   return FloatToStrF(cm * 0.39370078740157477, TFloatFormat::ffFixed, 4, 3);
@@ -338,7 +283,7 @@ constexpr double kKnown = 0.000001;
 }  // namespace
 
 void WriteMenuCaptions(TForm_Nembrix& f, int language) {
-  for (const MenuRow& row : kMenu) (f.*row.item)->SetCaption(Compose(row.wording.Text[language]));
+  for (const MenuRow& row : kMenu) (f.*row.item)->SetCaption(row.wording.Text[language]);
   for (int i = 0; i < 18; ++i) f.TapItems[i]->SetCaption(kTap.Text[language] + std::to_string(i + 1));
 }
 
@@ -353,33 +298,16 @@ void WriteParameterWindowCaptions(int language, bool imperial) {
   if (Form_ConfigPanel) Form_ConfigPanel->applyTexts(language);
 }
 
-void WriteMachineCaptions(TForm_Nembrix& f, int language, bool imperial) {
-  auto pattern = [&](const MachineRow& row) { return (imperial ? row.imperial : row.metric).Text[language]; };
-  if (imperial) AttributeObject.InchMarkText.assign(1, '"');
-  for (const MachineRow& row : kWorkPresets) (f.*row.item)->SetCaption(Compose(pattern(row)));
-  for (const MachineRow& row : kToolPresets) (f.*row.item)->SetCaption(Compose(pattern(row)));
-
+void WriteCustomValueTexts(const TForm_Nembrix& f, bool imperial) {
   TForm_InputParameter* box = Form_InputParameter;
+  if (!box) return;
   if (f.InputValue2 > kKnown && f.InputWorkHeight > kKnown) {
     const int precision = imperial ? 5 : 3, digits = imperial ? 3 : 1;
-    const std::string w = FloatToStrF(f.WorkWidth, TFloatFormat::ffFixed, precision, digits);
-    const std::string h = FloatToStrF(f.WorkHeight, TFloatFormat::ffFixed, precision, digits);
-    if (box) {
-      box->CustomWorkWidthText = w;
-      box->CustomWorkHeightText = h;
-    }
-    f.WorkCustom2->SetCaption(Compose(pattern(kCustomWork), w, h));
+    box->CustomWorkWidthText = FloatToStrF(f.WorkWidth, TFloatFormat::ffFixed, precision, digits);
+    box->CustomWorkHeightText = FloatToStrF(f.WorkHeight, TFloatFormat::ffFixed, precision, digits);
   }
-  if (f.InputDrillValue > kKnown) {
-    const std::string d = CustomLength(f.DrillDiameter, imperial);
-    if (box) box->CustomDrillText = d;
-    f.DrillCustom1->SetCaption(Compose(pattern(kCustomDrill), "", "", d));
-  }
-  if (f.InputDepthValue > kKnown) {
-    const std::string t = CustomLength(f.DepthOfCut, imperial);
-    if (box) box->CustomDepthText = t;
-    f.DepthofCut1->SetCaption(Compose(pattern(kCustomDepth), "", "", t));
-  }
+  if (f.InputDrillValue > kKnown) box->CustomDrillText = CustomLength(f.DrillDiameter, imperial);
+  if (f.InputDepthValue > kKnown) box->CustomDepthText = CustomLength(f.DepthOfCut, imperial);
 }
 
 void WriteLegend(TForm_Nembrix& f, int language) { f.StaticText5->SetCaption(kLegend.Text[language]); }

@@ -1,5 +1,5 @@
 // The captions a language switch writes: the main menu, the numeric parameter
-// windows, the unit-bearing Machine menu entries, the key legend, the option
+// windows, the custom values' texts, the key legend, the option
 // panel and the windows captioned from the message table. Each function writes
 // its controls in the given language (0 English, 1 French, 2 Spanish).
 #pragma once
@@ -8,17 +8,17 @@ class TForm_Nembrix;
 
 namespace language {
 
-// The main menu entries, in menu order; the custom work, drill and depth
-// entries get their plain captions here.
+// The main menu entries, in menu order, but for the Machine menu's
+// unit-bearing and custom entries.
 void WriteMenuCaptions(TForm_Nembrix& f, int language);
 // The line, point, circle, parabola and Input Parameters windows that exist;
 // the length and radius labels in the unit in force; the configuration
 // window's close button.
 void WriteParameterWindowCaptions(int language, bool imperial);
-// The Machine menu's work, drill and depth presets in the unit in force, then
-// the custom entries again where a custom value is known (their values also go
-// to the Input Parameters window's custom texts).
-void WriteMachineCaptions(TForm_Nembrix& f, int language, bool imperial);
+// The custom work size, drill and depth known to the Input Parameters window,
+// as texts in the unit in force. The Machine menu's own captions come from
+// TForm_Nembrix::showMachineSettings.
+void WriteCustomValueTexts(const TForm_Nembrix& f, bool imperial);
 // The key legend under the drawing.
 void WriteLegend(TForm_Nembrix& f, int language);
 // The page setup, material and colour windows, from the message table.

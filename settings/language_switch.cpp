@@ -42,12 +42,16 @@ void SwitchLanguage(TForm_Nembrix& f, int language) {
   const bool imperial = Converter.MetricUnits != 1;
   language::WriteMenuCaptions(f, language);
   language::WriteParameterWindowCaptions(language, imperial);
-  language::WriteMachineCaptions(f, language, imperial);
+  language::WriteCustomValueTexts(f, imperial);
+  f.showMachineSettings();
   language::WriteLegend(f, language);
   language::WriteSlotCaptions();
   language::WriteOptionPanelCaptions(f, language);
 
   f.StaticText4->SetCaption(AttributeObject.MessageTable[tip]);
+  // The cursor read-out names its unit in the new language at once, not at
+  // the next mouse move.
+  AttributeObject.UpdateDisplayOfCursorPosition(f.MouseX, f.MouseY);
 }
 
 }  // namespace

@@ -48,20 +48,9 @@ std::string ParabolaStepText(int32_t units, bool imperial) {
                      settingsfile::ParabolaStepDecimals(imperial));
 }
 
-std::string MachineLengthCaption(int slot, double cm) { return Text(slot) + MachineLength(cm); }
-
-std::string CustomDrillCaption(double cm) {
-  if (Converter.MetricUnits == 1) return Text(DrillCustomPrefix) + FloatToStrF(cm, TFloatFormat::ffFixed, 5, 4) + "cm";
-  return Text(DrillCustomPrefix) + FloatToStrF(Inches(cm), TFloatFormat::ffFixed, 5, 4) + AttributeObject.InchMarkText;
-}
-
 // ---------------------------------------------------------------- work area
 
 void TForm_Nembrix::applyWorkPreset(int preset) {
-  Work12x16->SetChecked(preset == 0);
-  Work24x32->SetChecked(preset == 1);
-  WorkCustom2->SetChecked(false);
-  WorkCustom2->SetCaption(Text(WorkCustomReset));
   Converter.UnitsPerPixel = CmPerPixel * Converter.UnitsPerCm;
   Converter.PixelsPerUnit = Converter.CmPerUnit * PixelsPerCm;
   const WorkAreaPreset& p = WorkAreaPresets[preset];
@@ -71,6 +60,7 @@ void TForm_Nembrix::applyWorkPreset(int preset) {
   const double cmPerUnit = metric ? 1.0 : 2.54;
   WorkWidthPixels = int32_t(cmPerUnit * WorkWidth * PixelsPerCm * ZoomFactor);
   WorkHeightPixels = int32_t(cmPerUnit * WorkHeight * PixelsPerCm * ZoomFactor);
+  showMachineSettings();
   fullRepaint();
 }
 
@@ -90,9 +80,9 @@ void TForm_Nembrix::Work24x32func() {
 // ---------------------------------------------------------------- drill
 
 void TForm_Nembrix::clampCustomDepth(double limit) {
-  if (!DepthofCut1->Checked() || !(DepthOfCut > limit)) return;
+  if (DepthPresetInForce(DepthOfCut) || !(DepthOfCut > limit)) return;
   DepthOfCut = limit;
-  DepthofCut1->SetCaption(MachineLengthCaption(DepthCustomPrefix, DepthOfCut));
+  showMachineSettings();
   ShowMessage(Text(DepthClampedToMaterial));
   FocusReturnRequest = 1;
 }
@@ -104,15 +94,12 @@ void TForm_Nembrix::chooseDrillPreset(double drillCm) {
     ShowMessage(Text(SingleDrillAdvice));
     FocusReturnRequest = 1;
   }
-  BiteDremel181->SetChecked(!large);
-  DrillDiameter04763cm1->SetChecked(large);
-  DrillCustom1->SetChecked(false);
-  DrillCustom1->SetCaption(Text(DrillCustomCaption));
   DrillDiameter = drillCm;
   clampCustomDepth(materials::MaxDepthOfCut(CurrentDesignAttributes.MaterialType, DrillDiameter,
                                             CurrentDesignAttributes.MaterialThickness,
                                             materials::LimitFor::MachineMenu));
   RoutPenWidth = settingsfile::RoutPenWidthForDrill(DrillDiameter);
+  showMachineSettings();
   fullRepaint();
 }
 
@@ -137,9 +124,6 @@ double TForm_Nembrix::maxfinishdepthfunc() {
 
 void TForm_Nembrix::DepthofCut500cm1Click(TObject*) {
   TRACE("TForm_Nembrix::DepthofCut500cm1Click");
-  DepthofCut500cm1->SetChecked(true);
-  DepthofCut1->SetChecked(false);
-  DepthofCut1->SetCaption(Text(DepthCustomReset));
   DepthOfCut = 0.4;
   DepthOfSingleCut = 0.4;
   MaterialSingleCutDepths[materials::SingleCutIndex(CurrentDesignAttributes.MaterialType)] = 0.4;
@@ -151,6 +135,7 @@ void FinishAtDeepestObject(TForm_Nembrix& f) {
   f.LinkFinishDepthToMaterial = 0;
   f.DepthOfSingleCutFinish = f.DepthOfSingleCut;
   f.FinishDepthOfCut = std::max(f.maxfinishdepthfunc(), f.DepthOfCut);
+  f.showMachineSettings();
   if (!f.FinishCycleNoticeShown) {
     Application->MessageBox(FinishCycleNoticeText, "Take Notice !", MB_OK);
     f.FinishCycleNoticeShown = 1;
@@ -170,13 +155,11 @@ void TForm_Nembrix::DrillCustom1Click(TObject*) {
   openInputSetting(InputDrillPending);
 }
 
-// Depth of Cut : Custom is ticked at once and asks the depth of cut and the
-// depth per pass of the material in the Input Parameters box.
+// Depth of Cut : Custom asks the depth of cut and the depth per pass of the
+// material in the Input Parameters box, whose Continue applies them.
 void TForm_Nembrix::DepthofCut1Click(TObject*) {
   TRACE("TForm_Nembrix::DepthofCut1Click");
   AttributeObject.SavedInputTipText = StaticText4->Caption();
-  DepthofCut1->SetChecked(true);
-  DepthofCut500cm1->SetChecked(false);
   StaticText4->SetCaption(Text(TipInputDepthOfCut));
   const bool metric = Converter.MetricUnits == 1;
   const double k = metric ? 1.0 : 1.0 / 2.54;
@@ -201,8 +184,7 @@ void TForm_Nembrix::openInputSetting(uint8_t& pending) {
 void TForm_Nembrix::none1Click(TObject*) {
   TRACE("TForm_Nembrix::none1Click");
   ThreadType = 0;
-  none1->SetChecked(true);
-  for (TMenuItem* tap : TapItems) tap->SetChecked(false);
+  showMachineSettings();
 }
 
 void TForm_Nembrix::TapClick(int tap) {
@@ -220,15 +202,13 @@ void TForm_Nembrix::TapClick(int tap) {
   }
   if (drillTooLarge || wood) return;
   ThreadType = tap;
-  none1->SetChecked(false);
-  for (int i = 0; i < 18; ++i) TapItems[i]->SetChecked(i + 1 == tap);
+  showMachineSettings();
 }
 
 // ---------------------------------------------------------------- smoothing
 
 void TForm_Nembrix::SmoothEdges1Click(TObject*) {
   TRACE("TForm_Nembrix::SmoothEdges1Click");
-  const bool on = !SmoothEdges1->Checked();
-  SmoothEdges1->SetChecked(on);
-  SmoothEdgesOn = on ? 1 : 0;
+  SmoothEdgesOn = SmoothEdgesOn ? 0 : 1;
+  showMachineSettings();
 }

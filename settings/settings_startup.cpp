@@ -58,31 +58,10 @@ void TForm_Nembrix::ReadSettingsFile() {
     else if (index == 1) frenchfunc();
     else spanishfunc();
   };
-  ConfigReadOutcome read = ReadConfig(lines, *this, units, language);
+  ReadConfig(lines, *this, units, language);
   Converter.MetricUnits = units.MetricUnits;
   Converter.ImperialUnits = units.ImperialUnits;
-
-  if (read.Drill != DrillChoice::Unchanged) {
-    BiteDremel181->SetChecked(read.Drill == DrillChoice::Small);
-    DrillDiameter04763cm1->SetChecked(read.Drill == DrillChoice::Large);
-    DrillCustom1->SetChecked(read.Drill == DrillChoice::Custom);
-    // A custom drill's caption is written by the unit switch that follows.
-    if (read.Drill != DrillChoice::Custom) DrillCustom1->SetCaption(AttributeObject.MessageTable[DrillCustomCaption]);
-  }
-  if (read.CustomDepth) {
-    DepthofCut1->SetChecked(true);
-    DepthofCut500cm1->SetChecked(false);
-  }
-}
-
-void TForm_Nembrix::TickWorkAreaPreset() {
-  double k = Converter.MetricUnits == 1 ? 1.0 : 2.54;
-  const int preset = MatchingWorkAreaPreset(WorkWidth * k, WorkHeight * k);
-  const bool small = preset == 0, large = preset == 1;
-  Work12x16->SetChecked(small);
-  Work24x32->SetChecked(large);
-  WorkCustom2->SetChecked(!small && !large);
-  if (small || large) WorkCustom2->SetCaption(AttributeObject.MessageTable[WorkCustomCaption]);
+  // The unit switch that follows shows what was read in the Machine menu.
 }
 
 void TForm_Nembrix::ReadCostFile() {

@@ -11,30 +11,10 @@
 #include "render/DrawSupport.h"
 #include "model/NembrixAttributeClass.h"
 #include "model/core/convcl.h"
-#include "texts/MachineCaptions.h"
 #include "texts/MessageSlots.h"
 #include "settings/Form_ConfigPanel.h"
 
 namespace {
-
-using Item = TMenuItem* TForm_Nembrix::*;
-
-// When a caption is rewritten.
-enum class When { Always, IfTicked };
-
-// One unit-bearing Machine menu entry: when its caption is rewritten; the
-// texts are in texts/MachineCaptions.h, in the same order.
-struct CaptionRow {
-  Item item;
-  When when;
-};
-
-const CaptionRow kCaptionRows[MachineCaptionCount] = {
-    {&TForm_Nembrix::Work12x16, When::Always},         {&TForm_Nembrix::Work24x32, When::Always},
-    {&TForm_Nembrix::WorkCustom2, When::IfTicked},     {&TForm_Nembrix::BiteDremel181, When::Always},
-    {&TForm_Nembrix::DrillDiameter04763cm1, When::Always}, {&TForm_Nembrix::DepthofCut500cm1, When::Always},
-    {&TForm_Nembrix::DrillCustom1, When::IfTicked},    {&TForm_Nembrix::DepthofCut1, When::IfTicked},
-};
 
 // Grid spacings (base pixels) in the order of their caption slots, from
 // GridMetricCaption and GridImperialCaption on.
@@ -44,51 +24,13 @@ struct UnitSystem {
   bool imperial;
   double pixelsPerCm;
   double cmPerPixel;
-  const MachineCaptionTexts* captions;
   int gridSlot;
 };
 
-const UnitSystem kMetric{false, 20.0, 0.05, MetricMachineCaptions, GridMetricCaption};
-const UnitSystem kImperial{true, 19.68503937007874, 0.0508, ImperialMachineCaptions, GridImperialCaption};
+const UnitSystem kMetric{false, 20.0, 0.05, GridMetricCaption};
+const UnitSystem kImperial{true, 19.68503937007874, 0.0508, GridImperialCaption};
 
-std::string Fixed(double v, int precision, int digits) {
-  return FloatToStrF(v, TFloatFormat::ffFixed, precision, digits);
-}
 double Inches(double cm) { return double(static_cast<long double>(cm) * convcl::InchPerCmExtended); }
-
-void ReplaceAll(std::string& text, const std::string& key, const std::string& value) {
-  for (std::size_t at = text.find(key); at != std::string::npos; at = text.find(key, at + value.size()))
-    text.replace(at, key.size(), value);
-}
-
-// The caption text with its values in the unit of the switch.
-std::string Compose(const TForm_Nembrix& f, const char* pattern, bool imperial) {
-  std::string text = pattern;
-  ReplaceAll(text, "{T}", ToolWidthName);
-  ReplaceAll(text, "{M}", AttributeObject.InchMarkText);
-  if (imperial) {
-    ReplaceAll(text, "{W}", Fixed(f.WorkWidth, 5, 3));
-    ReplaceAll(text, "{H}", Fixed(f.WorkHeight, 5, 3));
-    ReplaceAll(text, "{D}", Fixed(Inches(f.DrillDiameter), 4, 3));
-    ReplaceAll(text, "{d}", Fixed(Inches(f.DepthOfCut), 4, 3));
-  } else {
-    ReplaceAll(text, "{W}", Fixed(f.WorkWidth, 3, 1));
-    ReplaceAll(text, "{H}", Fixed(f.WorkHeight, 3, 1));
-    ReplaceAll(text, "{D}", Fixed(f.DrillDiameter, 5, 4));
-    ReplaceAll(text, "{d}", Fixed(f.DepthOfCut, 4, 2));
-  }
-  return text;
-}
-
-void RewriteMachineCaptions(TForm_Nembrix& f, const UnitSystem& u) {
-  if (f.LanguageIndex < 0 || f.LanguageIndex > 2) return;
-  for (int i = 0; i < MachineCaptionCount; ++i) {
-    const CaptionRow& row = kCaptionRows[i];
-    TMenuItem* item = f.*row.item;
-    if (row.when == When::IfTicked && !item->Checked()) continue;
-    item->SetCaption(Compose(f, u.captions[i].Text[f.LanguageIndex], u.imperial));
-  }
-}
 
 void RewriteGridCaption(TForm_Nembrix& f, const UnitSystem& u) {
   for (int i = 0; i < 7; ++i)
@@ -166,7 +108,7 @@ void SwitchUnits(TForm_Nembrix& f, const UnitSystem& u) {
   f.Imperial1->SetChecked(u.imperial);
 
   if (u.imperial) AttributeObject.InchMarkText.assign(1, '"');
-  RewriteMachineCaptions(f, u);
+  f.showMachineSettings();
   RewriteGridCaption(f, u);
   RewriteDialogLabels(f, u.imperial);
   RewriteWindowUnits(f, u.imperial);

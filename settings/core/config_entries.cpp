@@ -31,6 +31,7 @@ class Checker {
   // The entry's number, or false (and the entry marked invalid) when the text
   // is empty, not a number or outside [lo, hi].
   bool Read(Entry entry, double lo, double hi, double& value) {
+    if (!out_.Taken(entry)) return false;
     out_.read[std::size_t(entry)] = true;
     if (ParseNumber(e_[entry], value) && value >= lo && value <= hi) return true;
     out_.invalid[std::size_t(entry)] = true;
@@ -64,13 +65,33 @@ bool ConfigCheck::AllValid() const {
   return true;
 }
 
-ConfigCheck CheckConfigEntries(const ConfigEntries& e, double currentSingleCut) {
+EntrySet ChangedEntries(const ConfigEntries& now, const ConfigEntries& shown) {
+  EntrySet changed{};
+  for (int i = 0; i < EntryCount; ++i) changed[i] = now.text[i] != shown.text[i] || now.imperial != shown.imperial;
+  auto mark = [&](Entry e, bool also) { changed[std::size_t(e)] = changed[std::size_t(e)] || also; };
+  const bool work = changed[std::size_t(Entry::Width)] || changed[std::size_t(Entry::Height)] ||
+                    now.defaultWidth != shown.defaultWidth || now.defaultHeight != shown.defaultHeight;
+  mark(Entry::Width, work);
+  mark(Entry::Height, work);
+  mark(Entry::SingleCut, now.linkSingleCut != shown.linkSingleCut);
+  mark(Entry::Depth, now.linkDepth != shown.linkDepth);
+  mark(Entry::SingleCutFinish, now.linkSingleCutFinish != shown.linkSingleCutFinish);
+  mark(Entry::FinishDepth, now.linkFinishDepth != shown.linkFinishDepth || changed[std::size_t(Entry::SingleCut)]);
+  mark(Entry::Drill, now.drill != shown.drill);
+  mark(Entry::Rapid, now.rapidInController != shown.rapidInController);
+  mark(Entry::Cutting, now.cuttingInController != shown.cuttingInController);
+  mark(Entry::Down, now.downInController != shown.downInController);
+  return changed;
+}
+
+ConfigCheck CheckConfigEntries(const ConfigEntries& e, const EntrySet& taken, double currentSingleCut) {
   ConfigCheck out;
+  out.taken = taken;
   ConfigValues& v = out.values;
   Checker c(e, out);
   double x = 0;
 
-  if (!(e.defaultWidth && e.defaultHeight)) {
+  if (out.Taken(Entry::Width) && !(e.defaultWidth && e.defaultHeight)) {
     // Above zero: the smallest positive number is the lower bound.
     if (c.Read(Entry::Width, 0, kHuge, x) && x > 0) v.width = x;
     else out.invalid[std::size_t(Entry::Width)] = true;

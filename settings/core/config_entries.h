@@ -75,8 +75,20 @@ int ParabolaStepDecimals(bool imperial);
 // A step typed in the user's unit, in whole machine units.
 int32_t ParabolaStepUnits(double typed, bool imperial);
 
+// The entries APPLY takes: those the person changed, that is whose text, or a
+// box or radio that decides how it is read, differs from what the window
+// showed of the settings in force (`shown`). The work width and height go
+// together, and the finish depth goes with the roughing depth per pass it is
+// checked against. An entry left as shown keeps its setting exactly, however
+// the window rounded it.
+using EntrySet = std::array<bool, EntryCount>;
+EntrySet ChangedEntries(const ConfigEntries& now, const ConfigEntries& shown);
+
 struct ConfigCheck {
   ConfigValues values;
+  // The entries taken (ChangedEntries); the others are neither read nor applied.
+  EntrySet taken{};
+  bool Taken(Entry e) const { return taken[std::size_t(e)]; }
   std::array<bool, EntryCount> invalid{};
   // The finish depth is below the roughing depth per pass.
   bool finishBelowRoughing = false;
@@ -87,9 +99,9 @@ struct ConfigCheck {
   bool AllValid() const;
 };
 
-// Checks and converts every entry. `currentSingleCut` is the roughing depth
-// per pass in force (cm), which the finish depth is compared with when the
-// depth per pass follows the material.
-ConfigCheck CheckConfigEntries(const ConfigEntries& entries, double currentSingleCut);
+// Checks and converts the entries taken. `currentSingleCut` is the roughing
+// depth per pass in force (cm), which the finish depth is compared with when
+// the depth per pass is not taken or follows the material.
+ConfigCheck CheckConfigEntries(const ConfigEntries& entries, const EntrySet& taken, double currentSingleCut);
 
 }  // namespace settingsfile

@@ -164,7 +164,7 @@ TEST_F(ViewMenuTest, WorkCustomOffersTheSizeAndAppliesAValidOne) {
   EXPECT_EQ(m.WorkWidth, 50.0);
   EXPECT_EQ(m.WorkHeight, 30.5);
   EXPECT_EQ(m.WorkWidthPixels, 1000);
-  EXPECT_EQ(m.WorkCustom2->Caption(), "Custom : 50cmx30.5cm");
+  EXPECT_EQ(m.WorkCustom2->Caption(), "Custom : 50.0cmx30.5cm");
   EXPECT_TRUE(m.WorkCustom2->Checked());
   EXPECT_FALSE(m.Work24x32->Checked());
   EXPECT_EQ(Tip(), tip);

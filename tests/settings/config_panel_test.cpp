@@ -13,6 +13,7 @@
 #include "commands/Form_LineParameters.h"
 #include "model/NembrixAttributeClass.h"
 #include "model/core/convcl.h"
+#include "settings/DesignAttributes.h"
 #include "settings/Form_ConfigPanel.h"
 #include "settings/core/config_file.h"
 #include "tests/support/harness.h"
@@ -60,6 +61,9 @@ class ConfigPanelTest : public NembrixTest {
     m.UserFolder = dir_.file("home/.config/nembrix");
     static_cast<SettingFields&>(m) = SettingFields{};
     static_cast<AppearanceFields&>(m) = AppearanceFields{};
+    // Plastic: the linked depth per pass is 0.4 cm, the one the finish depths
+    // of these tests are checked against.
+    CurrentDesignAttributes.MaterialType = 1;
     m.ZoomFactor = 1.0;
     Converter.MetricUnits = 1;
     Converter.ImperialUnits = 0;
@@ -403,7 +407,7 @@ TEST_F(ConfigPanelTest, ApplyWithAllValidEntriesReachesTheMainWindow) {
   EXPECT_EQ(m.WorkHeight, 50);
   EXPECT_EQ(m.WorkWidthPixels, 2000);
   EXPECT_TRUE(m.WorkCustom2->Checked());
-  EXPECT_EQ(m.WorkCustom2->Caption(), "Custom : 100cmx50cm");
+  EXPECT_EQ(m.WorkCustom2->Caption(), "Custom : 100.0cmx50.0cm");
   EXPECT_EQ(m.DepthOfSingleCut, 0.2);
   EXPECT_EQ(m.MaterialSingleCutDepths[3], 0.2);
   EXPECT_EQ(m.DepthOfCut, 0.8);

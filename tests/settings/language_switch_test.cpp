@@ -69,7 +69,8 @@ const MenuCase kMenuCases[] = {
       "R&epetir : F9 [Rotación, Copiar->Pegar | Mover, Protrusión]"}},
     {&F::French1, {"&Français", "&Français", "&Français"}},
     {&F::WorkCustom2, {"Work : Custom", "Aire de machinage sur mesure", "Plano : A medida"}},
-    {&F::Work12x16, {"Work : 40.0cmx24.1cm", "Aire de Machinage : 40.0cm x 24.1cm", "Plano : 40.0cmx24.1cm"}},
+    // One form of the presets, whichever switch wrote them last.
+    {&F::Work12x16, {"Work : 40.0cmx24.1cm", "Aire de Machinage : 40.0cmx24.1cm", "Plano : 40.0cmx24.1cm"}},
     {&F::BiteDremel181,
      {"Drill Diameter : 0.3175cm", "Diamètre Mèche : 0.3175cm", "Diámetro de Taladro : 0.3175cm"}},
     // Items no switch captions keep their caption in every language.
@@ -204,19 +205,19 @@ TEST_F(LanguageSwitchTest, MachineCaptionsFollowTheUnitAndTheCustomValues) {
   m.DepthOfCut = 0.3;
   m.frenchfunc();
   EXPECT_EQ(m.WorkCustom2->Caption(), "Utilisateur : 50.0cmx30.0cm");
-  EXPECT_EQ(m.DepthofCut1->Caption(), "Depth of Cut : Custom 0.3cm");
+  EXPECT_EQ(m.DepthofCut1->Caption(), "Profondeur de Coupe : Utilisateur 0.30cm");
   EXPECT_EQ(Form_InputParameter->CustomWorkWidthText, "50.0");
   EXPECT_EQ(Form_InputParameter->CustomWorkHeightText, "30.0");
 
-  // Imperial: fractions in Spanish, and the custom drill in inches with three
-  // decimals.
+  // Imperial: the presets in decimals in Spanish too, as the unit switch
+  // writes them, and the custom drill in inches with three decimals.
   m.imperialfunc();
   m.InputDrillValue = 0.5;
   m.DrillDiameter = 0.5;
   m.spanishfunc();
-  EXPECT_EQ(m.Work12x16->Caption(), "Plano : 15 3/4\"x9 1/2\"");
-  EXPECT_EQ(m.Work24x32->Caption(), "Plano : 23 7/8\"x15 7/8\"");
-  EXPECT_EQ(m.DrillCustom1->Caption(), "Diámetro de Taladro    : A medida 0.197\"");
+  EXPECT_EQ(m.Work12x16->Caption(), "Plano : 15.750\"x9.500\"");
+  EXPECT_EQ(m.Work24x32->Caption(), "Plano : 23.875\"x15.875\"");
+  EXPECT_EQ(m.DrillCustom1->Caption(), "Diámetro de Taladro : 0.197\"");
   m.englishfunc();
   EXPECT_EQ(m.Work12x16->Caption(), "Work : 15.750\"x9.500\"");
   EXPECT_EQ(m.DrillCustom1->Caption(), "Drill Diameter : Custom 0.197\"");

@@ -114,36 +114,36 @@ TEST_F(MachineMenuTest, DrillPresetsSetDiameterPenAndTicks) {
 }
 
 // A drill preset holds a custom depth of cut to what the material and drill
-// allow; the 0.40 cm preset is never clamped.
+// allow; the 0.40 cm preset is never clamped. The custom entry names the
+// depth in force.
 TEST_F(MachineMenuTest, DrillPresetClampsCustomDepthToMaterial) {
   struct Case {
     const char* what;
     int32_t material;
-    bool customDepth;
     double depth, expected;
-    const char* caption;  // nullptr: the caption is not rewritten
+    const char* caption;
+    bool clamped;
   };
   const Case cases[] = {
-      {"plywood with the small drill", 3, true, 3.0, 2.54, "Depth of Cut : Custom 2.54cm"},
-      {"plastic within its limit", 1, true, 1.2, 1.2, nullptr},
-      {"plastic at its limit", 1, true, 1.4, 1.4, nullptr},
-      {"aluminium 2024-T3", 5, true, 1.5, 1.0, "Depth of Cut : Custom 1.00cm"},
-      {"other material", 4, true, 7.0, 6.0, "Depth of Cut : Custom 6.00cm"},
-      {"preset depth ticked", 3, false, 3.0, 3.0, nullptr},
+      {"plywood with the small drill", 3, 3.0, 2.54, "Depth of Cut : Custom 2.54cm", true},
+      {"plastic within its limit", 1, 1.2, 1.2, "Depth of Cut : Custom 1.20cm", false},
+      {"plastic at its limit", 1, 1.4, 1.4, "Depth of Cut : Custom 1.40cm", false},
+      {"aluminium 2024-T3", 5, 1.5, 1.0, "Depth of Cut : Custom 1.00cm", true},
+      {"other material", 4, 7.0, 6.0, "Depth of Cut : Custom 6.00cm", true},
+      {"preset depth ticked", 3, 0.4, 0.4, "Depth of &Cut : Custom", false},
   };
   TForm_Nembrix& m = Main();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     Ui().Reset();
     CurrentDesignAttributes.MaterialType = c.material;
-    m.DepthofCut1->SetChecked(c.customDepth);
-    m.DepthofCut500cm1->SetChecked(!c.customDepth);
-    m.DepthofCut1->SetCaption("before");
     m.DepthOfCut = c.depth;
-    if (c.caption) Ui().ExpectMessage(Slot(480));
+    m.showMachineSettings();
+    if (c.clamped) Ui().ExpectMessage(Slot(480));
     m.BiteDremel181->Click();
     EXPECT_DOUBLE_EQ(m.DepthOfCut, c.expected);
-    EXPECT_EQ(m.DepthofCut1->Caption(), c.caption ? c.caption : "before");
+    EXPECT_EQ(m.DepthofCut1->Caption(), c.caption);
+    EXPECT_EQ(m.DepthofCut1->Checked(), c.expected != 0.4);
     EXPECT_EQ(m.DrillDiameter, 0.3175);
   }
 }
@@ -152,8 +152,6 @@ TEST_F(MachineMenuTest, ClampedDepthCaptionInInches) {
   TForm_Nembrix& m = Main();
   m.imperialfunc();
   CurrentDesignAttributes.MaterialType = 2;
-  m.DepthofCut1->SetChecked(true);
-  m.DepthofCut500cm1->SetChecked(false);
   m.DepthOfCut = 2.0;
   Ui().ExpectMessage(Slot(480));
   m.BiteDremel181->Click();
@@ -251,8 +249,9 @@ TEST_F(MachineMenuTest, SmoothEdgesToggles) {
 
 // Drill Diameter : Custom offers the drill in force in the unit in force and
 // takes a typed one within 0.0025 to 26 cm (0.001 to 10.1 inch): the drill,
-// its odd pen width, the ticks and the caption with four decimals. A refused
-// entry beeps, says so and leaves the preset; the caption names the old drill.
+// its odd pen width, the ticks and the caption with four decimals in cm,
+// three in inches. A refused entry beeps, says so and leaves the preset; the
+// custom entry then names no drill, as none of its own is in force.
 TEST_F(MachineMenuTest, CustomDrillTakesATypedDiameterWithinLimits) {
   struct Case {
     const char* what;
@@ -264,13 +263,13 @@ TEST_F(MachineMenuTest, CustomDrillTakesATypedDiameterWithinLimits) {
     const char* caption;
   };
   const Case cases[] = {
-      {"a quarter inch in cm", false, "0.31750", "0.635", true, 0.635, 13, "Drill : Custom 0.6350cm"},
-      {"the largest", false, "0.31750", "26", true, 26.0, 521, "Drill : Custom 26.0000cm"},
-      {"past the largest", false, "0.31750", "26.001", false, 0.3175, 5, "Drill : Custom 0.3175cm"},
-      {"below the smallest", false, "0.31750", "0.002", false, 0.3175, 5, "Drill : Custom 0.3175cm"},
-      {"empty", false, "0.31750", "", false, 0.3175, 5, "Drill : Custom 0.3175cm"},
-      {"a quarter inch", true, "0.12500", "0.25", true, 0.635, 13, "Drill : Custom 0.2500\""},
-      {"past the largest inch", true, "0.12500", "10.2", false, 0.3175, 5, "Drill : Custom 0.1250\""},
+      {"a quarter inch in cm", false, "0.31750", "0.635", true, 0.635, 13, "Drill Diameter : Custom 0.6350cm"},
+      {"the largest", false, "0.31750", "26", true, 26.0, 521, "Drill Diameter : Custom 26.0000cm"},
+      {"past the largest", false, "0.31750", "26.001", false, 0.3175, 5, "Drill Diameter : Custom"},
+      {"below the smallest", false, "0.31750", "0.002", false, 0.3175, 5, "Drill Diameter : Custom"},
+      {"empty", false, "0.31750", "", false, 0.3175, 5, "Drill Diameter : Custom"},
+      {"a quarter inch", true, "0.12500", "0.25", true, 0.635, 13, "Drill Diameter : Custom 0.250\""},
+      {"past the largest inch", true, "0.12500", "10.2", false, 0.3175, 5, "Drill Diameter : Custom"},
   };
   TForm_Nembrix& m = Main();
   TForm_InputParameter& box = *Form_InputParameter;
@@ -324,15 +323,17 @@ TEST_F(MachineMenuTest, CustomDepthTakesDepthAndDepthPerPass) {
       {"plastic within limits", false, 1, "1.2", "0.3", 1.2, 0.3, "Depth of Cut : Custom 1.20cm", nullptr},
       {"plywood and small drill too deep", false, 3, "3", "0.5", 2.54, 0.4, "Depth of Cut : Custom 2.54cm",
        "the greatest depth for this material and drill, 2.54cm, was applied"},
-      {"empty depth per pass", false, 1, "1.2", "", 1.2, 0.4, "Depth of Cut : Custom 1.20cm",
+      // A refused depth per pass leaves plastic's own, 0.25 cm below.
+      {"empty depth per pass", false, 1, "1.2", "", 1.2, 0.25, "Depth of Cut : Custom 1.20cm",
        "Depth of Cut outside limits or Entry Invalid."},
-      {"depth per pass too deep", false, 1, "1.0", "1.5", 1.0, 0.4, "Depth of Cut : Custom 1.00cm",
+      {"depth per pass too deep", false, 1, "1.0", "1.5", 1.0, 0.25, "Depth of Cut : Custom 1.00cm",
        "Depth of Cut outside limits or Entry Invalid."},
-      {"negative depth", false, 1, "-1", "0.3", 0.4, 0.4, "Depth of Cut : Custom 0.40cm",
+      // The 0.40 cm depth stays in force: its entry stays ticked.
+      {"negative depth", false, 1, "-1", "0.3", 0.4, 0.25, "Depth of &Cut : Custom",
        "Depth of Cut outside limits or Entry Invalid."},
       {"other material", false, 4, "50", "2", 50.0, 2.0, "Depth of Cut : Custom 50.00cm", nullptr},
       {"inches within limits", true, 1, "0.5", "0.1", 1.27, 0.254, "Depth of Cut : Custom 0.500\"", nullptr},
-      {"inches too deep", true, 1, "1", "0.1", 1.4, 0.4, "Depth of Cut : Custom 0.551\"", "0.551\", was applied"},
+      {"inches too deep", true, 1, "1", "0.1", 1.4, 0.25, "Depth of Cut : Custom 0.551\"", "0.551\", was applied"},
   };
   TForm_Nembrix& m = Main();
   TForm_InputParameter& box = *Form_InputParameter;
@@ -346,8 +347,9 @@ TEST_F(MachineMenuTest, CustomDepthTakesDepthAndDepthPerPass) {
     m.StaticText4->SetCaption("TIP : 'before'");
     Ui().Reset();
     m.DepthofCut1->Click();
-    EXPECT_TRUE(m.DepthofCut1->Checked());
-    EXPECT_FALSE(m.DepthofCut500cm1->Checked());
+    // The ticks stay with the depth in force until Continue takes another.
+    EXPECT_FALSE(m.DepthofCut1->Checked());
+    EXPECT_TRUE(m.DepthofCut500cm1->Checked());
     EXPECT_EQ(m.StaticText4->Caption(), "TIP : 'Input DEPTH of CUT'");
     EXPECT_EQ(box.Edit_X1->Text(), c.imperial ? "0.15748" : "0.40000");
     EXPECT_EQ(box.Label2->Caption(), c.imperial ? "Single DOC(in):" : "Single DOC(cm):");
@@ -363,6 +365,8 @@ TEST_F(MachineMenuTest, CustomDepthTakesDepthAndDepthPerPass) {
     EXPECT_NEAR(m.DepthOfCut, c.expectedDepth, 1e-12);
     EXPECT_NEAR(m.DepthOfSingleCut, c.expectedSingle, 1e-12);
     EXPECT_EQ(m.DepthofCut1->Caption(), c.caption);
+    EXPECT_EQ(m.DepthofCut1->Checked(), c.expectedDepth != 0.4);
+    EXPECT_EQ(m.DepthofCut500cm1->Checked(), c.expectedDepth == 0.4);
     if (!c.message) {
       EXPECT_NEAR(m.MaterialSingleCutDepths[materials::SingleCutIndex(c.material)], c.expectedSingle, 1e-12);
       EXPECT_NEAR(m.DepthOfSingleCutFinish, c.expectedSingle, 1e-12);
@@ -374,8 +378,9 @@ TEST_F(MachineMenuTest, CustomDepthTakesDepthAndDepthPerPass) {
   }
 }
 
-// Closing the box changes no setting: the tip comes back, the custom depth
-// stays ticked with its caption naming the depth in force.
+// Closing the box changes no setting: the tip comes back, and the ticks and
+// captions stay with the settings in force (the 0.3175 cm drill, the 0.40 cm
+// depth).
 TEST_F(MachineMenuTest, ClosingTheBoxKeepsTheSettings) {
   TForm_Nembrix& m = Main();
   TForm_InputParameter& box = *Form_InputParameter;
@@ -393,8 +398,9 @@ TEST_F(MachineMenuTest, ClosingTheBoxKeepsTheSettings) {
   char escape = 27;
   box.OnKeyPress(&box, escape);
   EXPECT_EQ(m.DepthOfCut, 0.4);
-  EXPECT_TRUE(m.DepthofCut1->Checked());
-  EXPECT_EQ(m.DepthofCut1->Caption(), "Depth of Cut : Custom 0.40cm");
+  EXPECT_FALSE(m.DepthofCut1->Checked());
+  EXPECT_TRUE(m.DepthofCut500cm1->Checked());
+  EXPECT_EQ(m.DepthofCut1->Caption(), "Depth of &Cut : Custom");
   EXPECT_EQ(m.InputDepthPending, 0);
   EXPECT_EQ(m.StaticText4->Caption(), "TIP : 'before'");
   EXPECT_FALSE(box.Visible());

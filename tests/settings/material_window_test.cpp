@@ -154,8 +154,8 @@ TEST_F(MaterialWindowTest, ThicknessListFollowsTheUnitSystem) {
   w().Button1->Click();
 }
 
-// Done limits a custom depth of cut to the material; with the preset depth
-// ticked it changes nothing.
+// Done limits a custom depth of cut to the material; the preset depth (0.4 cm)
+// it leaves as it is.
 TEST_F(MaterialWindowTest, DoneHoldsACustomDepthToTheMaterial) {
   struct Case {
     const char* what;
@@ -168,7 +168,7 @@ TEST_F(MaterialWindowTest, DoneHoldsACustomDepthToTheMaterial) {
       {"plywood with the small drill", Material(3, 1.11), nullptr, true, 3.0, 2.54},
       {"other 7.5 cm thick", Material(4, 0.635), "7.5", true, 10.0, 8.5},
       {"other below 5 cm", Material(4, 0.635), "2", true, 10.0, 6.0},
-      {"preset depth ticked", Material(3, 1.11), nullptr, false, 3.0, 3.0},
+      {"preset depth ticked", Material(3, 1.11), nullptr, false, 0.4, 0.4},
       {"plastic at its limit", Material(1, 0.3, 12), nullptr, true, 1.4, 1.4},
   };
   TForm_Nembrix& m = Main();
@@ -176,9 +176,9 @@ TEST_F(MaterialWindowTest, DoneHoldsACustomDepthToTheMaterial) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     Ui().Reset();
-    m.DepthofCut1->SetChecked(c.customDepth);
-    m.DepthofCut500cm1->SetChecked(!c.customDepth);
     m.DepthOfCut = c.depth;
+    m.showMachineSettings();
+    EXPECT_EQ(m.DepthofCut1->Checked(), c.customDepth);
     Open(c.record);
     if (c.typed) w().ThickMatEdit->SetText(c.typed);
     const bool clamped = c.expected != c.depth;

@@ -175,13 +175,14 @@ TEST_F(StartupTest, ImperialSettingsShowInches) {
   EXPECT_FALSE(m.Metric1->Checked());
   EXPECT_EQ(Converter.ImperialUnits, 1);
   EXPECT_NEAR(Converter.UnitsPerPixel, 288.0, 1e-6);
-  // 15 x 8.75 inch is 38.1 x 22.225 cm: not the small preset.
-  EXPECT_TRUE(m.WorkCustom2->Checked());
-  EXPECT_FALSE(m.Work12x16->Checked());
-  EXPECT_EQ(m.WorkCustom2->Caption(), "Custom : 15.000\"x8.750\"");
+  // 15 x 8.75 inch is the area the small preset sets in inches: its entry is
+  // ticked, not Custom.
+  EXPECT_FALSE(m.WorkCustom2->Checked());
+  EXPECT_TRUE(m.Work12x16->Checked());
+  EXPECT_EQ(m.WorkCustom2->Caption(), "Work : Custom");
   EXPECT_EQ(m.Work12x16->Caption(), "Work : 15.750\"x9.500\"");
   EXPECT_EQ(m.BiteDremel181->Caption(), "Drill Diameter : 0.125\"");
-  EXPECT_EQ(m.DepthofCut500cm1->Caption(), "Depth of Cut : 0.157\"");
+  EXPECT_EQ(m.DepthofCut500cm1->Caption(), "&Depth of Cut : 0.157\"");
   EXPECT_EQ(m.Grid1->Caption(), "Grid = 0.2\"");
   EXPECT_EQ(m.WorkWidthPixels, 750);
   EXPECT_EQ(m.WorkHeightPixels, 437);
@@ -197,7 +198,7 @@ struct PresetCase {
   int ticked;  // 0 Work12x16, 1 Work24x32, 2 WorkCustom2
 };
 
-TEST_F(StartupTest, WorkAreaTicksItsPresetInCentimetres) {
+TEST_F(StartupTest, WorkAreaTicksItsPresetInEitherUnit) {
   const PresetCase cases[] = {
       {"small preset", "0", "38.1", "22.2", 0},
       {"large preset as the window writes it", "0", "58.700000", "38.400000", 1},
@@ -205,7 +206,9 @@ TEST_F(StartupTest, WorkAreaTicksItsPresetInCentimetres) {
       {"default area in inches", "1", "-1", "-1", 1},
       {"just past the tolerance", "0", "38.1000015", "22.2", 2},
       {"just within the tolerance", "0", "38.1000005", "22.2", 0},
-      {"15 x 8.75 inch", "1", "15.0", "8.75", 2},
+      // The small preset's area in inches (38.1 x 22.225 cm).
+      {"15 x 8.75 inch", "1", "15.0", "8.75", 0},
+      {"15 x 8.8 inch", "1", "15.0", "8.8", 2},
   };
   TForm_Nembrix& m = Main();
   for (const PresetCase& c : cases) {
@@ -215,8 +218,9 @@ TEST_F(StartupTest, WorkAreaTicksItsPresetInCentimetres) {
     EXPECT_EQ(m.Work12x16->Checked(), c.ticked == 0);
     EXPECT_EQ(m.Work24x32->Checked(), c.ticked == 1);
     EXPECT_EQ(m.WorkCustom2->Checked(), c.ticked == 2);
+    // The custom entry names a size only while one is in force.
     if (c.ticked != 2) {
-      EXPECT_EQ(m.WorkCustom2->Caption(), "Custom : ");
+      EXPECT_EQ(m.WorkCustom2->Caption(), "Work : Custom");
     }
   }
 }

@@ -93,14 +93,15 @@ TEST_F(UnitSwitchTest, MachineCaptionsInEachLanguageAndUnit) {
       {0, &F::metricfunc, &F::Work12x16, "Work : 40.0cmx24.1cm"},
       {0, &F::imperialfunc, &F::Work24x32, "Work : 23.875\"x15.875\""},
       {0, &F::metricfunc, &F::DepthofCut500cm1, "&Depth of Cut : 0.40cm"},
-      {0, &F::imperialfunc, &F::DepthofCut500cm1, "Depth of Cut : 0.157\""},
+      // The preset keeps its access key in either unit.
+      {0, &F::imperialfunc, &F::DepthofCut500cm1, "&Depth of Cut : 0.157\""},
       {0, &F::metricfunc, &F::DrillDiameter04763cm1, "Drill Diameter : 0.4763cm"},
       {1, &F::metricfunc, &F::Work24x32, "Aire de Machinage : 60.6cmx40.3cm"},
       {1, &F::imperialfunc, &F::BiteDremel181, "Diamètre Mèche : 0.125\""},
       {1, &F::metricfunc, &F::DepthofCut500cm1, "&Profondeur de Coupe : 0.40cm"},
       {2, &F::metricfunc, &F::Work12x16, "Plano : 40.0cmx24.1cm"},
       {2, &F::imperialfunc, &F::DrillDiameter04763cm1, "Diámetro de Taladro : 0.1875\""},
-      {2, &F::imperialfunc, &F::DepthofCut500cm1, "Profundidad de Corte : 0.157\""},
+      {2, &F::imperialfunc, &F::DepthofCut500cm1, "&Profundidad de Corte : 0.157\""},
   };
   TForm_Nembrix& m = Main();
   for (const CaptionCase& c : cases) {
@@ -119,16 +120,19 @@ struct CustomCase {
   const char* depth;
 };
 
+// A custom work area, drill and depth in force are ticked and named in the
+// unit switched to; the French custom work area reads "Utilisateur", as every
+// other writer of that caption has it.
 TEST_F(UnitSwitchTest, TickedCustomItemsShowTheirValues) {
   using F = TForm_Nembrix;
   const CustomCase cases[] = {
-      {0, &F::metricfunc, "Custom : 58.7cmx38.4cm", "Drill Diameter : Custom 0.6350cm",
+      {0, &F::metricfunc, "Custom : 50.0cmx30.0cm", "Drill Diameter : Custom 0.6350cm",
        "Depth of Cut : Custom 0.50cm"},
-      {0, &F::imperialfunc, "Custom : 23.110\"x15.118\"", "Drill Diameter : Custom 0.250\"",
+      {0, &F::imperialfunc, "Custom : 19.685\"x11.811\"", "Drill Diameter : Custom 0.250\"",
        "Depth of Cut : Custom 0.197\""},
-      {2, &F::metricfunc, "A medida : 58.7cmx38.4cm", "Diámetro de Taladro    : 0.6350cm",
+      {2, &F::metricfunc, "A medida : 50.0cmx30.0cm", "Diámetro de Taladro    : 0.6350cm",
        "&Profundidad de Corte : 0.50cm"},
-      {1, &F::imperialfunc, "Aire de Machinage : 23.110\"x15.118\"", "Diamètre Mèche : Utilisateur 0.250\"",
+      {1, &F::imperialfunc, "Utilisateur : 19.685\"x11.811\"", "Diamètre Mèche : Utilisateur 0.250\"",
        "Profondeur de Coupe : Utilisateur 0.197\""},
   };
   TForm_Nembrix& m = Main();
@@ -136,27 +140,32 @@ TEST_F(UnitSwitchTest, TickedCustomItemsShowTheirValues) {
     SCOPED_TRACE(c.drill);
     SetUp();
     m.LanguageIndex = c.language;
+    m.WorkWidth = 50.0;
+    m.WorkHeight = 30.0;
     m.DrillDiameter = 0.635;
     m.DepthOfCut = 0.5;
-    m.WorkCustom2->SetChecked(true);
-    m.DrillCustom1->SetChecked(true);
-    m.DepthofCut1->SetChecked(true);
     (m.*c.apply)();
+    EXPECT_TRUE(m.WorkCustom2->Checked());
+    EXPECT_TRUE(m.DrillCustom1->Checked());
+    EXPECT_TRUE(m.DepthofCut1->Checked());
     EXPECT_EQ(m.WorkCustom2->Caption(), c.work);
     EXPECT_EQ(m.DrillCustom1->Caption(), c.drill);
     EXPECT_EQ(m.DepthofCut1->Caption(), c.depth);
   }
 }
 
-TEST_F(UnitSwitchTest, UntickedCustomItemsAndUnknownLanguagesKeepTheirCaptions) {
+// Custom entries not in force name no value, whatever they said before; a
+// language the tables do not have keeps every caption.
+TEST_F(UnitSwitchTest, UntickedCustomItemsNameNoValueAndUnknownLanguagesKeepTheirCaptions) {
   TForm_Nembrix& m = Main();
-  m.WorkCustom2->SetCaption("work kept");
-  m.DrillCustom1->SetCaption("drill kept");
-  m.DepthofCut1->SetCaption("depth kept");
+  m.WorkCustom2->SetCaption("Custom : 1.0cmx1.0cm");
+  m.DrillCustom1->SetCaption("Drill Diameter : Custom 0.6350cm");
+  m.DepthofCut1->SetCaption("Depth of Cut : Custom 0.50cm");
   m.imperialfunc();
-  EXPECT_EQ(m.WorkCustom2->Caption(), "work kept");
-  EXPECT_EQ(m.DrillCustom1->Caption(), "drill kept");
-  EXPECT_EQ(m.DepthofCut1->Caption(), "depth kept");
+  EXPECT_FALSE(m.WorkCustom2->Checked());
+  EXPECT_EQ(m.WorkCustom2->Caption(), "Work : Custom");
+  EXPECT_EQ(m.DrillCustom1->Caption(), "Drill Diameter : Custom");
+  EXPECT_EQ(m.DepthofCut1->Caption(), "Depth of &Cut : Custom");
 
   m.LanguageIndex = 3;
   m.Work12x16->SetCaption("preset kept");
