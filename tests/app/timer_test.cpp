@@ -34,6 +34,10 @@ class TimerTest : public NembrixTest {
       m.Canvas()->SetSize(m.ClientWidth(), m.ClientHeight());
     m.WorkWidthPixels = int(m.WorkWidth * m.PixelsPerCm);
     m.WorkHeightPixels = int(m.WorkHeight * m.PixelsPerCm);
+    // The Machine menu shows the settings the test starts from: a caption an
+    // earlier test left (the depth per pass of its material) would otherwise
+    // be written again by the first tick under test, and ask for a repaint.
+    m.showMachineSettings();
     m.StartupRepaintPhase = 0;
     m.StartupTickCount = 0;
     m.LiveFeedbackDrawn = 0;
