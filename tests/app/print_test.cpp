@@ -228,6 +228,9 @@ TEST_F(PrintTest, PrintSetupThenDoneAllowsPrinting) {
   f.PrintSetup1Click(nullptr);
   EXPECT_FALSE(f.Enabled());
   EXPECT_TRUE(Form_ManualPageSetup->Visible());
+  // A standard paper: the window keeps the kind of size last chosen, and
+  // another test may have left a custom size.
+  Form_ManualPageSetup->RadioButton1->SetChecked(true);
   Form_ManualPageSetup->Button1->Click();
   EXPECT_EQ(PageSetupDone, 1);
   EXPECT_TRUE(f.Enabled());

@@ -240,11 +240,14 @@ TEST_F(TextFitTest, AUnitSwitchShowsTheNewUnitInTheReadOutAtOnce) {
 // name of each value, never the end with the first letters scrolled away.
 TEST_F(TextFitTest, ATextTooWideForItsBoxShowsFromItsStart) {
   TEdit* e = Main().Edit3;
+  const std::string before = e->Text();
   e->SetText("Slope P1 (deg.) : -179.99999 and much more text than the box can show");
   auto* edit = static_cast<QLineEdit*>(e->Widget());
   EXPECT_EQ(edit->cursorPosition(), 0);
   e->SetText("Slope P1 (deg.) : -179.99999 and much more text than the box can show");
   EXPECT_EQ(edit->cursorPosition(), 0);
+  // The panel's line as it was: the fit tests that follow measure it.
+  e->SetText(before);
 }
 
 }  // namespace

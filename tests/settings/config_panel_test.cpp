@@ -71,6 +71,9 @@ class ConfigPanelTest : public NembrixTest {
     m.Work24x32func();
     m.metricfunc();
     W().PageControl1->SetActivePageIndex(0);
+    // The window lives across tests: a preset another test ticked and did not
+    // apply would stay ticked, and ticking it again would fill nothing.
+    W().clearquicksetting();
     W().savesettingtext(true);
     for (const auto& entry : std::filesystem::directory_iterator(savedFolder_))
       if (entry.path().filename().string().rfind("config_", 0) == 0)
@@ -594,6 +597,9 @@ TEST_F(ConfigPanelTest, AnInstalledCopySavesIntoTheUsersOwnFolderAndReadsItAtThe
 // and switched to again by the next start.
 TEST_F(ConfigPanelTest, TheLanguageChosenComesBackAfterARestart) {
   writeFile(dir_.file("cost.txt"), kCost);
+  // The tip a started window shows; the tip line is translated, not reset, by
+  // the language switch, and another test may have left a command's tip there.
+  Main().StaticText4->SetCaption("TIP : 'select a MENU Command'");
   Open();
   W().RadioButton3->SetChecked(true);
   W().Button2->Click();
