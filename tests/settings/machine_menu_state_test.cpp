@@ -27,14 +27,7 @@ std::string Shipped(const char* name) {
 
 // The shipped config.txt with some lines replaced.
 std::string ConfigWith(std::initializer_list<std::pair<int, std::string>> changes) {
-  const std::string text = Shipped("config.txt");
-  std::vector<std::string> lines;
-  for (std::size_t at = 0, end; (end = text.find("\r\n", at)) != std::string::npos; at = end + 2)
-    lines.push_back(text.substr(at, end - at));
-  for (const auto& [line, value] : changes) lines[line] = value;
-  std::string out;
-  for (const std::string& l : lines) out += l + "\r\n";
-  return out;
+  return withLines(Shipped("config.txt"), changes);
 }
 
 // The entry ticked in each group as a person sees it in the menu; -1 when no

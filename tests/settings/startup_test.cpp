@@ -19,14 +19,7 @@ const char* const kCost = "7 0.001 0.002 0.003 0.04 1 2 3 1.1 2.2 3.3 4.4 5.5\r\
 
 // A config.txt: the defaults as the writer writes them, some lines replaced.
 std::string ConfigWith(std::initializer_list<std::pair<int, std::string>> changes) {
-  std::string text = settingsfile::WriteConfigText(NembrixFields{}, UnitFlags{});
-  std::vector<std::string> lines;
-  for (std::size_t at = 0, end; (end = text.find("\r\n", at)) != std::string::npos; at = end + 2)
-    lines.push_back(text.substr(at, end - at));
-  for (const auto& [line, value] : changes) lines[line] = value;
-  std::string out;
-  for (const std::string& l : lines) out += l + "\r\n";
-  return out;
+  return withLines(settingsfile::WriteConfigText(NembrixFields{}, UnitFlags{}), changes);
 }
 
 class StartupTest : public NembrixTest {

@@ -12,6 +12,7 @@
 #include <fstream>
 #include <iomanip>
 #include <sstream>
+#include <vector>
 
 void PrintTo(const DrawingObject& o, std::ostream* os) {
   *os << std::setprecision(17) << "{type " << o.Type << ", (" << o.X1 << ", " << o.Y1 << ") (" << o.X2 << ", " << o.Y2 << ") (" << o.X3
@@ -148,6 +149,16 @@ std::string readFile(const std::string& path) {
 void writeFile(const std::string& path, const std::string& content) {
   std::ofstream out(path, std::ios::binary);
   out << content;
+}
+
+std::string withLines(const std::string& text, std::initializer_list<std::pair<int, std::string>> changes) {
+  std::vector<std::string> lines;
+  for (std::size_t at = 0, end; (end = text.find("\r\n", at)) != std::string::npos; at = end + 2)
+    lines.push_back(text.substr(at, end - at));
+  for (const auto& [line, value] : changes) lines.at(std::size_t(line)) = value;
+  std::string out;
+  for (const std::string& l : lines) out += l + "\r\n";
+  return out;
 }
 
 }  // namespace nembrix::testing

@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
+#include <initializer_list>
 #include <string>
+#include <utility>
 
 #include "app/Nembrix1.h"
 #include "vcl/testing/scripted_ui.h"
@@ -69,5 +71,7 @@ class TempDir {
 
 std::string readFile(const std::string& path);
 void writeFile(const std::string& path, const std::string& content);
+// A settings text of CR LF lines with some lines, counted from 0, replaced.
+std::string withLines(const std::string& text, std::initializer_list<std::pair<int, std::string>> changes);
 
 }  // namespace nembrix::testing
