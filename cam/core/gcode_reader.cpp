@@ -356,12 +356,13 @@ class Reader {
     }
     const Point2 end{centre.x + r * std::cos(e / DegreesPerRadian), centre.y + r * std::sin(e / DegreesPerRadian)};
     if (!Fits(centre.x) || !Fits(centre.y) || !Fits(r) || !Fits(end.x) || !Fits(end.y)) return true;
-    if (RoundHalfAway(r) == 0) return true;
+    const int32_t radius = RoundHalfAway(r);
+    if (radius == 0) return true;
 
     DrawingObject o = BlankRecord;
     o.Type = Circle;
     o.X3 = RoundHalfAway(centre.x), o.Y3 = RoundHalfAway(centre.y);
-    o.Radius = RoundHalfAway(r);
+    o.Radius = radius;
     const int32_t start = RoundHalfAway(s * 3600), finish = RoundHalfAway(e * 3600);
     const int32_t sx = RoundHalfAway(x_), sy = RoundHalfAway(y_);
     const int32_t ex = RoundHalfAway(end.x), ey = RoundHalfAway(end.y);
