@@ -32,15 +32,19 @@ int32_t workPixels(double length, const TForm_Nembrix& f) {
 }  // namespace
 
 // Every record table and its side arrays blank, the saved copies equal to them.
+// The undo slots and the saved copies are cleared before the drawing's own
+// tables: after an open or an import they all read the drawing's block, and
+// clearing the drawing first would make one of them copy all of its records
+// just before it is cleared in turn, once for every table.
 void ClearDrawingTables() {
-  ObjectArray.Clear();
-  SavedObjectArray.CopyFrom(ObjectArray);
   for (RecordTable& t : UndoObjectArrays) t.Clear();
+  SavedObjectArray.Clear();
+  ObjectArray.Clear();
   fillAll(InRoutFlags, uint8_t(0));
-  RoutArray.Clear();
-  SavedRoutArray.CopyFrom(RoutArray);
-  for (auto& flags : UndoInRoutFlags) fillAll(flags, uint8_t(0));
   for (RecordTable& t : UndoRoutArrays) t.Clear();
+  SavedRoutArray.Clear();
+  RoutArray.Clear();
+  for (auto& flags : UndoInRoutFlags) fillAll(flags, uint8_t(0));
   fillAll(RoutNumbers, int32_t(-1));
   for (auto& numbers : UndoRoutNumbers) fillAll(numbers, int32_t(-1));
   for (auto& flags : UndoLastEditFlags) fillAll(flags, uint8_t(0));

@@ -5,9 +5,13 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
-#include <unordered_map>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "model/core/convcl.h"
 
@@ -45,6 +49,11 @@ bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\v' || c == '\f'; }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 bool IsLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 
+// Exact powers of ten as doubles: 10^22 is the last one a double holds exactly.
+constexpr std::array<double, 23> kExactPowersOfTen = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                                      1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                                      1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
 // A decimal number at `at`: an optional sign, digits with at most one point,
 // at least one digit. Exponents, "inf" and "nan" are not G-code. On success
 // `at` is past the number; a value too large for a double is not a number.
@@ -53,17 +62,26 @@ bool ReadNumber(std::string_view s, size_t& at, double& value) {
   bool negative = false;
   if (p < s.size() && (s[p] == '+' || s[p] == '-')) negative = s[p++] == '-';
   const size_t first = p;
-  size_t digits = 0;
-  while (p < s.size() && IsDigit(s[p])) ++p, ++digits;
+  size_t digits = 0, decimals = 0;
+  // The digits as one integer, exact while there are at most 19 of them.
+  uint64_t mantissa = 0;
+  while (p < s.size() && IsDigit(s[p])) mantissa = mantissa * 10 + uint64_t(s[p++] - '0'), ++digits;
   if (p < s.size() && s[p] == '.') {
     ++p;
-    while (p < s.size() && IsDigit(s[p])) ++p, ++digits;
+    while (p < s.size() && IsDigit(s[p])) mantissa = mantissa * 10 + uint64_t(s[p++] - '0'), ++digits, ++decimals;
   }
   if (digits == 0) return false;
   // "1e5" or "1.2.3": not a number a controller reads.
   if (p < s.size() && (s[p] == 'e' || s[p] == 'E' || s[p] == '.')) return false;
-  const auto r = std::from_chars(s.data() + first, s.data() + p, value, std::chars_format::fixed);
-  if (r.ec != std::errc() || r.ptr != s.data() + p || !std::isfinite(value)) return false;
+  if (digits <= 19 && mantissa <= (uint64_t(1) << 53) && decimals < kExactPowersOfTen.size()) {
+    // Both the integer and the power of ten are exact doubles, so the one
+    // division rounds once, to the very double a full conversion gives; the
+    // numbers programs are written with (up to 15 digits) all take this way.
+    value = double(mantissa) / kExactPowersOfTen[decimals];
+  } else {
+    const auto r = std::from_chars(s.data() + first, s.data() + p, value, std::chars_format::fixed);
+    if (r.ec != std::errc() || r.ptr != s.data() + p || !std::isfinite(value)) return false;
+  }
   if (negative) value = -value;
   at = p;
   return true;
@@ -186,16 +204,14 @@ RecordKey KeyOf(const DrawingObject& o) {
   return {{o.X1, o.Y1, o.X2, o.Y2, o.X3, o.Y3, o.Radius, o.StartAngle, o.EndAngle, o.Type}};
 }
 
-struct KeyHash {
-  size_t operator()(const RecordKey& k) const {
-    uint64_t h = 0;
-    for (int32_t v : k.f) {
-      h = (h ^ uint32_t(v)) * 0x9e3779b97f4a7c15ull;
-      h ^= h >> 32;
-    }
-    return size_t(h);
+uint64_t HashOf(const RecordKey& k) {
+  uint64_t h = 0;
+  for (int32_t v : k.f) {
+    h = (h ^ uint32_t(v)) * 0x9e3779b97f4a7c15ull;
+    h ^= h >> 32;
   }
-};
+  return h;
+}
 
 // Headings in degrees, in (-180, 180].
 double Heading(double dx, double dy) {
@@ -214,7 +230,7 @@ class Reader {
     const size_t most = std::min(count, size_t(std::max<int32_t>(s_.MaxObjects, 0)));
     out_.Objects.reserve(most);
     out_.Routs.reserve(most);
-    index_.reserve(most);
+    ReserveIndex(most);
     ProgramLines lines(program);
     std::string_view line;
     for (size_t n = 0; lines.Next(line); ++n) {
@@ -340,12 +356,13 @@ class Reader {
     }
     const Point2 end{centre.x + r * std::cos(e / DegreesPerRadian), centre.y + r * std::sin(e / DegreesPerRadian)};
     if (!Fits(centre.x) || !Fits(centre.y) || !Fits(r) || !Fits(end.x) || !Fits(end.y)) return true;
-    if (RoundHalfAway(r) == 0) return true;
+    const int32_t radius = RoundHalfAway(r);
+    if (radius == 0) return true;
 
     DrawingObject o = BlankRecord;
     o.Type = Circle;
     o.X3 = RoundHalfAway(centre.x), o.Y3 = RoundHalfAway(centre.y);
-    o.Radius = RoundHalfAway(r);
+    o.Radius = radius;
     const int32_t start = RoundHalfAway(s * 3600), finish = RoundHalfAway(e * 3600);
     const int32_t sx = RoundHalfAway(x_), sy = RoundHalfAway(y_);
     const int32_t ex = RoundHalfAway(end.x), ey = RoundHalfAway(end.y);
@@ -408,26 +425,67 @@ class Reader {
   // the same object deepens the first.
   bool Add(DrawingObject o, DrawingObject rout, LineMark made, LineMark& mark) {
     const double depth = std::fabs(z_ - referenceZ_) / UnitsPerCm;
-    const auto found = index_.find(KeyOf(o));
-    if (found != index_.end()) {
-      DrawingObject& first = out_.Objects[found->second];
-      if (depth > first.Depth) first.Depth = out_.Routs[found->second].Depth = depth;
+    const RecordKey key = KeyOf(o);
+    const size_t found = Find(key);
+    if (found != kNone) {
+      DrawingObject& first = out_.Objects[found];
+      if (depth > first.Depth) first.Depth = out_.Routs[found].Depth = depth;
       mark = LineMark(-int(made));
+      // A program cut in passes repeats its objects in the order it first
+      // cut them.
+      expected_ = found + 1;
       return true;
     }
     if (out_.Objects.size() >= size_t(std::max<int32_t>(s_.MaxObjects, 0))) return false;
     o.DrillDiameter = rout.DrillDiameter = s_.DrillDiameter;
     o.Depth = rout.Depth = depth;
-    index_.emplace(KeyOf(o), out_.Objects.size());
+    Insert(key, out_.Objects.size());
     out_.Objects.push_back(o);
     out_.Routs.push_back(rout);
     mark = made;
     return true;
   }
 
+  // ---- the index of the objects read, by everything but their depth
+
+  static constexpr size_t kNone = ~size_t(0);
+
+  // Room for `objects` entries at most half full.
+  void ReserveIndex(size_t objects) {
+    const size_t slots = std::bit_ceil(std::max<size_t>(objects * 2, 16));
+    slots_.assign(slots, 0);
+    slotMask_ = slots - 1;
+  }
+
+  // The object with this key, or kNone. The object after the last one found
+  // again is tried first: then a later pass over the same contour reads the
+  // objects in order instead of looking each up at random in the index.
+  size_t Find(const RecordKey& key) const {
+    if (expected_ < out_.Objects.size() && KeyOf(out_.Objects[expected_]) == key) return expected_;
+    const uint64_t hash = HashOf(key);
+    const uint32_t tag = uint32_t(hash >> 32);
+    for (size_t at = size_t(hash) & slotMask_;; at = (at + 1) & slotMask_) {
+      const uint64_t slot = slots_[at];
+      if (slot == 0) return kNone;
+      const size_t k = size_t(uint32_t(slot)) - 1;
+      if (uint32_t(slot >> 32) == tag && KeyOf(out_.Objects[k]) == key) return k;
+    }
+  }
+
+  // A slot holds the upper half of the key's hash (to pass over most other
+  // keys without reading their objects) and the object's index + 1; 0 is free.
+  void Insert(const RecordKey& key, size_t k) {
+    const uint64_t hash = HashOf(key);
+    size_t at = size_t(hash) & slotMask_;
+    while (slots_[at] != 0) at = (at + 1) & slotMask_;
+    slots_[at] = (uint64_t(uint32_t(hash >> 32)) << 32) | uint64_t(k + 1);
+  }
+
   const GCodeImportSettings& s_;
   GCodeImport& out_;
-  std::unordered_map<RecordKey, size_t, KeyHash> index_;
+  std::vector<uint64_t> slots_;
+  size_t slotMask_ = 0;
+  size_t expected_ = kNone;
   // Controls start in absolute mode (G90) and millimetres.
   bool absolute_ = true, millimetres_ = true;
   int motion_ = -1, plane_ = 17;
@@ -455,10 +513,27 @@ constexpr const char* Prefix(LineMark m) {
 
 }  // namespace
 
+namespace {
+// The first '\n' or '\r' at or after `p`, or `end`; sixteen characters a step
+// where the processor can compare them at once.
+const char* LineEnd(const char* p, const char* end) {
+#if defined(__SSE2__)
+  const __m128i newLine = _mm_set1_epi8('\n'), carriageReturn = _mm_set1_epi8('\r');
+  for (; end - p >= 16; p += 16) {
+    const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    const int ends =
+        _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(chunk, newLine), _mm_cmpeq_epi8(chunk, carriageReturn)));
+    if (ends != 0) return p + std::countr_zero(unsigned(ends));
+  }
+#endif
+  while (p < end && *p != '\n' && *p != '\r') ++p;
+  return p;
+}
+}  // namespace
+
 bool ProgramLines::Next(std::string_view& line) {
   if (rest_.empty()) return false;
-  size_t end = 0;
-  while (end < rest_.size() && rest_[end] != '\n' && rest_[end] != '\r') ++end;
+  const size_t end = size_t(LineEnd(rest_.data(), rest_.data() + rest_.size()) - rest_.data());
   if (end == rest_.size()) {
     line = rest_;
     rest_ = {};

@@ -3,14 +3,19 @@
 // hostile input that must give a clear report and never crash.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
+#include <tuple>
 #include <vector>
 
 #include "cam/core/gcode_reader.h"
+#include "model/core/convcl.h"
 #include "tests/cam/cam_records.h"
 
 namespace nembrix::testing {
@@ -277,6 +282,125 @@ TEST(GCodeReader, ReportRepeatsEveryLineBehindItsMarking) {
       "LINEAR  G1 X0\n"
       "------- (bin?ary)\n";
   EXPECT_EQ(report, expected);
+}
+
+// ---- numbers, lines and duplicates at any size
+
+// A number must read as the double nearest its decimal value, however many
+// digits it is written with: a conversion one bit off moves an end that lies
+// half a machine unit from a whole one to the other side. Each X below, in
+// inches, is an odd multiple of 0.0003125 inch, which is an odd number of half
+// units; the ends must round as the exact conversion of the same text rounds.
+TEST(GCodeReader, NumbersReadAsTheirNearestDoubleInAnyForm) {
+  std::vector<std::string> texts;
+  for (int m = 1; m < 4000; m += 2) {
+    char digits[32];
+    std::snprintf(digits, sizeof digits, "%.7f", m * 0.0003125);
+    texts.push_back(digits);
+  }
+  // Forms past what a machine writes: more than 19 digits, more than 22
+  // decimals, more than a double's 53 bits of digits, leading zeros, signs.
+  for (const char* text : {"0.000312500000000000000000000", "0000000000000000000000.0003125", "+1.2496875",
+                           "0.9007199254740993", "12.49687500000000001", "0.0003125000000000000000001", "1.", ".0009375",
+                           "-0.0"})
+    texts.push_back(text);
+  std::string program = "G20 G90\n";
+  for (const std::string& text : texts) program += "G1 X" + text + "\nG0 X0\n";
+  const cam::GCodeImport read = Read(program);
+  ASSERT_EQ(read.Marks.size(), 1 + 2 * texts.size());
+  std::vector<int32_t> ends;  // of the lines made, in order
+  for (size_t n = 0; n < texts.size(); ++n) {
+    SCOPED_TRACE(texts[n]);
+    double exact = 0;
+    const std::string& text = texts[n];
+    const size_t sign = text[0] == '+' || text[0] == '-' ? 1 : 0;
+    ASSERT_EQ(std::from_chars(text.data() + sign, text.data() + text.size(), exact, std::chars_format::fixed).ec,
+              std::errc());
+    if (text[0] == '-') exact = -exact;
+    const int32_t end = RoundHalfAway(exact * Inch);
+    const bool seen = std::find(ends.begin(), ends.end(), end) != ends.end();
+    // No line where the tool does not move.
+    EXPECT_EQ(read.Marks[1 + 2 * n],
+              end == 0 ? LineMark::Nothing : seen ? LineMark::DuplicateLinear : LineMark::Linear);
+    if (end == 0 || seen) continue;
+    ends.push_back(end);
+    ASSERT_LE(ends.size(), read.Objects.size());
+    EXPECT_EQ(read.Objects[ends.size() - 1].X2, end) << std::hexfloat << exact;
+  }
+  EXPECT_EQ(ends.size(), read.Objects.size());
+}
+
+// Line ends at every place in a line, so that a scanner taking several
+// characters at a time meets each kind of end (and "\r\n" split across its
+// steps) at every position of a step.
+TEST(GCodeReader, LinesEndAtEveryPlaceWithEveryKindOfEnd) {
+  for (const std::string end : {"\n", "\r", "\r\n"})
+    for (size_t pad = 0; pad < 40; ++pad) {
+      SCOPED_TRACE("end " + std::to_string(end.size()) + " pad " + std::to_string(pad));
+      const std::string blank(pad, ' ');
+      const std::string program = blank + "G90 G1 X1" + end + blank + "X2" + end + end + blank + "X3";
+      EXPECT_EQ(cam::CountProgramLines(program), 4u);
+      EXPECT_EQ(cam::CountProgramLines(program + end), 4u);
+      const cam::GCodeImport read = Read(program);
+      EXPECT_EQ(read.Marks,
+                (std::vector<LineMark>{LineMark::Linear, LineMark::Linear, LineMark::Nothing, LineMark::Linear}));
+    }
+}
+
+// A program of thousands of objects cut again in passes that take them in
+// order, backwards, by halves and mixed with new ones: each cut is new or a
+// duplicate exactly as a plain list of the objects read so far says, and
+// every object keeps the depth of its deepest cut.
+TEST(GCodeReader, FindsDuplicatesAmongThousandsInAnyOrder) {
+  constexpr int kSegments = 3000;
+  // Segment s joins two points of a 60 x 60 grid of millimetres.
+  auto segment = [](int s) {
+    return std::tuple<int, int, int, int>{s % 60, (s / 60) % 60, (s * 7) % 60, (s * 13 + 1) % 60};
+  };
+  std::vector<std::vector<int>> passes(5);
+  for (int s = 0; s < kSegments; ++s) passes[0].push_back(s);
+  for (int s = kSegments - 1; s >= 0; --s) passes[1].push_back(s);
+  for (int s = 0; s < kSegments; s += 2) passes[2].push_back(s);
+  for (int s = 0; s < kSegments; ++s) passes[3].push_back((s * 7919) % (kSegments + 500));  // new ones too
+  for (int s = kSegments + 499; s >= 0; s -= 3) passes[4].push_back(s);
+  std::string program = "G21 G90 G0 Z0\n";
+  std::map<std::tuple<int, int, int, int>, double> deepest;
+  std::vector<LineMark> expected = {LineMark::Nothing};
+  std::vector<std::tuple<int, int, int, int>> order;
+  for (size_t p = 0; p < passes.size(); ++p) {
+    const int depth = int(p % 3) + 1;  // 1, 2, 3, 1, 2 mm
+    for (int s : passes[p]) {
+      const auto [x1, y1, x2, y2] = segment(s);
+      program += "G0 X" + std::to_string(x1) + " Y" + std::to_string(y1) + "\nG1 Z-" + std::to_string(depth) +
+                 "\nG1 X" + std::to_string(x2) + " Y" + std::to_string(y2) + "\nG0 Z0\n";
+      expected.insert(expected.end(), {LineMark::Nothing, LineMark::Nothing});
+      if (x1 == x2 && y1 == y2) {
+        expected.insert(expected.end(), {LineMark::Nothing, LineMark::Nothing});
+        continue;
+      }
+      const auto found = deepest.find(segment(s));
+      expected.push_back(found == deepest.end() ? LineMark::Linear : LineMark::DuplicateLinear);
+      expected.push_back(LineMark::Nothing);
+      if (found == deepest.end()) {
+        deepest[segment(s)] = depth / 10.0;
+        order.push_back(segment(s));
+      } else {
+        found->second = std::max(found->second, depth / 10.0);
+      }
+    }
+  }
+  const cam::GCodeImport read = Read(program);
+  EXPECT_EQ(read.Marks, expected);
+  ASSERT_EQ(read.Objects.size(), order.size());
+  const double unitsPerMm = 14400 / 25.4;
+  for (size_t k = 0; k < order.size(); ++k) {
+    const auto [x1, y1, x2, y2] = order[k];
+    const DrawingObject& o = read.Objects[k];
+    ASSERT_EQ(o.X1, RoundHalfAway(x1 * unitsPerMm)) << k;
+    ASSERT_EQ(o.Y2, RoundHalfAway(y2 * unitsPerMm)) << k;
+    ASSERT_NEAR(o.Depth, deepest[order[k]], 1e-9) << k;
+    ASSERT_EQ(read.Routs[k], o) << k;
+  }
 }
 
 // ---- hostile input

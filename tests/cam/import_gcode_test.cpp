@@ -2,6 +2,7 @@
 // the program read into a saved drawing of routs, then the report, which is
 // always a text file opened as a local file.
 #include <filesystem>
+#include <utility>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -95,6 +96,47 @@ TEST_F(ImportGCodeTest, ProgramBecomesASavedDrawingOfRoutsWithItsReport) {
   EXPECT_NE(text.find("\n------- G1 Z-2\nLINEAR  G1 X10\nLINEAR  Y10\nARC CW  G2 X0 Y0 R10 (a quarter back to the "
                       "start)\n****LIN G1 X10 Y0\n"),
             std::string::npos);
+}
+
+// An import over an imported drawing: the first drawing's records, which the
+// saved copy and every undo slot read in one shared block, are all let go;
+// nothing of the square is left past the new drawing's one line, in the
+// drawing, its saved copy or an undo step.
+TEST_F(ImportGCodeTest, ImportOverAnImportKeepsNothingOfTheFirst) {
+  TForm_Nembrix& m = Main();
+  Ui().ExpectOpenDialog(program("square.nc", kSquare));
+  Ui().ExpectMessageBox(IDNO, kAskReport);
+  m.ImportGCode1->Click();
+  ASSERT_EQ(m.objnum, 3);
+  Ui().ExpectOpenDialog(program("line.nc", "G21 G90 G0 X0 Y0\nG1 Z-1\nG1 X0 Y20\n"));
+  Ui().ExpectMessageBox(IDNO, kAskReport);
+  m.ImportGCode1->Click();
+
+  ASSERT_EQ(m.objnum, 1);
+  ASSERT_EQ(m.tracecnt, 1);
+  const DrawingObject line = std::as_const(RoutArray)[0];
+  EXPECT_EQ(line.Y2, 11339);  // 20 mm
+  EXPECT_FALSE(m.drawingmodifiedfunc());
+  const RecordTable* tables[] = {&ObjectArray, &RoutArray, &SavedObjectArray, &SavedRoutArray};
+  for (const RecordTable* t : tables) {
+    EXPECT_EQ((*t)[0], line);
+    for (int32_t k = 1; k < 3; ++k) EXPECT_EQ((*t)[k], BlankRecord) << k;
+  }
+  for (int u = 0; u < 10; ++u) {
+    SCOPED_TRACE(u);
+    EXPECT_EQ(m.UndoObjectCounts[u], 1);
+    EXPECT_EQ(std::as_const(UndoObjectArrays[u])[0], line);
+    EXPECT_EQ(std::as_const(UndoRoutArrays[u])[0], line);
+    for (int32_t k = 1; k < 3; ++k) {
+      EXPECT_EQ(std::as_const(UndoObjectArrays[u])[k], BlankRecord) << k;
+      EXPECT_EQ(std::as_const(UndoRoutArrays[u])[k], BlankRecord) << k;
+    }
+  }
+  // Undo has nothing of the square to go back to.
+  m.Undo2->Click();
+  EXPECT_EQ(m.objnum, 1);
+  EXPECT_EQ(std::as_const(ObjectArray)[0], line);
+  EXPECT_EQ(std::as_const(ObjectArray)[1], BlankRecord);
 }
 
 // A program of another tool that never writes G90 is read as a control reads
