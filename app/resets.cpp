@@ -21,6 +21,18 @@ void fillAll(T (&a)[N], T value) {
   pagefill::Fill(a, value);
 }
 
+// The whole side array back to its start value, its memory given back: what a
+// new drawing starts from, and what the window starts with.
+template <class T, size_t N>
+void clearAll(T (&a)[N], T value) {
+  ClearSideArray(a, N, value);
+}
+// The ten undo slots' rows of one side array at once.
+template <class T, size_t N>
+void clearAll(T (&a)[10][N], T value) {
+  ClearSideArray(a[0], 10 * N, value);
+}
+
 // A work-area length in pixels at the current zoom; lengths past the int32
 // range are clamped instead of converted.
 int32_t workPixels(double length, const TForm_Nembrix& f) {
@@ -40,31 +52,31 @@ void ClearDrawingTables() {
   for (RecordTable& t : UndoObjectArrays) t.Clear();
   SavedObjectArray.Clear();
   ObjectArray.Clear();
-  fillAll(InRoutFlags, uint8_t(0));
+  clearAll(InRoutFlags, uint8_t(0));
   for (RecordTable& t : UndoRoutArrays) t.Clear();
   SavedRoutArray.Clear();
   RoutArray.Clear();
-  for (auto& flags : UndoInRoutFlags) fillAll(flags, uint8_t(0));
-  fillAll(RoutNumbers, int32_t(-1));
-  for (auto& numbers : UndoRoutNumbers) fillAll(numbers, int32_t(-1));
-  for (auto& flags : UndoLastEditFlags) fillAll(flags, uint8_t(0));
+  clearAll(UndoInRoutFlags, uint8_t(0));
+  clearAll(RoutNumbers, int32_t(-1));
+  clearAll(UndoRoutNumbers, int32_t(-1));
+  clearAll(UndoLastEditFlags, uint8_t(0));
 }
 
 // Selection, last-edit and redo marks off for every object.
 void ClearObjectFlags() {
-  fillAll(SelectedFlags, uint8_t(0));
-  fillAll(LastEditFlags, uint8_t(0));
-  fillAll(RedoResultFlags, uint8_t(0));
+  clearAll(SelectedFlags, uint8_t(0));
+  clearAll(LastEditFlags, uint8_t(0));
+  clearAll(RedoResultFlags, uint8_t(0));
 }
 
 void ClearEveryTable() {
   ClearDrawingTables();
   WorkObjectArray.Clear();
   ClearObjectFlags();
-  fillAll(MarkedFlags, uint8_t(0));
-  fillAll(VisitedFlags, uint8_t(0));
-  fillAll(DrawPending, uint8_t(1));
-  fillAll(PrintPending, uint8_t(1));
+  clearAll(MarkedFlags, uint8_t(0));
+  clearAll(VisitedFlags, uint8_t(0));
+  clearAll(DrawPending, uint8_t(1));
+  clearAll(PrintPending, uint8_t(1));
 }
 
 // The snaps of a clean start (Center, MidPoint, EndPoint), the options and

@@ -1,6 +1,8 @@
 // The 200 ms housekeeping beat: deferred repaint through Tag, focus return,
 // capacity warnings, the depth caption, the layout of status lines and panels,
 // and the paint, resize and menu-change handlers that only ask for a repaint.
+#include <malloc.h>
+
 #include <cstring>
 
 #include "app/Nembrix1.h"
@@ -209,6 +211,11 @@ void TForm_Nembrix::TimerEvent(TObject*) {
   if (StartupRepaintPhase) {
     StartupRepaintPhase = 0;
     StartupTickCount = 0;
+    // The start-up is over. Started empty, the window hands back the heap
+    // memory that the pictures of the sizes it took on the way left free;
+    // with a drawing named, that memory stays for the pictures that follow
+    // (see main).
+    if (CommandLine.empty()) malloc_trim(0);
   }
   if (Tag == 1) {
     fullRepaint();

@@ -122,7 +122,6 @@ TForm_Pocket::TForm_Pocket() {
   SetClientHeight(470);
   createControls();
   drawwindow::LoadIcon(*this);
-  loadPictures();
   OnShow = [this](TObject* s) { PocketOnShowEvent(s); };
   OnClose = [this](TObject* s, TCloseAction& a) { PocketOnCloseEvent(s, a); };
   CloseOnEscape = true;
@@ -201,7 +200,10 @@ void TForm_Pocket::createSizePage(TTabSheet* page, TCheckBox*& box, TEdit*& edit
 }
 
 // From the installation folder only; a picture that cannot be read stays empty.
+// On the first show: a window that is never opened holds no pictures.
 void TForm_Pocket::loadPictures() {
+  if (picturesLoaded_) return;
+  picturesLoaded_ = true;
   const std::string folder = Form_Nembrix ? Form_Nembrix->InstallFolder : std::string();
   for (int i = 0; i < 13; ++i) {
     TBitmap bitmap;
@@ -228,6 +230,7 @@ void TForm_Pocket::FillAndShow() {
 }
 
 void TForm_Pocket::PocketOnShowEvent(TObject*) {
+  loadPictures();
   const int page = PageControl1->ActivePageIndex();
   if (page >= 0 && page < PageCount) CreateButton->SetCaption(kCreateOnShow[page]);
 }

@@ -61,6 +61,7 @@ class TForm_Pocket : public TForm {
   void createSizePage(TTabSheet* page, TCheckBox*& box, TEdit*& edit, TLabel*& unit, int firstPicture,
                       const char* const texts[4]);
   void loadPictures();
+  bool picturesLoaded_ = false;
   // Reads a size typed in the user's unit into `cm`; false when empty, not a
   // number or outside (low, high] (or [low, high] with `lowIncluded`).
   bool readLength(const TEdit* edit, double low, bool lowIncluded, double high, double& cm) const;

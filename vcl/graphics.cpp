@@ -7,6 +7,7 @@
 #include <QScreen>
 #include <cstdio>
 #include <jpeglib.h>
+#include <sys/mman.h>
 #include <cctype>
 #include <csetjmp>
 #include <cmath>
@@ -165,15 +166,53 @@ void TCanvas::SetState(const DrawingState& s) {
   MoveTo(s.penX, s.penY);
 }
 
+namespace {
+// A picture of `size` with every byte 0, taken zeroed from the system: its
+// pages hold memory only once something is drawn on them (the layer of an
+// empty drawing costs none), and they go back to the system with it.
+// Sanitized builds take it from the heap, where a write past its end is caught.
+QImage ZeroedPicture(QSize size) {
+  const qsizetype stride = qsizetype(size.width()) * 4;
+  const size_t bytes = size_t(stride) * size_t(size.height());
+#if defined(__SANITIZE_ADDRESS__)
+  void* pixels = MAP_FAILED;
+#else
+  void* pixels = bytes ? mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0) : MAP_FAILED;
+#endif
+  if (pixels == MAP_FAILED) {
+    QImage picture(size, QImage::Format_RGB32);
+    if (!picture.isNull()) std::memset(picture.bits(), 0, size_t(picture.sizeInBytes()));
+    return picture;
+  }
+  // Where it is drawn on, its memory comes in huge pages if the system has
+  // them: one fault for 2 MB instead of 512.
+  madvise(pixels, bytes, MADV_HUGEPAGE);
+  struct Mapping {
+    void* pixels;
+    size_t bytes;
+  };
+  auto release = [](void* info) {
+    const auto* m = static_cast<Mapping*>(info);
+    munmap(m->pixels, m->bytes);
+    delete m;
+  };
+  return QImage(static_cast<uchar*>(pixels), size.width(), size.height(), stride, QImage::Format_RGB32, release,
+                new Mapping{pixels, bytes});
+}
+}  // namespace
+
 void TCanvas::BeginLayer(QImage& layer, const std::vector<Span>* drawn, bool clearNow) {
+  bool cleared = false;
   if (layer.size() != image_.size() || layer.format() != QImage::Format_RGB32) {
-    // The old picture goes first, so its memory can take the new one.
     layer = QImage();
-    layer = QImage(image_.size(), QImage::Format_RGB32);
+    layer = ZeroedPicture(image_.size());
     drawn = nullptr;
+    cleared = true;
   }
   const bool bySpans = drawn && drawn->size() == size_t(layer.height());
-  if (clearNow) {
+  if (cleared) {
+    clearPending_ = false;
+  } else if (clearNow) {
     clearLayer(layer, bySpans ? drawn : nullptr);
   } else {
     clearPending_ = true;

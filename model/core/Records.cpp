@@ -171,10 +171,12 @@ uint8_t UndoInRoutFlags[10][Capacity];
 int32_t UndoRoutNumbers[10][Capacity];
 #else
 static_assert(Capacity == 100000, "the counts below");
+// Each array starts a page and the rest of its last page is padding, so
+// clearing an array can hand back all its pages (see ClearSideArray).
 #define NEMBRIX_FILLED_ARRAY(name, count, size, value)                                  \
-  ".balign 64\n.globl " #name "\n.type " #name ", @object\n.size " #name ", " #count \
-  "*" #size "\n" #name ":\n.fill " #count ", " #size ", " #value "\n"
-asm(".pushsection .data\n"
+  ".globl " #name "\n.type " #name ", @object\n.size " #name ", " #count \
+  "*" #size "\n" #name ":\n.fill " #count ", " #size ", " #value "\n.balign 4096\n"
+asm(".pushsection .data\n.balign 4096\n"
     NEMBRIX_FILLED_ARRAY(SelectedFlags, 100000, 1, 0)
     NEMBRIX_FILLED_ARRAY(MarkedFlags, 100000, 1, 0)
     NEMBRIX_FILLED_ARRAY(LastEditFlags, 100000, 1, 0)
@@ -190,6 +192,72 @@ asm(".pushsection .data\n"
     ".popsection\n");
 #undef NEMBRIX_FILLED_ARRAY
 #endif
+
+namespace {
+// The side arrays and the value each starts with. Outside sanitized builds
+// they are initial data of the executable, mapped privately from its file: a
+// page handed back to the system (MADV_DONTNEED) reads as that initial data
+// again, whatever was written to it since.
+struct SideArray {
+  const void* first;
+  size_t bytes, elementBytes;
+  int32_t startValue;
+};
+// The whole of each array (the undo arrays' ten rows together) and the size of its entries.
+#define NEMBRIX_SIDE_ARRAY(name, type, value) {&name, sizeof name, sizeof(type), value}
+const SideArray kSideArrays[] = {
+    NEMBRIX_SIDE_ARRAY(SelectedFlags, uint8_t, 0),       NEMBRIX_SIDE_ARRAY(MarkedFlags, uint8_t, 0),
+    NEMBRIX_SIDE_ARRAY(LastEditFlags, uint8_t, 0),       NEMBRIX_SIDE_ARRAY(RedoResultFlags, uint8_t, 0),
+    NEMBRIX_SIDE_ARRAY(InRoutFlags, uint8_t, 0),         NEMBRIX_SIDE_ARRAY(RoutNumbers, int32_t, -1),
+    NEMBRIX_SIDE_ARRAY(VisitedFlags, uint8_t, 0),        NEMBRIX_SIDE_ARRAY(DrawPending, uint8_t, 1),
+    NEMBRIX_SIDE_ARRAY(PrintPending, uint8_t, 1),        NEMBRIX_SIDE_ARRAY(UndoLastEditFlags, uint8_t, 0),
+    NEMBRIX_SIDE_ARRAY(UndoInRoutFlags, uint8_t, 0),     NEMBRIX_SIDE_ARRAY(UndoRoutNumbers, int32_t, -1)};
+#undef NEMBRIX_SIDE_ARRAY
+
+// The side array that [first, first + count) lies in when it starts the run
+// holding `value`, or none.
+template <class T>
+const SideArray* startsHolding(const T* first, size_t count, T value) {
+#if defined(__SANITIZE_ADDRESS__)
+  (void)first, (void)count, (void)value;
+  return nullptr;  // plain zeroed definitions, which the start-up clear writes
+#else
+  const auto* from = reinterpret_cast<const char*>(first);
+  const auto* to = reinterpret_cast<const char*>(first + count);
+  for (const SideArray& a : kSideArrays) {
+    const auto* begin = static_cast<const char*>(a.first);
+    if (a.elementBytes == sizeof(T) && a.startValue == int32_t(value) && from >= begin && to <= begin + a.bytes)
+      return &a;
+  }
+  return nullptr;
+#endif
+}
+
+template <class T>
+void clearSideArray(T* first, size_t count, T value) {
+  if (const SideArray* a = startsHolding(first, count, value)) {
+    // The pages inside the range go back to the system. An array's first and
+    // last pages are its own (it starts a page and padding fills the rest of
+    // its last); a piece of a page at an end of the range elsewhere is filled.
+    static const uintptr_t page = uintptr_t(sysconf(_SC_PAGESIZE));
+    constexpr uintptr_t kLayoutPage = 4096;
+    const uintptr_t begin = reinterpret_cast<uintptr_t>(a->first), end = begin + a->bytes;
+    const uintptr_t from = reinterpret_cast<uintptr_t>(first), to = reinterpret_cast<uintptr_t>(first + count);
+    const bool ownEnds = page <= kLayoutPage;  // the padding fills a whole system page
+    const uintptr_t inner = (from + page - 1) / page * page;
+    const uintptr_t innerEnd = ownEnds && to == end ? (to + page - 1) / page * page : to / page * page;
+    if (innerEnd > inner && madvise(reinterpret_cast<void*>(inner), innerEnd - inner, MADV_DONTNEED) == 0) {
+      pagefill::Fill(first, (inner - from) / sizeof(T), value);
+      if (innerEnd < to) pagefill::Fill(reinterpret_cast<T*>(innerEnd), (to - innerEnd) / sizeof(T), value);
+      return;
+    }
+  }
+  pagefill::Fill(first, count, value);
+}
+}  // namespace
+
+void ClearSideArray(uint8_t* first, size_t count, uint8_t value) { clearSideArray(first, count, value); }
+void ClearSideArray(int32_t* first, size_t count, int32_t value) { clearSideArray(first, count, value); }
 
 namespace {
 // How far each undo slot's side arrays have been written since the start.

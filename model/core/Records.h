@@ -1,6 +1,7 @@
 // The drawing record, its type codes and the program-lifetime record tables
 // and side arrays, all of fixed capacity.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -187,6 +188,15 @@ extern uint8_t PrintPending[Capacity];
 extern uint8_t UndoLastEditFlags[10][Capacity];
 extern uint8_t UndoInRoutFlags[10][Capacity];
 extern int32_t UndoRoutNumbers[10][Capacity];
+
+// Every entry of [first, first + count) equal to `value`, as std::fill leaves
+// them. When the range lies in one of the side arrays above and `value` is the
+// one it starts the run with (flags 0, rout numbers -1, pending marks 1), its
+// whole pages are handed back to the system instead of written: they read as
+// the start values again and hold no memory until the next write. Clearing
+// arrays a drawing never reached, or has left, then costs no memory.
+void ClearSideArray(uint8_t* first, size_t count, uint8_t value);
+void ClearSideArray(int32_t* first, size_t count, int32_t value);
 
 // Copies the drawing into undo slot `slot` (0 to 9): both record tables and
 // the rout links, and with `lastEdits` the last-edit marks. The side arrays are

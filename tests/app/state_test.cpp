@@ -356,6 +356,36 @@ TEST_F(ResetTest, NewDrawingClearsTablesAndSavedCopiesButKeepsWorkMarks) {
   }
 }
 
+// A new drawing hands the memory of the side arrays back instead of writing
+// them: every entry, on every page of each array and of each undo row, reads
+// as cleared afterwards and takes a write again, and the arrays beside the
+// cleared ones (laid out next to them) keep what they held.
+TEST_F(ResetTest, NewDrawingClearsEveryEntryOfTheSideArraysAndNothingBeside) {
+  for (int32_t i = 0; i < Capacity; ++i) {
+    InRoutFlags[i] = SelectedFlags[i] = LastEditFlags[i] = RedoResultFlags[i] = 1;
+    MarkedFlags[i] = VisitedFlags[i] = 1;
+    PrintPending[i] = 0;
+    RoutNumbers[i] = i;
+    for (int s = 0; s < 10; ++s) UndoInRoutFlags[s][i] = UndoLastEditFlags[s][i] = 1, UndoRoutNumbers[s][i] = i;
+  }
+  Main().varinitnewcadobjects();
+  int32_t wrong = 0, kept = 0;
+  for (int32_t i = 0; i < Capacity; ++i) {
+    wrong += InRoutFlags[i] + SelectedFlags[i] + LastEditFlags[i] + RedoResultFlags[i] + (RoutNumbers[i] != -1);
+    for (int s = 0; s < 10; ++s)
+      wrong += UndoInRoutFlags[s][i] + UndoLastEditFlags[s][i] + (UndoRoutNumbers[s][i] != -1);
+    kept += MarkedFlags[i] + VisitedFlags[i] + (PrintPending[i] == 0);
+  }
+  EXPECT_EQ(wrong, 0);
+  EXPECT_EQ(kept, 3 * Capacity);
+  for (int32_t i : {0, 4095, 4096, 50000, 99999}) {
+    RoutNumbers[i] = UndoRoutNumbers[9][i] = 7;
+    LastEditFlags[i] = UndoLastEditFlags[3][i] = 1;
+    EXPECT_EQ(RoutNumbers[i] + UndoRoutNumbers[9][i], 14) << i;
+    EXPECT_EQ(LastEditFlags[i] + UndoLastEditFlags[3][i], 2) << i;
+  }
+}
+
 TEST_F(ResetTest, OpenedDrawingLeavesSavedCopiesAndUndoToTheReader) {
   dirtyEverything(Main());
   Main().varinitnewcadproject();

@@ -263,9 +263,12 @@ TEST_F(PocketWindowTest, ExitAndCloseGiveTheMainWindowBack) {
   EXPECT_EQ(m.offsetauto, 0);
 }
 
-// Every explanatory picture is drawn by the build and shown.
+// Every explanatory picture is drawn by the build and shown once the window
+// opens (they are read on its first show).
 TEST_F(PocketWindowTest, ThePicturesOfTheInstallationAreShown) {
   ASSERT_FALSE(Main().InstallFolder.empty());
+  Main().Pocket1->Click();
+  ASSERT_TRUE(Form_Pocket->Visible());
   for (int i = 0; i < 13; ++i) {
     SCOPED_TRACE(TForm_Pocket::PictureFiles[i]);
     TBitmap b;
