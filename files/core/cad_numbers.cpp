@@ -26,6 +26,17 @@ IntPrefix ReadIntPrefix(const char*& p, const char* end, int64_t& value) {
     value = 0;
     return IntPrefix::NoDigits;
   }
+  // Up to 18 digits cannot overflow: the common case needs no checks.
+  {
+    const char* r = q;
+    uint64_t small = 0;
+    for (; r < end && r - q < 18 && IsDigit(*r); ++r) small = small * 10 + uint64_t(*r - '0');
+    if (r >= end || !IsDigit(*r)) {
+      p = r;
+      value = negative ? -int64_t(small) : int64_t(small);
+      return IntPrefix::Ok;
+    }
+  }
   // Accumulate as a negative number so that the lowest value fits too.
   constexpr int64_t lowest = std::numeric_limits<int64_t>::min();
   int64_t acc = 0;
@@ -56,6 +67,27 @@ bool ReadPlainDecimal(const char*& p, const char* end, double& value) {
   const char* q = p;
   bool negative = false;
   if (q < end && (*q == '+' || *q == '-')) negative = *q++ == '-';
+  // The common case first: at most 19 digits, which no 64-bit count can
+  // overflow, trailing zeros kept (dropping them with their places changes
+  // neither the ratio nor its rounding).
+  {
+    const char* r = q;
+    uint64_t digits = 0;
+    int count = 0, afterPoint = 0;
+    for (; r < end && IsDigit(*r); ++r, ++count) digits = digits * 10 + uint64_t(*r - '0');
+    if (r < end && *r == '.') {
+      const char* first = ++r;
+      for (; r < end && IsDigit(*r); ++r) digits = digits * 10 + uint64_t(*r - '0');
+      afterPoint = int(r - first);
+      count += afterPoint;
+    }
+    if (count > 0 && count <= 19 && (r >= end || (*r != 'e' && *r != 'E')) && digits <= (uint64_t(1) << 53)) {
+      const double v = static_cast<double>(digits) / ExactPowersOfTen[afterPoint];
+      value = negative ? -v : v;
+      p = r;
+      return true;
+    }
+  }
   uint64_t digits = 0;
   int afterPoint = 0;
   int zeros = 0;  // zero digits read but not yet taken into `digits`
@@ -93,6 +125,37 @@ bool ReadPlainDecimal(const char*& p, const char* end, double& value) {
   return true;
 }
 }  // namespace
+
+bool ReadWrittenNumber(const char*& p, const char* end, WrittenNumber& number) {
+  const char* q = p;
+  const bool negative = q < end && *q == '-';
+  q += negative;
+  const char* first = q;
+  uint64_t digits = 0;
+  for (; q < end && IsDigit(*q); ++q) digits = digits * 10 + uint64_t(*q - '0');
+  const int wholeDigits = int(q - first);
+  if (wholeDigits == 0) return false;
+  int afterPoint = 0;
+  if (q < end && *q == '.') {
+    const char* fraction = ++q;
+    for (; q < end && IsDigit(*q); ++q) digits = digits * 10 + uint64_t(*q - '0');
+    afterPoint = int(q - fraction);
+    if (afterPoint == 0) return false;
+  }
+  if (q < end && *q != ' ') return false;
+  if (wholeDigits + afterPoint <= 19 && digits <= (uint64_t(1) << 53)) {
+    // As ReadPlainDecimal reads it: one division of two exact doubles.
+    const double v = static_cast<double>(digits) / ExactPowersOfTen[afterPoint];
+    number.real = negative ? -v : v;
+  } else {
+    const char* r = p;
+    if (!ReadRealPrefix(r, end, number.real) || r != q) return false;
+  }
+  number.isWhole = afterPoint == 0 && wholeDigits <= 18;
+  number.whole = number.isWhole ? (negative ? -int64_t(digits) : int64_t(digits)) : 0;
+  p = q;
+  return true;
+}
 
 bool ReadRealPrefix(const char*& p, const char* end, double& value) {
   SkipSpace(p, end);

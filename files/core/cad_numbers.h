@@ -19,6 +19,18 @@ IntPrefix ReadIntPrefix(const char*& p, const char* end, int64_t& value);
 // False when there is no number there or it is not finite; `p` ends after it.
 bool ReadRealPrefix(const char*& p, const char* end, double& value);
 
+// A number as the writer writes it, and nothing else: an optional '-', digits,
+// and optionally a point and more digits, ending at `end` or at a blank.
+// `real` is the value ReadRealPrefix gives for it; when it has no point and at
+// most 18 digits, `whole` is its value and `isWhole` is true. False, with `p`
+// unmoved, for any other text.
+struct WrittenNumber {
+  double real;
+  int64_t whole;
+  bool isWhole;
+};
+bool ReadWrittenNumber(const char*& p, const char* end, WrittenNumber& number);
+
 // Writes a finite value as "%f" (decimals 6) or "%.20f" would: the exact
 // binary value rounded to that many decimals, ties to even, '.' as the point.
 // `p` has room for 360 characters; returns the end of the text.
