@@ -126,8 +126,9 @@ bool TForm_Nembrix::readcadfilefunc(const std::string& path) {
   const bool opened = cadfile::ReadWholeFile(path, text);
   // A file that fails its checksum or does not parse is refused whole.
   cadfile::CadReadResult& read = Kept().read;
+  // The text is kept as it is: emptied, it would be written over with zeros
+  // before the next file is read into it.
   if (opened) cadfile::ReadCadText(text, {}, read);
-  text.clear();
   if (!opened) {
     ShowOpenFailure(AttributeObject.MessageTable[FileNotOpen]);
     return false;

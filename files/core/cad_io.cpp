@@ -12,17 +12,21 @@
 namespace cadfile {
 
 bool ReadWholeFile(const std::string& path, std::string& out) {
-  out.clear();
   int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return false;
+  if (fd < 0) {
+    out.clear();
+    return false;
+  }
   struct stat st {};
   // Only plain files: a folder or a device named on the command line is no drawing.
   bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
   if (ok) {
     // Read straight into the text, sized for the file as it stands; a file
-    // that grows meanwhile is read to its end all the same.
-    size_t size = static_cast<size_t>(st.st_size), have = 0;
-    out.resize(size + 1);
+    // that grows meanwhile is read to its end all the same. What the text
+    // already holds is read over, not first cleared.
+    const size_t size = static_cast<size_t>(st.st_size);
+    size_t have = 0;
+    if (out.size() < size + 1) out.resize(size + 1);
     for (;;) {
       if (have == out.size()) out.resize(out.size() * 2);
       ssize_t n = ::read(fd, out.data() + have, out.size() - have);

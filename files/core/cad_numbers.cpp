@@ -10,8 +10,6 @@
 namespace cadfile::detail {
 
 namespace {
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
 void SkipSpace(const char*& p, const char* end) {
   while (p < end && IsBlankSpace(*p)) ++p;
 }
@@ -54,9 +52,6 @@ IntPrefix ReadIntPrefix(const char*& p, const char* end, int64_t& value) {
 }
 
 namespace {
-// Powers of ten that a double holds exactly.
-constexpr double ExactPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
-                                       1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
 
 // The numbers the writer produces: a sign, digits and at most one point, no
 // exponent. When the digits, trailing zeros dropped, fit 53 bits and at most 22
@@ -125,37 +120,6 @@ bool ReadPlainDecimal(const char*& p, const char* end, double& value) {
   return true;
 }
 }  // namespace
-
-bool ReadWrittenNumber(const char*& p, const char* end, WrittenNumber& number) {
-  const char* q = p;
-  const bool negative = q < end && *q == '-';
-  q += negative;
-  const char* first = q;
-  uint64_t digits = 0;
-  for (; q < end && IsDigit(*q); ++q) digits = digits * 10 + uint64_t(*q - '0');
-  const int wholeDigits = int(q - first);
-  if (wholeDigits == 0) return false;
-  int afterPoint = 0;
-  if (q < end && *q == '.') {
-    const char* fraction = ++q;
-    for (; q < end && IsDigit(*q); ++q) digits = digits * 10 + uint64_t(*q - '0');
-    afterPoint = int(q - fraction);
-    if (afterPoint == 0) return false;
-  }
-  if (q < end && *q != ' ') return false;
-  if (wholeDigits + afterPoint <= 19 && digits <= (uint64_t(1) << 53)) {
-    // As ReadPlainDecimal reads it: one division of two exact doubles.
-    const double v = static_cast<double>(digits) / ExactPowersOfTen[afterPoint];
-    number.real = negative ? -v : v;
-  } else {
-    const char* r = p;
-    if (!ReadRealPrefix(r, end, number.real) || r != q) return false;
-  }
-  number.isWhole = afterPoint == 0 && wholeDigits <= 18;
-  number.whole = number.isWhole ? (negative ? -int64_t(digits) : int64_t(digits)) : 0;
-  p = q;
-  return true;
-}
 
 bool ReadRealPrefix(const char*& p, const char* end, double& value) {
   SkipSpace(p, end);
