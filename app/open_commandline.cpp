@@ -96,6 +96,19 @@ void ClearRedoState(TForm_Nembrix& m) {
   std::memset(RedoResultFlags, 0, sizeof RedoResultFlags);
 }
 
+// The file's text and the drawing read from it by the last open, emptied but
+// kept with their storage for the next: a drawing at capacity is some 8 MB of
+// text and 10 MB of records, and writing memory for the first time costs more
+// than reading the file.
+struct KeptReading {
+  std::string text;
+  cadfile::CadReadResult read;
+};
+KeptReading& Kept() {
+  static KeptReading kept;
+  return kept;
+}
+
 void ShowOpenFailure(const std::string& text) {
   Application->MessageBox(text, AttributeObject.MessageTable[FileWarningCaption], MB_OK);
   FocusReturnRequest = 1;
@@ -109,30 +122,36 @@ void TForm_Nembrix::opencommandlinefunc() {
 }
 
 bool TForm_Nembrix::readcadfilefunc(const std::string& path) {
-  std::string text;
-  if (!cadfile::ReadWholeFile(path, text)) {
+  std::string& text = Kept().text;
+  const bool opened = cadfile::ReadWholeFile(path, text);
+  // A file that fails its checksum or does not parse is refused whole.
+  cadfile::CadReadResult& read = Kept().read;
+  // The text is kept as it is: emptied, it would be written over with zeros
+  // before the next file is read into it.
+  if (opened) cadfile::ReadCadText(text, {}, read);
+  if (!opened) {
     ShowOpenFailure(AttributeObject.MessageTable[FileNotOpen]);
     return false;
   }
-  // A file that fails its checksum or does not parse is refused whole.
-  bool sound = cadfile::VerifyCadText(text);
-  cadfile::CadReadResult read;
-  if (sound) read = cadfile::ParseCadText(text);
-  // The text is let go before the tables fill: a drawing at capacity would
-  // otherwise hold its text, its parsed records and the tables at once.
-  std::string().swap(text);
-  if (!sound || read.Error != cadfile::CadError::None || !WorkAreaFits(read.Drawing.Header)) {
-    ShowOpenFailure(AttributeObject.MessageTable[FileCorrupted] + "  " + path);
-    return false;
+  const bool sound = read.Error == cadfile::CadError::None && WorkAreaFits(read.Drawing.Header);
+  if (sound) {
+    // The saved copy and the undo slots take the loaded drawing below; they
+    // let go of the one in the tables first, so that clearing the tables
+    // keeps no copy of it for them.
+    ObjectArray.ReleaseSharers();
+    RoutArray.ReleaseSharers();
+    varinitnewcadproject();
+    SetCaption("Nembrix : " + path);
+    CurrentFileName = path;
+    TakeHeader(*this, read.Drawing.Header);
+    cadfile::TablesFromCadDrawing(read.Drawing, objnum, tracecnt);
+    adoptLoadedDrawing();
   }
-
-  varinitnewcadproject();
-  SetCaption("Nembrix : " + path);
-  CurrentFileName = path;
-  TakeHeader(*this, read.Drawing.Header);
-  cadfile::TablesFromCadDrawing(read.Drawing, objnum, tracecnt);
-  adoptLoadedDrawing();
-  return true;
+  read.Drawing.Objects.clear();
+  read.Drawing.Routs.clear();
+  read.Drawing.Links.clear();
+  if (!sound) ShowOpenFailure(AttributeObject.MessageTable[FileCorrupted] + "  " + path);
+  return sound;
 }
 
 void TForm_Nembrix::adoptLoadedDrawing() {

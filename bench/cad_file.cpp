@@ -66,6 +66,18 @@ void BM_Parse(benchmark::State& state) {
 }
 BENCHMARK(BM_Parse)->Unit(benchmark::kMillisecond);
 
+// Verified and parsed as the open reads a file: in one pass, into a result
+// kept from one reading to the next.
+void BM_VerifyAndParseIntoKeptResult(benchmark::State& state) {
+  cadfile::CadReadResult r;
+  for (auto _ : state) {
+    cadfile::ReadCadText(Text(), {}, r);
+    benchmark::DoNotOptimize(r.Drawing.Objects.data());
+  }
+  state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(Text().size()));
+}
+BENCHMARK(BM_VerifyAndParseIntoKeptResult)->Unit(benchmark::kMillisecond);
+
 // Saving through a temporary file and a rename, then reading it back verified.
 void BM_WriteThenReadFile(benchmark::State& state) {
   std::string path = std::string(P_tmpdir) + "/nembrix-bench-full.cad";

@@ -37,10 +37,8 @@ bool ReadPart(const std::string& path, cadfile::CadDrawing& part) {
   }
   cadfile::CadReadOptions options;
   options.ReadHeader = false;
-  bool sound = cadfile::VerifyCadText(text);
-  cadfile::CadReadResult read;
-  if (sound) read = cadfile::ParseCadText(text, options);
-  sound = sound && read.Error == cadfile::CadError::None && cadfile::PartLinksSound(read.Drawing);
+  cadfile::CadReadResult read = cadfile::ReadCadText(text, options);
+  const bool sound = read.Error == cadfile::CadError::None && cadfile::PartLinksSound(read.Drawing);
   if (!sound) {
     Box(Text(FileCorrupted) + "  " + path, FileWarningCaption);
     return false;

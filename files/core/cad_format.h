@@ -117,6 +117,13 @@ CadError WriteCadFile(const std::string& path, const CadTablesView& drawing);
 
 // The body and, when asked, the header. The text is assumed verified.
 CadReadResult ParseCadText(std::string_view text, const CadReadOptions& options = {});
+// Verifies the text's checksum and parses it: BadChecksum when it does not
+// verify, otherwise what ParseCadText gives.
+CadReadResult ReadCadText(std::string_view text, const CadReadOptions& options = {});
+// The same into `result`, whose tables keep the storage they have: a caller
+// that reads file after file into one result writes no fresh memory for the
+// records of each.
+void ReadCadText(std::string_view text, const CadReadOptions& options, CadReadResult& result);
 // Reads the file, verifies its checksum and parses it.
 CadReadResult ReadCadFile(const std::string& path, const CadReadOptions& options = {});
 

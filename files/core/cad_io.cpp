@@ -12,22 +12,30 @@
 namespace cadfile {
 
 bool ReadWholeFile(const std::string& path, std::string& out) {
-  out.clear();
   int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return false;
+  if (fd < 0) {
+    out.clear();
+    return false;
+  }
   struct stat st {};
   // Only plain files: a folder or a device named on the command line is no drawing.
   bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
   if (ok) {
-    out.reserve(static_cast<size_t>(st.st_size));
-    char buf[1 << 16];
+    // Read straight into the text, sized for the file as it stands; a file
+    // that grows meanwhile is read to its end all the same. What the text
+    // already holds is read over, not first cleared.
+    const size_t size = static_cast<size_t>(st.st_size);
+    size_t have = 0;
+    if (out.size() < size + 1) out.resize(size + 1);
     for (;;) {
-      ssize_t n = ::read(fd, buf, sizeof buf);
+      if (have == out.size()) out.resize(out.size() * 2);
+      ssize_t n = ::read(fd, out.data() + have, out.size() - have);
       if (n < 0 && errno == EINTR) continue;
       if (n < 0) ok = false;
       if (n <= 0) break;
-      out.append(buf, static_cast<size_t>(n));
+      have += static_cast<size_t>(n);
     }
+    out.resize(have);
   }
   ::close(fd);
   if (!ok) out.clear();

@@ -10,8 +10,6 @@
 namespace cadfile::detail {
 
 namespace {
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
 void SkipSpace(const char*& p, const char* end) {
   while (p < end && IsBlankSpace(*p)) ++p;
 }
@@ -25,6 +23,17 @@ IntPrefix ReadIntPrefix(const char*& p, const char* end, int64_t& value) {
   if (q >= end || !IsDigit(*q)) {
     value = 0;
     return IntPrefix::NoDigits;
+  }
+  // Up to 18 digits cannot overflow: the common case needs no checks.
+  {
+    const char* r = q;
+    uint64_t small = 0;
+    for (; r < end && r - q < 18 && IsDigit(*r); ++r) small = small * 10 + uint64_t(*r - '0');
+    if (r >= end || !IsDigit(*r)) {
+      p = r;
+      value = negative ? -int64_t(small) : int64_t(small);
+      return IntPrefix::Ok;
+    }
   }
   // Accumulate as a negative number so that the lowest value fits too.
   constexpr int64_t lowest = std::numeric_limits<int64_t>::min();
@@ -43,9 +52,6 @@ IntPrefix ReadIntPrefix(const char*& p, const char* end, int64_t& value) {
 }
 
 namespace {
-// Powers of ten that a double holds exactly.
-constexpr double ExactPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
-                                       1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
 
 // The numbers the writer produces: a sign, digits and at most one point, no
 // exponent. When the digits, trailing zeros dropped, fit 53 bits and at most 22
@@ -56,6 +62,27 @@ bool ReadPlainDecimal(const char*& p, const char* end, double& value) {
   const char* q = p;
   bool negative = false;
   if (q < end && (*q == '+' || *q == '-')) negative = *q++ == '-';
+  // The common case first: at most 19 digits, which no 64-bit count can
+  // overflow, trailing zeros kept (dropping them with their places changes
+  // neither the ratio nor its rounding).
+  {
+    const char* r = q;
+    uint64_t digits = 0;
+    int count = 0, afterPoint = 0;
+    for (; r < end && IsDigit(*r); ++r, ++count) digits = digits * 10 + uint64_t(*r - '0');
+    if (r < end && *r == '.') {
+      const char* first = ++r;
+      for (; r < end && IsDigit(*r); ++r) digits = digits * 10 + uint64_t(*r - '0');
+      afterPoint = int(r - first);
+      count += afterPoint;
+    }
+    if (count > 0 && count <= 19 && (r >= end || (*r != 'e' && *r != 'E')) && digits <= (uint64_t(1) << 53)) {
+      const double v = static_cast<double>(digits) / ExactPowersOfTen[afterPoint];
+      value = negative ? -v : v;
+      p = r;
+      return true;
+    }
+  }
   uint64_t digits = 0;
   int afterPoint = 0;
   int zeros = 0;  // zero digits read but not yet taken into `digits`

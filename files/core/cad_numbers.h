@@ -7,6 +7,7 @@
 
 namespace cadfile::detail {
 
+inline bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 inline bool IsBlankSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
 
 enum class IntPrefix { Ok, NoDigits, OutOfRange };
@@ -19,6 +20,18 @@ IntPrefix ReadIntPrefix(const char*& p, const char* end, int64_t& value);
 // False when there is no number there or it is not finite; `p` ends after it.
 bool ReadRealPrefix(const char*& p, const char* end, double& value);
 
+// A number as the writer writes it, and nothing else: an optional '-', digits,
+// and optionally a point and more digits, ending at `end` or at a blank.
+// `real` is the value ReadRealPrefix gives for it; when it has no point and at
+// most 18 digits, `whole` is its value and `isWhole` is true. False, with `p`
+// unmoved, for any other text.
+struct WrittenNumber {
+  double real;
+  int64_t whole;
+  bool isWhole;
+};
+inline bool ReadWrittenNumber(const char*& p, const char* end, WrittenNumber& number);
+
 // Writes a finite value as "%f" (decimals 6) or "%.20f" would: the exact
 // binary value rounded to that many decimals, ties to even, '.' as the point.
 // `p` has room for 360 characters; returns the end of the text.
@@ -27,5 +40,42 @@ char* WriteFixed(char* p, double value, int decimals);
 // As above, and `read` is set to the value ReadRealPrefix gives for the text
 // written, found without reading the text back where that value is known.
 char* WriteFixed(char* p, double value, int decimals, double& read);
+
+// Powers of ten that a double holds exactly.
+inline constexpr double ExactPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                              1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                              1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
+// Read once for every number of a drawing file, so inline.
+inline bool ReadWrittenNumber(const char*& p, const char* end, WrittenNumber& number) {
+  const char* q = p;
+  const bool negative = q < end && *q == '-';
+  q += negative;
+  const char* first = q;
+  uint64_t digits = 0;
+  for (; q < end && IsDigit(*q); ++q) digits = digits * 10 + uint64_t(*q - '0');
+  const int wholeDigits = int(q - first);
+  if (wholeDigits == 0) return false;
+  int afterPoint = 0;
+  if (q < end && *q == '.') {
+    const char* fraction = ++q;
+    for (; q < end && IsDigit(*q); ++q) digits = digits * 10 + uint64_t(*q - '0');
+    afterPoint = int(q - fraction);
+    if (afterPoint == 0) return false;
+  }
+  if (q < end && *q != ' ') return false;
+  if (wholeDigits + afterPoint <= 19 && digits <= (uint64_t(1) << 53)) [[likely]] {
+    // As ReadRealPrefix reads it: one division of two exact doubles.
+    const double v = static_cast<double>(digits) / ExactPowersOfTen[afterPoint];
+    number.real = negative ? -v : v;
+  } else {
+    const char* r = p;
+    if (!ReadRealPrefix(r, end, number.real) || r != q) return false;
+  }
+  number.isWhole = afterPoint == 0 && wholeDigits <= 18;
+  number.whole = number.isWhole ? (negative ? -int64_t(digits) : int64_t(digits)) : 0;
+  p = q;
+  return true;
+}
 
 }  // namespace cadfile::detail

@@ -3,6 +3,7 @@
 // a table holds, makes the whole file corrupted.
 #include "files/core/cad_format.h"
 #include "files/core/cad_numbers.h"
+#include "files/core/cad_reader_detail.h"
 #include "files/core/cad_records.h"
 
 namespace cadfile {
@@ -40,17 +41,23 @@ bool ParseRecord(const char* p, const char* end, const detail::RecordForm& form,
                                                : ReadRealField(p, end, r.*f.realField);
     if (!ok) return false;
   }
-  if (form.kind == Point) {
+  detail::CompleteRecord(r);
+  return true;
+}
+
+}  // namespace
+
+void detail::CompleteRecord(DrawingObject& r) {
+  if (r.Type == Point) {
     r.X2 = r.X1;
     r.Y2 = r.Y1;
   } else {
     r.ThreadType = 0;
   }
-  return true;
 }
 
 // Fields 1 to 6; fields 7 and 8 are read by no reader.
-bool ParseHeader(std::string_view line, CadHeader& h) {
+bool detail::ParseCadHeader(std::string_view line, CadHeader& h) {
   const char* p = line.data();
   const char* end = p + line.size();
   int64_t type = 0;
@@ -65,6 +72,8 @@ bool ParseHeader(std::string_view line, CadHeader& h) {
   constexpr double resolution = 0.000001;
   return h.MaterialThickness >= resolution && h.WorkWidthCm >= resolution && h.WorkHeightCm >= resolution;
 }
+
+namespace {
 
 enum class Section { Objects, Routs, Links, Done };
 
@@ -148,7 +157,7 @@ CadReadResult ParseCadText(std::string_view text, const CadReadOptions& options)
     ++lineNumber;
     bool ok = true;
     if (lineNumber == 1) {
-      if (options.ReadHeader && !ParseHeader(line, result.Drawing.Header)) {
+      if (options.ReadHeader && !detail::ParseCadHeader(line, result.Drawing.Header)) {
         result.Error = CadError::BadHeader;
         ok = false;
       }
@@ -166,17 +175,30 @@ CadReadResult ParseCadText(std::string_view text, const CadReadOptions& options)
   return result;
 }
 
-CadReadResult ReadCadFile(const std::string& path, const CadReadOptions& options) {
+void ReadCadText(std::string_view text, const CadReadOptions& options, CadReadResult& result) {
+  if (detail::ReadWrittenCadText(text, options, result)) return;
+  if (VerifyCadText(text)) {
+    result = ParseCadText(text, options);
+  } else {
+    result = CadReadResult();
+    result.Error = CadError::BadChecksum;
+  }
+}
+
+CadReadResult ReadCadText(std::string_view text, const CadReadOptions& options) {
   CadReadResult result;
+  ReadCadText(text, options, result);
+  return result;
+}
+
+CadReadResult ReadCadFile(const std::string& path, const CadReadOptions& options) {
   std::string text;
   if (!ReadWholeFile(path, text)) {
+    CadReadResult result;
     result.Error = CadError::CannotOpen;
-  } else if (!VerifyCadText(text)) {
-    result.Error = CadError::BadChecksum;
-  } else {
-    result = ParseCadText(text, options);
+    return result;
   }
-  return result;
+  return ReadCadText(text, options);
 }
 
 }  // namespace cadfile

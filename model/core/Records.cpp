@@ -66,7 +66,23 @@ void RecordTable::takeOwnCopy() {
 
 void RecordTable::standAlone(bool keep) {
   if (next_ == this) return;
-  if (records_ == own_) {
+  if (records_ == own_ && !keep) {
+    // The owner is about to write every record it reads: a reader takes the
+    // shared block as its own, and the owner that reader's block with
+    // whatever it held, so no record is copied. Blocks are alike, and past
+    // the records in use every block is blank. The reader whose block held
+    // the most records gives it: its pages are already in memory, where
+    // the first write to a page never written costs a fresh page.
+    RecordTable* warmest = prev_;
+    for (RecordTable* t = next_; t != this; t = t->next_)
+      if (t->ownUsed_ > warmest->ownUsed_) warmest = t;
+    RecordTable& heir = *warmest;
+    std::swap(own_, heir.own_);
+    const int32_t heldThere = heir.ownUsed_;
+    heir.ownUsed_ = heir.used_;
+    records_ = own_;
+    used_ = heldThere;
+  } else if (records_ == own_) {
     // The owner keeps its block; the reader that joined first (the one least
     // likely to be overwritten next) copies the records into its own block,
     // and the others read that one.
@@ -92,6 +108,12 @@ void RecordTable::Clear() {
   standAlone(false);
   std::fill(records_, records_ + used_, BlankRecord);
   writable_ = used_ = 0;
+}
+
+void RecordTable::ReleaseSharers() {
+  // Each Clear takes one table out of the ring, the owner of the block too
+  // when it is one of them.
+  while (next_ != this) next_->Clear();
 }
 
 void RecordTable::CopyFrom(const RecordTable& other) {

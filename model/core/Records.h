@@ -79,6 +79,11 @@ class RecordTable {
   // Every record equal to the other table's, without a copy: both read one
   // block until either of them is changed.
   void ShareFrom(RecordTable& other);
+  // Every other table that reads the same block of records as this one reads
+  // blank records from now on, as after its Clear: for tables about to be
+  // given other records whole, so that a change to this table need not keep
+  // the shared records for them.
+  void ReleaseSharers();
   // Whether another table reads the same block of records.
   bool Shared() const { return next_ != this; }
   // Removes record k of the first `count`: records k + 1 .. count - 1 move
@@ -137,7 +142,7 @@ class RecordTable {
   void takeOwnCopy();
 
   DrawingObject* records_;  // the records read: the own block or a shared one
-  DrawingObject* own_;      // the block this table writes
+  DrawingObject* own_;      // the block this table writes (tables may trade blocks)
   int32_t used_ = 0;        // high-water mark of the records read
   int32_t ownUsed_ = 0;     // high-water mark of the own block while sharing
   int32_t writable_ = 0;    // used_ while alone, 0 while shared

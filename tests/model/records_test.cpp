@@ -338,8 +338,9 @@ TEST_F(RecordsTest, DeletingFromAFullTableBlanksTheFreedSlot) {
 
 // Tables that share one block must each read exactly what a table given a
 // copy would read, whatever is done to any of them in any order: a random
-// run of writes, clears, copies, shares and removals on five tables, checked
-// after every step against plain copies.
+// run of writes, clears, copies, shares, releases of the sharers and removals
+// on five tables, checked after every step against plain copies. (A cleared
+// owner of shared records trades its block for a sharer's.)
 TEST(RecordTableTest, SharedTablesReadAsTheirOwnCopies) {
   RecordTable* tables[] = {&WorkObjectArray, &UndoObjectArrays[0], &UndoObjectArrays[1], &UndoObjectArrays[2],
                            &UndoObjectArrays[3]};
@@ -390,6 +391,11 @@ TEST(RecordTableTest, SharedTablesReadAsTheirOwnCopies) {
         if (next(4) == 0) {
           t.Clear();
           expected[a].assign(kRecords, BlankRecord);
+        } else if (next(3) == 0) {  // the tables sharing with t let go of its records
+          for (int k = 0; k < kTables; ++k)
+            if (k != a && t.Shared() && tables[k]->Data() == t.Data()) expected[k].assign(kRecords, BlankRecord);
+          t.ReleaseSharers();
+          EXPECT_FALSE(t.Shared()) << step;
         } else {  // writes outside the table change nothing
           t[Capacity + i] = record(Circle, step);
         }
@@ -425,4 +431,41 @@ TEST(RecordTableTest, SharingLeavesTheOwnersBlockInPlace) {
   EXPECT_EQ(std::as_const(UndoObjectArrays[0])[4], record(Line, 4));
   owner.Clear();
   UndoObjectArrays[0].Clear();
+}
+
+// An open clears the drawing while the saved copy and the undo slots still
+// share it: each clear of a shared block once copied the records for the
+// tables left reading them, eleven copies of a full drawing an open. Cleared,
+// the owner now trades blocks with a sharer; released first, the sharers give
+// the owner nothing to copy and it keeps its own block.
+TEST(RecordTableTest, ClearingOrReleasingSharedRecordsCopiesNothing) {
+  RecordTable& owner = WorkObjectArray;
+  owner.Clear();
+  for (int32_t i = 0; i < 5; ++i) owner[i] = record(Line, i);
+  const DrawingObject* block = owner.Data();
+  UndoObjectArrays[0].ShareFrom(owner);
+  UndoObjectArrays[1].ShareFrom(owner);
+  owner.Clear();
+  // The block, unmoved, is a sharer's own now; the owner reads blank records.
+  EXPECT_EQ(UndoObjectArrays[0].Data(), block);
+  EXPECT_EQ(UndoObjectArrays[1].Data(), block);
+  EXPECT_EQ(std::as_const(UndoObjectArrays[1])[3], record(Line, 3));
+  EXPECT_EQ(std::as_const(owner)[3], BlankRecord);
+  EXPECT_EQ(owner.HighWater(), 0);
+
+  RecordTable& drawing = UndoObjectArrays[0];
+  owner.ShareFrom(drawing);
+  drawing.ReleaseSharers();
+  EXPECT_FALSE(drawing.Shared());
+  EXPECT_FALSE(owner.Shared());
+  EXPECT_FALSE(UndoObjectArrays[1].Shared());
+  EXPECT_EQ(std::as_const(owner)[3], BlankRecord);
+  EXPECT_EQ(std::as_const(UndoObjectArrays[1])[3], BlankRecord);
+  EXPECT_EQ(std::as_const(drawing)[3], record(Line, 3));
+  EXPECT_EQ(drawing.Data(), block);
+  drawing.Clear();
+  EXPECT_EQ(drawing.Data(), block) << "a table alone keeps its block";
+  owner.Clear();
+  UndoObjectArrays[0].Clear();
+  UndoObjectArrays[1].Clear();
 }
