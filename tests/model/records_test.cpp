@@ -409,15 +409,20 @@ TEST(RecordTableTest, SharedTablesReadAsTheirOwnCopies) {
   for (RecordTable* t : tables) EXPECT_FALSE(t->Shared());
 }
 
+// Five lines in the work table, whose block two undo slots then share.
+const DrawingObject* ShareFiveLinesWithTwoSlots(RecordTable& owner) {
+  owner.Clear();
+  for (int32_t i = 0; i < 5; ++i) owner[i] = record(Line, i);
+  UndoObjectArrays[0].ShareFrom(owner);
+  UndoObjectArrays[1].ShareFrom(owner);
+  return owner.Data();
+}
+
 // Sharing costs no copy and the owner of the block keeps it: what other code
 // holds of the drawing table's records stays valid when a sharer goes.
 TEST(RecordTableTest, SharingLeavesTheOwnersBlockInPlace) {
   RecordTable& owner = WorkObjectArray;
-  owner.Clear();
-  for (int32_t i = 0; i < 5; ++i) owner[i] = record(Line, i);
-  const DrawingObject* block = owner.Data();
-  UndoObjectArrays[0].ShareFrom(owner);
-  UndoObjectArrays[1].ShareFrom(owner);
+  const DrawingObject* block = ShareFiveLinesWithTwoSlots(owner);
   EXPECT_TRUE(owner.Shared());
   EXPECT_EQ(UndoObjectArrays[0].Data(), block);
   EXPECT_EQ(UndoObjectArrays[1].HighWater(), 5);
@@ -440,11 +445,7 @@ TEST(RecordTableTest, SharingLeavesTheOwnersBlockInPlace) {
 // the owner nothing to copy and it keeps its own block.
 TEST(RecordTableTest, ClearingOrReleasingSharedRecordsCopiesNothing) {
   RecordTable& owner = WorkObjectArray;
-  owner.Clear();
-  for (int32_t i = 0; i < 5; ++i) owner[i] = record(Line, i);
-  const DrawingObject* block = owner.Data();
-  UndoObjectArrays[0].ShareFrom(owner);
-  UndoObjectArrays[1].ShareFrom(owner);
+  const DrawingObject* block = ShareFiveLinesWithTwoSlots(owner);
   owner.Clear();
   // The block, unmoved, is a sharer's own now; the owner reads blank records.
   EXPECT_EQ(UndoObjectArrays[0].Data(), block);
