@@ -122,17 +122,16 @@ void TForm_Nembrix::opencommandlinefunc() {
 }
 
 bool TForm_Nembrix::readcadfilefunc(const std::string& path) {
-  std::string& text = Kept().text;
-  const bool opened = cadfile::ReadWholeFile(path, text);
-  // A file that fails its checksum or does not parse is refused whole.
-  cadfile::CadReadResult& read = Kept().read;
   // The text is kept as it is: emptied, it would be written over with zeros
   // before the next file is read into it.
-  if (opened) cadfile::ReadCadText(text, {}, read);
-  if (!opened) {
+  std::string& text = Kept().text;
+  if (!cadfile::ReadWholeFile(path, text)) {
     ShowOpenFailure(AttributeObject.MessageTable[FileNotOpen]);
     return false;
   }
+  // A file that fails its checksum or does not parse is refused whole.
+  cadfile::CadReadResult& read = Kept().read;
+  cadfile::ReadCadText(text, {}, read);
   const bool sound = read.Error == cadfile::CadError::None && WorkAreaFits(read.Drawing.Header);
   if (sound) {
     // The saved copy and the undo slots take the loaded drawing below; they

@@ -14,6 +14,7 @@
 #endif
 
 #include "model/core/convcl.h"
+#include "model/core/decimal_digits.h"
 
 namespace cam {
 
@@ -46,13 +47,7 @@ struct Block {
 };
 
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\v' || c == '\f'; }
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 bool IsLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
-
-// Exact powers of ten as doubles: 10^22 is the last one a double holds exactly.
-constexpr std::array<double, 23> kExactPowersOfTen = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                                      1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
-                                                      1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
 
 // A decimal number at `at`: an optional sign, digits with at most one point,
 // at least one digit. Exponents, "inf" and "nan" are not G-code. On success
@@ -62,23 +57,14 @@ bool ReadNumber(std::string_view s, size_t& at, double& value) {
   bool negative = false;
   if (p < s.size() && (s[p] == '+' || s[p] == '-')) negative = s[p++] == '-';
   const size_t first = p;
-  size_t digits = 0, decimals = 0;
-  // The digits as one integer, exact while there are at most 19 of them.
-  uint64_t mantissa = 0;
-  while (p < s.size() && IsDigit(s[p])) mantissa = mantissa * 10 + uint64_t(s[p++] - '0'), ++digits;
-  if (p < s.size() && s[p] == '.') {
-    ++p;
-    while (p < s.size() && IsDigit(s[p])) mantissa = mantissa * 10 + uint64_t(s[p++] - '0'), ++digits, ++decimals;
-  }
-  if (digits == 0) return false;
+  decimal::Digits digits;
+  p = size_t(decimal::Scan(s.data() + p, s.data() + s.size(), digits) - s.data());
+  if (digits.count == 0) return false;
   // "1e5" or "1.2.3": not a number a controller reads.
   if (p < s.size() && (s[p] == 'e' || s[p] == 'E' || s[p] == '.')) return false;
-  if (digits <= 19 && mantissa <= (uint64_t(1) << 53) && decimals < kExactPowersOfTen.size()) {
-    // Both the integer and the power of ten are exact doubles, so the one
-    // division rounds once, to the very double a full conversion gives; the
-    // numbers programs are written with (up to 15 digits) all take this way.
-    value = double(mantissa) / kExactPowersOfTen[decimals];
-  } else {
+  // The numbers programs are written with (up to 15 digits) all take the
+  // quick way.
+  if (!decimal::Exact(digits, value)) {
     const auto r = std::from_chars(s.data() + first, s.data() + p, value, std::chars_format::fixed);
     if (r.ec != std::errc() || r.ptr != s.data() + p || !std::isfinite(value)) return false;
   }

@@ -66,18 +66,10 @@ bool ReadPlainDecimal(const char*& p, const char* end, double& value) {
   // overflow, trailing zeros kept (dropping them with their places changes
   // neither the ratio nor its rounding).
   {
-    const char* r = q;
-    uint64_t digits = 0;
-    int count = 0, afterPoint = 0;
-    for (; r < end && IsDigit(*r); ++r, ++count) digits = digits * 10 + uint64_t(*r - '0');
-    if (r < end && *r == '.') {
-      const char* first = ++r;
-      for (; r < end && IsDigit(*r); ++r) digits = digits * 10 + uint64_t(*r - '0');
-      afterPoint = int(r - first);
-      count += afterPoint;
-    }
-    if (count > 0 && count <= 19 && (r >= end || (*r != 'e' && *r != 'E')) && digits <= (uint64_t(1) << 53)) {
-      const double v = static_cast<double>(digits) / ExactPowersOfTen[afterPoint];
+    decimal::Digits quick;
+    const char* r = decimal::Scan(q, end, quick);
+    double v = 0.0;
+    if (quick.count > 0 && (r >= end || (*r != 'e' && *r != 'E')) && decimal::Exact(quick, v)) {
       value = negative ? -v : v;
       p = r;
       return true;
@@ -114,7 +106,7 @@ bool ReadPlainDecimal(const char*& p, const char* end, double& value) {
   afterPoint -= droppedZeros;
   if (!times10(zeros - droppedZeros)) return false;
   if (digits > (uint64_t(1) << 53) || afterPoint > 22) return false;
-  double v = static_cast<double>(digits) / ExactPowersOfTen[afterPoint];
+  double v = static_cast<double>(digits) / decimal::ExactPowersOfTen[afterPoint];
   value = negative ? -v : v;
   p = q;
   return true;

@@ -5,6 +5,8 @@
 #pragma once
 #include <cstdint>
 
+#include "model/core/decimal_digits.h"
+
 namespace cadfile::detail {
 
 inline bool IsDigit(char c) { return c >= '0' && c <= '9'; }
@@ -41,39 +43,26 @@ char* WriteFixed(char* p, double value, int decimals);
 // written, found without reading the text back where that value is known.
 char* WriteFixed(char* p, double value, int decimals, double& read);
 
-// Powers of ten that a double holds exactly.
-inline constexpr double ExactPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                              1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
-                                              1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-
 // Read once for every number of a drawing file, so inline.
 inline bool ReadWrittenNumber(const char*& p, const char* end, WrittenNumber& number) {
   const char* q = p;
   const bool negative = q < end && *q == '-';
   q += negative;
-  const char* first = q;
-  uint64_t digits = 0;
-  for (; q < end && IsDigit(*q); ++q) digits = digits * 10 + uint64_t(*q - '0');
-  const int wholeDigits = int(q - first);
-  if (wholeDigits == 0) return false;
-  int afterPoint = 0;
-  if (q < end && *q == '.') {
-    const char* fraction = ++q;
-    for (; q < end && IsDigit(*q); ++q) digits = digits * 10 + uint64_t(*q - '0');
-    afterPoint = int(q - fraction);
-    if (afterPoint == 0) return false;
-  }
+  decimal::Digits digits;
+  q = decimal::Scan(q, end, digits);
+  const int wholeDigits = digits.count - digits.afterPoint;
+  if (wholeDigits == 0 || (digits.point && digits.afterPoint == 0)) return false;
   if (q < end && *q != ' ') return false;
-  if (wholeDigits + afterPoint <= 19 && digits <= (uint64_t(1) << 53)) [[likely]] {
-    // As ReadRealPrefix reads it: one division of two exact doubles.
-    const double v = static_cast<double>(digits) / ExactPowersOfTen[afterPoint];
+  double v = 0.0;
+  if (decimal::Exact(digits, v)) [[likely]] {
+    // As ReadRealPrefix reads it.
     number.real = negative ? -v : v;
   } else {
     const char* r = p;
     if (!ReadRealPrefix(r, end, number.real) || r != q) return false;
   }
-  number.isWhole = afterPoint == 0 && wholeDigits <= 18;
-  number.whole = number.isWhole ? (negative ? -int64_t(digits) : int64_t(digits)) : 0;
+  number.isWhole = !digits.point && wholeDigits <= 18;
+  number.whole = number.isWhole ? (negative ? -int64_t(digits.value) : int64_t(digits.value)) : 0;
   p = q;
   return true;
 }
