@@ -45,7 +45,8 @@ BENCHMARK(BM_FullRepaintAfterEdit)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(ben
 
 // A repaint after the view changed (the zoom moves by a hair and back), as
 // after a scroll, a zoom or an open: the cached layers are brought to the new
-// view. The drawing is on the screen before the first change, as in a session.
+// view, where no object moves by a pixel. The drawing is on the screen before
+// the first change, as in a session.
 void newView(benchmark::State& state, double zoom) {
   TForm_Nembrix& m = *Form_Nembrix;
   FillMixedDrawing(int32_t(state.range(0)), kWidth, kHeight);
@@ -64,6 +65,25 @@ void newView(benchmark::State& state, double zoom) {
 }
 void BM_FullRepaintNewView(benchmark::State& state) { newView(state, 1.0); }
 BENCHMARK(BM_FullRepaintNewView)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
+
+// A repaint after a real zoom (1 and 1.25 in turn): every object rounds to
+// other pixels and is drawn again.
+void BM_FullRepaintZoomChange(benchmark::State& state) {
+  TForm_Nembrix& m = *Form_Nembrix;
+  FillMixedDrawing(int32_t(state.range(0)), kWidth, kHeight);
+  m.fullRepaint();
+  bool odd = false;
+  for (auto _ : state) {
+    odd = !odd;
+    m.ZoomFactor = m.LastMoveZoomFactor = odd ? 1.25 : 1.0;
+    m.RepaintGuard = 1;
+    AttributeObject.UpdateFillExtArea();
+    m.RepaintGuard = 0;
+  }
+  m.ZoomFactor = m.LastMoveZoomFactor = 1.0;
+  state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_FullRepaintZoomChange)->Arg(100000)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
 
 // The same drawings zoomed in 8 times: most objects lie outside the window.
 void zoomedIn(benchmark::State& state, bool edit) {

@@ -640,6 +640,31 @@ bool inside(const Reached& r, const Limits& limits, int width, int height) {
   return r.reach == Reach::Box && r.left >= 1 && r.top >= 1 && r.right <= right && r.bottom <= bottom;
 }
 
+// Whether an object is drawn by the same calls in two frames of the same
+// scroll whose zoom or origin differ: its drawing rounds to the same pixels,
+// with the same pen (`wide`: drawn with its rout's pen).
+bool sameOnScreen(const DrawingObject& o, bool wide, const View& was, const View& now, const Limits& wasLimits,
+                  const Limits& nowLimits) {
+  if (wide && ScreenTraceWidths(o, was.zoom).zoomed != ScreenTraceWidths(o, now.zoom).zoomed) return false;
+  // In base pixels, as the drawing converts the record.
+  const double p = Converter.PixelsPerUnit;
+  const BaseRecord b{o.X1 * p, o.Y1 * p, o.X2 * p, o.Y2 * p, o.X3 * p, o.Y3 * p, o.Radius * p, double(o.StartAngle),
+                     double(o.EndAngle)};
+  switch (o.Type) {
+    case ObjectType::Point: {
+      const int32_t x = was.X(b.X1), y = was.Y(b.Y1);
+      return x == now.X(b.X1) && y == now.Y(b.Y1) && wasLimits.Visible(x, y) == nowLimits.Visible(x, y);
+    }
+    case ObjectType::Line: {
+      const ClippedLine a = ClipLine(was.ExactX(b.X1), was.ExactY(b.Y1), was.ExactX(b.X2), was.ExactY(b.Y2), wasLimits);
+      const ClippedLine z = ClipLine(now.ExactX(b.X1), now.ExactY(b.Y1), now.ExactX(b.X2), now.ExactY(b.Y2), nowLimits);
+      return a.visible == z.visible && (!a.visible || (a.x1 == z.x1 && a.y1 == z.y1 && a.x2 == z.x2 && a.y2 == z.y2));
+    }
+    case ObjectType::Circle: return SameArcVertices(b, was, now);
+    default: return false;
+  }
+}
+
 }  // namespace
 
 bool ObjectsLayer::reframe(vcl::TCanvas& c, const Frame& now, const Drawing& drawing, const std::vector<int32_t>& order,
@@ -647,10 +672,27 @@ bool ObjectsLayer::reframe(vcl::TCanvas& c, const Frame& now, const Drawing& dra
   const TForm_Nembrix& f = *Form_Nembrix;
   const Frame was = frame_;
   const View v0 = was.view, v1 = now.view;
-  // Zoomed or panned, the objects round to other pixels: drawn whole.
-  if (!reachedKnown_ || v0.zoom != v1.zoom || v0.ox != v1.ox || v0.oy != v1.oy || changed.size() + gone.size() > 4096)
-    return false;
+  if (!reachedKnown_ || changed.size() + gone.size() > 4096) return false;
+  // Zoomed or panned, most objects round to other pixels; at the same scroll,
+  // those that round to the same ones keep their picture.
+  const bool rescaled = v0.zoom != v1.zoom || v0.ox != v1.ox || v0.oy != v1.oy;
+  if (rescaled && (v0.sx != v1.sx || v0.sy != v1.sy)) return false;
   const int w = now.width, h = now.height;
+  if (rescaled) {
+    // A point at window position x moves by k x + c, k = z1 / z0 - 1, and an
+    // object rounds alike only where its points move by less than half a
+    // pixel. Where that holds over less than half of the picture (a real
+    // zoom or pan), most objects are to be drawn again: drawn whole.
+    const double k = v1.zoom / v0.zoom - 1.0;
+    auto stillLength = [&](double o0, double o1, int32_t scroll, int size) {
+      const double c = (o0 - o1) * v1.zoom + scroll * k;
+      if (k == 0.0) return std::fabs(c) < 0.5 ? double(size) : 0.0;
+      const double a = (-0.5 - c) / k, b = (0.5 - c) / k;
+      return std::max(0.0, std::min(std::max(a, b), double(size)) - std::max(std::min(a, b), 0.0));
+    };
+    const double still = stillLength(v0.ox, v1.ox, v0.sx, w) * stillLength(v0.oy, v1.oy, v0.sy, h);
+    if (!std::isfinite(k) || !(still * 2 >= double(w) * h)) return false;
+  }
   // Scrolled, every value rounded moves by the whole pixels of the scroll.
   const int64_t sx = int64_t(v0.sx) - v1.sx, sy = int64_t(v0.sy) - v1.sy;
   if (!(std::llabs(sx) < w && std::llabs(sy) < h)) return false;
@@ -694,6 +736,7 @@ bool ObjectsLayer::reframe(vcl::TCanvas& c, const Frame& now, const Drawing& dra
       const Reached before = shownBefore ? reached_[size_t(i)] : Reached{};
       bool same = shownBefore && shownNow[size_t(i)] && !changedNow[size_t(i)];
       if (same && !shifted) same = clearOfMovedEdges(before) && clearOfMovedEdges(r);
+      if (same && rescaled) same = sameOnScreen(o, inRout && showRout, v0, v1, was.limits, now.limits);
       // Scrolled: inside the drawing area in both frames, and drawn with a
       // thin pen (a wide pen or a filled point may round its rows elsewhere
       // in another place).

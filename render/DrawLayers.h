@@ -111,7 +111,9 @@ struct Reached {
 // lines shown or hidden, the view scrolled by whole pixels) every object is
 // drawn by the same calls shifted by the scroll, so the picture is shifted,
 // and only the rectangles of the objects the edges of the area or of the
-// picture cut otherwise are drawn again.
+// picture cut otherwise are drawn again. In a frame of another zoom or origin
+// at the same scroll, an object whose drawing rounds to the same pixels as
+// before keeps its picture; only the rectangles of the others are drawn again.
 // Run on a drawing thread when a band of rows is drawn: (band, top, bottom),
 // the rows [top, bottom).
 using BandDone = std::function<void(int, int, int)>;

@@ -125,13 +125,17 @@ Kind kindOf(const DrawingObject& o) {
 }  // namespace
 
 draw::TraceWidths draw::ScreenTraceWidths(const DrawingObject& o) {
+  return ScreenTraceWidths(o, Form_Nembrix->ZoomFactor);
+}
+
+draw::TraceWidths draw::ScreenTraceWidths(const DrawingObject& o, double zoom) {
   const TForm_Nembrix& f = *Form_Nembrix;
   double term = 0.0;
   const double base = drillTerm(o, kindOf(o), term)
                           ? term * (1.0 / 0.3175) * 6.3611730386 * f.CanvasTraceWidthCoefficient
                           : 1.0 * f.CanvasTraceWidthCoefficient;
   const int32_t w = oddWidth(base);
-  return {w, f.ZoomFactor > 1.0 ? oddWidth(base * f.ZoomFactor) : w};
+  return {w, zoom > 1.0 ? oddWidth(base * zoom) : w};
 }
 
 namespace {

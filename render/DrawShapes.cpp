@@ -258,6 +258,93 @@ void fastArcWalk(vcl::TCanvas& c, double s, double e, double D, double F, double
 }
 }  // namespace
 
+namespace {
+// Whether R(a0 + m0 * t[k]) == R(a1 + m1 * t[k]) for every k < n: each value
+// of the first view further than `room` from a half between two whole
+// numbers rounds as its value in the other view does; one closer is worked
+// out in both views when t holds the very cosines or sines the drawing
+// takes (`exact`), and otherwise counts as moved. The values are held well
+// inside the range of an int32_t by the caller.
+bool sameRounding(double a0, double m0, double a1, double m1, const double* t, int n, double room, bool exact) {
+  auto same = [&](int k) { return exact && R(a0 + m0 * t[k]) == R(a1 + m1 * t[k]); };
+  int k = 0;
+#ifdef __SSE2__
+  const __m128d va = _mm_set1_pd(a0), vm = _mm_set1_pd(m0), half = _mm_set1_pd(0.5);
+  const __m128d sign = _mm_set1_pd(-0.0), vroom = _mm_set1_pd(room);
+  for (; k + 2 <= n; k += 2) {
+    const __m128d v = _mm_add_pd(va, _mm_mul_pd(vm, _mm_loadu_pd(t + k)));
+    const __m128d f = _mm_andnot_pd(sign, _mm_sub_pd(v, _mm_cvtepi32_pd(_mm_cvttpd_epi32(v))));
+    const int near = _mm_movemask_pd(_mm_cmple_pd(_mm_andnot_pd(sign, _mm_sub_pd(f, half)), vroom));
+    if (near != 0 && (((near & 1) && !same(k)) || ((near & 2) && !same(k + 1)))) return false;
+  }
+#endif
+  for (; k < n; ++k) {
+    const double v = a0 + m0 * t[k];
+    if (!(std::fabs(std::fabs(v - double(int32_t(v))) - 0.5) > room) && !same(k)) return false;
+  }
+  return true;
+}
+}  // namespace
+
+bool SameArcVertices(const BaseRecord& b, const View& was, const View& now) {
+  if (was.sx != now.sx || was.sy != now.sy) return false;
+  const double s = b.StartAngle / 3600.0, e = b.EndAngle / 3600.0;
+  // As ArcPolyline works them out.
+  const double D0 = (b.X3 - was.ox) * was.zoom, F0 = (b.Y3 - was.oy) * was.zoom, r0 = b.Radius * was.zoom;
+  const double D1 = (b.X3 - now.ox) * now.zoom, F1 = (b.Y3 - now.oy) * now.zoom, r1 = b.Radius * now.zoom;
+  // Far enough inside the range of the pixels that nothing is held, and the
+  // arithmetic's error below stays far under a pixel.
+  constexpr double kFar = 1e8;
+  for (double v : {D0, F0, r0, D1, F1, r1})
+    if (!(std::fabs(v) < kFar)) return false;
+  if (!(std::fabs(s) < kFar && std::fabs(e) < kFar)) return false;
+  // A vertex moves by at most the change of the centre plus that of the
+  // radius; the roundings of the two computations, and of the cosines and
+  // sines worked out here from the sum of two angles, are far below `slack`.
+  const double size = 1.0 + std::fabs(D0) + std::fabs(D1) + std::fabs(F0) + std::fabs(F1) + 2 * std::fabs(r0) +
+                      2 * std::fabs(r1);
+  const double slack = 1e-14 * size;
+  const double dr = std::fabs(r1 - r0);
+  double roomX = std::fabs(D1 - D0) + dr + slack, roomY = std::fabs(F1 - F0) + dr + slack;
+  // Moved by half a pixel or more, most vertices round elsewhere.
+  if (!(roomX < 0.5 && roomY < 0.5)) return false;
+  auto same = [&](const double* cosines, const double* sines, int n, bool exact) {
+    return sameRounding(D0, r0, D1, r1, cosines, n, roomX, exact) &&
+           sameRounding(F0, r0, F1, r1, sines, n, roomY, exact);
+  };
+
+  double cs, sn, ce, se;
+  cosSin(s, cs, sn);
+  cosSin(e, ce, se);
+  if (!same(&cs, &sn, 1, true) || !same(&ce, &se, 1, true)) return false;
+
+  static const DegreeTable& table = degreeTable();
+  constexpr int kSpan = DegreeTable::kSpan;
+  const int n = wholeStepsBefore(s, e, 2 * kSpan + 1);
+  if (n == 0) return true;
+  if (s == std::floor(s) && std::fabs(s) <= kSpan) {
+    // The vertices at s + 1 ... s + n, straight from the table, as drawn.
+    const int first = int(s) + 1 + kSpan;
+    if (first + n > 2 * kSpan + 1) return false;
+    return same(table.cosines + first, table.sines + first, n, true);
+  }
+  // Another start: cos(s + k) and sin(s + k) from those of s and of k.
+  if (n > kSpan) return false;
+  roomX += 1e-11 * std::fabs(r0), roomY += 1e-11 * std::fabs(r0);
+  constexpr int kRun = 64;
+  double cosines[kRun], sines[kRun];
+  for (int from = 1; from <= n; from += kRun) {
+    const int m = std::min(kRun, n - from + 1);
+    for (int j = 0; j < m; ++j) {
+      const double ck = table.cosines[kSpan + from + j], sk = table.sines[kSpan + from + j];
+      cosines[j] = cs * ck - sn * sk;
+      sines[j] = sn * ck + cs * sk;
+    }
+    if (!same(cosines, sines, m, false)) return false;
+  }
+  return true;
+}
+
 void ArcPolyline(vcl::TCanvas& c, const BaseRecord& b, const View& v, const Limits* lim) {
   const double s = b.StartAngle / 3600.0, e = b.EndAngle / 3600.0;
   const double D = (b.X3 - v.ox) * v.zoom, F = (b.Y3 - v.oy) * v.zoom, r = b.Radius * v.zoom;

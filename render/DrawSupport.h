@@ -66,11 +66,13 @@ View CurrentView();
 View PreviousView();
 
 // The odd pen widths, in pixels, of an object drawn routed on the screen: at
-// zoom 1 and at the current zoom (the same at zoom 1 and below).
+// zoom 1 and at the current zoom, or the one given (the same at zoom 1 and
+// below).
 struct TraceWidths {
   int32_t unzoomed, zoomed;
 };
 TraceWidths ScreenTraceWidths(const DrawingObject& o);
+TraceWidths ScreenTraceWidths(const DrawingObject& o, double zoom);
 // True when the scroll offsets changed since the last mouse move or repaint.
 bool ScrolledSinceLastMove();
 
@@ -115,5 +117,9 @@ BaseRecord ToBasePixels(const DrawingObject& o);
 void ArcPolyline(vcl::TCanvas& c, const BaseRecord& b, const View& v, const Limits* lim);
 void SplinePolyline(vcl::TCanvas& c, const DrawingObject& o, const BaseRecord& b, const View& v, const Limits* lim,
                     int32_t windowWidth, int32_t windowHeight);
+// Whether ArcPolyline takes the same vertices under view `now` as under
+// `was`: false unless that is certain. Only views of the same scroll are
+// compared.
+bool SameArcVertices(const BaseRecord& b, const View& was, const View& now);
 
 }  // namespace draw

@@ -262,6 +262,57 @@ TEST(DrawFastRounding, VerticesTwoAtATimeRoundAsOneAtATime) {
       }
 }
 
+// An arc said to take the same vertices in two views draws the same pixels in
+// both: arcs from whole and broken degrees, of every size, over the edges of
+// the picture and past a turn, some on vertices that fall on a half pixel;
+// views zoomed or panned by a hair to a good part of a pixel. The test is not
+// empty: most arcs a hair apart are said to be the same.
+TEST(DrawFastRounding, ArcsSaidToRoundAlikeDrawAlike) {
+  constexpr int kSize = 300;
+  std::mt19937 rng(29);
+  std::uniform_real_distribution<double> unit(0, 1);
+  const draw::Limits lim{kSize, kSize};
+  auto picture = [&](const draw::BaseRecord& b, const draw::View& v, int pen) {
+    TCanvas c;
+    c.SetSize(kSize, kSize, clBtnFace);
+    c.Pen.Color = clRed;
+    c.Pen.Width = pen;
+    draw::ArcPolyline(c, b, v, &lim);
+    return c.Image().copy();
+  };
+  const double changes[] = {1e-12, 1e-9, 1e-7, 1e-5, 1e-3, 0.2};
+  int said[6] = {}, tried[6] = {};
+  for (int i = 0; i < 1500; ++i) {
+    draw::BaseRecord b{};
+    const bool onHalves = i % 5 == 0;  // whole centres and radius 15: cos 60 and sin 30 give halves
+    b.X3 = onHalves ? std::floor(unit(rng) * kSize) : -100 + unit(rng) * (kSize + 200);
+    b.Y3 = onHalves ? std::floor(unit(rng) * kSize) : -100 + unit(rng) * (kSize + 200);
+    b.Radius = onHalves ? 15.0 : std::exp(std::log(0.3) + unit(rng) * std::log(3000 / 0.3));
+    const double start = std::floor(unit(rng) * 720 - 360) + (i % 3 == 0 ? std::floor(unit(rng) * 3600) / 3600 : 0.0);
+    const double sweep = onHalves ? 360 : 1 + std::floor(unit(rng) * 420);
+    b.StartAngle = std::round(start * 3600), b.EndAngle = std::round((start + sweep) * 3600);
+    const int k = i % 6;
+    const double z = i % 4 == 0 ? 1.0 : (i % 4 == 1 ? 0.37 : (i % 4 == 2 ? 2.5 : 8.0));
+    const draw::View was{z, 20.0 * (i % 3), -10.0 * (i % 2), 0, 0};
+    draw::View now = was;
+    if (i % 2 == 0) now.zoom = z * (1 + changes[k]);
+    else now.ox += changes[k] * 3, now.oy -= changes[k];
+    ++tried[k];
+    if (!draw::SameArcVertices(b, was, now)) continue;
+    ++said[k];
+    for (int pen : {1, 5}) {
+      SCOPED_TRACE(::testing::Message() << "arc " << i << " pen " << pen);
+      ASSERT_TRUE(picture(b, was, pen) == picture(b, now, pen));
+    }
+  }
+  EXPECT_GT(said[1], tried[1] * 9 / 10) << "a hair apart, nearly every arc keeps its vertices";
+  EXPECT_LT(said[5], tried[5] / 2) << "a fifth of a pixel apart, most arcs move";
+  // Moved by a scroll, no arc is said to be the same.
+  const draw::BaseRecord b{0, 0, 0, 0, 100, 100, 40, 0, 90 * 3600};
+  EXPECT_FALSE(draw::SameArcVertices(b, draw::View{1, 0, 0, 0, 0}, draw::View{1, 0, 0, 1, 0}));
+  EXPECT_TRUE(draw::SameArcVertices(b, draw::View{1, 0, 0, 0, 0}, draw::View{1, 0, 0, 0, 0}));
+}
+
 // ---------------------------------------------------------------- cached layers
 
 struct ChangeCase {
@@ -517,6 +568,8 @@ struct FrameCase {
   void (*change)(TForm_Nembrix&);
   // The picture is moved and only what the move cannot keep drawn again.
   bool reframed;
+  // The objects made small (and the parabolas lines) though drawn again whole.
+  bool smallObjects = false;
 };
 
 class DrawLayerFrames : public DrawFastTest, public ::testing::WithParamInterface<FrameCase> {
@@ -553,7 +606,7 @@ TEST_P(DrawLayerFrames, RepaintInTheNewFrameIsThePlainOne) {
   TForm_Nembrix& f = Main();
   const FrameCase& c = GetParam();
   FillDrawing(23);
-  if (c.reframed) SmallObjects();
+  if (c.reframed || c.smallObjects) SmallObjects();
   c.prepare(f);
   Repaint();
   c.change(f);
@@ -607,7 +660,28 @@ INSTANTIATE_TEST_SUITE_P(
                   },
                   true},
         FrameCase{"ScrolledWithParabolas", [](TForm_Nembrix& f) { f.ScrollX = f.ScrollY = 0; },
-                  [](TForm_Nembrix& f) { f.ScrollX = 3; }, false}),
+                  [](TForm_Nembrix& f) { f.ScrollX = 3; }, false},
+        // Without parabolas, a view zoomed or panned at the same scroll keeps
+        // the objects that round to the same pixels.
+        FrameCase{"SmallObjectsZoomedByAHair", [](TForm_Nembrix& f) { f.ZoomFactor = 1.0; },
+                  [](TForm_Nembrix& f) { f.ZoomFactor = 1.0 + 1e-9; }, true},
+        FrameCase{"SmallObjectsZoomedOutByAHair", [](TForm_Nembrix& f) { f.ZoomFactor = 1.0; },
+                  [](TForm_Nembrix& f) { f.ZoomFactor = 1.0 - 1e-9; }, true},
+        FrameCase{"SmallObjectsZoomedByAHairAtTwoAndAHalf",
+                  [](TForm_Nembrix& f) { f.ZoomFactor = f.LastMoveZoomFactor = 2.5; },
+                  [](TForm_Nembrix& f) { f.ZoomFactor = 2.5 * (1.0 + 1e-9); }, true},
+        FrameCase{"SmallObjectsZoomedByAMillionth",
+                  [](TForm_Nembrix& f) { f.ZoomFactor = 1.0, f.ViewOriginX = 3.25, f.ViewOriginY = -1.5; },
+                  [](TForm_Nembrix& f) { f.ZoomFactor = 1.000001; }, true},
+        FrameCase{"SmallObjectsPannedByAHair", [](TForm_Nembrix& f) { f.ViewOriginX = f.ViewOriginY = 0; },
+                  [](TForm_Nembrix& f) { f.ViewOriginX = 1e-7, f.ViewOriginY = -2e-7; }, true},
+        FrameCase{"SmallObjectsPannedByAThousandthWithRoutsHidden",
+                  [](TForm_Nembrix& f) { f.ShowRout = 0, f.ViewOriginX = f.ViewOriginY = 0; },
+                  [](TForm_Nembrix& f) { f.ViewOriginX = 0.001, f.ViewOriginY = 0.002; }, true},
+        FrameCase{"SmallObjectsZoomedTwice", [](TForm_Nembrix& f) { f.ZoomFactor = 1.0; },
+                  [](TForm_Nembrix& f) { f.ZoomFactor = 2.0; }, false, true},
+        FrameCase{"SmallObjectsZoomedByAHairAndScrolled", [](TForm_Nembrix& f) { f.ZoomFactor = 1.0, f.ScrollX = 0; },
+                  [](TForm_Nembrix& f) { f.ZoomFactor = 1.0 + 1e-9, f.ScrollX = 2; }, false, true}),
     [](const ::testing::TestParamInfo<FrameCase>& info) { return std::string(info.param.name); });
 
 struct MoveCase {
