@@ -116,7 +116,8 @@ class TForm_Nembrix : public TForm, public NembrixFields {
   // read from a file (leaves counts, saved copies and undo to the reader).
   void varinitnewcadobjects();
   void varinitnewcadproject();
-  // Clears the work area and draws the whole drawing again.
+  // Clears the work area and draws the whole drawing again (nothing while
+  // RepaintsHeld is set).
   void fullRepaint();
   // The working copies of a copy, move or rotation go: the drawing returns to
   // the last undo snapshot (commands/escape.cpp).

@@ -60,6 +60,7 @@ void TForm_Nembrix::connectRepaintRequests() {
 
 void TForm_Nembrix::fullRepaint() {
   TRACE("TForm_Nembrix::fullRepaint");
+  if (RepaintsHeld) return;
   RepaintGuard = 1;
   AttributeObject.UpdateFillExtArea();
   RepaintGuard = 0;

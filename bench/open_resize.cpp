@@ -18,9 +18,21 @@ namespace {
 
 constexpr int kWidth = 1600, kHeight = 900;
 
-std::string DrawingFile(int32_t count) {
-  const std::string path = std::string(P_tmpdir) + "/nembrix-bench-open-" + std::to_string(count) + ".cad";
+// `shift`: every object moved right by as many pixels, for another drawing.
+std::string DrawingFile(int32_t count, int shift = 0) {
+  std::string path = P_tmpdir;
+  path += "/nembrix-bench-open-";
+  path += std::to_string(count);
+  if (shift) path += '-', path += std::to_string(shift);
+  path += ".cad";
   FillMixedDrawing(count, kWidth, kHeight);
+  const int32_t dx = RoundHalfAway(shift * Converter.UnitsPerPixel);
+  for (int32_t i = 0; i < count && shift; ++i) {
+    DrawingObject o = std::as_const(ObjectArray)[i];
+    o.X1 += dx, o.X2 += dx, o.X3 += dx;
+    ObjectArray[i] = o;
+    if (InRoutFlags[i]) RoutArray[RoutNumbers[i]] = o;
+  }
   cadfile::CadHeader header;
   header.WorkWidthCm = kWidth / 20.0, header.WorkHeightCm = kHeight / 20.0;
   cadfile::WriteCadFile(path, cadfile::CadDrawingFromTables(header, count, (count + 4) / 5));
@@ -41,6 +53,25 @@ void BM_OpenFromCommandLine(benchmark::State& state) {
   std::remove(path.c_str());
 }
 BENCHMARK(BM_OpenFromCommandLine)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+
+// Opening two drawings in turn: each open finds the other's picture on the
+// screen, so every object is drawn again.
+void BM_OpenOtherDrawing(benchmark::State& state) {
+  TForm_Nembrix& m = *Form_Nembrix;
+  const std::string paths[2] = {DrawingFile(int32_t(state.range(0))), DrawingFile(int32_t(state.range(0)), 3)};
+  bool odd = false;
+  for (auto _ : state) {
+    odd = !odd;
+    CommandLine = paths[odd];
+    m.opencommandlinefunc();
+    m.RepaintGuard = 1;
+    AttributeObject.UpdateFillExtArea();
+    m.RepaintGuard = 0;
+  }
+  CommandLine.clear();
+  for (const std::string& path : paths) std::remove(path.c_str());
+}
+BENCHMARK(BM_OpenOtherDrawing)->Arg(100000)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
 
 // What the open is held against: the same drawing file read whole and every
 // number in it parsed by a plain C loop (fread, then digits, a point and more

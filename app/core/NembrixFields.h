@@ -136,6 +136,7 @@ struct ViewFields {
   double WorkWidth = 58.7, WorkHeight = 38.4;
   int32_t WorkWidthPixels = 0, WorkHeightPixels = 0;
   byte RepaintGuard = 0;
+  byte RepaintsHeld = 0;  // set while an open takes a drawing in: fullRepaint draws nothing
   byte StartupRepaintPhase = 1;
   int32_t StartupTickCount = 0;  // ticks counted while StartupRepaintPhase is set
   byte LiveFeedbackDrawn = 0;    // the last mouse move drew command feedback
