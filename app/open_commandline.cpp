@@ -142,14 +142,14 @@ bool TForm_Nembrix::readcadfilefunc(const std::string& path) {
     varinitnewcadproject();
     SetCaption("Nembrix : " + path);
     CurrentFileName = path;
-    // The unit switch of the header would paint the emptied tables: the
-    // drawing is painted once, when it is in.
+    // The unit switch of the header would paint the emptied tables; the
+    // caller paints the drawing once it is in (Open, the first paint after
+    // start-up).
     RepaintsHeld = 1;
     TakeHeader(*this, read.Drawing.Header);
     RepaintsHeld = 0;
     cadfile::TablesFromCadDrawing(read.Drawing, objnum, tracecnt);
     adoptLoadedDrawing();
-    fullRepaint();
   }
   read.Drawing.Objects.clear();
   read.Drawing.Routs.clear();

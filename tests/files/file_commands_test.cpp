@@ -1,6 +1,7 @@
 // The File menu's drawing commands as a person uses them: Save and Save As,
 // Open, New, Exit and closing the window, and the unsaved-changes guard that
 // keeps every path from losing unsaved work.
+#include <QImage>
 #include <filesystem>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -197,6 +198,43 @@ TEST_F(FileCommandsTest, SaveThenOpenGivesTheSameDrawing) {
   cadfile::CadReadResult back = cadfile::ReadCadFile(path);
   ASSERT_EQ(back.Error, cadfile::CadError::None);
   EXPECT_EQ(back.Drawing.Objects[10].X1, 4242);
+}
+
+// File > Open puts the opened drawing on the screen, in either unit (the
+// open switches to it again with the header, without painting the tables it
+// empties on the way): the picture a full repaint of it gives.
+TEST_F(FileCommandsTest, OpenShowsTheOpenedDrawing) {
+  TForm_Nembrix& m = Main();
+  m.SetClientWidth(1024);
+  m.SetClientHeight(700);
+  m.LayoutStatusAndPanels();
+  m.Canvas()->SetSize(m.ClientWidth(), m.ClientHeight());
+  const std::string path = dir.file("shown.cad");
+  for (int32_t i = 0; i < 40; ++i) {
+    DrawingObject r = BlankRecord;
+    r.Type = Line;
+    r.X1 = 2000 * i, r.Y1 = 5000, r.X2 = 2000 * i + 30000, r.Y2 = 40000 + 500 * i;
+    ObjectArray[i] = r;
+  }
+  m.objnum = 40;
+  saveAs(path);
+  for (bool inches : {false, true}) {
+    SCOPED_TRACE(inches ? "inches" : "cm");
+    m.varinitnewcadobjects();
+    build(3, 0);
+    if (inches) m.imperialfunc();
+    m.fullRepaint();
+    const QImage other = m.Canvas()->Image().copy();
+    Ui().ExpectMessageBox(kNo, kAskSave);
+    Ui().ExpectOpenDialog(path);
+    m.Open1->Click();
+    ASSERT_EQ(m.objnum, 40);
+    const QImage opened = m.Canvas()->Image().copy();
+    m.fullRepaint();
+    EXPECT_TRUE(opened == m.Canvas()->Image());
+    EXPECT_FALSE(opened == other);
+  }
+  m.metricfunc();
 }
 
 TEST_F(FileCommandsTest, SaveAsCancelledOrDeclinedWritesNothing) {

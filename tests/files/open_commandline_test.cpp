@@ -131,28 +131,6 @@ TEST_F(OpenCommandLineTest, FirstPaintOfTheShownWindowShowsTheOpenedDrawing) {
   m.Timer1->SetEnabled(true);
 }
 
-// The open leaves the drawing it took on the screen, in either unit (the
-// open switches to it again with the header): the picture a full repaint
-// gives, not the empty work area the switch found while the tables were
-// being filled.
-TEST_F(OpenCommandLineTest, TheOpenedDrawingIsOnTheScreenWhenTheOpenEnds) {
-  std::string path = dir.file("three objects.cad");
-  writeDrawing(path, ThreeObjects());
-  for (bool inches : {false, true}) {
-    SCOPED_TRACE(inches ? "inches" : "cm");
-    startClean();
-    if (inches) Main().imperialfunc();
-    Main().fullRepaint();
-    const QImage empty = Main().Canvas()->Image().copy();
-    open(path);
-    ASSERT_EQ(Main().objnum, 3);
-    const QImage opened = Main().Canvas()->Image().copy();
-    Main().fullRepaint();
-    EXPECT_TRUE(opened == Main().Canvas()->Image());
-    EXPECT_FALSE(opened == empty);
-  }
-}
-
 TEST_F(OpenCommandLineTest, CommandLinesThatNameNothingDoNothing) {
   holdOneObject();
   for (const char* line : {"", "\"", "   "}) {
