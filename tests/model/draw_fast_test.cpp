@@ -678,6 +678,13 @@ INSTANTIATE_TEST_SUITE_P(
         FrameCase{"SmallObjectsPannedByAThousandthWithRoutsHidden",
                   [](TForm_Nembrix& f) { f.ShowRout = 0, f.ViewOriginX = f.ViewOriginY = 0; },
                   [](TForm_Nembrix& f) { f.ViewOriginX = 0.001, f.ViewOriginY = 0.002; }, true},
+        FrameCase{"SmallObjectsZoomedByAHairAfterAnEditAndAnErase", [](TForm_Nembrix& f) { f.ZoomFactor = 1.0; },
+                  [](TForm_Nembrix& f) {
+                    ObjectArray[12].X1 += DrawFixture::M(6);
+                    ComputeObject.RemoveObject(30);
+                    f.ZoomFactor = 1.0 + 1e-9;
+                  },
+                  true},
         FrameCase{"SmallObjectsZoomedTwice", [](TForm_Nembrix& f) { f.ZoomFactor = 1.0; },
                   [](TForm_Nembrix& f) { f.ZoomFactor = 2.0; }, false, true},
         FrameCase{"SmallObjectsZoomedByAHairAndScrolled", [](TForm_Nembrix& f) { f.ZoomFactor = 1.0, f.ScrollX = 0; },
