@@ -646,10 +646,7 @@ bool inside(const Reached& r, const Limits& limits, int width, int height) {
 bool sameOnScreen(const DrawingObject& o, bool wide, const View& was, const View& now, const Limits& wasLimits,
                   const Limits& nowLimits) {
   if (wide && ScreenTraceWidths(o, was.zoom).zoomed != ScreenTraceWidths(o, now.zoom).zoomed) return false;
-  // In base pixels, as the drawing converts the record.
-  const double p = Converter.PixelsPerUnit;
-  const BaseRecord b{o.X1 * p, o.Y1 * p, o.X2 * p, o.Y2 * p, o.X3 * p, o.Y3 * p, o.Radius * p, double(o.StartAngle),
-                     double(o.EndAngle)};
+  const BaseRecord b = BasePixelsOf(o);
   switch (o.Type) {
     case ObjectType::Point: {
       const int32_t x = was.X(b.X1), y = was.Y(b.Y1);

@@ -28,19 +28,21 @@ void endAt(vcl::TCanvas& c, int32_t x, int32_t y, const Limits* lim) {
 }
 }  // namespace
 
+BaseRecord BasePixelsOf(const DrawingObject& o) {
+  // The converter's arithmetic, into a record of the caller's own; the
+  // fields the converter would leave from an earlier record are not read
+  // for this record's type.
+  const double p = Converter.PixelsPerUnit;
+  BaseRecord b{o.X1 * p, o.Y1 * p, o.X2 * p, o.Y2 * p, 0.0, 0.0, 0.0, 0.0, 0.0};
+  if (o.Type == ObjectType::Circle || o.Type == ObjectType::Spline || o.Type == ObjectType::RotatedSpline)
+    b.X3 = o.X3 * p, b.Y3 = o.Y3 * p;
+  if (o.Type == ObjectType::Circle)
+    b.Radius = o.Radius * p, b.StartAngle = o.StartAngle, b.EndAngle = o.EndAngle;
+  return b;
+}
+
 BaseRecord ToBasePixels(const DrawingObject& o) {
-  if (CurrentWorker) {
-    // The converter's arithmetic, into a record of this thread's own; the
-    // fields the converter would leave from an earlier record are not read
-    // for this record's type.
-    const double p = Converter.PixelsPerUnit;
-    BaseRecord b{o.X1 * p, o.Y1 * p, o.X2 * p, o.Y2 * p, 0.0, 0.0, 0.0, 0.0, 0.0};
-    if (o.Type == ObjectType::Circle || o.Type == ObjectType::Spline || o.Type == ObjectType::RotatedSpline)
-      b.X3 = o.X3 * p, b.Y3 = o.Y3 * p;
-    if (o.Type == ObjectType::Circle)
-      b.Radius = o.Radius * p, b.StartAngle = o.StartAngle, b.EndAngle = o.EndAngle;
-    return b;
-  }
+  if (CurrentWorker) return BasePixelsOf(o);
   Converter.MachineToPixelDouble(o.X1, o.Y1, o.X2, o.Y2, o.X3, o.Y3, o.Radius, o.StartAngle, o.EndAngle, o.Type);
   const auto& p = PixelScratchRecord;
   return BaseRecord{p.X1, p.Y1, p.X2, p.Y2, p.X3, p.Y3, p.Radius, p.StartAngle, p.EndAngle};

@@ -109,6 +109,8 @@ struct BaseRecord {
   double X1, Y1, X2, Y2, X3, Y3, Radius, StartAngle, EndAngle;
 };
 BaseRecord ToBasePixels(const DrawingObject& o);
+// The same worked out without the converter's shared record, so on any thread.
+BaseRecord BasePixelsOf(const DrawingObject& o);
 
 // The shapes as polylines on a canvas under a view. With limits, vertices that
 // are not visible are skipped (screen); without, every vertex is drawn to
