@@ -132,8 +132,9 @@ bool passLeavesRoom(const F& f, int32_t first, double radius, const WorkArea& ar
 
 // A click on a circle or arc: concentric passes inside it (click nearer the
 // centre than the radius) or around it, each half a tool beyond the one
-// before, until the band is cleared, an arc would be smaller than the tool or
-// leave the work area. The clicked circle stays. Passes around it without a
+// before, until the band is cleared, an arc would be smaller than the tool,
+// the next one would have no radius left, or an arc would leave the work
+// area. The clicked circle stays. Passes around it without a
 // band width, or reaching past the work area, are refused with a message and
 // nothing is made.
 TForm_Nembrix::ClickFlow TForm_Nembrix::circularPocketStep(int32_t& X, int32_t& Y) {
@@ -156,7 +157,8 @@ TForm_Nembrix::ClickFlow TForm_Nembrix::circularPocketStep(int32_t& X, int32_t& 
   // direction from the centre.
   const double along = distance(px, py, clicked.X3, clicked.Y3);
   // The offset engine works around the circle for a click on or outside it.
-  if (along >= clicked.Radius) {
+  const bool inner = along < clicked.Radius;
+  if (!inner) {
     if (const WarningTexts* refusal = outerPocketRefusal(clicked, Form_Pocket->CircPocketSize, D, area)) {
       Application->MessageBox(refusal->In(LanguageIndex), OuterPocketCaptionTexts.In(LanguageIndex), MB_OK);
       FocusReturnRequest = 1;
@@ -170,6 +172,13 @@ TForm_Nembrix::ClickFlow TForm_Nembrix::circularPocketStep(int32_t& X, int32_t& 
   int32_t count = objnum, current = source;
   double halfStep = 0;
   for (int32_t pass = 0; plan.Makes(pass) && roomForRecords(1, 1); ++pass) {
+    // Inside, the passes end with the last arc that has a radius: the engine
+    // would refuse the next one as a negative radius, though the pocket is
+    // whole. The first pass is the engine's to refuse.
+    if (pass > 0 && inner &&
+        !pocket::InnerPassLeavesArc(std::as_const(ObjectArray)[current].Radius, plan.DrillFor(pass),
+                                    Converter.UnitsPerCm))
+      break;
     DrillDiameter = plan.DrillFor(pass);
     // Each pass is a closed circle of its own, joined to no other.
     ToolFirstStepDone = 0;

@@ -31,6 +31,10 @@ double PassPlan::DrillFor(int32_t pass) const { return limited_ && pass == last_
 
 void PassPlan::Made(int32_t pass) { covered_ += pass == 0 ? drill_ : drill_ / 2; }
 
+bool InnerPassLeavesArc(int32_t radius, double drill, double unitsPerCm) {
+  return radius - drill * 0.5 * unitsPerCm >= 0.5;
+}
+
 double LastPassDistance(double band, double drill) {
   if (!(band > 0)) return -1.0;
   PassPlan plan(band, drill);

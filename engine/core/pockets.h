@@ -39,6 +39,11 @@ class PassPlan {
   double covered_ = 0;    // width cleared so far
 };
 
+// Whether a pass inside an arc of `radius` machine units, half of `drill`
+// (cm) further in, still leaves an arc: its radius rounds to one unit or more.
+// A pass that would shrink the arc through its centre is not to be made.
+bool InnerPassLeavesArc(int32_t radius, double drill, double unitsPerCm);
+
 // How far from the contour (cm) the last pass of a band `band` cm wide lies
 // for a tool of diameter `drill` cm: the sum of the offset steps of the passes
 // the plan makes. A band of 0 or less sets no limit and has no last pass: -1.

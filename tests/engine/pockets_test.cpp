@@ -48,9 +48,11 @@ class PocketTest : public EngineTest {
 struct CircularCase {
   const char* name;
   const char* size;  // nullptr: no size, the full circle
-  int clickX;        // the circle's right side is at x = 400
+  int clickX;        // the circle's centre is at x = 300
   byte duplicate;
   std::vector<int32_t> radii;  // of the passes, machine units
+  int radius = 100;            // of the circle, window pixels (283.46 units each)
+  double drill = 0.3175;       // cm
 };
 
 // A circle of radius 100 pixels (28346 units); a 1/8 inch tool steps 900 units.
@@ -72,6 +74,11 @@ const CircularCase kCircular[] = {
   {"InsideFullCircleDuplicateOff", nullptr, 397, 0, Steps(28346, -900, 31)},
   // 1 cm outside: five full steps and a narrowed last one.
   {"OutsideOneCentimetre", "1", 403, 1, Then(Steps(28346, 900, 5), 33115)},
+  // A circle 3 cm across and a 0.6 cm tool: four passes, the last 1700 units
+  // round the centre. The pass after it would have no radius left; it used to
+  // be tried, and the engine's "negative radius ... aborted !" came up under a
+  // pocket that was whole.
+  {"InsideThreeCentimetreCircleWithAWideTool", nullptr, 327, 1, {6803, 5102, 3401, 1700}, 30, 0.6},
 };
 // clang-format on
 
@@ -81,15 +88,21 @@ TEST_P(CircularPocket, ConcentricPassesRoutedAtTheDepthOfCut) {
   const CircularCase& c = GetParam();
   TForm_Nembrix& m = Main();
   m.DuplicateOn = c.duplicate;
-  const int32_t circle = Add(ObjectType::Circle, 300, 300, 400, 300);
+  m.DrillDiameter = c.drill;
+  const int32_t circle = Add(ObjectType::Circle, 300, 300, 300 + c.radius, 300);
   const DrawingObject drawn = ObjectArray[circle];
   DrawObject.Undo();
   Create(TForm_Pocket::CircularPage, c.size);
   EXPECT_EQ(Tip(), "TIP : 'click on one of the sides of the CIRCLE to CREATE a CIRCULAR POCKET'");
   const Drawing before = Current();
   const int undoLevels = m.UndoLevels;
+  const size_t calls = Ui().Calls().size();
+  const int beeps = Ui().Beeps();
   clickAt(c.clickX, 300);
 
+  // A pocket that was made says nothing.
+  EXPECT_EQ(Ui().Calls().size(), calls);
+  EXPECT_EQ(Ui().Beeps(), beeps);
   EXPECT_TRUE(ObjectArray[circle] == drawn) << "the clicked circle stays as it was";
   EXPECT_EQ(InRoutFlags[circle], 0);
   ASSERT_EQ(m.objnum, 1 + int32_t(c.radii.size()));
