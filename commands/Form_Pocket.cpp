@@ -54,6 +54,9 @@ const char* const kRevolutionLabels[3] = {"In Material Depth Per Pass Roughing (
                                           "In Material Depth Per Pass Finishing (cm)",
                                           "Out of Material Clearance (cm)"};
 
+const char* const kTabDepthMeaning =
+    "depth : how deep the cut over the tab goes,\nfrom the surface of the work down to the\ntop of the tab.";
+
 const char* const kPocketSizeInvalid =
     "The value entered for the \"Pocket Size\" is Invalid or Out of Range.\n"
     "Please enter a valid numerical value for the \"Pocket Size\".";
@@ -163,12 +166,17 @@ void TForm_Pocket::createControls() {
   TabWidthEdit = newEdit(tab, 116, 44);
   TabDepthLabel = newLabel(tab, 12, 80, 100, 20, "depth (cm) :");
   TabDepthEdit = newEdit(tab, 116, 78);
+  // What the tab tool does with Automatic checked: the length from the
+  // clicked line's drill, the depth half the line's own.
   newText(tab, 12, 130, 270,
-          "With Automatic checked, the tab width\nand height are calculated from the\nmaterial thickness and the "
-           "tool\ndiameter.");
+          "With Automatic checked, the tab is twice\nthe line's drill diameter long, and cut\nhalf as deep as "
+          "the line.");
   newLabel(tab, 300, 10, 256, 20, "Cut Away View of Tab");
   Pictures[kTabPicture] = new TImage(tab);
   Pictures[kTabPicture]->SetBounds(300, 34, 256, 160);
+  // The depth typed is the tab piece's depth: how deep the cut over the tab
+  // goes, from the surface, not how high the tab stands.
+  TabPictureLabel = newText(tab, 300, 202, 270, kTabDepthMeaning);
   Automatic->OnClick = [this](TObject* s) { AutomaticOnClickEvent(s); };
 
   PageControl1->SetActivePageIndex(CircularPage);

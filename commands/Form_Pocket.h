@@ -40,6 +40,8 @@ class TForm_Pocket : public TForm {
   TLabel *TabWidthLabel = nullptr, *TabDepthLabel = nullptr;
   // The explanatory pictures of pages 0 to 2 (four each) and the tab's cut-away.
   TImage* Pictures[13] = {};
+  // Below the cut-away: what its depth is, the depth the tab piece is cut to.
+  TLabel* TabPictureLabel = nullptr;
 
   // Wizard > Pocket | Tab: the unit labels and the stored values in the
   // user's unit, then the window in front and the main window disabled.

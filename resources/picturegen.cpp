@@ -133,7 +133,9 @@ void zigZag(QPainter& p, bool arrows) {
 }
 
 // A side view along a rout through the stock: the cut goes down to the bottom
-// except where the tab's bridge of material is left standing.
+// except over the tab, where it goes only as deep as the tab's depth, so a
+// bridge of material is left standing. The depth is marked from the surface of
+// the work down to the top of the tab, as the tab piece's depth is cut.
 void tabCutAway(QPainter& p) {
   const QColor wood(205, 170, 110);
   p.setPen(pen(kInk, 1));
@@ -147,16 +149,20 @@ void tabCutAway(QPainter& p) {
   p.drawRect(110, 96, 40, 24);
   p.setPen(pen(kRed, 2));
   p.drawPolyline(QPolygonF({{60, 60}, {60, 120}, {110, 120}, {110, 96}, {150, 96}, {150, 120}, {200, 120}, {200, 60}}));
+  // The surface the depth is measured from, across the cut.
+  p.setPen(QPen(kInk, 1, Qt::DashLine));
+  p.drawLine(62, 60, 198, 60);
+  label(p, QRect(16, 44, 44, 14), "surface", 10);
   p.setPen(pen(kInk, 1));
   p.drawLine(110, 130, 150, 130);
   p.drawLine(110, 126, 110, 134);
   p.drawLine(150, 126, 150, 134);
   label(p, QRect(100, 134, 60, 14), "width", 10);
-  p.drawLine(160, 96, 160, 120);
-  p.drawLine(156, 96, 164, 96);
-  p.drawLine(156, 120, 164, 120);
-  label(p, QRect(164, 101, 50, 14), "depth", 10);
-  label(p, QRect(16, 24, 224, 20), "side view along the rout", 10);
+  p.drawLine(130, 61, 130, 95);
+  p.drawLine(126, 61, 134, 61);
+  p.drawLine(126, 95, 134, 95);
+  label(p, QRect(136, 71, 56, 14), "depth", 10);
+  label(p, QRect(16, 8, 224, 20), "side view along the rout", 10);
 }
 // A sample line of a stroke font as the text tool engraves it: each glyph's
 // strokes in red, set one after the other on a base line.

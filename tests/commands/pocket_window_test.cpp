@@ -1,6 +1,7 @@
 // The pocket and tab window as a person uses it: the values each page takes
 // (in either unit), the selection mode each tool needs, the tool it arms, the
 // Create caption that follows the page, and the way back to the main window.
+#include <QImage>
 #include <QTabWidget>
 #include <cmath>
 
@@ -275,6 +276,42 @@ TEST_F(PocketWindowTest, ThePicturesOfTheInstallationAreShown) {
     ASSERT_TRUE(b.LoadFromFile(Main().InstallFolder + "/" + TForm_Pocket::PictureFiles[i]));
     EXPECT_FALSE(Form_Pocket->Pictures[i]->Picture.Empty());
   }
+}
+
+// The tab page's picture marked "depth" as the tab's height above the bottom
+// of the cut, while the depth typed is the tab piece's depth: how deep the cut
+// over the tab goes, from the surface. The picture now marks it from the
+// surface down to the top of the tab, over the tab, and the text below it says
+// so. The window's texts are the same in every interface language.
+TEST_F(PocketWindowTest, TheTabPictureMarksTheDepthFromTheSurfaceInEveryLanguage) {
+  TForm_Nembrix& m = Main();
+  TForm_Pocket& w = *Form_Pocket;
+  const char* const meaning =
+      "depth : how deep the cut over the tab goes,\nfrom the surface of the work down to the\ntop of the tab.";
+  for (TMenuItem* language : {m.French1, m.Spanish1, m.English1}) {
+    SCOPED_TRACE(language->Caption());
+    language->Click();
+    m.Pocket1->Click();
+    ChoosePage(TForm_Pocket::TabPage);
+    EXPECT_EQ(w.TabPictureLabel->Caption(), meaning);
+    EXPECT_TRUE(w.TabPictureLabel->Visible());
+    EXPECT_EQ(w.TabDepthLabel->Caption(), "depth (cm) :");
+    EXPECT_FALSE(w.Pictures[12]->Picture.Empty());
+    w.ExitButton->Click();
+  }
+  EXPECT_EQ(m.LanguageIndex, 0);
+
+  // The picture as drawn: the stock's surface at row 60, the tab's top at 96,
+  // its bottom at 120. The depth mark runs down the middle of the tab, from the
+  // surface to the tab's top, and nothing marks the tab's own height.
+  const QImage picture = w.Pictures[12]->Picture.Bitmap.Image();
+  ASSERT_EQ(picture.size(), QSize(256, 160));
+  const QRgb background = picture.pixel(2, 2), wood = picture.pixel(130, 110);
+  EXPECT_NE(wood, background);
+  for (int y = 62; y <= 94; ++y) EXPECT_NE(picture.pixel(130, y), background) << "the depth mark at row " << y;
+  EXPECT_NE(picture.pixel(126, 61), background);
+  EXPECT_NE(picture.pixel(126, 95), background);
+  for (int y = 98; y <= 117; ++y) EXPECT_EQ(picture.pixel(160, y), background) << "a height mark at row " << y;
 }
 
 }  // namespace
