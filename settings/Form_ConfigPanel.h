@@ -129,6 +129,9 @@ class TForm_ConfigPanel : public TForm {
   void ApplyClickEvent(TObject* sender);
   void SaveClickEvent(TObject* sender);
   void CloseWindowClicked(TObject* sender, TCloseAction& action);
+  // The saved state from what the next start reads: saved only when the
+  // settings in force are the ones it puts in force. Opening and APPLY set it.
+  void showSavedState();
 
   // Language and unit radios.
   void EnglishOnClickEvent(TObject* sender);

@@ -210,7 +210,7 @@ void TForm_ConfigPanel::ApplyClickEvent(TObject*) {
   ApplyAll(f, *this, entries, check);
   rememberShownEntries();
   applysettingtext(true);
-  savesettingtext(false);
+  showSavedState();
 }
 
 void TForm_ConfigPanel::rememberShownEntries(bool unitEntriesOnly) {

@@ -205,6 +205,9 @@ void TForm_Nembrix::Configuration1Click(TObject*) {
   SelectPair(w.RadioButton31, w.RadioButton32, PrintFileName != 0);
   w.rememberShownEntries();
   w.applysettingtext(true);
+  // A change made since through the Machine menu or the Input Parameters box
+  // is not saved until SAVE writes it.
+  w.showSavedState();
 
   w.ShowForm();
   w.BringToFront();

@@ -5,11 +5,13 @@
 #include <QKeySequence>
 #include <QTabWidget>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <string>
 
 #include "app/Form_ManualPageSetup.h"
 #include "commands/Form_CircleParameters.h"
+#include "commands/Form_InputParameter.h"
 #include "commands/Form_LineParameters.h"
 #include "model/NembrixAttributeClass.h"
 #include "model/core/convcl.h"
@@ -552,6 +554,81 @@ TEST_F(ConfigPanelTest, SaveThenRestartReadsTheSameSettings) {
   Open();
   W().Button1->Click();
   EXPECT_EQ(SavedFile(), saved);
+}
+
+// The saved state said "(Current settings were saved.)" after a change made
+// through the Machine menu or the Input Parameters box, though the settings
+// file held the old value and a restart lost the change. It now says saved
+// only when the settings in force are those the next start reads: the
+// installed defaults, then the user's own file once SAVE has written it. Each
+// change from a start, then SAVE, then a restart; a change taken back is saved.
+TEST_F(ConfigPanelTest, TheSavedStateSaysSavedOnlyWhenTheNextStartReadsTheSettingsInForce) {
+  TForm_Nembrix& m = Main();
+  writeFile(dir_.file("cost.txt"), kCost);
+  writeFile(dir_.file("config.txt"), readFile(savedFolder_ + "/config.txt"));
+  const byte noticeShown = m.FinishCycleNoticeShown;
+  m.FinishCycleNoticeShown = 1;
+  auto type = [](const char* first, const char* second) {
+    TForm_InputParameter& box = *Form_InputParameter;
+    box.Edit_X1->SetText(first);
+    if (box.Edit_X2->Enabled()) box.Edit_X2->SetText(second);
+    box.Butn_Continue->Click();
+  };
+  auto restart = [&m] {
+    static_cast<SettingFields&>(m) = SettingFields{};
+    m.WorkWidth = 58.7;
+    m.WorkHeight = 38.4;
+    Converter.MetricUnits = 1;
+    Converter.ImperialUnits = 0;
+    m.Initialize(&m);
+  };
+  // The saved state as the opened window shows it.
+  auto savedShown = [this] {
+    Open();
+    const bool saved = W().Saved();
+    EXPECT_EQ(W().Label35->Caption(), saved ? "(Current settings were saved.)"
+                                            : "(Current settings will be saved and applied when the program is started.)");
+    W().Close();
+    return saved;
+  };
+  struct Change {
+    const char* what;
+    std::function<void()> make;
+  };
+  const Change changes[] = {
+      {"Machine > the larger drill",
+       [&m] {
+         Ui().ExpectMessage();  // the advice that comes with the larger drill
+         m.DrillDiameter04763cm1->Click();
+       }},
+      {"Machine > the smaller work area", [&m] { m.Work12x16->Click(); }},
+      {"a custom drill in the Input Parameters box", [&] { m.DrillCustom1->Click(), type("0.25", ""); }},
+      {"a custom depth of cut in the Input Parameters box", [&] { m.DepthofCut1->Click(), type("0.3", "0.1"); }},
+      {"a custom work area in the Input Parameters box", [&] { m.WorkCustom2->Click(), type("50", "30"); }},
+  };
+  for (const Change& c : changes) {
+    SCOPED_TRACE(c.what);
+    std::filesystem::remove(m.UserFilePath("config.txt"));
+    restart();
+    EXPECT_TRUE(savedShown()) << "a start from the installed settings";
+    c.make();
+    EXPECT_FALSE(savedShown()) << "changed since the start";
+    const std::string inForce = SettingsText();
+    Open();
+    W().Button1->Click();
+    EXPECT_EQ(SavedFile(), inForce);
+    EXPECT_TRUE(savedShown()) << "after SAVE";
+    restart();
+    EXPECT_EQ(SettingsText(), inForce);
+    EXPECT_TRUE(savedShown()) << "after a restart";
+  }
+  // Taken back to what the file holds, the settings are saved again.
+  Ui().ExpectMessage();
+  m.DrillDiameter04763cm1->Click();
+  EXPECT_FALSE(savedShown());
+  m.BiteDremel181->Click();
+  EXPECT_TRUE(savedShown());
+  m.FinishCycleNoticeShown = noticeShown;
 }
 
 // SAVE wrote into the installation folder: after an install to a system prefix
