@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QImage>
 #include <QPixmap>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QWidget>
 #include <cmath>
@@ -233,6 +234,11 @@ int main(int argc, char** argv) {
 
   m.Pocket1->Click();
   shots.take(*Form_Pocket, "shot_pocket_window.png");
+  // The Tab page as a person chooses it, with its cut-away picture.
+  QTabWidget* pocketPages = static_cast<QTabWidget*>(Form_Pocket->PageControl1->Widget());
+  pocketPages->setCurrentIndex(TForm_Pocket::TabPage);
+  shots.take(*Form_Pocket, "shot_tab_page.png");
+  pocketPages->setCurrentIndex(TForm_Pocket::CircularPage);
   Form_Pocket->ExitButton->Click();
 
   m.Leader1->Click();
