@@ -205,8 +205,8 @@ void TForm_Nembrix::Configuration1Click(TObject*) {
   SelectPair(w.RadioButton31, w.RadioButton32, PrintFileName != 0);
   w.rememberShownEntries();
   w.applysettingtext(true);
-  // A change made since through the Machine menu or the Input Parameters box
-  // is not saved until SAVE writes it.
+  // A change made since outside the window (the Machine, Units or Language
+  // menu, the Input Parameters box) is not saved until SAVE writes it.
   w.showSavedState();
 
   w.ShowForm();

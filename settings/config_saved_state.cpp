@@ -1,7 +1,7 @@
 // The configuration window's saved state, set from what the next start reads:
 // saved only when the settings in force are the ones it puts in force, so a
-// change made through the Machine menu or the Input Parameters box shows as
-// not saved until SAVE writes it.
+// change made through the Machine, Units or Language menu or the Input
+// Parameters box shows as not saved until SAVE writes it.
 #include <filesystem>
 #include <fstream>
 

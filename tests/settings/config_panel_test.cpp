@@ -557,8 +557,9 @@ TEST_F(ConfigPanelTest, SaveThenRestartReadsTheSameSettings) {
 }
 
 // The saved state said "(Current settings were saved.)" after a change made
-// through the Machine menu or the Input Parameters box, though the settings
-// file held the old value and a restart lost the change. It now says saved
+// through the Machine menu or the Input Parameters box (or the Units or
+// Language menu), though the settings file held the old value and a restart
+// lost the change. It now says saved
 // only when the settings in force are those the next start reads: the
 // installed defaults, then the user's own file once SAVE has written it. Each
 // change from a start, then SAVE, then a restart; a change taken back is saved.
@@ -605,6 +606,8 @@ TEST_F(ConfigPanelTest, TheSavedStateSaysSavedOnlyWhenTheNextStartReadsTheSettin
       {"a custom drill in the Input Parameters box", [&] { m.DrillCustom1->Click(), type("0.25", ""); }},
       {"a custom depth of cut in the Input Parameters box", [&] { m.DepthofCut1->Click(), type("0.3", "0.1"); }},
       {"a custom work area in the Input Parameters box", [&] { m.WorkCustom2->Click(), type("50", "30"); }},
+      {"Units > Imperial", [&m] { m.Imperial1->Click(); }},
+      {"Language > French", [&m] { m.French1->Click(); }},
   };
   for (const Change& c : changes) {
     SCOPED_TRACE(c.what);
@@ -629,6 +632,7 @@ TEST_F(ConfigPanelTest, TheSavedStateSaysSavedOnlyWhenTheNextStartReadsTheSettin
   m.BiteDremel181->Click();
   EXPECT_TRUE(savedShown());
   m.FinishCycleNoticeShown = noticeShown;
+  m.englishfunc();
 }
 
 // SAVE wrote into the installation folder: after an install to a system prefix
