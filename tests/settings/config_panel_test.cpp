@@ -690,6 +690,39 @@ TEST_F(ConfigPanelTest, AFailedSaveSaysWhyAndNamesTheFile) {
   }
 }
 
+// The box of a failed SAVE is in the language in force, as its caption is.
+TEST_F(ConfigPanelTest, AFailedSaveSaysWhyInTheLanguageInForce) {
+  namespace fs = std::filesystem;
+  const std::string file = Main().UserFolder + "/config.txt";
+  fs::create_directories(file);
+  const struct {
+    void (TForm_Nembrix::*language)();
+    std::string says, caption;
+  } cases[] = {
+      {&TForm_Nembrix::frenchfunc,
+       "Les r\xC3\xA9glages n'ont pas \xC3\xA9t\xC3\xA9 enregistr\xC3\xA9s dans " + file +
+           " : un dossier porte ce nom.\nUn fichier de configuration d\xC3\xA9j\xC3\xA0 pr\xC3\xA9sent reste "
+           "inchang\xC3\xA9.",
+       "      Attention !"},
+      {&TForm_Nembrix::spanishfunc,
+       "Los ajustes no se guardaron en " + file +
+           ": una carpeta tiene ese nombre.\nUn archivo de configuraci\xC3\xB3n ya presente queda sin cambios.",
+       "Precauci\xC3\xB3n!"},
+  };
+  for (const auto& c : cases) {
+    (Main().*c.language)();
+    Open();
+    Ui().ExpectMessageBox(IDOK, c.says);
+    W().Button1->Click();
+    const auto boxes = Ui().CallsOf(vcl::UiCall::MessageBox);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, c.says);
+    EXPECT_EQ(boxes[0].caption, c.caption);
+    Ui().Reset();
+  }
+  Main().englishfunc();
+}
+
 // A user's settings file of mode 000 was passed over silently at the start,
 // and SAVE gave the new file the same mode 000, so the next start lost the
 // settings again. Now the start says so, SAVE writes a file its owner can read
