@@ -105,8 +105,8 @@ std::string RandomSuffix() {
   return s;
 }
 
-bool IsTemporaryOf(const std::string& entry, const std::string& stem) {
-  const std::string& prefix = stem;
+// True for a temporary named from `prefix` (a stem of TemporaryStem).
+bool IsTemporaryOf(const std::string& entry, const std::string& prefix) {
   if (entry.size() != prefix.size() + kSuffix || entry.compare(0, prefix.size(), prefix) != 0) return false;
   for (size_t k = prefix.size(); k < entry.size(); ++k) {
     const char c = entry[k];
