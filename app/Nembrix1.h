@@ -3,6 +3,7 @@
 #pragma once
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/core/NembrixFields.h"
 #include "engine/click_states.h"
@@ -402,6 +403,9 @@ class TForm_Nembrix : public TForm, public NembrixFields {
   // defaults stay.
   void ReadSettingsFile();
   void ReadCostFile();
+  // The lines of the settings file the next start puts in force (the user's
+  // own where it can be used, else the installed one); false when it reads none.
+  bool SettingsLinesAtNextStart(std::vector<std::string>& lines) const;
   // The path of a file of the installation folder; empty when there is none.
   std::string InstallFilePath(const std::string& name) const;
   // The path of a file of the user's own folder; empty when there is none.

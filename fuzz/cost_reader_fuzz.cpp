@@ -1,6 +1,7 @@
 // Random cost files through the reader the start-up runs on cost.txt, then
 // the cost estimate on its prices. Whatever the file holds, reading ends,
-// stays in bounds and gives finite prices, and the estimate runs through.
+// stays in bounds and gives finite prices, the check for values without a
+// number names one of the thirteen or none, and the estimate runs through.
 #include <cmath>
 #include <cstdlib>
 #include <sstream>
@@ -42,6 +43,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   CostFields cost;
   if (!first.empty()) settingsfile::ReadCostText(first.front() + "\n", cost);
   for (double price : cost.CostTable) Require(std::isfinite(price));
+  // The start-up's check names the integer, a price, or nothing.
+  if (!first.empty()) {
+    const int notNumber = settingsfile::FirstCostValueWithoutNumber(first.front() + "\n");
+    Require(notNumber >= 0 && notNumber <= settingsfile::CostValueCount + 1);
+  }
 
   // The material by the length, so the fuzzer's growing and shrinking of an
   // input tries each.

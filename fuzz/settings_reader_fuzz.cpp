@@ -2,12 +2,16 @@
 // then the writer. Whatever the file holds, reading ends, stays in bounds and
 // leaves every setting one the program can use: exactly one unit system, a
 // known language asked for, every length and rate a finite number, each
-// choice within its own range; and the settings write out as 36 lines.
+// choice within its own range; the check for lines without a number names
+// one of the lines read; and the settings write out as 36 lines.
 #include <cmath>
 #include <cstdlib>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "settings/core/config_file.h"
+#include "settings/core/leading_number.h"
 
 namespace {
 void Require(bool ok) {
@@ -44,6 +48,13 @@ void Check(const std::string& text, settingsfile::UnitFlags units) {
   Require(f.CanvasTraceWidthCoefficient >= 0.5 && f.CanvasTraceWidthCoefficient <= 1.5);
   Require(f.PrintTraceWidthCoefficient >= 0.5 && f.PrintTraceWidthCoefficient <= 1.5);
   Require(f.FirstRoutLocation == 1 || f.FirstRoutLocation == 3);
+
+  // The start-up's check of the same lines names a line that is read, or none.
+  std::istringstream in(text);
+  const std::vector<std::string> textLines =
+      settingsfile::ReadTextLines(in, settingsfile::ConfigLineCount, settingsfile::ConfigLineLength);
+  const int notNumber = settingsfile::FirstLineWithoutNumber(textLines);
+  Require(notNumber >= 0 && notNumber <= int(textLines.size()) && notNumber != 21);
 
   const std::string written = settingsfile::WriteConfigText(f, units);
   size_t lines = 0;

@@ -16,6 +16,19 @@ using namespace configlayout;
 
 namespace {
 
+// The text, or its end after "...", whichever is the longest that `width`
+// measures at most `room` pixels; whole UTF-8 characters only.
+template <class Width>
+std::string FittingTail(const std::string& text, int room, Width width) {
+  if (width(text) <= room) return text;
+  for (std::size_t at = 1; at < text.size(); ++at) {
+    if ((static_cast<unsigned char>(text[at]) & 0xC0) == 0x80) continue;
+    const std::string tail = "..." + text.substr(at);
+    if (width(tail) <= room) return tail;
+  }
+  return "...";
+}
+
 TFont StatusFont(bool on) {
   TFont f;
   f.Size = on ? 10 : 8;
@@ -71,7 +84,8 @@ void TForm_ConfigPanel::createControls() {
   Button1->SetHint("Click to permanently save your settings.");
   Button1->SetBounds(16, 524, 110, 28);
   Button1->OnClick = [this](TObject* s) { SaveClickEvent(s); };
-  Label35 = Label(this, "", 140, 528, 560);
+  // As wide as the room up to the close button: a SAVE names its file here.
+  Label35 = Label(this, "", 140, 528, 770);
   CloseButton = new TButton(this);
   CloseButton->SetBounds(922, 524, 110, 28);
   CloseButton->OnClick = [this](TObject*) { Close(); };
@@ -332,11 +346,20 @@ void TForm_ConfigPanel::applysettingtext(bool applied) {
   Label34->SetFont(StatusFont(applied));
 }
 
-void TForm_ConfigPanel::savesettingtext(bool saved) {
+void TForm_ConfigPanel::savesettingtext(bool saved, const std::string& where) {
   saved_ = saved;
-  Label35->SetCaption(saved ? "(Current settings were saved.)"
-                            : "(Current settings will be saved and applied when the program is started.)");
   Label35->SetFont(StatusFont(saved));
+  std::string caption =
+      saved ? "(Current settings were saved.)" : "(Current settings will be saved and applied when the program is started.)";
+  if (saved && !where.empty()) {
+    // The file after the state, cut from its start when the line has no room
+    // for all of it; the hint holds it whole.
+    caption += "  ";
+    const int room = Label35->Width() - 4 - Label35->TextWidth(caption);
+    caption += FittingTail(where, room, [this](const std::string& t) { return Label35->TextWidth(t); });
+  }
+  Label35->SetCaption(caption);
+  Label35->SetHint(saved ? where : "");
 }
 
 void TForm_ConfigPanel::markChanged() {

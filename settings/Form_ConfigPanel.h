@@ -105,9 +105,10 @@ class TForm_ConfigPanel : public TForm {
   // The close button's caption and hint in the given language (0 English,
   // 1 French, 2 Spanish); a language switch calls it.
   void applyTexts(int language);
-  // Applied state (Label34) and saved state (Label35).
+  // Applied state (Label34) and saved state (Label35). `where` names the file
+  // a SAVE has just written, shown after the saved state.
   void applysettingtext(bool applied);
-  void savesettingtext(bool saved);
+  void savesettingtext(bool saved, const std::string& where = "");
   bool Applied() const { return applied_; }
   bool Saved() const { return saved_; }
   // Unless the quick-setting page is the active one: unticks its radios and

@@ -13,7 +13,7 @@
 #include "settings/core/config_save.h"
 #include "settings/machine_menu.h"
 #include "settings/core/config_entries.h"
-#include "settings/core/user_folder.h"
+#include "texts/SettingsFileTexts.h"
 
 using settingsfile::ConfigCheck;
 using settingsfile::ConfigEntries;
@@ -23,7 +23,6 @@ using settingsfile::Entry;
 namespace {
 
 constexpr int SlotWarningCaption = 213;
-constexpr int SlotConfigMissing = 501;
 
 const char* const kInvalidSummary =
     "User input(s) invalid entry or out of range value. The invalid input(s) are shown in red. The invalid input(s) "
@@ -228,13 +227,15 @@ void TForm_ConfigPanel::SaveClickEvent(TObject*) {
   const settingsfile::UnitFlags units{Converter.MetricUnits, Converter.ImperialUnits};
   // The settings go to the user's own folder, made on the first save; the
   // installed config.txt stays the defaults of every user.
-  const bool saved =
-      userfolder::MakeUserFolder(f.UserFolder) && settingsfile::SaveConfigFile(f.UserFilePath("config.txt"), f, units);
-  if (saved) {
-    savesettingtext(true);
+  const safesave::SaveStatus status = settingsfile::SaveConfigInto(f.UserFolder, f, units);
+  const std::string path = f.UserFolder.empty() ? std::string("config.txt") : f.UserFilePath("config.txt");
+  if (status.Saved()) {
+    savesettingtext(true, path);
   } else {
+    // The saved state stays as it was; the box says why and names the file.
     Beep();
-    Application->MessageBox(Text(SlotConfigMissing), Text(SlotWarningCaption), MB_OK);
+    Application->MessageBox(SettingsNotSavedText(path, status.Error, f.LanguageIndex), Text(SlotWarningCaption),
+                            MB_OK);
     FocusReturnRequest = 1;
   }
   closeWindow();

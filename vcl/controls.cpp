@@ -213,6 +213,7 @@ void TLabel::SetCaption(const std::string& c) {
   caption_ = c;
   label_->setText(qs(c));
 }
+int TLabel::TextWidth(const std::string& text) const { return label_->fontMetrics().horizontalAdvance(qs(text)); }
 void TLabel::applyColor() { TControl::applyColor(); }
 
 TStaticText::TStaticText(TWinControl* parent) : TLabel(parent) {

@@ -142,6 +142,8 @@ class TLabel : public TControl {
   explicit TLabel(TWinControl* parent);
   std::string Caption() const { return caption_; }
   void SetCaption(const std::string& c);
+  // The width in pixels that the text takes in the label's font.
+  int TextWidth(const std::string& text) const;
 
  protected:
   void applyColor() override;

@@ -11,6 +11,7 @@
 
 #include <cerrno>
 #include <climits>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <random>
@@ -41,10 +42,13 @@ std::string ResolvedTarget(const std::string& path) {
   return out;
 }
 
-// The mode the new file gets: the replaced file's when it exists, else the usual one.
+// The mode the new file gets: the replaced file's when it exists, with read
+// and write for its owner added where they were missing (a file saved with
+// mode 000 could not be read back by the person who saved it), else the
+// usual one.
 mode_t ModeFor(const std::string& path) {
   struct stat st {};
-  if (::stat(path.c_str(), &st) == 0) return st.st_mode & 07777;
+  if (::stat(path.c_str(), &st) == 0) return (st.st_mode & 07777) | S_IRUSR | S_IWUSR;
   mode_t mask = ::umask(0);
   ::umask(mask);
   return 0666 & ~mask;
@@ -63,12 +67,35 @@ std::string NameOf(const std::string& path) {
 
 // Temporaries of a file are ".<name>.nembrix-" and six letters or digits:
 // hidden, and marked as ours, so no file of the user's is ever taken for one.
+// For a name too long to take those 16 bytes more, the name's part is the
+// hash of the name: ".nembrix-<16 hex digits>-" and the six characters.
 constexpr char kMark[] = ".nembrix-";
 constexpr size_t kSuffix = 6;
 constexpr char kLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
 
-std::string TemporaryPrefix(const std::string& folder, const std::string& name) {
-  return folder + "/." + name + kMark;
+// The longest name the folder's file system takes.
+size_t NameMax(const std::string& folder) {
+  const long n = ::pathconf(folder.c_str(), _PC_NAME_MAX);
+  return n > 0 ? size_t(n) : size_t(NAME_MAX);
+}
+
+// 64-bit FNV-1a of the name, as 16 hex digits.
+std::string NameHash(const std::string& name) {
+  uint64_t h = 14695981039346656037ull;
+  for (unsigned char c : name) {
+    h ^= c;
+    h *= 1099511628211ull;
+  }
+  char hex[17];
+  std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(h));
+  return hex;
+}
+
+// What a temporary of `name` is called before its six random characters.
+std::string TemporaryStem(const std::string& name, size_t nameMax) {
+  std::string stem = "." + name + kMark;
+  if (stem.size() + kSuffix <= nameMax) return stem;
+  return kMark + NameHash(name) + "-";
 }
 
 std::string RandomSuffix() {
@@ -78,8 +105,8 @@ std::string RandomSuffix() {
   return s;
 }
 
-bool IsTemporaryOf(const std::string& entry, const std::string& name) {
-  const std::string prefix = "." + name + kMark;
+// True for a temporary named from `prefix` (a stem of TemporaryStem).
+bool IsTemporaryOf(const std::string& entry, const std::string& prefix) {
   if (entry.size() != prefix.size() + kSuffix || entry.compare(0, prefix.size(), prefix) != 0) return false;
   for (size_t k = prefix.size(); k < entry.size(); ++k) {
     const char c = entry[k];
@@ -123,14 +150,14 @@ void FlushFolder(const std::string& folder) {
   ::close(fd);
 }
 
-// Removes the temporaries of `name` left by saves cut short. One that a
-// running save still writes is locked by it and stays.
-void RemoveLeftovers(const std::string& folder, const std::string& name) {
+// Removes the temporaries named from `stem` left by saves cut short. One that
+// a running save still writes is locked by it and stays.
+void RemoveLeftovers(const std::string& folder, const std::string& stem) {
   DIR* dir = ::opendir(folder.c_str());
   if (!dir) return;
   const int dirFd = ::dirfd(dir);
   while (const dirent* e = ::readdir(dir)) {
-    if (!IsTemporaryOf(e->d_name, name)) continue;
+    if (!IsTemporaryOf(e->d_name, stem)) continue;
     int fd = ::openat(dirFd, e->d_name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) continue;
     struct stat st {};
@@ -143,26 +170,34 @@ void RemoveLeftovers(const std::string& folder, const std::string& name) {
 
 enum class Outcome { Saved, Failed, NoLink };
 
-// One try: unnamed when `unnamed`, else named from the start.
-Outcome Save(const std::string& target, std::string_view content, bool unnamed) {
-  const std::string folder = FolderOf(target), prefix = TemporaryPrefix(folder, NameOf(target));
+// One try: unnamed when `unnamed`, else named from the start. A failure
+// leaves its error number in `error`.
+Outcome Save(const std::string& target, std::string_view content, bool unnamed, int& error) {
+  const std::string folder = FolderOf(target), stem = TemporaryStem(NameOf(target), NameMax(folder));
+  const std::string prefix = folder + "/" + stem;
   const mode_t mode = ModeFor(target);
   std::string temporary;
   int fd = unnamed ? ::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, mode & 0600)
                    : CreateNamed(prefix, mode, temporary);
-  if (fd < 0) return unnamed ? Outcome::NoLink : Outcome::Failed;
+  if (fd < 0) {
+    error = errno;
+    return unnamed ? Outcome::NoLink : Outcome::Failed;
+  }
   // A save that is being written is no leftover of another.
   ::flock(fd, LOCK_EX | LOCK_NB);
-  auto fail = [&](Outcome outcome) {
+  // The error is taken before the clean-up can change errno.
+  auto fail = [&](int failure) {
     ::close(fd);
     if (!temporary.empty()) ::unlink(temporary.c_str());
-    return outcome;
+    error = failure;
+    return Outcome::Failed;
   };
-  if (!(::fchmod(fd, mode) == 0 && WriteWhole(fd, content) && ::fsync(fd) == 0)) return fail(Outcome::Failed);
+  if (::fchmod(fd, mode) != 0 || !WriteWhole(fd, content) || ::fsync(fd) != 0) return fail(errno);
   // Stopped as if killed: the descriptor goes, what has a name stays.
   auto killed = [&] {
     if (!Hook() || !Hook()(temporary, target)) return false;
     ::close(fd);
+    error = ECANCELED;
     return true;
   };
   if (killed()) return Outcome::Failed;
@@ -173,14 +208,13 @@ Outcome Save(const std::string& target, std::string_view content, bool unnamed) 
     }
     if (killed()) return Outcome::Failed;
   }
-  const bool closed = ::close(fd) == 0;
-  fd = -1;
-  if (!closed || ::rename(temporary.c_str(), target.c_str()) != 0) {
+  if (::close(fd) != 0 || ::rename(temporary.c_str(), target.c_str()) != 0) {
+    error = errno;
     ::unlink(temporary.c_str());
     return Outcome::Failed;
   }
   FlushFolder(folder);
-  RemoveLeftovers(folder, NameOf(target));
+  RemoveLeftovers(folder, stem);
   return Outcome::Saved;
 }
 
@@ -192,6 +226,7 @@ bool WriteWhole(int fd, std::string_view content) {
   while (left > 0) {
     ssize_t n = ::write(fd, p, left);
     if (n < 0 && errno == EINTR) continue;
+    if (n == 0) errno = EIO;  // nothing written and no error given
     if (n <= 0) return false;
     p += n;
     left -= static_cast<size_t>(n);
@@ -202,17 +237,24 @@ bool WriteWhole(int fd, std::string_view content) {
 void SetInterruptHookForTests(InterruptHook hook) { Hook() = std::move(hook); }
 void SetUnnamedTemporariesForTests(bool allowed) { UnnamedAllowed() = allowed; }
 
-bool SaveFileSafely(const std::string& path, std::string_view content) {
-  if (path.empty() || path.back() == '/') return false;
+SaveStatus SaveFileReportingWhy(const std::string& path, std::string_view content) {
+  if (path.empty()) return {ENOENT};
+  if (path.back() == '/') return {EISDIR};
   const std::string target = ResolvedTarget(path);
   struct stat st {};
   // Only a plain file is replaced: a folder or a device keeps what it is.
-  if (::stat(target.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) return false;
+  if (::stat(target.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) return {S_ISDIR(st.st_mode) ? EISDIR : EINVAL};
   // A file system without unnamed files, or a system that cannot name one
   // afterwards, gets a named temporary file instead.
-  Outcome outcome = UnnamedAllowed() ? Save(target, content, true) : Outcome::NoLink;
-  if (outcome == Outcome::NoLink) outcome = Save(target, content, false);
-  return outcome == Outcome::Saved;
+  int error = 0;
+  Outcome outcome = UnnamedAllowed() ? Save(target, content, true, error) : Outcome::NoLink;
+  if (outcome == Outcome::NoLink) outcome = Save(target, content, false, error);
+  if (outcome == Outcome::Saved) return {};
+  return {error != 0 ? error : EIO};
+}
+
+bool SaveFileSafely(const std::string& path, std::string_view content) {
+  return SaveFileReportingWhy(path, content).Saved();
 }
 
 }  // namespace safesave

@@ -20,11 +20,31 @@ namespace safesave {
 // by a crash or a power cut leaves nothing behind. Elsewhere it is named
 // ".<name>.nembrix-XXXXXX" from the start, and each successful save of a file
 // removes that file's temporaries that no running save is writing (a save
-// holds a lock on its own): the leftovers of an earlier save cut short.
+// holds a lock on its own): the leftovers of an earlier save cut short. A
+// name too long for that form (it adds 16 bytes) gets the temporary
+// ".nembrix-<16 hex digits of a hash of the name>-XXXXXX" instead, so every
+// name the file system allows can be saved.
+//
+// The new file gets the replaced file's mode when its owner may read and
+// write that file; otherwise the owner gets read and write added, so a save
+// never leaves a file its owner cannot read back.
 bool SaveFileSafely(const std::string& path, std::string_view content);
 
+// What a save came to: Error is 0 when the file is in place, else the error
+// number (errno) of the step that failed, among them ENOSPC or EDQUOT for a
+// full disk, EACCES or EPERM for a folder that cannot be written, EROFS for a
+// read-only disk, EISDIR when `path` names a folder, ENOENT when its folder
+// does not exist.
+struct SaveStatus {
+  int Error = 0;
+  bool Saved() const { return Error == 0; }
+};
+
+// SaveFileSafely, telling why a save failed.
+SaveStatus SaveFileReportingWhy(const std::string& path, std::string_view content);
+
 // Writes all of `content` to an open file descriptor, going on after short
-// writes and interruptions; false on the first failed write.
+// writes and interruptions; false on the first failed write, with errno set.
 bool WriteWhole(int fd, std::string_view content);
 
 // For tests: called after the new content is written and flushed, once while

@@ -296,6 +296,17 @@ ConfigReadOutcome ReadConfigText(const std::string& text, NembrixFields& fields,
   return ReadConfig(ReadTextLines(in, ConfigLineCount, ConfigLineLength), fields, units, language);
 }
 
+int FirstLineWithoutNumber(const std::vector<std::string>& lines) {
+  const int count = std::min<int>(int(lines.size()), ConfigLineCount);
+  for (int i = 0; i < count; ++i) {
+    const ConfigLine& row = kLines[i];
+    if (!row.read) continue;
+    const bool number = row.kind == Kind::Integer ? HasLeadingInteger(lines[i]) : HasLeadingReal(lines[i]);
+    if (!number) return i + 1;
+  }
+  return 0;
+}
+
 std::string WriteConfigText(const NembrixFields& fields, const UnitFlags& units) {
   std::string text;
   for (const ConfigLine& row : kLines) {

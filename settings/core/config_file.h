@@ -43,6 +43,12 @@ ConfigReadOutcome ReadConfig(const std::vector<std::string>& lines, NembrixField
 ConfigReadOutcome ReadConfigText(const std::string& text, NembrixFields& fields, UnitFlags& units,
                                  const LanguageSwitch& language = {});
 
+// The line (counted from 1, as a text editor counts) of the first of the
+// lines that the reader takes a value from and that holds no number where
+// its value should stand; 0 when every one holds one. Such a file was not
+// written by SAVE: reading it would take that value as 0.
+int FirstLineWithoutNumber(const std::vector<std::string>& lines);
+
 // The 36 lines, each ending with CR LF, for the fields in the given unit system.
 std::string WriteConfigText(const NembrixFields& fields, const UnitFlags& units);
 

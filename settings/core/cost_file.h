@@ -14,4 +14,9 @@ constexpr int CostValueCount = 12;
 // number reads as 0.
 void ReadCostText(const std::string& text, CostFields& cost);
 
+// The place of the first value of the first line that is there but holds no
+// number (counted from 1: the integer is 1, the prices 2 to 13); 0 when each
+// value the line has is a number. Reading such a line would take it as 0.
+int FirstCostValueWithoutNumber(const std::string& text);
+
 }  // namespace settingsfile

@@ -32,19 +32,36 @@ int32_t LeadingInteger(std::string_view text) {
   return magnitude >= limit ? std::numeric_limits<int32_t>::max() : int32_t(magnitude);
 }
 
-double LeadingReal(std::string_view text) {
+bool HasLeadingInteger(std::string_view text) {
+  std::size_t i = SkipSpace(text);
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+  return i < text.size() && IsDigit(text[i]);
+}
+
+namespace {
+// The decimal real at the start of the text, if there is one that can be held.
+bool ReadLeadingReal(std::string_view text, double& value) {
   std::size_t i = SkipSpace(text);
   // from_chars takes no '+', and would read "inf" and "nan": only a sign
   // followed by a digit or a point starts a number here.
   if (i < text.size() && text[i] == '+') ++i;
   std::size_t start = i;
   if (i < text.size() && text[i] == '-') ++i;
-  if (i >= text.size() || !(IsDigit(text[i]) || text[i] == '.')) return 0.0;
-  double value = 0.0;
+  if (i >= text.size() || !(IsDigit(text[i]) || text[i] == '.')) return false;
   auto [end, ec] = std::from_chars(text.data() + start, text.data() + text.size(), value, std::chars_format::general);
   (void)end;
-  if (ec != std::errc() || !std::isfinite(value)) return 0.0;
-  return value;
+  return ec == std::errc() && std::isfinite(value);
+}
+}  // namespace
+
+double LeadingReal(std::string_view text) {
+  double value = 0.0;
+  return ReadLeadingReal(text, value) ? value : 0.0;
+}
+
+bool HasLeadingReal(std::string_view text) {
+  double value = 0.0;
+  return ReadLeadingReal(text, value);
 }
 
 std::vector<std::string> ReadTextLines(std::istream& in, int maxLines, std::size_t maxChars) {

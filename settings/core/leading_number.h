@@ -18,6 +18,13 @@ int32_t LeadingInteger(std::string_view text);
 // when there is none, or when it is too large to be held (never infinite).
 double LeadingReal(std::string_view text);
 
+// True when the text starts (after white space) with what LeadingInteger
+// reads: an optional sign and at least one digit.
+bool HasLeadingInteger(std::string_view text);
+// True when the text starts (after white space) with a decimal real that
+// LeadingReal reads as itself: one that is there and can be held.
+bool HasLeadingReal(std::string_view text);
+
 // Reads at most `maxLines` lines. A line ends at LF, a CR before it is dropped,
 // and only its first `maxChars` characters are kept: the rest of an over-long
 // line is skipped, so it never shifts the lines that follow.

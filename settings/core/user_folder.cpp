@@ -1,6 +1,7 @@
 // Where the user's own files live, and making that folder on the first save.
 #include "settings/core/user_folder.h"
 
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <system_error>
@@ -16,11 +17,15 @@ std::string UserFolderFrom(const char* xdgConfigHome, const char* home) {
 
 std::string UserFolder() { return UserFolderFrom(std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME")); }
 
-bool MakeUserFolder(const std::string& folder) {
-  if (folder.empty()) return false;
+int MakeUserFolderReportingWhy(const std::string& folder) {
+  if (folder.empty()) return ENOENT;
   std::error_code error;
   std::filesystem::create_directories(folder, error);
-  return !error && std::filesystem::is_directory(folder, error);
+  if (error) return error.value() != 0 ? error.value() : EIO;
+  if (!std::filesystem::is_directory(folder, error)) return error ? error.value() : ENOTDIR;
+  return 0;
 }
+
+bool MakeUserFolder(const std::string& folder) { return MakeUserFolderReportingWhy(folder) == 0; }
 
 }  // namespace userfolder

@@ -17,5 +17,10 @@ std::string UserFolder();
 // Creates the folder and its parents where missing; false when it cannot be
 // made or a file stands in its place.
 bool MakeUserFolder(const std::string& folder);
+// The same, telling why: 0 when the folder is there, else the error number
+// (errno): ENOENT for no folder at all, ENOTDIR or EEXIST where a file stands
+// in the place of the folder or one of its parents, EACCES where a parent
+// cannot be written.
+int MakeUserFolderReportingWhy(const std::string& folder);
 
 }  // namespace userfolder

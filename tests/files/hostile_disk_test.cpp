@@ -138,13 +138,13 @@ const Writer kWriters[] = {
        Ui().ExpectMessageBox(IDOK, kNotSaved);
        Main().Save1->Click();
      }},
-    // The settings file is saved into the user's folder, without a dialog; any
-    // failure of that save shows the settings file's usual box.
-    {"settings file", "config.txt", "File config.txt not found.",
+    // The settings file is saved into the user's folder, without a dialog; a
+    // failure of that save says so, naming the file (and why).
+    {"settings file", "config.txt", "The settings were not saved to ",
      [](const std::string& target, const std::string&, const std::function<void()>& fault, bool) {
        Main().UserFolder = fs::path(target).parent_path().string();
        Main().Configuration2->Click();
-       Ui().ExpectMessageBox(IDOK, "File config.txt not found.");
+       Ui().ExpectMessageBox(IDOK, "The settings were not saved to " + target + ": ");
        fault();
        Form_ConfigPanel->Button1->Click();
      }},

@@ -14,6 +14,7 @@
 
 #include "files/core/safe_save.h"
 #include "tests/support/harness.h"
+#include "tests/support/unprivileged.h"
 
 namespace nembrix::testing {
 namespace {
@@ -59,6 +60,70 @@ TEST_F(SafeSaveTest, NewFileGetsTheUsualMode) {
   ::umask(mask);
   ASSERT_TRUE(saved);
   EXPECT_EQ(ModeOf(path), 0644u);  // not the 0600 of a temporary file
+}
+
+// A file its owner could not read or write (mode 000 after a mishap, or made
+// read-only) gave the new file the same mode: a settings file saved so could
+// not be read at the next start. The owner now gets read and write; the rest
+// of the mode stays.
+TEST_F(SafeSaveTest, TheOwnerCanReadAndWriteTheSavedFile) {
+  const std::pair<mode_t, mode_t> cases[] = {{0000, 0600}, {0444, 0644}, {0200, 0600}, {0640, 0640}, {0755, 0755}};
+  for (const auto& [before, after] : cases) {
+    SCOPED_TRACE(before);
+    const std::string path = dir.file("settings.txt");
+    writeFile(path, "old");
+    ASSERT_EQ(::chmod(path.c_str(), before), 0);
+    ASSERT_TRUE(safesave::SaveFileSafely(path, "new"));
+    EXPECT_EQ(ModeOf(path), after);
+    EXPECT_EQ(readFile(path), "new");
+  }
+}
+
+// Why a save failed, for the message that says so: the target is a folder,
+// its folder is missing, or the user may not write in it.
+TEST_F(SafeSaveTest, AFailedSaveTellsWhy) {
+  fs::create_directory(dir.file("folder.cad"));
+  fs::create_directory(dir.file("closed"));
+  GiveToUser(dir.path(), 0755);
+  GiveToUser(dir.file("closed"), 0555);
+  if (!PermissionBitsRefuse(dir.path())) GTEST_SKIP() << "this machine cannot act as an ordinary user";
+  const struct {
+    const char* what;
+    std::string path;
+    int error;
+  } cases[] = {{"target is a folder", dir.file("folder.cad"), EISDIR},
+               {"missing folder", dir.file("none/x.cad"), ENOENT},
+               {"folder the user cannot write", dir.file("closed/x.cad"), EACCES},
+               {"a name longer than any the file system allows", dir.file(std::string(256, 'n')), ENAMETOOLONG},
+               {"empty name", "", ENOENT}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (bool unnamed : {true, false}) {
+      safesave::SetUnnamedTemporariesForTests(unnamed);
+      AsUnprivilegedUser user;
+      EXPECT_EQ(safesave::SaveFileReportingWhy(c.path, "new").Error, c.error);
+    }
+  }
+  EXPECT_EQ(NamesIn(dir.path()), (std::set<std::string>{"folder.cad", "closed"}));
+  EXPECT_TRUE(NamesIn(dir.file("closed")).empty());
+}
+
+// A name within 16 bytes of the file system's longest (255 bytes) could not
+// be saved: the temporary file's name was the target's plus 16 bytes. Every
+// name the file system allows saves, with or without unnamed temporaries.
+TEST_F(SafeSaveTest, EveryNameTheFileSystemAllowsSaves) {
+  for (size_t length : {size_t(200), size_t(239), size_t(240), size_t(250), size_t(255)}) {
+    for (bool unnamed : {true, false}) {
+      SCOPED_TRACE(std::to_string(length) + (unnamed ? " unnamed" : " named"));
+      safesave::SetUnnamedTemporariesForTests(unnamed);
+      const std::string name = std::string(length - 4, 'L') + ".cad", path = dir.file(name);
+      ASSERT_TRUE(safesave::SaveFileSafely(path, "first"));
+      ASSERT_TRUE(safesave::SaveFileSafely(path, "second"));
+      EXPECT_EQ(readFile(path), "second");
+      EXPECT_EQ(NamesIn(dir.path()), std::set<std::string>{name});
+      fs::remove(path);
+    }
+  }
 }
 
 TEST_F(SafeSaveTest, SymbolicLinkKeepsPointingAtTheReplacedFile) {
@@ -173,6 +238,30 @@ TEST_F(SafeSaveTest, LeftoversAreOnlyOurUnlockedTemporariesOfThatFile) {
       EXPECT_EQ(readFile(dir.file(name)), "keep") << name;
     }
   }
+}
+
+// The temporary of a long name is still hidden and marked as ours, and a
+// save cut short leaves one that the next save of that file removes, not the
+// next save of another long name.
+TEST_F(SafeSaveTest, ALongNamesLeftoverIsOursAndRemovedByItsNextSave) {
+  const std::string name = std::string(246, 'a') + ".cad", other = std::string(246, 'b') + ".cad";
+  const std::string path = dir.file(name), otherPath = dir.file(other);
+  writeFile(path, "old drawing");
+  writeFile(otherPath, "other drawing");
+  SaveKilled(path, "new drawing", KillAt::Named, false);
+  std::set<std::string> names = NamesIn(dir.path());
+  ASSERT_EQ(names.size(), 3u);
+  names.erase(name);
+  names.erase(other);
+  const std::string leftover = *names.begin();
+  EXPECT_EQ(leftover.rfind(".nembrix-", 0), 0u) << leftover;
+  EXPECT_LE(leftover.size(), 255u);
+
+  ASSERT_TRUE(safesave::SaveFileSafely(otherPath, "other again"));
+  EXPECT_EQ(NamesIn(dir.path()), (std::set<std::string>{name, other, leftover}));
+  ASSERT_TRUE(safesave::SaveFileSafely(path, "new drawing"));
+  EXPECT_EQ(NamesIn(dir.path()), (std::set<std::string>{name, other}));
+  EXPECT_EQ(readFile(path), "new drawing");
 }
 
 }  // namespace

@@ -407,6 +407,36 @@ TEST(ConfigFileWrite, LinesInTheSelectedUnit) {
   EXPECT_EQ(defaults[9].substr(0, 9), "-1.000000");
 }
 
+// The start-up's check: the first line the reader takes a value from that
+// holds no number, counted from 1; what the reader would take as 0.
+TEST(ConfigFileCheck, NamesTheFirstLineWithoutANumber) {
+  const struct {
+    const char* what;
+    std::string text;
+    int line;
+  } cases[] = {
+      {"the writer's lines", WriteConfigText(NembrixFields{}, UnitFlags{}), 0},
+      {"the shipped file", ReadWhole(kShippedConfig), 0},
+      {"a word for the spindle speed", DefaultsWith({{18, "fast //cnc lathe spindle rpm"}}), 19},
+      {"the first of two", DefaultsWith({{10, "n/a"}, {18, "fast"}}), 11},
+      {"an empty line", DefaultsWith({{5, ""}}), 6},
+      {"a sign alone", DefaultsWith({{0, "- 1"}}), 1},
+      {"a point alone", DefaultsWith({{2, ". //tolerance"}}), 3},
+      {"a number too large to hold", DefaultsWith({{9, "1e999"}}), 10},
+      {"numbers as the reader takes them", DefaultsWith({{0, "  +1 x"}, {2, ".5"}, {9, "-1.5e3cm"}, {17, "1.5"}}), 0},
+      {"the line that is not read", DefaultsWith({{20, "reserved"}}), 0},
+      {"a short file", Join(std::vector<std::string>(20, "1")), 0},
+      {"past the 36th line", WriteConfigText(NembrixFields{}, UnitFlags{}) + "garbage\r\n", 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::istringstream in(c.text);
+    EXPECT_EQ(settingsfile::FirstLineWithoutNumber(
+                  settingsfile::ReadTextLines(in, settingsfile::ConfigLineCount, settingsfile::ConfigLineLength)),
+              c.line);
+  }
+}
+
 TEST(RoutPenWidth, OddAndAtLeastOnePixel) {
   const std::pair<double, int> cases[] = {{0.3175, 5}, {0.47625, 9}, {0.635, 13}, {0.02, 1}, {0.00254, 1}};
   for (const auto& [drill, width] : cases) EXPECT_EQ(settingsfile::RoutPenWidthForDrill(drill), width) << drill;

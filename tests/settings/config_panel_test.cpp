@@ -19,6 +19,7 @@
 #include "settings/Form_ConfigPanel.h"
 #include "settings/core/config_file.h"
 #include "tests/support/harness.h"
+#include "tests/support/unprivileged.h"
 
 namespace nembrix::testing {
 namespace {
@@ -698,16 +699,207 @@ TEST_F(ConfigPanelTest, TheLanguageChosenComesBackAfterARestart) {
 }
 
 // The user's folder cannot be made (a file stands where it would go): the
-// failure is reported, the window closes, and nothing goes elsewhere instead.
+// failure is reported, naming the file and why, the window closes, and
+// nothing goes elsewhere instead.
 TEST_F(ConfigPanelTest, AFailedSaveIsReportedAndTheWindowCloses) {
   writeFile(dir_.file("home"), "not a folder");
   Open();
-  Ui().ExpectMessageBox(IDOK, "File config.txt not found.");
+  Ui().ExpectMessageBox(IDOK, "The settings were not saved to " + dir_.file("home/.config/nembrix/config.txt") +
+                                  ": a file stands where one of its folders should be.\nA settings file already "
+                                  "there is unchanged.");
   W().Button1->Click();
   EXPECT_FALSE(W().Visible());
   EXPECT_TRUE(Main().Enabled());
   EXPECT_EQ(readFile(dir_.file("home")), "not a folder");
   EXPECT_FALSE(std::filesystem::exists(dir_.file("config.txt")));
+}
+
+// A SAVE into a folder the user cannot write, or over a folder, said "File
+// config.txt not found." although the file was there. Now the box says that
+// the settings were not saved and why, naming the file; the old file stays
+// whole, nothing is left beside it, and the window still shows the settings
+// as not saved. Saved as a user whom the permission bits stop.
+TEST_F(ConfigPanelTest, AFailedSaveSaysWhyAndNamesTheFile) {
+  namespace fs = std::filesystem;
+  const struct {
+    const char* what;
+    bool readOnlyFolder;  // else a folder stands in the file's place
+    const char* why;
+  } cases[] = {{"a folder the user cannot write", true, "the folder cannot be written"},
+               {"a folder named like the file", false, "a folder has that name"}};
+  const std::string folder = Main().UserFolder, file = folder + "/config.txt";
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all(dir_.file("home"));
+    fs::create_directories(folder);
+    for (const std::string& f : {dir_.path(), dir_.file("home"), dir_.file("home/.config"), folder})
+      GiveToUser(f, 0755);
+    if (!PermissionBitsRefuse(folder)) GTEST_SKIP() << "this machine cannot act as an ordinary user";
+    const std::string before = "the settings saved before\r\n";
+    if (c.readOnlyFolder) {
+      writeFile(file, before);
+      GiveToUser(file, 0644);
+      GiveToUser(folder, 0555);
+    } else {
+      fs::create_directory(file);
+      writeFile(file + "/inside", before);
+    }
+    Open();
+    W().Edit11->SetText("18000");
+    W().Button2->Click();
+    const std::string says = "The settings were not saved to " + file + ": " + c.why +
+                             ".\nA settings file already there is unchanged.";
+    Ui().ExpectMessageBox(IDOK, says);
+    {
+      AsUnprivilegedUser asUser;
+      W().Button1->Click();
+    }
+    const auto boxes = Ui().CallsOf(vcl::UiCall::MessageBox);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, says);
+    EXPECT_EQ(boxes[0].caption, "      Warning !");
+    EXPECT_EQ(Ui().Beeps(), 1);
+    EXPECT_FALSE(W().Visible());
+    EXPECT_FALSE(W().Saved());
+    EXPECT_EQ(W().Label35->Caption(), "(Current settings will be saved and applied when the program is started.)");
+    EXPECT_EQ(readFile(c.readOnlyFolder ? file : file + "/inside"), before);
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(folder)) names.push_back(e.path().filename().string());
+    EXPECT_EQ(names, std::vector<std::string>{"config.txt"});
+    GiveToUser(folder, 0755);
+    Ui().Reset();
+  }
+}
+
+// The box of a failed SAVE is in the language in force, as its caption is.
+TEST_F(ConfigPanelTest, AFailedSaveSaysWhyInTheLanguageInForce) {
+  namespace fs = std::filesystem;
+  const std::string file = Main().UserFolder + "/config.txt";
+  fs::create_directories(file);
+  const struct {
+    void (TForm_Nembrix::*language)();
+    std::string says, caption;
+  } cases[] = {
+      {&TForm_Nembrix::frenchfunc,
+       "Les r\xC3\xA9glages n'ont pas \xC3\xA9t\xC3\xA9 enregistr\xC3\xA9s dans " + file +
+           " : un dossier porte ce nom.\nUn fichier de configuration d\xC3\xA9j\xC3\xA0 pr\xC3\xA9sent reste "
+           "inchang\xC3\xA9.",
+       "      Attention !"},
+      {&TForm_Nembrix::spanishfunc,
+       "Los ajustes no se guardaron en " + file +
+           ": una carpeta tiene ese nombre.\nUn archivo de configuraci\xC3\xB3n ya presente queda sin cambios.",
+       "Precauci\xC3\xB3n!"},
+  };
+  for (const auto& c : cases) {
+    (Main().*c.language)();
+    Open();
+    Ui().ExpectMessageBox(IDOK, c.says);
+    W().Button1->Click();
+    const auto boxes = Ui().CallsOf(vcl::UiCall::MessageBox);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, c.says);
+    EXPECT_EQ(boxes[0].caption, c.caption);
+    Ui().Reset();
+  }
+  Main().englishfunc();
+}
+
+// A user's settings file of mode 000 was passed over silently at the start,
+// and SAVE gave the new file the same mode 000, so the next start lost the
+// settings again. Now the start says so, SAVE writes a file its owner can read
+// and names it, and the next start reads it back without a word.
+TEST_F(ConfigPanelTest, ASettingsFileItsOwnerCannotReadIsSavedReadableAndReadAtTheNextStart) {
+  namespace fs = std::filesystem;
+  writeFile(dir_.file("cost.txt"), kCost);
+  TForm_Nembrix& m = Main();
+  const std::string folder = m.UserFolder, file = folder + "/config.txt";
+  fs::create_directories(folder);
+  for (const std::string& f : {dir_.path(), dir_.file("home"), dir_.file("home/.config"), folder}) GiveToUser(f, 0755);
+  writeFile(file, SettingsText());
+  GiveToUser(file, 0);
+  writeFile(dir_.file("config.txt"), SettingsText());
+  if (!PermissionBitsRefuse(folder)) GTEST_SKIP() << "this machine cannot act as an ordinary user";
+
+  Ui().ExpectMessageBox(IDOK, "The settings file " + file + " cannot be read: there is no permission to read it.");
+  {
+    AsUnprivilegedUser asUser;
+    m.Initialize(&m);
+  }
+  EXPECT_TRUE(Ui().AllAnswered());
+  Ui().Reset();
+
+  Open();
+  W().Edit11->SetText("18000");
+  W().Button2->Click();
+  {
+    AsUnprivilegedUser asUser;
+    W().Button1->Click();
+  }
+  EXPECT_TRUE(W().Saved());
+  EXPECT_EQ(W().Label35->Caption(), "(Current settings were saved.)  " + file);
+  struct stat st {};
+  ASSERT_EQ(::stat(file.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0600u);
+
+  static_cast<SettingFields&>(m) = SettingFields{};
+  {
+    AsUnprivilegedUser asUser;
+    m.Initialize(&m);
+  }
+  EXPECT_TRUE(Ui().Calls().empty());
+  EXPECT_EQ(m.SpindleRpm, 18000);
+}
+
+// A user's settings file the start passes over (a line without a number) puts
+// nothing in force: the window judges the saved state by the installed file
+// the start read in its place, not by the file it passed over.
+TEST_F(ConfigPanelTest, TheSavedStateWeighsTheFileTheStartReadNotTheOneItPassedOver) {
+  TForm_Nembrix& m = Main();
+  writeFile(dir_.file("cost.txt"), kCost);
+  writeFile(dir_.file("config.txt"), readFile(savedFolder_ + "/config.txt"));
+  std::filesystem::create_directories(m.UserFolder);
+  m.Work12x16->Click();
+  std::string garbage = SettingsText();
+  garbage.replace(0, garbage.find_first_of("\r\n"), "none");
+  writeFile(m.UserFilePath("config.txt"), garbage);
+  // A start: the program's own values, then the file it reads.
+  static_cast<SettingFields&>(m) = SettingFields{};
+  m.WorkWidth = 58.7;
+  m.WorkHeight = 38.4;
+  Ui().ExpectMessageBox(IDOK, "is not a number");
+  m.Initialize(&m);
+  EXPECT_TRUE(Ui().AllAnswered());
+  Open();
+  EXPECT_TRUE(W().Saved()) << "the installed settings are in force, as the next start reads them";
+  W().Close();
+  m.Work12x16->Click();
+  Open();
+  EXPECT_FALSE(W().Saved());
+  W().Close();
+}
+
+// The file SAVE wrote stands after the saved state; a path too long for the
+// line keeps its end, the whole of it in the hint.
+TEST_F(ConfigPanelTest, TheSavedStateNamesTheFileWrittenAndKeepsItsEndWhenLong) {
+  const std::string deep = dir_.file(std::string(200, 'd') + "/" + std::string(200, 'e') + "/nembrix");
+  for (const std::string& folder : {Main().UserFolder, deep}) {
+    SCOPED_TRACE(folder.size());
+    Main().UserFolder = folder;
+    const std::string file = folder + "/config.txt";
+    Open();
+    W().Button1->Click();
+    ASSERT_EQ(readFile(file), SettingsText());
+    TLabel& status = *W().Label35;
+    const std::string caption = status.Caption();
+    EXPECT_EQ(status.Hint(), file);
+    EXPECT_LE(status.TextWidth(caption), status.Width());
+    if (folder == deep) {
+      EXPECT_EQ(caption.rfind("(Current settings were saved.)  ...", 0), 0u) << caption;
+      EXPECT_EQ(caption.substr(caption.size() - 20), file.substr(file.size() - 20));
+    } else {
+      EXPECT_EQ(caption, "(Current settings were saved.)  " + file);
+    }
+  }
 }
 
 // ---------------------------------------------------------------- unit captions

@@ -42,6 +42,25 @@ TEST(CostFile, ReadsTheFirstLine) {
   }
 }
 
+// The start-up's check: the first value of the line that is there but holds
+// no number (1 the integer, 2 to 13 the prices); what the reader takes as 0.
+TEST(CostFile, CheckNamesTheFirstValueWithoutANumber) {
+  const std::pair<const char*, int> cases[] = {
+      {"7 1 2 3 4 5 6 7 8 9 10 11 12\r\n", 0},
+      {"", 0},
+      {"4 0.1 0.2", 0},                          // a short line keeps the missing prices
+      {"6 1$ 2$ 3 4 5 6 7 8 9 10 11 12", 0},     // text after a price
+      {"1  2 3", 0},                              // two blanks: the next price read again
+      {"5 abc 0.2 x 1 1 1 1 1 1 1 1 1", 2},
+      {"x 1 2", 1},
+      {"\r\n", 1},
+      {"7 1 2 ", 4},                              // a blank, then nothing
+      {"7 1 2 3 4 5 6 7 8 9 10 11 1e999", 13},
+      {"3 0.5\n9 x", 0},                          // only the first line counts
+  };
+  for (const auto& [text, value] : cases) EXPECT_EQ(settingsfile::FirstCostValueWithoutNumber(text), value) << text;
+}
+
 TEST(CostFile, ShippedFileHoldsTheStartPrices) {
   std::ifstream in(std::string(NEMBRIX_FIXTURES_DIR) + "/../../resources/data/cost.txt", std::ios::binary);
   std::ostringstream text;

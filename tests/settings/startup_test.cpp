@@ -9,6 +9,7 @@
 #include "model/core/convcl.h"
 #include "settings/core/config_file.h"
 #include "tests/support/harness.h"
+#include "tests/support/unprivileged.h"
 
 namespace nembrix::testing {
 namespace {
@@ -98,21 +99,23 @@ TEST_F(StartupTest, MissingFilesAreReportedInOrderAndTheDefaultsStay) {
   EXPECT_EQ(m.DrillDiameter, 0.3175);
 }
 
-// A folder in the file's place, or no installation folder at all, is reported
-// like a missing file; the current folder is never searched.
+// A folder in the installed settings file's place, or no installation folder
+// at all, is reported like a missing file; the current folder is never
+// searched. A folder in the price file's place is named as what it is.
 TEST_F(StartupTest, UnreadableFilesAreReportedLikeMissingOnes) {
   const char* cases[] = {"folders named like the files", "no installation folder"};
   for (const char* what : cases) {
     SCOPED_TRACE(what);
     Reset();
+    Ui().ExpectMessageBox(IDOK, "File config.txt not found.");
     if (what == cases[0]) {
       std::filesystem::create_directories(dir_.file("config.txt"));
       std::filesystem::create_directories(dir_.file("cost.txt"));
+      Ui().ExpectMessageBox(IDOK, "The price file " + dir_.file("cost.txt") + " cannot be read: it is a folder.");
     } else {
       Main().InstallFolder.clear();
+      Ui().ExpectMessageBox(IDOK, "File cost.txt not found.");
     }
-    Ui().ExpectMessageBox(IDOK, "File config.txt not found.");
-    Ui().ExpectMessageBox(IDOK, "File cost.txt not found.");
     Main().Initialize(&Main());
     EXPECT_TRUE(Ui().AllAnswered());
     EXPECT_EQ(Ui().Beeps(), 2);
@@ -120,9 +123,161 @@ TEST_F(StartupTest, UnreadableFilesAreReportedLikeMissingOnes) {
   }
 }
 
+// The installation and the user's folders as a user without the
+// administrator's override finds them: open to enter and read, the user's own
+// folder theirs. False when this machine cannot act as such a user.
+bool OpenToTheUser(const std::string& top, const std::string& userFolder) {
+  namespace fs = std::filesystem;
+  for (fs::path p = userFolder; p.string().size() >= top.size(); p = p.parent_path()) {
+    GiveToUser(p.string(), 0755);
+    if (p.string() == top) break;
+  }
+  ::chmod(top.c_str(), 0755);
+  return PermissionBitsRefuse(top);
+}
+
+struct UnusableCase {
+  const char* what;
+  int row;            // the line of the user's config.txt that is changed, from 0; -1: a folder in its place
+  const char* value;  // what that line holds
+  mode_t mode;        // of the user's file
+  bool installed;     // an installed config.txt is there
+  const char* says;   // after "The settings file <file> "; null: the changed line is not a number
+  const char* instead;
+};
+
+// A user's settings file that cannot be read, is a folder, or holds a line
+// without a number started the program silently: with the installed values,
+// or with a spindle speed or a rate of 0 taken from the line. Now a box names
+// the file and what was wrong and the installed settings are read instead,
+// nothing of the user's file; without them, the program's own. Read as a user
+// whom the permission bits stop.
+TEST_F(StartupTest, AUsersSettingsFileThatCannotBeUsedIsNamedAndTheInstalledOneIsReadInstead) {
+  namespace fs = std::filesystem;
+  const std::string installedText = ConfigWith({{18, "600"}, {10, "120"}});
+  const char* const kInstalled = "The installed settings are used instead.";
+  const UnusableCase cases[] = {
+      {"no permission to read it", 18, "1234", 0, true, "cannot be read: there is no permission to read it.",
+       kInstalled},
+      {"a folder", -1, "", 0644, true, "cannot be read: it is a folder.", kInstalled},
+      {"a spindle speed that is no number", 18, "fast", 0644, true, nullptr, kInstalled},
+      {"a cutting rate that is no number", 10, "n/a", 0644, true, nullptr, kInstalled},
+      {"nothing installed either", 18, "fast", 0644, false, nullptr,
+       "The program's built-in settings are used instead."},
+  };
+  for (const UnusableCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    Reset();
+    const std::string user = Main().UserFolder, file = user + "/config.txt";
+    fs::remove_all(dir_.file("home"));
+    fs::remove(dir_.file("config.txt"));
+    fs::create_directories(user);
+    // The user's own values, where the file is read: 1234 rpm, 99 cm/min.
+    std::string userText;
+    if (c.row >= 0) {
+      userText = ConfigWith({{18, "1234"}, {10, "99"}, {c.row, c.value}});
+      writeFile(file, userText);
+      GiveToUser(file, c.mode);
+    } else {
+      fs::create_directories(file);
+    }
+    if (c.installed) writeFile(dir_.file("config.txt"), installedText);
+    writeFile(dir_.file("cost.txt"), kCost);
+    if (!OpenToTheUser(dir_.path(), user)) GTEST_SKIP() << "this machine cannot read files as an ordinary user";
+
+    const std::string says =
+        (c.says ? "The settings file " + file + " " + c.says
+                : "Line " + std::to_string(c.row + 1) + " of the settings file " + file + " is not a number.") +
+        "\n" + c.instead;
+    Ui().ExpectMessageBox(IDOK, says);
+    if (!c.installed) Ui().ExpectMessageBox(IDOK, "File config.txt not found.");
+    {
+      AsUnprivilegedUser asUser;
+      Main().Initialize(&Main());
+    }
+    const auto boxes = Ui().CallsOf(vcl::UiCall::MessageBox);
+    ASSERT_EQ(boxes.size(), c.installed ? 1u : 2u);
+    EXPECT_EQ(boxes[0].text, says);
+    EXPECT_EQ(boxes[0].caption, "      Warning !");
+    EXPECT_EQ(Ui().Beeps(), int(boxes.size()));
+    // The installed settings, or the program's own: none of the user's file.
+    TForm_Nembrix& m = Main();
+    EXPECT_EQ(m.SpindleRpm, 600);
+    EXPECT_EQ(m.CuttingMoveRate, c.installed ? 120.0 : -1.0);
+    // The user's file as it was.
+    if (c.row >= 0) {
+      EXPECT_EQ(readFile(file), userText);
+    }
+  }
+}
+
+// The price file: unreadable, a folder, or a value without a number set the
+// prices silently (a value without a number to 0). Now a box names the file
+// and what was wrong, and the program's own prices stay.
+TEST_F(StartupTest, ACostFileThatCannotBeUsedIsNamedAndTheProgramsPricesStay) {
+  namespace fs = std::filesystem;
+  const struct {
+    const char* what;
+    const char* text;  // null: a folder
+    mode_t mode;
+    const char* says;  // after "The price file <file> "
+  } cases[] = {
+      {"no permission to read it", kCost, 0, "cannot be read: there is no permission to read it."},
+      {"a folder", nullptr, 0644, "cannot be read: it is a folder."},
+  };
+  const struct {
+    const char* what;
+    const char* text;
+    int value;
+  } garbled[] = {
+      {"a price that is no number", "7 0.001 abc 0.003 0.04 1 2 3 1.1 2.2 3.3 4.4 5.5\r\n", 3},
+      {"the leading integer", "x 0.001 0.002 0.003 0.04 1 2 3 1.1 2.2 3.3 4.4 5.5\r\n", 1},
+      {"an empty last price", "7 0.001 0.002 0.003 0.04 1 2 3 1.1 2.2 3.3 4.4 \r\n", 13},
+  };
+  const CostFields start;
+  const std::string file = dir_.file("cost.txt");
+  auto check = [&](const std::string& says) {
+    Ui().ExpectMessageBox(IDOK, says);
+    {
+      AsUnprivilegedUser asUser;
+      Main().Initialize(&Main());
+    }
+    const auto boxes = Ui().CallsOf(vcl::UiCall::MessageBox);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, says);
+    EXPECT_EQ(boxes[0].caption, "      Warning !");
+    EXPECT_EQ(Ui().Beeps(), 1);
+    EXPECT_EQ(Main().CostFileFirstInt, -1);
+    EXPECT_EQ(std::vector<double>(Main().CostTable, Main().CostTable + 12),
+              std::vector<double>(start.CostTable, start.CostTable + 12));
+  };
+  const std::string instead = "\nThe program's built-in prices are used instead.";
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Reset();
+    fs::remove_all(file);
+    writeFile(dir_.file("config.txt"), ConfigWith({}));
+    if (c.text) {
+      writeFile(file, c.text);
+      GiveToUser(file, c.mode);
+    } else {
+      fs::create_directories(file);
+    }
+    if (!OpenToTheUser(dir_.path(), dir_.path())) GTEST_SKIP() << "this machine cannot read files as an ordinary user";
+    check("The price file " + file + " " + c.says + instead);
+  }
+  for (const auto& c : garbled) {
+    SCOPED_TRACE(c.what);
+    Reset();
+    fs::remove_all(file);
+    writeFile(file, c.text);
+    check("Value " + std::to_string(c.value) + " of the price file " + file + " is not a number." + instead);
+  }
+}
+
 // The settings a user saved are read instead of the installed defaults; a
-// user with no file of their own, or a folder in its place, starts from the
-// installed ones.
+// user with no file of their own starts from the installed ones, and so does
+// one with a folder in its place, after a box that says so.
 TEST_F(StartupTest, TheUsersOwnSettingsFileComesBeforeTheInstalledOne) {
   const std::string user = Main().UserFolder;
   const struct {
@@ -137,9 +292,13 @@ TEST_F(StartupTest, TheUsersOwnSettingsFileComesBeforeTheInstalledOne) {
     std::filesystem::remove_all(dir_.file("home"));
     std::filesystem::create_directories(user);
     if (c.userFile && *c.userFile) writeFile(user + "/config.txt", ConfigWith({{18, c.userFile}}));
-    if (c.userFile && !*c.userFile) std::filesystem::create_directories(user + "/config.txt");
+    const bool folder = c.userFile && !*c.userFile;
+    if (folder) {
+      std::filesystem::create_directories(user + "/config.txt");
+      Ui().ExpectMessageBox(IDOK, "The settings file " + user + "/config.txt cannot be read: it is a folder.");
+    }
     Start(ConfigWith({{18, "600"}}));
-    EXPECT_TRUE(Ui().Calls().empty());
+    EXPECT_EQ(Ui().Calls().size(), folder ? 1u : 0u);
     EXPECT_EQ(Main().SpindleRpm, c.spindle);
   }
 }
