@@ -1,7 +1,9 @@
 // File > Import G-Code as a person uses it: the unsaved-changes guard first,
 // the program read into a saved drawing of routs, then the report, which is
 // always a text file opened as a local file.
+#include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <utility>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -96,6 +98,62 @@ TEST_F(ImportGCodeTest, ProgramBecomesASavedDrawingOfRoutsWithItsReport) {
   EXPECT_NE(text.find("\n------- G1 Z-2\nLINEAR  G1 X10\nLINEAR  Y10\nARC CW  G2 X0 Y0 R10 (a quarter back to the "
                       "start)\n****LIN G1 X10 Y0\n"),
             std::string::npos);
+}
+
+namespace fs = std::filesystem;
+const fs::path GoldenDir = fs::path(NEMBRIX_FIXTURES_DIR).parent_path() / "cam" / "golden";
+
+// Compares with the golden file; a missing or different one gets the actual
+// output written beside it.
+void ExpectGolden(const std::string& file, const std::string& actual) {
+  const fs::path golden = GoldenDir / file;
+  const fs::path written = GoldenDir / (file + ".actual");
+  if (fs::exists(golden) && readFile(golden.string()) == actual) {
+    fs::remove(written);
+    return;
+  }
+  std::ofstream(written, std::ios::binary) << actual;
+  ADD_FAILURE() << file << " differs from its golden copy (or has none); the output is in " << written;
+}
+
+// The objects, their rout elements and links, one line each.
+std::string DrawingText(const TForm_Nembrix& m) {
+  std::string out = "objects " + std::to_string(m.objnum) + " routs " + std::to_string(m.tracecnt) + "\n";
+  auto put = [&](const char* kind, const DrawingObject& o) {
+    char line[256];
+    std::snprintf(line, sizeof line, "%s type %d ends %d %d %d %d centre %d %d radius %d angles %d %d depth %.9f drill %.6f\n",
+                  kind, int(o.Type), o.X1, o.Y1, o.X2, o.Y2, o.X3, o.Y3, o.Radius, o.StartAngle, o.EndAngle, o.Depth,
+                  o.DrillDiameter);
+    out += line;
+  };
+  for (int32_t k = 0; k < m.objnum; ++k) {
+    out += std::to_string(k) + " rout " + std::to_string(RoutNumbers[k]) + " in " + std::to_string(InRoutFlags[k]) + "\n";
+    put("  object", std::as_const(ObjectArray)[k]);
+  }
+  for (int32_t k = 0; k < m.tracecnt; ++k) put("  rout", std::as_const(RoutArray)[k]);
+  return out;
+}
+
+// A program of another CAM tool that uses only what the import follows
+// (program number, comments of both kinds, line numbers, tool and spindle
+// words, arcs by centre and by radius, a full circle, incremental and inch
+// stretches, a second deeper pass, drilling cycles) imports as it always has:
+// the same drawing, the same report, and no box but the report's question.
+TEST_F(ImportGCodeTest, FollowedOnlyProgramImportsAsItAlwaysHas) {
+  TForm_Nembrix& m = Main();
+  const std::string path = program("followed.nc", readFile((GoldenDir / "import_followed_only.nc").string()));
+  Ui().ExpectOpenDialog(path);
+  Ui().ExpectMessageBox(IDYES, kAskReport);
+  Ui().ExpectSaveDialog(dir.file("followed.txt"));
+  Ui().ExpectShellOpen();
+  m.ImportGCode1->Click();
+  EXPECT_EQ(Ui().CallsOf(vcl::UiCall::MessageBox).size(), 1u);
+  ExpectGolden("import_followed_only.drawing.txt", DrawingText(m));
+  std::string report = readFile(dir.file("followed.txt"));
+  const size_t at = report.find(path);
+  ASSERT_NE(at, std::string::npos);
+  report.replace(at, path.size(), "followed.nc");
+  ExpectGolden("import_followed_only.report.txt", report);
 }
 
 // An import over an imported drawing: the first drawing's records, which the
