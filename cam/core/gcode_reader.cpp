@@ -41,6 +41,7 @@ struct Block {
   bool oWord = false;      // an O-word (a program number, or a subroutine's with a keyword)
   int motion = -1;         // G00 .. G03 on this line, the first one
   bool axisOther = false;  // a G code whose axis words are not a move (G04, G10, G28, G30, G52, G53, G92)
+  bool rare = false;       // an origin, a polar mode, a work system or an L word: looked at further
   int origin = -1;         // 10, 52 or 92: the axis words set an origin
   int plane = -1;          // 17, 18 or 19 on this line
   int units = -1;          // 20 or 21, the last one
@@ -91,6 +92,7 @@ void Take(Word& w, double v) {
 // The codes with a decimal that the reader counts; the others (G90.1,
 // G28.1, G92.1 ...) are harmless to pass over.
 void TakeDecimalG(Block& b, double v) {
+  if (!(v > 0 && v < 1000)) return;
   const long tenths = std::lround(v * 10);
   if (std::fabs(v * 10 - double(tenths)) > 1e-6) return;
   switch (tenths) {
@@ -99,7 +101,10 @@ void TakeDecimalG(Block& b, double v) {
     case 541:
     case 591:
     case 592:
-    case 593: b.workSystem = int(tenths); break;
+    case 593:
+      b.workSystem = int(tenths);
+      b.rare = true;
+      break;
     default: break;
   }
 }
@@ -121,11 +126,14 @@ void TakeG(Block& b, double v) {
     case 10:
     case 52:
     case 92:
-      b.axisOther = true;
+      b.axisOther = b.rare = true;
       b.origin = code;
       break;
     case 15:
-    case 16: b.polar = code; break;
+    case 16:
+      b.polar = code;
+      b.rare = true;
+      break;
     case 41:
     case 42: b.unfollowed |= Bit(Unfollowed::CutterCompensation); break;
     case 54:
@@ -133,7 +141,10 @@ void TakeG(Block& b, double v) {
     case 56:
     case 57:
     case 58:
-    case 59: b.workSystem = code * 10; break;
+    case 59:
+      b.workSystem = code * 10;
+      b.rare = true;
+      break;
     case 65:
     case 66: b.unfollowed |= Bit(Unfollowed::Subroutines); break;
     case 70:
@@ -216,7 +227,10 @@ Block ScanLine(std::string_view s, bool& inComment) {
       case 'I': Take(b.i, v); break;
       case 'J': Take(b.j, v); break;
       case 'R': Take(b.r, v); break;
-      case 'L': Take(b.l, v); break;
+      case 'L':
+        Take(b.l, v);
+        b.rare = true;
+        break;
       case 'K': Take(b.k, v); break;
       case 'O': b.oWord = true; break;
       case 'M':
@@ -311,7 +325,8 @@ class Reader {
   // line sets; the line is read as if they were not there.
   void NoteStateNotFollowed(Block& b) {
     if (b.polar >= 0) polar_ = b.polar == 16;
-    if (b.polar == 16 || (polar_ && b.AnyAxis())) b.unfollowed |= Bit(Unfollowed::Polar);
+    // Polar coordinates are read as X and Y; a Z move alone is what it says.
+    if (b.polar == 16 || (polar_ && (b.x.given || b.y.given))) b.unfollowed |= Bit(Unfollowed::Polar);
     if (b.workSystem >= 0) {
       // The first system chosen before any move is where the drawing lies.
       if (b.workSystem != workSystem_ && moved_) b.unfollowed |= Bit(Unfollowed::CoordinateOffsets);
@@ -353,7 +368,7 @@ class Reader {
     if (b.plane >= 0) plane_ = b.plane;
     if (b.retract >= 0) retractToR_ = b.retract == 99;
     // Rare words, and a rare state, checked at once on a line that has none.
-    if (b.polar >= 0 || b.workSystem >= 0 || b.origin >= 0 || b.l.given || polar_) NoteStateNotFollowed(b);
+    if (b.rare || polar_) NoteStateNotFollowed(b);
     // A motion ends a drilling cycle; a cycle ends the modal motion, and G80
     // leaves none until the next motion word.
     if (b.motion >= 0) motion_ = b.motion, cycle_ = false;
@@ -451,7 +466,7 @@ class Reader {
     const double r = std::hypot(x_ - centre.x, y_ - centre.y);
     // A move that ends where it starts (within half a machine unit) goes
     // once round: a full circle, the end angle a whole turn from the start.
-    const bool full = std::hypot(tx - x_, ty - y_) < 0.5;
+    const bool full = (tx - x_) * (tx - x_) + (ty - y_) * (ty - y_) < 0.25;
     const double toEnd = std::hypot(tx - centre.x, ty - centre.y);
     // An end at the centre has no heading: no arc can be made of it.
     if (!full && !(toEnd > 1e-6)) return NoArc(b);
@@ -465,15 +480,16 @@ class Reader {
       if (e <= 0) e += 360;
       else if (s >= 0) s -= 360;
     }
-    const Point2 end{centre.x + r * std::cos(e / DegreesPerRadian), centre.y + r * std::sin(e / DegreesPerRadian)};
+    // The arc ends at the programmed end when that lies on its circle (as
+    // written to a few decimals), so the next move starts where it ends.
+    // An end off the circle is not met: the arc ends on its circle at the
+    // end's heading, and the next move starts from the programmed end.
+    const bool onCircle = full || std::fabs(toEnd - r) <= std::max(2.0, r * 1e-3);
+    Point2 end{tx, ty};
+    if (!onCircle) end = {centre.x + r * std::cos(e / DegreesPerRadian), centre.y + r * std::sin(e / DegreesPerRadian)};
     if (!Fits(centre.x) || !Fits(centre.y) || !Fits(r) || !Fits(end.x) || !Fits(end.y)) return OutOfRange(b);
     const int32_t radius = RoundHalfAway(r);
     if (radius == 0) return NoArc(b);
-    // The arc ends at the programmed end when that lies on its circle (as
-    // written to a few decimals), so the next move starts where it ends.
-    // An end off the circle is not met: the arc ends on it, at the end's
-    // heading, and the next move starts from the programmed end.
-    const bool onCircle = full || std::fabs(toEnd - r) <= std::max(2.0, r * 1e-3);
     if (!onCircle) b.unfollowed |= Bit(Unfollowed::ArcEndsOffCircle);
 
     DrawingObject o = BlankRecord;
@@ -482,8 +498,7 @@ class Reader {
     o.Radius = radius;
     const int32_t start = RoundHalfAway(s * 3600), finish = RoundHalfAway(e * 3600);
     const int32_t sx = RoundHalfAway(x_), sy = RoundHalfAway(y_);
-    const int32_t ex = full ? sx : RoundHalfAway(onCircle ? tx : end.x);
-    const int32_t ey = full ? sy : RoundHalfAway(onCircle ? ty : end.y);
+    const int32_t ex = full ? sx : RoundHalfAway(end.x), ey = full ? sy : RoundHalfAway(end.y);
     // The stored arc runs counter-clockwise from its start angle to its end
     // angle; the rout element runs the way the program cut it.
     DrawingObject rout = o;
