@@ -1,9 +1,12 @@
 // File > Import G-Code: behind the unsaved-changes guard, a G-code program is
-// read into a new drawing of line and arc routs that counts as saved, then a
-// report of what became of each program line is offered.
+// read into a new drawing of line and arc routs that counts as saved, a box
+// names what the import did not follow, then a report of what became of each
+// program line is offered.
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <string>
+#include <vector>
 
 #include "app/Nembrix1.h"
 #include "cam/core/gcode_reader.h"
@@ -13,6 +16,7 @@
 #include "model/NembrixAttributeClass.h"
 #include "model/core/Records.h"
 #include "model/core/Trace.h"
+#include "texts/GCodeImportTexts.h"
 #include "texts/MessageSlots.h"
 
 namespace {
@@ -47,6 +51,49 @@ void TakeImport(TForm_Nembrix& m, const cam::GCodeImport& read) {
   }
   m.objnum = n;
   m.tracecnt = n;
+}
+
+// Each kind the reader does not follow with its name in the closing box, in
+// the order the box lists them.
+struct KindName {
+  cam::Unfollowed kind;
+  const ImportTexts* name;
+};
+constexpr std::array<KindName, cam::UnfollowedKindCount> kKindNames = {{
+    {cam::Unfollowed::Variables, &GCodeVariablesTexts},
+    {cam::Unfollowed::Expressions, &GCodeExpressionsTexts},
+    {cam::Unfollowed::Subroutines, &GCodeSubroutinesTexts},
+    {cam::Unfollowed::CutterCompensation, &GCodeCutterCompensationTexts},
+    {cam::Unfollowed::OtherPlaneArcs, &GCodeOtherPlaneArcsTexts},
+    {cam::Unfollowed::OtherCycles, &GCodeOtherCyclesTexts},
+    {cam::Unfollowed::RepeatCounts, &GCodeRepeatCountsTexts},
+    {cam::Unfollowed::Polar, &GCodePolarTexts},
+    {cam::Unfollowed::CoordinateOffsets, &GCodeCoordinateOffsetsTexts},
+    {cam::Unfollowed::ArcsWithoutCircle, &GCodeArcsWithoutCircleTexts},
+    {cam::Unfollowed::ArcEndsOffCircle, &GCodeArcEndsOffCircleTexts},
+    {cam::Unfollowed::OutOfRange, &GCodeOutOfRangeTexts},
+    {cam::Unfollowed::Unreadable, &GCodeUnreadableTexts},
+}};
+constexpr bool EveryKindOnceInOrder() {
+  for (size_t k = 0; k < kKindNames.size(); ++k)
+    if (size_t(kKindNames[k].kind) != k) return false;
+  return true;
+}
+static_assert(EveryKindOnceInOrder(), "every kind the reader counts has its name, in the order of the kinds");
+
+// The closing box: a full drawing, an empty one, and what the import did not
+// follow. A program read whole into objects gets none.
+std::string ClosingText(const cam::GCodeImport& read, int language) {
+  std::vector<GCodeKindLines> kinds;
+  for (const KindName& k : kKindNames) {
+    const cam::UnfollowedLines& lines = read.Of(k.kind);
+    kinds.push_back({k.name, lines.Lines, lines.FirstLine});
+  }
+  const bool compensation = read.Of(cam::Unfollowed::CutterCompensation).Lines > 0;
+  std::string text = read.Full ? GCodeTableFullText : "";
+  const std::string more = GCodeImportClosingText(read.Objects.empty(), kinds, compensation, language);
+  if (!more.empty()) text += (text.empty() ? "" : "\n\n") + more;
+  return text;
 }
 
 void OfferReport(TForm_Nembrix& m, const std::string& programPath, const std::string& program,
@@ -97,6 +144,7 @@ void TForm_Nembrix::ImportGCode1Click(TObject*) {
   StaticText4->SetCaption(AttributeObject.MessageTable[TipSelectMenuCommand]);
   fullRepaint();
 
-  if (read.Full) Box(GCodeTableFullText, FileWarningCaption, MB_OK);
+  const std::string closing = ClosingText(read, LanguageIndex);
+  if (!closing.empty()) Box(closing, FileWarningCaption, MB_OK);
   OfferReport(*this, path, program, read);
 }

@@ -1,7 +1,9 @@
 // Random programs through the G-code reader and its report. Whatever the
 // input, reading ends, stays in bounds and within its object limit, makes one
 // mark a line and one object a positive mark (lines, arcs and the points of
-// drilled holes), and the report is plain text.
+// drilled holes), counts what it does not follow with first lines among the
+// program's lines, marks as unread only lines that made nothing, and the
+// report is plain text.
 #include <cstdlib>
 #include <string>
 
@@ -28,6 +30,17 @@ void Check(std::string_view text, int32_t limit) {
     else if (o.Type == Point) Require(o.X1 == o.X2 && o.Y1 == o.Y2 && o == r);
     else Require(o.X1 != o.X2 || o.Y1 != o.Y2);
   }
+  int64_t counted = 0;
+  for (const cam::UnfollowedLines& k : read.NotFollowed) {
+    Require(k.Lines >= 0 && (k.Lines == 0) == (k.FirstLine == 0) && k.FirstLine <= read.Marks.size());
+    counted += k.Lines;
+  }
+  for (size_t k = 0; k < read.UnreadLines.size(); ++k) {
+    const size_t n = read.UnreadLines[k];
+    Require(n < read.Marks.size() && read.Marks[n] == cam::LineMark::Nothing);
+    Require(k == 0 || read.UnreadLines[k - 1] < n);
+  }
+  Require(counted >= int64_t(read.UnreadLines.size()) && read.FollowedAll() == (counted == 0));
   // No control character but the line end and the tab.
   static const std::string kControls = [] {
     std::string s;

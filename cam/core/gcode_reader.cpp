@@ -33,16 +33,25 @@ struct Word {
   double value = 0;
 };
 
+// The kinds of Unfollowed as bits of one mask.
+constexpr unsigned Bit(Unfollowed kind) { return 1u << unsigned(kind); }
+
 struct Block {
   bool malformed = false;
-  int motion = -1;        // G00 .. G03 on this line, the first one
+  bool oWord = false;      // an O-word (a program number, or a subroutine's with a keyword)
+  int motion = -1;         // G00 .. G03 on this line, the first one
   bool axisOther = false;  // a G code whose axis words are not a move (G04, G10, G28, G30, G52, G53, G92)
-  int plane = -1;         // 17, 18 or 19 on this line
-  int units = -1;         // 20 or 21, the last one
-  int distance = -1;      // 90 or 91, the last one
-  int cycle = -1;         // 80 (cancel), 73 or 81 .. 89 on this line, the last one
-  int retract = -1;       // 98 or 99, the last one
-  Word x, y, z, i, j, r;
+  bool rare = false;       // an origin, a polar mode, a work system or an L word: looked at further
+  int origin = -1;         // 10, 52 or 92: the axis words set an origin
+  int plane = -1;          // 17, 18 or 19 on this line
+  int units = -1;          // 20 or 21, the last one
+  int distance = -1;       // 90 or 91, the last one
+  int cycle = -1;          // 80 (cancel), 73 or 81 .. 89 on this line, the last one
+  int retract = -1;        // 98 or 99, the last one
+  int polar = -1;          // 15 (off) or 16 (on), the last one
+  int workSystem = -1;     // G54 .. G59 as 540 .. 590, G54.1 and G59.1 .. G59.3 in tenths
+  unsigned unfollowed = 0;  // bits of the kinds the line holds that the reader does not follow
+  Word x, y, z, i, j, r, l, k;
   bool AnyAxis() const { return x.given || y.given || z.given; }
 };
 
@@ -80,8 +89,28 @@ void Take(Word& w, double v) {
   w.value = v;
 }
 
+// The codes with a decimal that the reader counts; the others (G90.1,
+// G28.1, G92.1 ...) are harmless to pass over.
+void TakeDecimalG(Block& b, double v) {
+  if (!(v > 0 && v < 1000)) return;
+  const long tenths = std::lround(v * 10);
+  if (std::fabs(v * 10 - double(tenths)) > 1e-6) return;
+  switch (tenths) {
+    case 411:
+    case 421: b.unfollowed |= Bit(Unfollowed::CutterCompensation); break;
+    case 541:
+    case 591:
+    case 592:
+    case 593:
+      b.workSystem = int(tenths);
+      b.rare = true;
+      break;
+    default: break;
+  }
+}
+
 void TakeG(Block& b, double v) {
-  if (v != std::floor(v)) return;  // G90.1, G28.1 ...: not ours, and harmless to pass over
+  if (v != std::floor(v)) return TakeDecimalG(b, v);
   const int code = v >= 0 && v < 1000 ? int(v) : -1;
   switch (code) {
     case 0:
@@ -91,12 +120,39 @@ void TakeG(Block& b, double v) {
       if (b.motion < 0) b.motion = code;
       break;
     case 4:
-    case 10:
     case 28:
     case 30:
+    case 53: b.axisOther = true; break;
+    case 10:
     case 52:
-    case 53:
-    case 92: b.axisOther = true; break;
+    case 92:
+      b.axisOther = b.rare = true;
+      b.origin = code;
+      break;
+    case 15:
+    case 16:
+      b.polar = code;
+      b.rare = true;
+      break;
+    case 41:
+    case 42: b.unfollowed |= Bit(Unfollowed::CutterCompensation); break;
+    case 54:
+    case 55:
+    case 56:
+    case 57:
+    case 58:
+    case 59:
+      b.workSystem = code * 10;
+      b.rare = true;
+      break;
+    case 65:
+    case 66: b.unfollowed |= Bit(Unfollowed::Subroutines); break;
+    case 70:
+    case 71:
+    case 72:
+    case 74:
+    case 75:
+    case 76: b.unfollowed |= Bit(Unfollowed::OtherCycles); break;
     case 17:
     case 18:
     case 19: b.plane = code; break;
@@ -146,6 +202,9 @@ Block ScanLine(std::string_view s, bool& inComment) {
     if (c == ';') break;
     if (!IsLetter(c)) {
       b.malformed = true;
+      if (c == '#') b.unfollowed |= Bit(Unfollowed::Variables);
+      else if (c == '[') b.unfollowed |= Bit(Unfollowed::Expressions);
+      else if (c == '@' || c == '^') b.unfollowed |= Bit(Unfollowed::Polar);
       ++at;
       continue;
     }
@@ -154,8 +213,10 @@ Block ScanLine(std::string_view s, bool& inComment) {
     while (at < s.size() && IsBlank(s[at])) ++at;
     double v = 0;
     if (!ReadNumber(s, at, v)) {
-      // A letter without its number: the line is not a block a controller runs.
+      // A letter without its number: the line is not a block a controller
+      // runs ("O<name> call" names a subroutine).
       b.malformed = true;
+      if (letter == 'O') b.oWord = true;
       continue;
     }
     switch (letter) {
@@ -166,8 +227,23 @@ Block ScanLine(std::string_view s, bool& inComment) {
       case 'I': Take(b.i, v); break;
       case 'J': Take(b.j, v); break;
       case 'R': Take(b.r, v); break;
-      default: break;  // N, M, F, S, T, P, K, A ...: no part in the geometry
+      case 'L':
+        Take(b.l, v);
+        b.rare = true;
+        break;
+      case 'K': Take(b.k, v); break;
+      case 'O': b.oWord = true; break;
+      case 'M':
+        if (v == 98 || v == 99) b.unfollowed |= Bit(Unfollowed::Subroutines);
+        break;
+      default: break;  // N, F, S, T, P, A ...: no part in the geometry
     }
+  }
+  if (b.malformed) {
+    // "O100 sub", "O100 while [...]": an O-word with a keyword. A line
+    // that is no block for any other reason the reader names is unreadable.
+    if (b.oWord) b.unfollowed |= Bit(Unfollowed::Subroutines);
+    if (b.unfollowed == 0) b.unfollowed = Bit(Unfollowed::Unreadable);
   }
   return b;
 }
@@ -223,18 +299,60 @@ class Reader {
       // A comment left open ends with its line, as controls read it.
       bool inComment = false;
       Block b = ScanLine(line, inComment);
-      if (b.malformed) continue;
-      if (!Apply(b, out_.Marks[n])) {
+      if (!b.malformed && !Apply(b, out_.Marks[n])) {
         out_.Full = true;
         out_.FullAtLine = n;
         out_.Marks[n] = LineMark::Nothing;
         return;
       }
+      if (b.unfollowed != 0) Note(b.unfollowed, n);
     }
   }
 
  private:
   double Scale() const { return millimetres_ ? UnitsPerMm : UnitsPerInch; }
+
+  // Counts the kinds of line n; a line that made nothing is an unread line.
+  void Note(unsigned kinds, size_t n) {
+    for (unsigned k = kinds; k != 0; k &= k - 1) {
+      UnfollowedLines& c = out_.NotFollowed[size_t(std::countr_zero(k))];
+      if (c.Lines++ == 0) c.FirstLine = n + 1;
+    }
+    if (out_.Marks[n] == LineMark::Nothing) out_.UnreadLines.push_back(n);
+  }
+
+  // What the reader does not follow of the modal state and the origins a
+  // line sets; the line is read as if they were not there.
+  void NoteStateNotFollowed(Block& b) {
+    if (b.polar >= 0) polar_ = b.polar == 16;
+    // Polar coordinates are read as X and Y; a Z move alone is what it says.
+    if (b.polar == 16 || (polar_ && (b.x.given || b.y.given))) b.unfollowed |= Bit(Unfollowed::Polar);
+    if (b.workSystem >= 0) {
+      // The first system chosen before any move is where the drawing lies.
+      if (b.workSystem != workSystem_ && moved_) b.unfollowed |= Bit(Unfollowed::CoordinateOffsets);
+      workSystem_ = b.workSystem;
+    }
+    if (b.origin >= 0 && b.AnyAxis() && ShiftsOrigin(b)) b.unfollowed |= Bit(Unfollowed::CoordinateOffsets);
+    if (b.l.given && b.origin != 10 && b.l.value != 1) b.unfollowed |= Bit(Unfollowed::RepeatCounts);
+  }
+
+  // G92 (and G10 L20) name the current position: harmless when they name
+  // the one the reader holds. G52 shifts by its words; G10 L2 sets a work
+  // system's origin.
+  bool ShiftsOrigin(const Block& b) const {
+    auto names = [&](const Word& w, double current) {
+      return w.given && RoundHalfAway(std::clamp(w.value * Scale(), -2e9, 2e9)) != RoundHalfAway(current);
+    };
+    auto shifts = [](const Word& w) { return w.given && w.value != 0; };
+    switch (b.origin) {
+      case 92: return names(b.x, x_) || names(b.y, y_) || names(b.z, z_);
+      case 52: return shifts(b.x) || shifts(b.y) || shifts(b.z);
+      default:
+        if (!b.l.given) return false;
+        if (b.l.value == 20) return names(b.x, x_) || names(b.y, y_) || names(b.z, z_);
+        return b.l.value == 2;
+    }
+  }
 
   // The target of the axis words: absolute or added to the current position.
   double Target(const Word& w, double current) const {
@@ -244,22 +362,28 @@ class Reader {
   }
 
   // False only when the tables are full.
-  bool Apply(const Block& b, LineMark& mark) {
+  bool Apply(Block& b, LineMark& mark) {
     if (b.units >= 0) millimetres_ = b.units == 21;
     if (b.distance >= 0) absolute_ = b.distance == 90;
     if (b.plane >= 0) plane_ = b.plane;
     if (b.retract >= 0) retractToR_ = b.retract == 99;
+    // Rare words, and a rare state, checked at once on a line that has none.
+    if (b.rare || polar_) NoteStateNotFollowed(b);
     // A motion ends a drilling cycle; a cycle ends the modal motion, and G80
     // leaves none until the next motion word.
     if (b.motion >= 0) motion_ = b.motion, cycle_ = false;
     if (b.cycle == 80) cycle_ = false, motion_ = -1;
     else if (b.cycle > 0) StartCycle();
     if (b.axisOther) return true;
-    if (cycle_) return Drill(b, mark);
+    if (cycle_) {
+      if (b.k.given && b.k.value != 1) b.unfollowed |= Bit(Unfollowed::RepeatCounts);
+      return Drill(b, mark);
+    }
     const bool arcWords = b.i.given || b.j.given || b.r.given;
     if (motion_ < 0 || !(b.AnyAxis() || (motion_ >= 2 && arcWords))) return true;
     const double tx = Target(b.x, x_), ty = Target(b.y, y_), tz = Target(b.z, z_);
-    if (!Fits(tx) || !Fits(ty) || !Fits(tz)) return true;
+    if (!Fits(tx) || !Fits(ty) || !Fits(tz)) return OutOfRange(b);
+    moved_ = true;
     switch (motion_) {
       case 0:
         x_ = tx, y_ = ty, z_ = tz;
@@ -269,11 +393,23 @@ class Reader {
       default:
         if (plane_ != 17) {
           // An arc in another plane: the tool ends at the block's end, no object.
+          b.unfollowed |= Bit(Unfollowed::OtherPlaneArcs);
           x_ = tx, y_ = ty, z_ = tz;
           return true;
         }
         return Arc(b, tx, ty, tz, motion_ == 2, mark);
     }
+  }
+
+  // A block left out: its numbers lie past what a drawing holds, or no arc
+  // can be made of it. The tool stays where it was.
+  static bool OutOfRange(Block& b) {
+    b.unfollowed |= Bit(Unfollowed::OutOfRange);
+    return true;
+  }
+  static bool NoArc(Block& b) {
+    b.unfollowed |= Bit(Unfollowed::ArcsWithoutCircle);
+    return true;
   }
 
   void FixReference() {
@@ -316,21 +452,25 @@ class Reader {
     return true;
   }
 
-  bool Arc(const Block& b, double tx, double ty, double tz, bool clockwise, LineMark& mark) {
+  bool Arc(Block& b, double tx, double ty, double tz, bool clockwise, LineMark& mark) {
     Point2 centre;
     if (b.i.given || b.j.given) {
       const double i = b.i.given ? b.i.value * Scale() : 0, j = b.j.given ? b.j.value * Scale() : 0;
-      if (std::fabs(i) <= 1e-9 && std::fabs(j) <= 1e-9) return true;
+      if (std::fabs(i) <= 1e-9 && std::fabs(j) <= 1e-9) return NoArc(b);
       centre = {x_ + i, y_ + j};
     } else if (b.r.given) {
-      if (!CentreFromRadius(b.r.value * Scale(), tx, ty, clockwise, centre)) return true;
+      if (!CentreFromRadius(b.r.value * Scale(), tx, ty, clockwise, centre)) return NoArc(b);
     } else {
-      return true;
+      return NoArc(b);
     }
     const double r = std::hypot(x_ - centre.x, y_ - centre.y);
+    // A move that ends where it starts (within half a machine unit) goes
+    // once round: a full circle, the end angle a whole turn from the start.
+    const bool full = (tx - x_) * (tx - x_) + (ty - y_) * (ty - y_) < 0.25;
+    const double toEnd = std::hypot(tx - centre.x, ty - centre.y);
     // An end at the centre has no heading: no arc can be made of it.
-    if (!(std::hypot(tx - centre.x, ty - centre.y) > 1e-6)) return true;
-    double s = Heading(x_ - centre.x, y_ - centre.y), e = Heading(tx - centre.x, ty - centre.y);
+    if (!full && !(toEnd > 1e-6)) return NoArc(b);
+    double s = Heading(x_ - centre.x, y_ - centre.y), e = full ? s : Heading(tx - centre.x, ty - centre.y);
     if (clockwise) {
       if (e >= s) {
         if (e >= 0) e -= 360;
@@ -340,10 +480,17 @@ class Reader {
       if (e <= 0) e += 360;
       else if (s >= 0) s -= 360;
     }
-    const Point2 end{centre.x + r * std::cos(e / DegreesPerRadian), centre.y + r * std::sin(e / DegreesPerRadian)};
-    if (!Fits(centre.x) || !Fits(centre.y) || !Fits(r) || !Fits(end.x) || !Fits(end.y)) return true;
+    // The arc ends at the programmed end when that lies on its circle (as
+    // written to a few decimals), so the next move starts where it ends.
+    // An end off the circle is not met: the arc ends on its circle at the
+    // end's heading, and the next move starts from the programmed end.
+    const bool onCircle = full || std::fabs(toEnd - r) <= std::max(2.0, r * 1e-3);
+    Point2 end{tx, ty};
+    if (!onCircle) end = {centre.x + r * std::cos(e / DegreesPerRadian), centre.y + r * std::sin(e / DegreesPerRadian)};
+    if (!Fits(centre.x) || !Fits(centre.y) || !Fits(r) || !Fits(end.x) || !Fits(end.y)) return OutOfRange(b);
     const int32_t radius = RoundHalfAway(r);
-    if (radius == 0) return true;
+    if (radius == 0) return NoArc(b);
+    if (!onCircle) b.unfollowed |= Bit(Unfollowed::ArcEndsOffCircle);
 
     DrawingObject o = BlankRecord;
     o.Type = Circle;
@@ -351,7 +498,7 @@ class Reader {
     o.Radius = radius;
     const int32_t start = RoundHalfAway(s * 3600), finish = RoundHalfAway(e * 3600);
     const int32_t sx = RoundHalfAway(x_), sy = RoundHalfAway(y_);
-    const int32_t ex = RoundHalfAway(end.x), ey = RoundHalfAway(end.y);
+    const int32_t ex = full ? sx : RoundHalfAway(end.x), ey = full ? sy : RoundHalfAway(end.y);
     // The stored arc runs counter-clockwise from its start angle to its end
     // angle; the rout element runs the way the program cut it.
     DrawingObject rout = o;
@@ -363,7 +510,7 @@ class Reader {
     } else {
       o = rout;
     }
-    x_ = end.x, y_ = end.y, z_ = tz;
+    x_ = tx, y_ = ty, z_ = tz;
     FixReference();
     return Add(o, rout, clockwise ? LineMark::ArcClockwise : LineMark::ArcCounterClockwise, mark);
   }
@@ -383,14 +530,15 @@ class Reader {
   // back to R (G99) or to the height the cycle started at (G98). Z and R
   // stay for the following holes; incremental, R counts from the starting
   // height and Z from R.
-  bool Drill(const Block& b, LineMark& mark) {
+  bool Drill(Block& b, LineMark& mark) {
     if (!(b.AnyAxis() || b.r.given)) return true;
     const double tx = Target(b.x, x_), ty = Target(b.y, y_);
     double r = cycleR_, bottom = cycleZ_;
     if (b.r.given) r = b.r.value * Scale() + (absolute_ ? 0 : cycleStartZ_);
     else if (!haveR_) r = z_;
     if (b.z.given) bottom = b.z.value * Scale() + (absolute_ ? 0 : r);
-    if (!Fits(tx) || !Fits(ty) || !Fits(r) || !Fits(bottom)) return true;
+    if (!Fits(tx) || !Fits(ty) || !Fits(r) || !Fits(bottom)) return OutOfRange(b);
+    moved_ = true;
     cycleR_ = r, haveR_ = true;
     if (b.z.given) cycleZ_ = bottom, haveZ_ = true;
     x_ = tx, y_ = ty;
@@ -475,6 +623,9 @@ class Reader {
   // Controls start in absolute mode (G90) and millimetres.
   bool absolute_ = true, millimetres_ = true;
   int motion_ = -1, plane_ = 17;
+  // What the reader does not follow but keeps track of, to count it.
+  bool polar_ = false, moved_ = false;
+  int workSystem_ = 540;
   bool cycle_ = false, retractToR_ = false, haveR_ = false, haveZ_ = false;
   double cycleStartZ_ = 0, cycleR_ = 0, cycleZ_ = 0;
   double x_ = 0, y_ = 0, z_ = 0, lastRapidZ_ = 0;
@@ -496,6 +647,10 @@ constexpr const char* Prefix(LineMark m) {
   }
   return "------- ";
 }
+
+// Marks a line that holds what the reader does not follow and made nothing,
+// apart from a comment or a line that had nothing to make.
+constexpr const char* kUnreadPrefix = "UNREAD  ";
 
 }  // namespace
 
@@ -567,12 +722,20 @@ std::string GCodeImportReport(std::string_view programPath, std::string_view pro
     out +=
         "POINT    =  This drilling cycle g-code block translates into a point construction element.\n"
         "****PNT  =  This duplicate drilling cycle g-code block do not translate into a construction element.\n";
+  // So is the mark of the lines not followed, where the program has some.
+  if (!read.UnreadLines.empty())
+    out +=
+        "UNREAD   =  This g-code block holds what the import does not follow; it does not translate into a "
+        "construction element.\n";
   out += "\n";
   out.reserve(out.size() + program.size() + read.Marks.size() * 9);
   ProgramLines lines(program);
   std::string_view line;
+  auto unread = read.UnreadLines.begin();
   for (size_t n = 0; lines.Next(line); ++n) {
-    out += Prefix(n < read.Marks.size() ? read.Marks[n] : LineMark::Nothing);
+    const bool isUnread = unread != read.UnreadLines.end() && *unread == n;
+    if (isUnread) ++unread;
+    out += isUnread ? kUnreadPrefix : Prefix(n < read.Marks.size() ? read.Marks[n] : LineMark::Nothing);
     // The report is a text: control characters of a binary file show as '?'.
     for (char c : line) out += (static_cast<unsigned char>(c) < 0x20 && c != '\t') || c == 0x7f ? '?' : c;
     out += '\n';

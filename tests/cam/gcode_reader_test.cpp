@@ -284,6 +284,115 @@ TEST(GCodeReader, ReportRepeatsEveryLineBehindItsMarking) {
   EXPECT_EQ(report, expected);
 }
 
+// ---- what the reader does not follow
+
+using cam::Unfollowed;
+
+// Words the reader follows, or that change nothing of the drawing, are not
+// counted: a program number, the modes the reader assumes, the first work
+// system chosen before any move, an origin named where the tool already is,
+// a plane with no arc in it, a repeat count of one, words in comments.
+TEST(GCodeReader, WhatChangesNothingIsNotCounted) {
+  const char* programs[] = {
+      "%\nO1234 (PART)\nG17 G40 G49 G80 G90 G94 G15\nG1 X10\n%\n",
+      "G54\nG1 X10\nG54\nG1 Y10\n",
+      "G55 G90\nG1 X10\n",
+      "G92 X0 Y0 Z0\nG1 X10\nG92 X10 Y0\nG1 Y10\n",
+      "G52 X0 Y0\nG1 X10\n",
+      "G18\nG1 X10 Z-1\nG17\nG2 X0 Y0 R5\n",
+      "G10 L1 P1 R3\nG10 L10 P1 Z5\nG1 X10 L1\n",
+      "G81 X10 Y10 Z-2 R1 K1\nG80\n",
+      "M3 S1000\nG1 X10 (#1 [x] O100 sub)\nG1 Y10 ; #1 [x] @5\nM5\nM30\n",
+  };
+  for (const char* program : programs) {
+    SCOPED_TRACE(program);
+    const cam::GCodeImport read = Read(program);
+    EXPECT_TRUE(read.FollowedAll());
+    EXPECT_TRUE(read.UnreadLines.empty());
+    EXPECT_FALSE(read.Objects.empty());
+  }
+}
+
+// Each kind counts its lines and keeps its first one (counted from 1); a
+// line that made nothing is an unread line, a line that made an object is
+// not.
+TEST(GCodeReader, CountsWhatItDoesNotFollowByKindWithTheFirstLine) {
+  const cam::GCodeImport read = Read(
+      "G90 G1 X10\n"           // 1
+      "G55\n"                  // 2 another work system after a move
+      "G92 X5\n"               // 3 names a position the tool is not at
+      "G10 L2 P1 X0 Y0\n"      // 4 sets a work system's origin
+      "G52 X5\n"               // 5 a local offset
+      "G54.1 P2\n"             // 6 another work system again
+      "G41.1 D3 G1 X20\n"      // 7 compensation, on a cut
+      "G1 X@5 ^30\n"           // 8 polar words
+      "G19 G3 Y5 Z0 J2.5 K0\n"  // 9 an arc in the YZ plane
+      "G17 G81 X30 Y0 Z-1 R1 K3\n"  // 10 holes repeated
+      "G80\n"
+      "M99\n"                  // 12 a subprogram's end
+      "O<square> call\n"       // 13 a named subroutine
+      "G1 X40 L2\n");          // 14 repeated cut
+  auto expect = [&](Unfollowed kind, int64_t lines, size_t first) {
+    SCOPED_TRACE(int(kind));
+    EXPECT_EQ(read.Of(kind).Lines, lines);
+    EXPECT_EQ(read.Of(kind).FirstLine, first);
+  };
+  expect(Unfollowed::CoordinateOffsets, 5, 2);
+  expect(Unfollowed::CutterCompensation, 1, 7);
+  expect(Unfollowed::Polar, 1, 8);
+  expect(Unfollowed::OtherPlaneArcs, 1, 9);
+  expect(Unfollowed::RepeatCounts, 2, 10);
+  expect(Unfollowed::Subroutines, 2, 12);
+  for (Unfollowed kind : {Unfollowed::Variables, Unfollowed::Expressions, Unfollowed::OtherCycles,
+                          Unfollowed::ArcsWithoutCircle, Unfollowed::ArcEndsOffCircle, Unfollowed::OutOfRange,
+                          Unfollowed::Unreadable})
+    expect(kind, 0, 0);
+  EXPECT_EQ(read.UnreadLines, (std::vector<size_t>{1, 2, 3, 4, 5, 7, 8, 11, 12}));
+  using M = LineMark;
+  EXPECT_EQ(read.Marks, (std::vector<M>{M::Linear, M::Nothing, M::Nothing, M::Nothing, M::Nothing, M::Nothing,
+                                        M::Linear, M::Nothing, M::Nothing, M::Hole, M::Nothing, M::Nothing, M::Nothing,
+                                        M::Linear}));
+  EXPECT_FALSE(read.FollowedAll());
+  const std::string report = cam::GCodeImportReport("p.nc", "G90 G1 X10\nG55\n", Read("G90 G1 X10\nG1 X1\nG55\n"));
+  EXPECT_NE(report.find("\nLINEAR  G90 G1 X10\nLINEAR  G55\n"), std::string::npos);
+}
+
+// The programmed end of a move is where the next one starts. An arc whose
+// end is written a hair off its circle (to a few decimals) ends at its
+// programmed end; one whose end is far off ends on its circle at the end's
+// heading, is counted, and the next move still starts at the programmed end,
+// as a control goes on from there. A block that goes back to its own start
+// is a full circle, also when its end is a hair from it.
+TEST(GCodeReader, MovesStartWhereTheLastOneWasProgrammedToEnd) {
+  // I3.535: the end is 0.8 machine units off the circle.
+  const cam::GCodeImport hair = Read("G0 X60.123 Y5.456\nG3 X67.195 Y12.528 I3.535 J3.536\nG1 X80\n");
+  ASSERT_EQ(hair.Routs.size(), 2u);
+  EXPECT_EQ(hair.Routs[0].X2, 38095);
+  EXPECT_EQ(hair.Routs[0].Y2, 7102);
+  EXPECT_EQ(hair.Routs[1].X1, 38095);
+  EXPECT_EQ(hair.Routs[1].Y1, 7102);
+  EXPECT_EQ(hair.Routs[1].Y2, 7102);
+  EXPECT_TRUE(hair.FollowedAll());
+
+  const cam::GCodeImport far = Read("G90 G1 X10\nG3 X20 Y5 I5 J0\nG1 X30\n");
+  ASSERT_EQ(far.Routs.size(), 3u);
+  EXPECT_EQ(far.Of(Unfollowed::ArcEndsOffCircle).Lines, 1);
+  EXPECT_EQ(far.Of(Unfollowed::ArcEndsOffCircle).FirstLine, 2u);
+  // On the circle of radius 5 mm about (15, 0), at 45 degrees.
+  ExpectSameElements({far.Routs[1]}, {ArcRout(8504, 0, Mm5, -2 * Deg90, Deg90 / 2, 0)});
+  ExpectSameElements({far.Routs[2]}, {LineRout(11339, Mm5, 17008, Mm5, 0)});
+
+  const cam::GCodeImport incremental = Read("G91 G3 X-10 Y10 I-10 J0\nG1 X0.0001 Y5\nG2 X0.0001 I0 J-5\n");
+  ASSERT_EQ(incremental.Routs.size(), 3u);
+  EXPECT_EQ(incremental.Routs[1].X1, -Mm10);
+  EXPECT_EQ(incremental.Routs[1].Y1, Mm10);
+  const DrawingObject& circle = incremental.Routs[2];
+  EXPECT_EQ(circle.StartAngle - circle.EndAngle, 4 * Deg90);
+  EXPECT_EQ(circle.X1, circle.X2);
+  EXPECT_EQ(circle.Y1, circle.Y2);
+  EXPECT_TRUE(incremental.FollowedAll());
+}
+
 // ---- numbers, lines and duplicates at any size
 
 // A number must read as the double nearest its decimal value, however many

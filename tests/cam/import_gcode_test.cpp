@@ -1,13 +1,17 @@
 // File > Import G-Code as a person uses it: the unsaved-changes guard first,
 // the program read into a saved drawing of routs, then the report, which is
 // always a text file opened as a local file.
+#include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <utility>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "model/NembrixAttributeClass.h"
 #include "model/core/Records.h"
 #include "tests/cam/cam_records.h"
+#include "texts/MessageSlots.h"
 #include "tests/support/harness.h"
 
 namespace nembrix::testing {
@@ -96,6 +100,244 @@ TEST_F(ImportGCodeTest, ProgramBecomesASavedDrawingOfRoutsWithItsReport) {
   EXPECT_NE(text.find("\n------- G1 Z-2\nLINEAR  G1 X10\nLINEAR  Y10\nARC CW  G2 X0 Y0 R10 (a quarter back to the "
                       "start)\n****LIN G1 X10 Y0\n"),
             std::string::npos);
+}
+
+namespace fs = std::filesystem;
+const fs::path GoldenDir = fs::path(NEMBRIX_FIXTURES_DIR).parent_path() / "cam" / "golden";
+
+// Compares with the golden file; a missing or different one gets the actual
+// output written beside it.
+void ExpectGolden(const std::string& file, const std::string& actual) {
+  const fs::path golden = GoldenDir / file;
+  const fs::path written = GoldenDir / (file + ".actual");
+  if (fs::exists(golden) && readFile(golden.string()) == actual) {
+    fs::remove(written);
+    return;
+  }
+  std::ofstream(written, std::ios::binary) << actual;
+  ADD_FAILURE() << file << " differs from its golden copy (or has none); the output is in " << written;
+}
+
+// The objects, their rout elements and links, one line each.
+std::string DrawingText(const TForm_Nembrix& m) {
+  std::string out = "objects " + std::to_string(m.objnum) + " routs " + std::to_string(m.tracecnt) + "\n";
+  auto put = [&](const char* kind, const DrawingObject& o) {
+    char line[256];
+    std::snprintf(line, sizeof line, "%s type %d ends %d %d %d %d centre %d %d radius %d angles %d %d depth %.9f drill %.6f\n",
+                  kind, int(o.Type), o.X1, o.Y1, o.X2, o.Y2, o.X3, o.Y3, o.Radius, o.StartAngle, o.EndAngle, o.Depth,
+                  o.DrillDiameter);
+    out += line;
+  };
+  for (int32_t k = 0; k < m.objnum; ++k) {
+    out += std::to_string(k) + " rout " + std::to_string(RoutNumbers[k]) + " in " + std::to_string(InRoutFlags[k]) + "\n";
+    put("  object", std::as_const(ObjectArray)[k]);
+  }
+  for (int32_t k = 0; k < m.tracecnt; ++k) put("  rout", std::as_const(RoutArray)[k]);
+  return out;
+}
+
+// A program of another CAM tool that uses only what the import follows
+// (program number, comments of both kinds, line numbers, tool and spindle
+// words, arcs by centre and by radius, a full circle, incremental and inch
+// stretches, a second deeper pass, drilling cycles) imports as it always has:
+// the same drawing, the same report, and no box but the report's question.
+TEST_F(ImportGCodeTest, FollowedOnlyProgramImportsAsItAlwaysHas) {
+  TForm_Nembrix& m = Main();
+  const std::string path = program("followed.nc", readFile((GoldenDir / "import_followed_only.nc").string()));
+  Ui().ExpectOpenDialog(path);
+  Ui().ExpectMessageBox(IDYES, kAskReport);
+  Ui().ExpectSaveDialog(dir.file("followed.txt"));
+  Ui().ExpectShellOpen();
+  m.ImportGCode1->Click();
+  EXPECT_EQ(Ui().CallsOf(vcl::UiCall::MessageBox).size(), 1u);
+  ExpectGolden("import_followed_only.drawing.txt", DrawingText(m));
+  std::string report = readFile(dir.file("followed.txt"));
+  const size_t at = report.find(path);
+  ASSERT_NE(at, std::string::npos);
+  report.replace(at, path.size(), "followed.nc");
+  ExpectGolden("import_followed_only.report.txt", report);
+}
+
+// The program of another CAM tool: an arc, then a full circle that starts
+// where the arc ends. The circle came out as an arc of no length (start
+// angle = end angle): the tool was left at the arc's end as computed from its
+// angle, a hair off the programmed end that the circle's block repeats.
+TEST_F(ImportGCodeTest, FullCircleAfterAnArcImportsAsTheCircleItCuts) {
+  TForm_Nembrix& m = Main();
+  const std::string circle =
+      "G21 G90 G17\n"
+      "G0 Z5\n"
+      "G0 X36.817108 Y-8.797959\n"
+      "G1 Z-1 F100\n"
+      "G2 X36.334746 Y-5.134057 I-1 J1.732051\n"
+      "G3 X36.334746 Y-5.134057 I1.931852 J0.517638\n"
+      "G0 Z5\n"
+      "M2\n";
+  Ui().ExpectOpenDialog(program("circle.nc", circle));
+  Ui().ExpectMessageBox(IDYES, kAskReport);
+  Ui().ExpectSaveDialog(dir.file("circle.txt"));
+  Ui().ExpectShellOpen();
+  m.ImportGCode1->Click();
+
+  ASSERT_EQ(m.objnum, 2);
+  ASSERT_EQ(m.tracecnt, 2);
+  const DrawingObject arc = std::as_const(ObjectArray)[0], full = std::as_const(ObjectArray)[1];
+  const int32_t endX = 20599, endY = -2911;  // (36.334746, -5.134057) mm
+  // The arc: 225 degrees clockwise about (35.817108, -7.065908) mm.
+  EXPECT_EQ(arc.Type, Circle);
+  EXPECT_EQ(arc.Radius, 1134);
+  EXPECT_NEAR(arc.EndAngle - arc.StartAngle, 225 * 3600, 2);
+  EXPECT_EQ(std::as_const(RoutArray)[0].X2, endX);
+  EXPECT_EQ(std::as_const(RoutArray)[0].Y2, endY);
+  // The circle: once round from the arc's end, about (38.266598, -4.616419) mm.
+  EXPECT_EQ(full.Type, Circle);
+  EXPECT_EQ(full.Radius, 1134);
+  EXPECT_EQ(full.X3, 21694);
+  EXPECT_EQ(full.Y3, -2617);
+  EXPECT_EQ(full.EndAngle - full.StartAngle, 360 * 3600);
+  EXPECT_EQ(full.X1, endX);
+  EXPECT_EQ(full.Y1, endY);
+  EXPECT_EQ(full.X2, endX);
+  EXPECT_EQ(full.Y2, endY);
+  EXPECT_NE(readFile(dir.file("circle.txt")).find("\nARC CW  G2 X36.334746 Y-5.134057 I-1 J1.732051\n"
+                                                  "ARC CCW G3 X36.334746 Y-5.134057 I1.931852 J0.517638\n"),
+            std::string::npos);
+
+  // The same block alone from the same point imports as the same circle.
+  Ui().ExpectOpenDialog(program("alone.nc",
+                                "G21 G90 G17\nG0 Z5\nG0 X36.334746 Y-5.134057\nG1 Z-1 F100\n"
+                                "G3 X36.334746 Y-5.134057 I1.931852 J0.517638\n"));
+  Ui().ExpectMessageBox(IDNO, kAskReport);
+  m.ImportGCode1->Click();
+  ASSERT_EQ(m.objnum, 1);
+  EXPECT_EQ(std::as_const(ObjectArray)[0], full);
+}
+
+// One short program a kind of what the import does not follow: the closing
+// box names the kind with its count of lines and its first line, and the
+// report marks the lines that made nothing apart from a comment. These
+// programs used to import without a word, their unread lines marked as
+// comments.
+struct NotFollowedCase {
+  std::string name;
+  std::string program;
+  std::string kindLine;  // the kind's line in the box
+  std::string marked;    // the report's lines, each behind its mark
+  int32_t objects;
+};
+
+void PrintTo(const NotFollowedCase& c, std::ostream* os) { *os << c.name; }
+
+std::vector<NotFollowedCase> NotFollowedCases() {
+  return {
+      {"Variables", "G21 G90\n#1=5\nG1 X#1 Y0\nG1 X10 Y0\n", "variables (#): 2 lines, the first at line 2",
+       "------- G21 G90\nUNREAD  #1=5\nUNREAD  G1 X#1 Y0\nLINEAR  G1 X10 Y0\n", 1},
+      {"Expressions", "G90\nG1 X[2*5] Y0\nG1 X10 Y0\n", "expressions in brackets ([ ]): 1 line (line 2)",
+       "------- G90\nUNREAD  G1 X[2*5] Y0\nLINEAR  G1 X10 Y0\n", 1},
+      {"Subroutines", "G90 G1 X10\nO100 sub\nG1 Y10\nO100 endsub\nO100 call\nM98 P200\n",
+       "subroutines and loops (O-words, M98, M99, G65, G66): 4 lines, the first at line 2",
+       "LINEAR  G90 G1 X10\nUNREAD  O100 sub\nLINEAR  G1 Y10\nUNREAD  O100 endsub\nUNREAD  O100 call\n"
+       "UNREAD  M98 P200\n",
+       2},
+      {"CutterCompensation", "G90\nG41 D1\nG1 X10\nG40\n", "cutter compensation (G41, G42): 1 line (line 2)",
+       "------- G90\nUNREAD  G41 D1\nLINEAR  G1 X10\n------- G40\n", 1},
+      {"OtherPlaneArcs", "G90 G1 X10\nG18\nG2 X20 Z0 I5 K0\nG17\nG1 Y10\n",
+       "arcs in the XZ or YZ plane (G18, G19): 1 line (line 3)",
+       "LINEAR  G90 G1 X10\n------- G18\nUNREAD  G2 X20 Z0 I5 K0\n------- G17\nLINEAR  G1 Y10\n", 2},
+      {"OtherCycles", "G90 G1 X10\nG71 U1 R1\nG1 Y10\n",
+       "canned cycles other than drilling (G70, G71, G72, G74, G75, G76): 1 line (line 2)",
+       "LINEAR  G90 G1 X10\nUNREAD  G71 U1 R1\nLINEAR  G1 Y10\n", 2},
+      {"RepeatCounts", "G91 G1 X10 L3\nG1 Y10\n", "repeat counts (L, K): 1 line (line 1)",
+       "LINEAR  G91 G1 X10 L3\nLINEAR  G1 Y10\n", 2},
+      {"Polar", "G90 G1 X10\nG16\nG0 Z5\nG1 X10 Y45\nG15\nG1 Y10\n",
+       "polar coordinates (G16, @, ^): 2 lines, the first at line 2",
+       "LINEAR  G90 G1 X10\nUNREAD  G16\n------- G0 Z5\nLINEAR  G1 X10 Y45\n------- G15\nLINEAR  G1 Y10\n", 3},
+      {"CoordinateOffsets", "G90 G1 X10\nG92 X0 Y0\nG1 X5\n",
+       "coordinate offsets (G52, G92, G10, a change of G54 to G59): 1 line (line 2)",
+       "LINEAR  G90 G1 X10\nUNREAD  G92 X0 Y0\nLINEAR  G1 X5\n", 2},
+      {"ArcsWithoutCircle", "G90 G1 X10\nG2 X20 Y0 R2\n", "arcs whose circle cannot be found (I, J, R): 1 line (line 2)",
+       "LINEAR  G90 G1 X10\nUNREAD  G2 X20 Y0 R2\n", 1},
+      {"ArcEndsOffCircle", "G90 G1 X10\nG3 X20 Y5 I5 J0\n", "arcs whose end is not on their circle: 1 line (line 2)",
+       "LINEAR  G90 G1 X10\nARC CCW G3 X20 Y5 I5 J0\n", 2},
+      {"OutOfRange", "G90 G1 X10\nG1 X4000000\n", "coordinates larger than a drawing can hold: 1 line (line 2)",
+       "LINEAR  G90 G1 X10\nUNREAD  G1 X4000000\n", 1},
+      {"Unreadable", "G90 G1 X10\nG1 X Y5\n(a comment)\n", "lines that are not G-code the import reads: 1 line (line 2)",
+       "LINEAR  G90 G1 X10\nUNREAD  G1 X Y5\n------- (a comment)\n", 1},
+  };
+}
+
+class ImportNotFollowed : public ImportGCodeTest, public ::testing::WithParamInterface<NotFollowedCase> {};
+
+TEST_P(ImportNotFollowed, BoxNamesTheKindAndTheReportMarksItsLines) {
+  const NotFollowedCase& c = GetParam();
+  Ui().ExpectOpenDialog(program("part.nc", c.program));
+  Ui().ExpectMessageBox(IDOK, "The import did not follow");
+  Ui().ExpectMessageBox(IDYES, kAskReport);
+  Ui().ExpectSaveDialog(dir.file("part.txt"));
+  Ui().ExpectShellOpen();
+  Main().ImportGCode1->Click();
+  EXPECT_EQ(Main().objnum, c.objects);
+
+  std::string box =
+      "The import did not follow these lines of the program; the drawing may differ from what a machine would "
+      "cut:\n- " +
+      c.kindLine;
+  if (c.name == "CutterCompensation")
+    box += "\n\nThe program turns cutter compensation on (G41, G42): the imported path is the programmed one, not "
+           "the path of the tool's centre.";
+  const auto boxes = Ui().CallsOf(vcl::UiCall::MessageBox);
+  ASSERT_EQ(boxes.size(), 2u);
+  EXPECT_EQ(boxes[0].text, box);
+  EXPECT_EQ(boxes[0].caption, "      Warning !");
+  EXPECT_EQ(boxes[0].buttons, MB_OK);
+
+  const std::string report = readFile(dir.file("part.txt"));
+  const std::string legend =
+      "UNREAD   =  This g-code block holds what the import does not follow; it does not translate into a "
+      "construction element.\n\n";
+  const size_t body = report.find("\n\n", report.find("***ACCW  =")) + 2;
+  ASSERT_NE(body, std::string::npos + 2);
+  EXPECT_EQ(report.substr(body), c.marked);
+  EXPECT_EQ(report.find(legend) != std::string::npos, c.marked.find("UNREAD") != std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, ImportNotFollowed, ::testing::ValuesIn(NotFollowedCases()),
+                         [](const auto& info) { return info.param.name; });
+
+// A program that makes nothing says so, with every kind it holds, in the
+// language of the menus.
+TEST_F(ImportGCodeTest, ProgramThatMakesNothingSaysSoInEachLanguage) {
+  TForm_Nembrix& m = Main();
+  const std::string path = program("nothing.nc", "G18\nG2 X10 Z0 I5 K0\nG3 X0 Z0 I-5 K0\n#1=2\n");
+  const std::pair<TMenuItem*, std::string> languages[] = {
+      {m.English1,
+       "The program made no object: the drawing is empty.\n\nThe import did not follow these lines of the program; "
+       "the drawing may differ from what a machine would cut:\n- variables (#): 1 line (line 4)\n- arcs in the XZ or "
+       "YZ plane (G18, G19): 2 lines, the first at line 2"},
+      {m.French1,
+       "Le programme n'a créé aucun objet : le dessin est vide.\n\nL'importation n'a pas suivi ces lignes du "
+       "programme ; le dessin peut différer de ce qu'une machine couperait :\n- variables (#) : 1 ligne (ligne 4)\n"
+       "- arcs dans le plan XZ ou YZ (G18, G19) : 2 lignes, la première à la ligne 2"},
+      {m.Spanish1,
+       "El programa no creó ningún objeto: el dibujo está vacío.\n\nLa importación no siguió estas líneas del "
+       "programa; el dibujo puede diferir de lo que cortaría una máquina:\n- variables (#): 1 línea (línea 4)\n"
+       "- arcos en el plano XZ o YZ (G18, G19): 2 líneas, la primera en la línea 2"},
+  };
+  for (const auto& [language, text] : languages) {
+    SCOPED_TRACE(language->Caption());
+    language->Click();
+    Ui().Reset();
+    Ui().ExpectOpenDialog(path);
+    Ui().ExpectMessageBox(IDOK, "");
+    Ui().ExpectMessageBox(IDNO, "");
+    m.ImportGCode1->Click();
+    EXPECT_EQ(m.objnum, 0);
+    const auto boxes = Ui().CallsOf(vcl::UiCall::MessageBox);
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_EQ(boxes[0].text, text);
+    EXPECT_EQ(boxes[0].caption, AttributeObject.MessageTable[FileWarningCaption]);
+  }
+  m.englishfunc();
 }
 
 // An import over an imported drawing: the first drawing's records, which the
@@ -291,13 +533,17 @@ TEST_F(ImportGCodeTest, BinaryFileGivesAnEmptyDrawingAndAClearReport) {
   for (int k = 0; k < 4096; ++k) binary += char((k * 131) & 0xff);
   binary += "\nG1 Xnan\nG1 X99999999999999999999\n";
   Ui().ExpectOpenDialog(program("binary.nc", binary));
+  Ui().ExpectMessageBox(IDOK, "The program made no object: the drawing is empty.");
   Ui().ExpectMessageBox(IDYES, kAskReport);
   Ui().ExpectSaveDialog(dir.file("binary.txt"));
   Ui().ExpectShellOpen();
   Main().ImportGCode1->Click();
   EXPECT_EQ(Main().objnum, 0);
+  const std::string box = Ui().CallsOf(vcl::UiCall::MessageBox)[0].text;
+  EXPECT_NE(box.find("\n- coordinates larger than a drawing can hold: 1 line (line "), std::string::npos) << box;
+  EXPECT_NE(box.find("\n- lines that are not G-code the import reads: "), std::string::npos) << box;
   const std::string report = readFile(dir.file("binary.txt"));
-  EXPECT_NE(report.find("\n------- G1 Xnan\n------- G1 X99999999999999999999\n"), std::string::npos);
+  EXPECT_NE(report.find("\nUNREAD  G1 Xnan\nUNREAD  G1 X99999999999999999999\n"), std::string::npos);
 }
 
 TEST_F(ImportGCodeTest, ProgramPastCapacityStopsThereAndSaysSo) {
