@@ -63,9 +63,8 @@ struct StartState {
 StartState* startState = nullptr;
 bool testRan = false;
 
-// The windows as a person leaves them between two sessions of work. Every
-// window lives for the whole test binary, so what one test leaves in them the
-// next one meets:
+// Puts the windows back between tests. Every window lives for the whole test
+// binary, so what one test leaves in them the next one meets:
 // - a window left open is closed as its close box closes it, so that its own
 //   handler tidies it up, and the main window takes input again (a test that
 //   failed half-way left them so, and every test after it failed too);
