@@ -1,17 +1,21 @@
 #include "tests/support/harness.h"
 
+#include "app/Form_ManualPageSetup.h"
 #include "model/NembrixAttributeClass.h"
 #include "model/core/convcl.h"
 #include "settings/DesignAttributes.h"
+#include "settings/Form_ConfigPanel.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QKeyEvent>
 #include <QWidget>
+#include <QWindow>
 #include <QTemporaryDir>
 #include <fstream>
 #include <iomanip>
 #include <sstream>
+#include <utility>
 #include <vector>
 
 void PrintTo(const DrawingObject& o, std::ostream* os) {
@@ -26,27 +30,84 @@ namespace nembrix::testing {
 namespace {
 vcl::testing::ScriptedUi* scripted = nullptr;
 
+// The main window's read-outs: its labels and status lines and the lines of
+// its properties panel. The program writes them from its fields and reads
+// back only the tip line (to show it again after a zoom, to translate it), so
+// what start-up showed goes with the fields start-up had.
+struct ReadOuts {
+  std::vector<std::pair<TLabel*, std::string>> captions;
+  std::vector<std::pair<TEdit*, std::string>> lines;
+
+  static ReadOuts Take(TForm_Nembrix& main) {
+    ReadOuts r;
+    for (QWidget* widget : main.Widget()->findChildren<QWidget*>())
+      if (auto* label = dynamic_cast<TLabel*>(TControl::OfWidget(widget)); label && label->Widget() == widget)
+        r.captions.emplace_back(label, label->Caption());
+    for (TEdit* line : main.PropertyEdits) r.lines.emplace_back(line, line->Text());
+    return r;
+  }
+  void Show() const {
+    for (const auto& [label, caption] : captions) label->SetCaption(caption);
+    for (const auto& [line, text] : lines) line->SetText(text);
+  }
+};
+
 // The state start-up left, taken once the windows exist.
 struct StartState {
   NembrixFields fields;
   convcl converter;
   DesignAttributes material;
   NembrixAttributeClass texts;
+  ReadOuts readOuts;
 };
 StartState* startState = nullptr;
 bool testRan = false;
+
+// Puts the windows back between tests. Every window lives for the whole test
+// binary, so what one test leaves in them the next one meets:
+// - a window left open is closed as its close box closes it, so that its own
+//   handler tidies it up, and the main window takes input again (a test that
+//   failed half-way left them so, and every test after it failed too);
+// - the main window closed by the window system gets its window back: an
+//   accepted close of a shown window takes the window system's window away,
+//   and Qt's close then asks nobody. In the program that close ends the run;
+//   here the next test's close must reach the handler again;
+// - the configuration window shows its first page with no preset ticked, as
+//   its close leaves it when nothing was applied (a fixture that hid it
+//   without closing it left a preset ticked, and ticking it again filled
+//   nothing);
+// - the page setup window has a standard paper chosen, the kind start-up
+//   chose, as a person chooses it (a custom size one test chose and left made
+//   Done ask another for the missing height).
+void TidyTheWindows() {
+  for (TForm* form : Application->Forms()) {
+    if (form == Application->MainForm()) continue;
+    if (form->Visible()) form->Close();
+    if (form->Visible()) form->Hide();
+  }
+  Form_Nembrix->SetEnabled(true);
+  if (QWindow* window = Form_Nembrix->Widget()->windowHandle(); window && !window->handle()) window->create();
+  Form_ConfigPanel->PageControl1->SetActivePageIndex(0);
+  Form_ConfigPanel->clearquicksetting();
+  Form_ManualPageSetup->RadioButton1->SetChecked(true);
+}
 }  // namespace
 
 void CaptureStartState() {
-  static StartState state{*Form_Nembrix, Converter, CurrentDesignAttributes, AttributeObject};
+  static StartState state{*Form_Nembrix, Converter, CurrentDesignAttributes, AttributeObject,
+                          ReadOuts::Take(*Form_Nembrix)};
   startState = &state;
 }
 
 void ResetToNewDrawing() {
+  TidyTheWindows();
   static_cast<NembrixFields&>(*Form_Nembrix) = startState->fields;
   Converter = startState->converter;
   CurrentDesignAttributes = startState->material;
   AttributeObject = startState->texts;
+  // A tip or a read-out a test left would be taken for one the next test
+  // made (a language switch translates the tip line it finds).
+  startState->readOuts.Show();
   ClearEveryTable();
   Form_Nembrix->varinitnewcadobjects();
 }
