@@ -1,6 +1,6 @@
 // The wizard tools that offsetauto arms, one row each: the kind the click
 // engine runs, the tip shown when it is armed, whether a click needs an object
-// under the cursor, what Escape writes, and the click steps that build it.
+// under the cursor, what Escape writes and the click steps that build it.
 #pragma once
 #include <cstdint>
 #include <span>
@@ -23,6 +23,8 @@ enum Kind : int32_t {
   Tab = 9,
 };
 
+// What a click by object must land on for the tool's step to run.
+enum class Target { Object, AnyPoint };
 // What Escape writes as the tip once the tool is back at its first step.
 enum class EscapeTip { Kept, Arming, FirstObject };
 
@@ -30,8 +32,7 @@ struct Tool {
   Kind kind;
   // Written when the tool is armed (the same in every language); nullptr: none.
   const char* tip;
-  // A click by object counts only on an object within reach; false: any point.
-  bool needsObject;
+  Target target;
   EscapeTip onEscape;
   // The steps of a click by object and of a click by window; nullptr: none.
   TForm_Nembrix::ClickStep byObject;
@@ -39,7 +40,31 @@ struct Tool {
 };
 
 // Every tool, in the order the click engine tries their steps.
-std::span<const Tool> Tools();
+// clang-format off
+inline constexpr Tool kTools[] = {
+  {AutoOffset, nullptr, Target::Object, EscapeTip::FirstObject, &TForm_Nembrix::offsetAutoSegmentStep,
+   &TForm_Nembrix::offsetAutoWindowStep},
+  {CircularPocket, "TIP : 'click on one of the sides of the CIRCLE to CREATE a CIRCULAR POCKET'", Target::Object,
+   EscapeTip::Kept, &TForm_Nembrix::circularPocketStep, nullptr},
+  {ContourPocket, "TIP : 'click on one of the sides of the 1st OBJECT to CREATE a CONTOUR POCKET'", Target::Object,
+   EscapeTip::Kept, &TForm_Nembrix::contourPocketStep, nullptr},
+  {ZigZagZone, "TIP : 'click to place FIRST point of ZIG-ZAG POCKET WINDOW'", Target::Object, EscapeTip::Kept,
+   nullptr, &TForm_Nembrix::zigZagPocketStep},
+  {RevolutionContour, nullptr, Target::Object, EscapeTip::Kept, &TForm_Nembrix::revolutionContourStep, nullptr},
+  {Fillet, "TIP : 'Enter the FILLET RADIUS'", Target::Object, EscapeTip::Kept, &TForm_Nembrix::filletStep, nullptr},
+  {Ellipse, "TIP : 'click to locate FIRST point of ELLIPSE box'", Target::AnyPoint, EscapeTip::Arming,
+   &TForm_Nembrix::ellipseStep, nullptr},
+  {Rectangle, "TIP : 'click to locate FIRST point of SQUARE/RECTANGLE'", Target::AnyPoint, EscapeTip::Arming,
+   &TForm_Nembrix::rectangleStep, nullptr},
+  {LeaderMeasurement, "TIP : 'click to locate FIRST point of LEADER MEASUREMENT'", Target::AnyPoint, EscapeTip::Arming,
+   &TForm_Nembrix::leaderMeasurementStep, nullptr},
+  {LeaderReference, "TIP : 'click to locate the point of LEADER REFERENCE'", Target::AnyPoint, EscapeTip::Arming,
+   &TForm_Nembrix::leaderReferenceStep, nullptr},
+  {Tab, "TIP : 'click the point on the OBJECT to CREATE the TAB'", Target::AnyPoint, EscapeTip::Kept,
+   &TForm_Nembrix::tabStep, nullptr},
+};
+// clang-format on
+
 // The row of a kind; nullptr for a value that names no tool.
 const Tool* Find(int32_t kind);
 

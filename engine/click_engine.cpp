@@ -130,7 +130,7 @@ const DispatchRow kDispatch[] = {
 // in the order of their rows; the armed kind is read as the earlier steps of
 // this click left it.
 F::ClickFlow wizardSteps(F& f, bool byWindow, int32_t& X, int32_t& Y) {
-  for (const wizard::Tool& tool : wizard::Tools()) {
+  for (const wizard::Tool& tool : wizard::kTools) {
     const F::ClickStep step = byWindow ? tool.byWindow : tool.byObject;
     if (!step || tool.kind != wizard::Armed) continue;
     if ((f.*step)(X, Y) == F::ClickFlow::EndClick) return F::ClickFlow::EndClick;
