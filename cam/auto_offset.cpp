@@ -120,5 +120,5 @@ void TForm_Nembrix::offsetautosegmentfunc(double clickX, double clickY, int32_t 
       if (!DuplicateOn && !keepSource) removeSource(*this, objectIndex);
       break;
   }
-  if (!keepSource && wizard::Armed < 0) StaticText4->SetCaption(text(TipOffsetNextObject));
+  if (!keepSource && wizard::Armed == wizard::AutoOffset) StaticText4->SetCaption(text(TipOffsetNextObject));
 }

@@ -86,7 +86,7 @@ void showSecondCornerTip(TForm_Nembrix& f) {
       return;
     }
   if (!f.offsetauto) return;
-  if (wizard::Armed < 0) f.StaticText4->SetCaption(text(TipOffsetWindowSecondPoint));
+  if (wizard::Armed == wizard::AutoOffset) f.StaticText4->SetCaption(text(TipOffsetWindowSecondPoint));
   if (wizard::Armed == wizard::ZigZagZone) f.StaticText4->SetCaption(kZigZagSecondCornerTip);
 }
 
