@@ -23,12 +23,12 @@ struct Wording {
 };
 
 struct CommandRow {
-  Item item;    // nullptr: a separator in the parent menu
-  Item parent;  // nullptr: a top-level menu
-  const char* caption;
-  Wording words;
-  int shortcut;     // 0: none
-  Handler handler;  // nullptr: a submenu, or an entry with no command yet
+  Item item;            // nullptr: a separator in the parent menu
+  Item parent;          // nullptr: a top-level menu
+  const char* caption;  // from the start until a language is chosen
+  Wording words;        // from a language choice on
+  int shortcut;         // 0: none
+  Handler handler;      // nullptr: a submenu, or an entry with no command yet
   Tick tick;
   const char* hint = nullptr;
   bool visible = true;

@@ -3,7 +3,6 @@
 // under the cursor, what Escape writes and the click steps that build it.
 #pragma once
 #include <cstdint>
-#include <span>
 
 #include "app/Nembrix1.h"
 
