@@ -455,6 +455,9 @@ class TForm_Nembrix : public TForm, public NembrixFields {
   void English1Click(TObject* sender);
   void French1Click(TObject* sender);
   void Spanish1Click(TObject* sender);
+  // Every menu entry that has captions in the languages, in `language`, from
+  // the menu table (app/main_menu.cpp), and the taps of the Thread Hole menu.
+  void writeMenuCaptions(int language);
 
  private:
   void createControls();

@@ -3,7 +3,7 @@
 // Input Parameters box.
 #include "app/Nembrix1.h"
 #include "commands/Form_InputParameter.h"
-#include "commands/Form_Pocket.h"
+#include "commands/wizard_tools.h"
 #include "model/ComputeClass.h"
 #include "model/NembrixAttributeClass.h"
 #include "model/core/Trace.h"
@@ -79,7 +79,7 @@ void TForm_Nembrix::Refresh2Click(TObject*) {
   clearCommandSet();
   Marker1X = Marker1Y = Marker2X = Marker2Y = -1.0;
   RotateObjectIndex = -1;
-  if (Form_Pocket) Form_Pocket->WizardClickMode = -1;
+  wizard::Armed = wizard::AutoOffset;
   ComputeObject.objectoutcheck();
   fullRepaint();
   if (StatusLinesVisible) showStatusLines(true);

@@ -4,7 +4,7 @@
 #include "app/Nembrix1.h"
 #include "cam/core/contour_offset.h"
 #include "cam/offset_settings.h"
-#include "commands/Form_Pocket.h"
+#include "commands/wizard_tools.h"
 #include "model/ComputeClass.h"
 #include "model/DrawObjectClass.h"
 #include "render/DrawSupport.h"
@@ -18,8 +18,6 @@ namespace {
 using F = TForm_Nembrix;
 
 const std::string& text(int slot) { return AttributeObject.MessageTable[slot]; }
-
-int32_t wizardKind() { return Form_Pocket ? Form_Pocket->WizardClickMode : -1; }
 
 // The one-time warning of a source that has no offset: which flag remembers
 // it and which text it shows.
@@ -91,7 +89,7 @@ void TForm_Nembrix::AutoContOffsetClick(TObject*) {
     DrawObject.NotInDrawingMode();
     drawline = 0;
   }
-  if (Form_Pocket) Form_Pocket->WizardClickMode = -1;
+  wizard::Armed = wizard::AutoOffset;
   StaticText4->SetCaption(text(TipOffsetFirstObject));
 }
 
@@ -122,5 +120,5 @@ void TForm_Nembrix::offsetautosegmentfunc(double clickX, double clickY, int32_t 
       if (!DuplicateOn && !keepSource) removeSource(*this, objectIndex);
       break;
   }
-  if (!keepSource && wizardKind() < 0) StaticText4->SetCaption(text(TipOffsetNextObject));
+  if (!keepSource && wizard::Armed == wizard::AutoOffset) StaticText4->SetCaption(text(TipOffsetNextObject));
 }

@@ -6,13 +6,17 @@
 
 #include "vcl/vcl.h"
 
+namespace wizard {
+extern int32_t Armed;  // commands/wizard_tools.h
+}
+
 class TForm_Pocket : public TForm {
  public:
   TForm_Pocket();
 
-  // The tool kind the click engine runs while offsetauto is armed (the kinds
-  // of commands/wizard_tools.h); it keeps its last value when a tool ends.
-  int32_t WizardClickMode = -1;
+  // The wizard tool armed now: another name for wizard::Armed, which the
+  // click engine's side keeps; this window only arms its tools.
+  int32_t& WizardClickMode = wizard::Armed;
   // Lengths in cm whatever the unit system. A circular size of -1 (any value
   // not above 0) means the full circle.
   double CircPocketSize = -1.0;

@@ -6,7 +6,6 @@
 
 #include "app/Nembrix1.h"
 #include "commands/Form_Leader.h"
-#include "commands/Form_Pocket.h"
 #include "commands/wizard_tools.h"
 #include "model/DrawObjectClass.h"
 #include "model/NembrixAttributeClass.h"
@@ -51,8 +50,6 @@ void TForm_Nembrix::revertWorkingCopies() {
 
 namespace {
 
-int32_t wizardKind() { return Form_Pocket ? Form_Pocket->WizardClickMode : -1; }
-
 // Shared by the rotate and mirror step-backs: the pick is dropped.
 void dropRotatePick(F& f) {
   f.mirrorsegsel = f.copyseg = f.drawline = f.oriset = f.pasteseg = f.pt2set = 0;
@@ -64,18 +61,13 @@ void resetOffsetChain(F& f) {
   f.OffsetRefusalWarned[0] = f.OffsetRefusalWarned[1] = f.OffsetRefusalWarned[2] = 0;
 }
 
-// The wizard tools whose first tip is a fixed text: the two-corner shapes and
-// the leaders.
-const char* wizardFirstTip(int32_t kind) {
-  return kind >= wizard::Ellipse && kind <= wizard::LeaderReference ? wizard::ArmingTip(kind) : nullptr;
-}
-
-// The first tip of a wizard tool by object: a fixed text for the drawing
-// tools, slot 508 for the automatic offset, else the tip stays.
+// The first tip of a wizard tool by object, as its row says: its arming tip
+// again, the first-object tip of the automatic offset, or the tip as it stands.
 int wizardFirstStep(F& f) {
-  const int32_t kind = wizardKind();
-  if (const char* tip = wizardFirstTip(kind)) f.StaticText4->SetCaption(tip);
-  return kind == -1 ? 508 : kKeepTip;
+  const wizard::Tool* tool = wizard::Find(wizard::Armed);
+  const wizard::EscapeTip tip = tool ? tool->onEscape : wizard::EscapeTip::Kept;
+  if (tip == wizard::EscapeTip::Arming) f.StaticText4->SetCaption(tool->tip);
+  return tip == wizard::EscapeTip::FirstObject ? 508 : kKeepTip;
 }
 
 // A rule: when it applies, what it resets, and the tip slot it writes.
@@ -152,7 +144,7 @@ const EscapeRule kClosing[] = {
    APPLY(f.copysegsel = 0; f.drawline = f.oriset = f.copyseg = 1; eraseMarker1(f); return 407;)},
   {WHEN(f.protrusion), APPLY(f.drawline = f.oriset = f.copyseg = 1; return 407;)},
   // the zig-zag zone back to its first corner
-  {WHEN(f.offsetauto && f.winchk && wizardKind() == 2),
+  {WHEN(f.offsetauto && f.winchk && wizard::Armed == wizard::ZigZagZone),
    APPLY(resetOffsetChain(f); f.PrevOffsetSource = f.PrevOffsetSegment = BlankRecord; f.oriset = 1;
          f.CopySourceObject = -1; f.drawline = f.copyseg = 0; f.copysegsel = 1; return kKeepTip;)},
   // the offset window: back to its first corner, or to its focus point

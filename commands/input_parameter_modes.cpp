@@ -9,7 +9,7 @@
 
 #include "app/Nembrix1.h"
 #include "commands/Form_InputParameter.h"
-#include "commands/Form_Pocket.h"
+#include "commands/wizard_tools.h"
 #include "engine/placement.h"
 #include "model/NembrixAttributeClass.h"
 #include "model/core/Trace.h"
@@ -178,7 +178,7 @@ void cancelTranslation() {
 
 // The fillet wizard waits for its radius.
 bool filletPending(const TForm_Nembrix& f) {
-  return f.offsetauto && Form_Pocket && Form_Pocket->WizardClickMode == 4;
+  return f.offsetauto && wizard::Armed == wizard::Fillet;
 }
 
 }  // namespace

@@ -59,7 +59,7 @@ void TForm_Nembrix::armWizardTool(int32_t kind, bool byWindow) {
   offsetauto = 1;
   copyseg = keptCopy;
   drawline = keptLine;
-  if (Form_Pocket) Form_Pocket->WizardClickMode = kind;
+  wizard::Armed = kind;
   if (const char* tip = wizard::ArmingTip(kind)) StaticText4->SetCaption(tip);
 }
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "app/Nembrix1.h"
-#include "commands/Form_Pocket.h"
+#include "commands/wizard_tools.h"
 #include "engine/click_states.h"
 #include "model/NembrixAttributeClass.h"
 #include "model/core/geometry_types.h"
@@ -17,15 +17,14 @@ namespace {
 using F = TForm_Nembrix;
 using click::State;
 
-// A row of the dispatch order: the state whose step runs, the tool kind it
-// needs (kAnyKind: none), the step. kNoStateTip marks the place of the tip of
-// a click with nothing armed.
-constexpr int kAnyKind = -100;
+// A row of the dispatch order: the state whose step runs, and the step;
+// nullptr runs the step of the armed wizard tool (its step by window for
+// OffsetAutoWindow, else by object). kNoStateTip marks the place of the tip
+// of a click with nothing armed.
 constexpr int kNoStateTip = -1;
 
 struct DispatchRow {
   int state;
-  int kind;
   F::ClickStep step;
 };
 
@@ -33,111 +32,111 @@ struct DispatchRow {
 // clang-format off
 const DispatchRow kDispatch[] = {
   // 1. lines by clicks
-  {State::FirstLinePoint, kAnyKind, &F::firstLinePointStep},
-  {State::SecondLinePoint, kAnyKind, &F::secondLinePointStep},
+  {State::FirstLinePoint, &F::firstLinePointStep},
+  {State::SecondLinePoint, &F::secondLinePointStep},
   // 2. arcs by clicks
-  {State::FirstSegmentPointArc, kAnyKind, &F::firstSegmentPointArcStep},
-  {State::SecondSegmentPointArc, kAnyKind, &F::secondSegmentPointArcStep},
-  {State::ThirdSegmentPointArc, kAnyKind, &F::thirdSegmentPointArcStep},
+  {State::FirstSegmentPointArc, &F::firstSegmentPointArcStep},
+  {State::SecondSegmentPointArc, &F::secondSegmentPointArcStep},
+  {State::ThirdSegmentPointArc, &F::thirdSegmentPointArcStep},
   // 3. snapped line points
-  {State::SnapPointFirstLinePoint, kAnyKind, &F::snapPointFirstLinePointStep},
-  {State::SnapPointSecondLinePoint, kAnyKind, &F::snapPointSecondLinePointStep},
-  {State::SnapLineFirstLinePoint, kAnyKind, &F::snapLineFirstLinePointStep},
-  {State::SnapLineSecondLinePoint, kAnyKind, &F::snapLineSecondLinePointStep},
-  {State::SnapCircleFirstLinePoint, kAnyKind, &F::snapCircleFirstLinePointStep},
-  {State::SnapCircleSecondLinePoint, kAnyKind, &F::snapCircleSecondLinePointStep},
-  {State::SnapSplineFirstLinePoint, kAnyKind, &F::snapSplineFirstLinePointStep},
-  {State::SnapSplineSecondLinePoint, kAnyKind, &F::snapSplineSecondLinePointStep},
+  {State::SnapPointFirstLinePoint, &F::snapPointFirstLinePointStep},
+  {State::SnapPointSecondLinePoint, &F::snapPointSecondLinePointStep},
+  {State::SnapLineFirstLinePoint, &F::snapLineFirstLinePointStep},
+  {State::SnapLineSecondLinePoint, &F::snapLineSecondLinePointStep},
+  {State::SnapCircleFirstLinePoint, &F::snapCircleFirstLinePointStep},
+  {State::SnapCircleSecondLinePoint, &F::snapCircleSecondLinePointStep},
+  {State::SnapSplineFirstLinePoint, &F::snapSplineFirstLinePointStep},
+  {State::SnapSplineSecondLinePoint, &F::snapSplineSecondLinePointStep},
   // 4. snapped arc and circle points
-  {State::SnapLineCirclePoint, kAnyKind, &F::snapLineCirclePointStep},
-  {State::SnapCircleCirclePoint, kAnyKind, &F::snapCircleCirclePointStep},
-  {State::SnapSplineCirclePoint, kAnyKind, &F::snapSplineCirclePointStep},
+  {State::SnapLineCirclePoint, &F::snapLineCirclePointStep},
+  {State::SnapCircleCirclePoint, &F::snapCircleCirclePointStep},
+  {State::SnapSplineCirclePoint, &F::snapSplineCirclePointStep},
   // 5. snapped parabola points
-  {State::SnapLineSplinePoint, kAnyKind, &F::snapLineSplinePointStep},
-  {State::SnapCircleSplinePoint, kAnyKind, &F::snapCircleSplinePointStep},
-  {State::SnapSplineSplinePoint, kAnyKind, &F::snapSplineSplinePointStep},
+  {State::SnapLineSplinePoint, &F::snapLineSplinePointStep},
+  {State::SnapCircleSplinePoint, &F::snapCircleSplinePointStep},
+  {State::SnapSplineSplinePoint, &F::snapSplineSplinePointStep},
   // 6. circles by clicks
-  {State::FirstSegmentPointCircle, kAnyKind, &F::firstSegmentPointCircleStep},
-  {State::SecondSegmentPointCircle, kAnyKind, &F::secondSegmentPointCircleStep},
+  {State::FirstSegmentPointCircle, &F::firstSegmentPointCircleStep},
+  {State::SecondSegmentPointCircle, &F::secondSegmentPointCircleStep},
   // 7. erase by object
-  {State::EraseSegment, kAnyKind, &F::eraseSegmentStep},
+  {State::EraseSegment, &F::eraseSegmentStep},
   // 8. copy by object, base point, paste
-  {State::CopySegment, kAnyKind, &F::copySegmentStep},
-  {State::SetBasePoint, kAnyKind, &F::setBasePointStep},
-  {State::PasteSegment, kAnyKind, &F::pasteSegmentStep},
+  {State::CopySegment, &F::copySegmentStep},
+  {State::SetBasePoint, &F::setBasePointStep},
+  {State::PasteSegment, &F::pasteSegmentStep},
   // 9. break
-  {State::BreakSegment, kAnyKind, &F::breakSegmentStep},
-  {State::BreakSupport, kAnyKind, &F::breakSupportStep},
+  {State::BreakSegment, &F::breakSegmentStep},
+  {State::BreakSupport, &F::breakSupportStep},
   // 10. rotate and mirror
-  {State::MirrorSegment, kAnyKind, &F::mirrorSegmentStep},
-  {State::MirrorWindow, kAnyKind, &F::mirrorWindowStep},
-  {State::MirrorSupport, kAnyKind, &F::mirrorSupportStep},
+  {State::MirrorSegment, &F::mirrorSegmentStep},
+  {State::MirrorWindow, &F::mirrorWindowStep},
+  {State::MirrorSupport, &F::mirrorSupportStep},
   // 11. parabolas by clicks
-  {State::FirstSegmentSpline, kAnyKind, &F::firstSegmentSplineStep},
-  {State::SecondSegmentSpline, kAnyKind, &F::secondSegmentSplineStep},
-  {State::ThirdSegmentSpline, kAnyKind, &F::thirdSegmentSplineStep},
+  {State::FirstSegmentSpline, &F::firstSegmentSplineStep},
+  {State::SecondSegmentSpline, &F::secondSegmentSplineStep},
+  {State::ThirdSegmentSpline, &F::thirdSegmentSplineStep},
   // 12. selection window and erase by window
-  {State::WindowOrigin, kAnyKind, &F::windowOriginStep},
-  {State::EraseWindow, kAnyKind, &F::eraseWindowStep},
+  {State::WindowOrigin, &F::windowOriginStep},
+  {State::EraseWindow, &F::eraseWindowStep},
   // 13. rout by window
-  {State::RoutSemiAutoWindow, kAnyKind, &F::routSemiAutoWindowStep},
+  {State::RoutSemiAutoWindow, &F::routSemiAutoWindowStep},
   // 14. scale
-  {State::ScaleSegment, kAnyKind, &F::scaleSegmentStep},
-  {State::ScaleWindow, kAnyKind, &F::scaleWindowStep},
+  {State::ScaleSegment, &F::scaleSegmentStep},
+  {State::ScaleWindow, &F::scaleWindowStep},
   // 15. copy by window, paste of a window, merge placement
-  {State::CopyWindow, kAnyKind, &F::copyWindowStep},
-  {State::PasteWindow, kAnyKind, &F::pasteWindowStep},
-  {State::PasteMerge, kAnyKind, &F::pasteMergeStep},
+  {State::CopyWindow, &F::copyWindowStep},
+  {State::PasteWindow, &F::pasteWindowStep},
+  {State::PasteMerge, &F::pasteMergeStep},
   // 16. zoom window
-  {State::ZoomOrigin, kAnyKind, &F::zoomOriginStep},
-  {State::ZoomWindow, kAnyKind, &F::zoomWindowStep},
+  {State::ZoomOrigin, &F::zoomOriginStep},
+  {State::ZoomWindow, &F::zoomWindowStep},
   // 17. rout automatically
-  {State::RoutProfil, kAnyKind, &F::routProfilStep},
+  {State::RoutProfil, &F::routProfilStep},
   // 18. rout semi-automatically
-  {State::RoutProfilSemiAuto, kAnyKind, &F::routProfilSemiAutoStep},
+  {State::RoutProfilSemiAuto, &F::routProfilSemiAutoStep},
   // 19. points
-  {State::Point, kAnyKind, &F::pointStep},
-  {State::SnapLinePoint, kAnyKind, &F::snapLinePointStep},
-  {State::SnapCirclePoint, kAnyKind, &F::snapCirclePointStep},
-  {State::SnapSplinePoint, kAnyKind, &F::snapSplinePointStep},
+  {State::Point, &F::pointStep},
+  {State::SnapLinePoint, &F::snapLinePointStep},
+  {State::SnapCirclePoint, &F::snapCirclePointStep},
+  {State::SnapSplinePoint, &F::snapSplinePointStep},
   // 20. arc or circle point on a point object
-  {State::SnapPointCirclePoint, kAnyKind, &F::snapPointCirclePointStep},
+  {State::SnapPointCirclePoint, &F::snapPointCirclePointStep},
   // 21. parabola point on a point object
-  {State::SnapPointSplinePoint, kAnyKind, &F::snapPointSplinePointStep},
+  {State::SnapPointSplinePoint, &F::snapPointSplinePointStep},
   // 22. the tip of a click with nothing armed
-  {kNoStateTip, kAnyKind, nullptr},
+  {kNoStateTip, nullptr},
   // 23. break in window mode
-  {State::BreakSegModifyWinchk, kAnyKind, &F::breakSegModifyWinchkStep},
+  {State::BreakSegModifyWinchk, &F::breakSegModifyWinchkStep},
   // 24. attributes and rout erasing
-  {State::ModifyObject, kAnyKind, &F::modifyObjectStep},
-  {State::EraseRoutObject, kAnyKind, &F::eraseRoutObjectStep},
-  {State::ModifyWindow, kAnyKind, &F::modifyWindowStep},
-  {State::EraseRoutWindow, kAnyKind, &F::eraseRoutWindowStep},
+  {State::ModifyObject, &F::modifyObjectStep},
+  {State::EraseRoutObject, &F::eraseRoutObjectStep},
+  {State::ModifyWindow, &F::modifyWindowStep},
+  {State::EraseRoutWindow, &F::eraseRoutWindowStep},
   // 25. protrusion
-  {State::ProtrudeFocusPoint, kAnyKind, &F::protrudeFocusPointStep},
-  {State::ProtrudeSegment, kAnyKind, &F::protrudeSegmentStep},
-  {State::ProtrudeWindow, kAnyKind, &F::protrudeWindowStep},
+  {State::ProtrudeFocusPoint, &F::protrudeFocusPointStep},
+  {State::ProtrudeSegment, &F::protrudeSegmentStep},
+  {State::ProtrudeWindow, &F::protrudeWindowStep},
   // 26. focus of the offset window
-  {State::OffsetAutoFocusPoint, kAnyKind, &F::offsetAutoFocusPointStep},
-  // 27. the wizard tools by object or point, by tool kind
-  {State::OffsetAutoSegment, -1, &F::offsetAutoSegmentStep},
-  {State::OffsetAutoSegment, 0, &F::circularPocketStep},
-  {State::OffsetAutoSegment, 1, &F::contourPocketStep},
-  {State::OffsetAutoSegment, 3, &F::revolutionContourStep},
-  {State::OffsetAutoSegment, 4, &F::filletStep},
-  {State::OffsetAutoSegment, 5, &F::ellipseStep},
-  {State::OffsetAutoSegment, 6, &F::rectangleStep},
-  {State::OffsetAutoSegment, 7, &F::leaderMeasurementStep},
-  {State::OffsetAutoSegment, 8, &F::leaderReferenceStep},
-  {State::OffsetAutoSegment, 9, &F::tabStep},
-  // 28. the wizard tools by window, by tool kind
-  {State::OffsetAutoWindow, -1, &F::offsetAutoWindowStep},
-  {State::OffsetAutoWindow, 2, &F::zigZagPocketStep},
+  {State::OffsetAutoFocusPoint, &F::offsetAutoFocusPointStep},
+  // 27. the wizard tools by object or point, in the order of their rows
+  {State::OffsetAutoSegment, nullptr},
+  // 28. the wizard tools by window, in the order of their rows
+  {State::OffsetAutoWindow, nullptr},
   // 29. the tail
 };
 // clang-format on
 
-int32_t wizardClickMode() { return Form_Pocket ? Form_Pocket->WizardClickMode : -1; }
+// The steps of the wizard tools that a click by object or by window reaches,
+// in the order of their rows; the armed kind is read as the earlier steps of
+// this click left it.
+F::ClickFlow wizardSteps(F& f, bool byWindow, int32_t& X, int32_t& Y) {
+  for (const wizard::Tool& tool : wizard::kTools) {
+    const F::ClickStep step = byWindow ? tool.byWindow : tool.byObject;
+    if (!step || tool.kind != wizard::Armed) continue;
+    if ((f.*step)(X, Y) == F::ClickFlow::EndClick) return F::ClickFlow::EndClick;
+  }
+  return F::ClickFlow::Go;
+}
 
 }  // namespace
 
@@ -155,9 +154,9 @@ void TForm_Nembrix::MseDwnClkEventfunc(int32_t X, int32_t Y) {
       continue;
     }
     if (!snap.states[row.state]) continue;
-    // The tool kind is read as the earlier steps of this click left it.
-    if (row.kind != kAnyKind && row.kind != wizardClickMode()) continue;
-    if ((this->*row.step)(X, Y) == ClickFlow::EndClick) return;
+    const ClickFlow flow =
+        row.step ? (this->*row.step)(X, Y) : wizardSteps(*this, row.state == State::OffsetAutoWindow, X, Y);
+    if (flow == ClickFlow::EndClick) return;
   }
   clickTail(snap, X, Y);
 }

@@ -3,7 +3,7 @@
 #include "engine/click_states.h"
 
 #include "app/Nembrix1.h"
-#include "commands/Form_Pocket.h"
+#include "commands/wizard_tools.h"
 #include "model/core/Records.h"
 
 namespace click {
@@ -21,7 +21,7 @@ struct Terms {
   bool pointSnap;  // point or nearest snap
   bool nearestInRout;
   bool routNear;   // the nearest object or rout element within 5 pixels
-  int32_t wizard;  // tool kind of the wizard tools
+  bool wizardAnyPoint;  // the armed wizard tool takes a click anywhere
 };
 
 // The record at an index from the last search; past the drawing it reads as none.
@@ -44,7 +44,7 @@ Terms termsOf(const F& f) {
   const int32_t i = f.NearestObjectIndex;
   t.nearestInRout = i >= 0 && i < f.objnum && i < Capacity && InRoutFlags[i];
   t.routNear = f.NearestRoutObjectDistance < 5 && typeAt(f, f.NearestRoutObjectIndex) > 0;
-  t.wizard = Form_Pocket ? Form_Pocket->WizardClickMode : -1;
+  t.wizardAnyPoint = !wizard::NeedsObject(wizard::Armed);
   return t;
 }
 
@@ -132,7 +132,7 @@ const Condition kStates[ClickStateCount] = {
   /* 58 ProtrudeSegment */          STATE(f.protrusion && f.oriset && !f.copyseg && f.copysegsel && !f.winchk && t.nearby),
   /* 59 ProtrudeWindow */           STATE(f.protrusion && f.winoriset && f.winchk),
   /* 60 OffsetAutoFocusPoint */     STATE(f.offsetauto && f.oriset && f.copyseg && !f.copysegsel && f.winchk),
-  /* 61 OffsetAutoSegment */        STATE(f.offsetauto && !f.winchk && (t.nearby || (t.wizard >= 5 && t.wizard <= 9))),
+  /* 61 OffsetAutoSegment */        STATE(f.offsetauto && !f.winchk && (t.nearby || t.wizardAnyPoint)),
   /* 62 OffsetAutoWindow */         STATE(f.offsetauto && f.winoriset && f.winchk),
 };
 // clang-format on

@@ -2,7 +2,7 @@
 #include <cstring>
 
 #include "app/Nembrix1.h"
-#include "commands/Form_Pocket.h"
+#include "commands/wizard_tools.h"
 #include "engine/selection_window.h"
 #include "model/ComputeClass.h"
 #include "model/DrawObjectClass.h"
@@ -86,9 +86,8 @@ void showSecondCornerTip(TForm_Nembrix& f) {
       return;
     }
   if (!f.offsetauto) return;
-  const int32_t kind = Form_Pocket ? Form_Pocket->WizardClickMode : -1;
-  if (kind < 0) f.StaticText4->SetCaption(text(TipOffsetWindowSecondPoint));
-  if (kind == 2) f.StaticText4->SetCaption(kZigZagSecondCornerTip);
+  if (wizard::Armed == wizard::AutoOffset) f.StaticText4->SetCaption(text(TipOffsetWindowSecondPoint));
+  if (wizard::Armed == wizard::ZigZagZone) f.StaticText4->SetCaption(kZigZagSecondCornerTip);
 }
 
 // Which objects the erase window takes; kept for the run like every table.

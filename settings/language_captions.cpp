@@ -22,131 +22,10 @@
 namespace language {
 namespace {
 
-using F = TForm_Nembrix;
-
 // One caption in the three languages, in the order of the language index.
 struct Wording {
   const char* Text[LanguageCount];
 };
-
-// ---- main menu
-
-struct MenuRow {
-  TMenuItem* F::*item;
-  Wording wording;
-};
-
-// Each menu of the menu bar has an access key of its own in each language.
-// clang-format off
-const MenuRow kMenu[] = {
-  {&F::File1, {"&File", "&Fichier", "&Archivo"}},
-  {&F::Open1, {"&Open", "&Ouvrir", "&Abrir"}},
-  {&F::New1, {"&New", "&Nouveau", "&Nuevo"}},
-  {&F::Import1, {"&Import .DXF", "&Importer .DXF", "&Import .DXF"}},
-  {&F::Save2, {"&Save", "&Enregistrer", "&Salvar"}},
-  {&F::Save1, {"Save &As", "Enregistrer &sous", "Salvar &Como"}},
-  {&F::Merge1, {"&Merge", "&Fusionner", "&Fusionar"}},
-  {&F::PrintSetup1, {"Print &Setup", "&Configuration de l'impression", "&Configurar Impresión"}},
-  {&F::Print1, {"&Print", "&Imprimer", "&Imprimir"}},
-  {&F::Exit1, {"&Exit", "&Quitter", "&Salir"}},
-
-  {&F::Options1, {"&Option", "&Option", "&Opción"}},
-  {&F::Grid1, {"Grid", "Grille", "Cuadrícula"}},
-  {&F::GridIncrease, {"Grid Increase", "Agrandir la grille", "Aumentar Cuadrícula"}},
-  {&F::GrigSmaller, {"Grid Decrease", "Réduire la grille", "Reducir Cuadrícula"}},
-  {&F::Snap1, {"Snap", "Rejoindre", "Snap"}},
-  {&F::Nearest1, {"&Nearest*", "&Plus proche*", "&Más Cercano*"}},
-  {&F::Center1, {"Center", "Centre", "Centro"}},
-  {&F::Grid2, {"Grid*", "Grille*", "Cuadrícula*"}},
-  {&F::MidPoint1, {"MidPoint", "Milieu", "Punto Medio"}},
-  {&F::EndPoint1, {"EndPoint", "Extrémité", "Extremo"}},
-  {&F::Vertex1, {"Vertex", "Sommet", "Vértice"}},
-  {&F::Tangent1, {"Tangent", "Tangente", "Tangente"}},
-  {&F::Point2, {"Point", "Point", "Punto"}},
-  {&F::Intersection1, {"Intersection*", "Intersection*", "Intersección*"}},
-  {&F::Duplicate1, {"&Duplicate", "&Dédoubler", "&Duplicar"}},
-  {&F::InputRotation1, {"&Input Rotation", "&Entrer la rotation", "&Entrar Rotación"}},
-  {&F::InputTranslation1, {"&Input Translation", "E&ntrer la translation", "E&ntrar Traslación"}},
-  {&F::Tangent2pts1, {"2 Points +&Tangent", "2 Points +&Tangente", "2 Puntos +&Tangente"}},
-
-  {&F::Draw1, {"&Draw", "&Dessiner", "&Dibujar"}},
-  {&F::Line1, {"&Line", "&Ligne", "&Línea"}},
-  {&F::Arc1, {"&Circle,Arc", "&Cercle,Arc", "&Círculo,Arco"}},
-  {&F::Spine1, {"P&arabola", "P&arabole", "P&arábola"}},
-  {&F::Point1, {"&Point", "&Point", "&Punto"}},
-
-  {&F::Edit11, {"&Edit", "&Modifier", "&Editar"}},
-  {&F::Copy1, {"&Copy -> Paste (duplicate=ON) | Move (duplicate=OFF)",
-               "&Copier -> Coller (dédoubler=ON) | Déplacer (dédoubler=OFF)",
-               "&Copiar -> Pegar (duplicar=ON) | Mover (duplicar=OFF)"}},
-  {&F::Rotate1, {"&Rotate", "&Pivoter", "&Rotar"}},
-  {&F::Mirror1, {"&Mirror", "&Miroir", "R&eflejar"}},
-  {&F::Break1, {"&Break", "C&ouper", "C&ortar"}},
-  {&F::Scale1, {"&Scale", "&Échelle", "E&scalar"}},
-  {&F::Protrusion1, {"&Protrusion", "P&rotrusion", "P&rotrusión"}},
-  {&F::Attributes1, {"&Attributes", "&Attributs", "&Atributos"}},
-  {&F::Undo2, {"&Undo", "&Annuler", "&Deshacer"}},
-  {&F::Redo1, {"R&edo : F9 [Rotation, Copy->Paste | Move, Protrusion]",
-               "R&épéter : F9 [Rotation, Copier->Coller | Déplacer, Protrusion]",
-               "R&epetir : F9 [Rotación, Copiar->Pegar | Mover, Protrusión]"}},
-  {&F::AutomaticContourOffseting1, {"Automatic Contour &Offseting", "Décalage automatique du c&ontour",
-                                    "Automatic Contour &Offseting"}},
-
-  {&F::Select1, {"&Select", "&Sélectionner", "&Seleccionar"}},
-  {&F::Segment1, {"&Segment", "&Segment", "&Segmento"}},
-  {&F::Window1, {"&Window", "&Fenêtre", "&Ventana"}},
-
-  {&F::Zoom1, {"&Zoom", "&Zoom", "Ag&randar"}},
-  {&F::x151, {"&x 2.0", "&x 2.0", "&x 2.0"}},
-  {&F::Window2, {"&Window", "&Fenêtre", "&Ventana"}},
-  {&F::Unzoom1, {"Zoom &Out", "Zoom &arrière", "&Reducir"}},
-  {&F::Reset1, {"&Reset", "&Réinitialiser", "Re&iniciar"}},
-
-  {&F::Erase1, {"E&rase", "&Effacer", "&Borrar"}},
-  {&F::Segment2, {"&Object(s)", "&Objet(s)", "&Objeto(s)"}},
-  {&F::Routs1, {"&Rout(s)", "&Usinage(s)", "&Tallado(s)"}},
-
-  {&F::Units1, {"&Units", "&Unités", "&Unidades"}},
-  {&F::Metric1, {"&Metric", "&Métriques", "&Métricas"}},
-  {&F::Imperial1, {"&Imperial", "&Impériales", "&Imperiales"}},
-
-  {&F::View1, {"&View", "&Affichage", "&Modo de Ver"}},
-  {&F::InfoF11, {"&Info         : F1", "&Info         : F1", "&Información  : F1"}},
-  {&F::Tip1, {"&Tip          : F5", "&Dialog   : F5", "&Diálogo   : F5"}},
-  {&F::PropertiesF71, {"&Options  : F7", "&Options  : F7", "&Opciones  : F7"}},
-  {&F::RoutElements1, {"&Show Rout", "&Afficher l'usinage", "&Mostrar Tallado"}},
-  {&F::Refresh2, {"&Refresh", "&Rafraîchir", "&Refrescar"}},
-
-  {&F::Machine1, {"&Machine", "Mac&hinage", "Ma&quinar"}},
-  {&F::MaterialSelection1, {"Material Selection", "Choix du Matériau", "Selección de Material"}},
-  {&F::ThreadHole1, {"Thread &Hole", "&Trou fileté", "&Agujero Roscado"}},
-  {&F::none1, {"none", "aucun", "ninguno"}},
-  {&F::SmoothEdges1, {"&Smooth Rough Edges and Clean", "&Lisser les arêtes rugueuses et nettoyer",
-                      "&Suavizar Bordes Ásperos y Limpiar"}},
-  {&F::Rout1, {"&Rout Automatically", "&Machinage automatique", "&Tallar Automáticamente"}},
-  {&F::RoutSemiAutomatic1, {"Rout Semi-Automa&tically", "Machinage semi-automa&tique", "Tallar Semi-Automá&ticamente"}},
-  {&F::Export1, {"&Export '.rs' and G-Code '.nc' for CNC Milling", "&Exporter '.rs' et G-Code '.nc' pour CNC Fraisage",
-                 "&Exportar '.rs' y G-Code '.nc' para CNC Molienda"}},
-  {&F::Export2, {"E&xport '.rs' and G-Code '.nc' for CNC Lathe", "E&xporter '.rs' et G-Code '.nc' pour CNC Tour",
-                 "E&xportar '.rs' y G-Code '.nc' para CNC Torno"}},
-  {&F::ExportDXF1, {"Export .DXF", "Exporter .DXF", "Exportar .DXF"}},
-
-  {&F::Transmit1, {"&Communicate", "&Communiquer", "&Comunicar"}},
-  {&F::ComputeCost1, {"&Compute Cost", "&Calculer coût", "&Computar Costo"}},
-
-  {&F::Language1, {"&Language", "&Langue", "&Idioma"}},
-  {&F::English1, {"&English", "&English", "&English"}},
-  {&F::French1, {"&Français", "&Français", "&Français"}},
-  {&F::Spanish1, {"&Español", "&Español", "&Español"}},
-
-  {&F::Help1, {"&Help", "A&ide", "A&yuda"}},
-  {&F::HelpTopics1, {"&Help Topics", "&Rubriques d'aide", "&Temas de Ayuda"}},
-  {&F::About1, {"&About Nembrix", "À &propos de Nembrix", "&Acerca de Nembrix"}},
-};
-// clang-format on
-
-// The word before the tap number of the Thread Hole entries.
-const Wording kTap = {"Tap #", "Taraud #", "Macho #"};
 
 // ---- parameter windows
 
@@ -281,11 +160,6 @@ std::string CustomLength(double cm, bool imperial) {
 constexpr double kKnown = 0.000001;
 
 }  // namespace
-
-void WriteMenuCaptions(TForm_Nembrix& f, int language) {
-  for (const MenuRow& row : kMenu) (f.*row.item)->SetCaption(row.wording.Text[language]);
-  for (int i = 0; i < 18; ++i) f.TapItems[i]->SetCaption(kTap.Text[language] + std::to_string(i + 1));
-}
 
 void WriteParameterWindowCaptions(int language, bool imperial) {
   Caption(Form_LineParameters, kLineWindow, language);

@@ -1,16 +1,14 @@
-// The captions a language switch writes: the main menu, the numeric parameter
-// windows, the custom values' texts, the key legend, the option
-// panel and the windows captioned from the message table. Each function writes
-// its controls in the given language (0 English, 1 French, 2 Spanish).
+// The captions a language switch writes besides the main menu's (those are on
+// its rows, app/main_menu.cpp): the numeric parameter windows, the custom
+// values' texts, the key legend, the option panel and the windows captioned
+// from the message table. Each function writes its controls in the given
+// language (0 English, 1 French, 2 Spanish).
 #pragma once
 
 class TForm_Nembrix;
 
 namespace language {
 
-// The main menu entries, in menu order, but for the Machine menu's
-// unit-bearing and custom entries.
-void WriteMenuCaptions(TForm_Nembrix& f, int language);
 // The line, point, circle, parabola and Input Parameters windows that exist;
 // the length and radius labels in the unit in force; the configuration
 // window's close button.

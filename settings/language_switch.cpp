@@ -40,7 +40,7 @@ void SwitchLanguage(TForm_Nembrix& f, int language) {
   f.StaticText3->SetWidth(TForm_Nembrix::ReadOutWidth);
 
   const bool imperial = Converter.MetricUnits != 1;
-  language::WriteMenuCaptions(f, language);
+  f.writeMenuCaptions(language);
   language::WriteParameterWindowCaptions(language, imperial);
   language::WriteCustomValueTexts(f, imperial);
   f.showMachineSettings();
