@@ -516,6 +516,7 @@ namespace click {
 // last mouse move found under the cursor (engine/click_states.cpp).
 Snapshot Evaluate(const TForm_Nembrix& f);
 }  // namespace click
+
 // The circle rubber band as last drawn by the mouse move; the command feedback
 // draws it again after a scroll or repaint.
 extern DrawingObject RubberBandCircle;
