@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "app/core/NembrixFields.h"
-#include "engine/click_states.h"
+#include "engine/core/click_states.h"
 #include "model/core/Records.h"
 #include "vcl/vcl.h"
 
@@ -513,6 +513,13 @@ class TForm_Nembrix : public TForm, public NembrixFields {
 };
 
 extern TForm_Nembrix* Form_Nembrix;
+
+namespace click {
+// Judges the click from the command, step and snap bytes and the object the
+// last mouse move found under the cursor (engine/click_states.cpp).
+Snapshot Evaluate(const TForm_Nembrix& f);
+}  // namespace click
+
 // The circle rubber band as last drawn by the mouse move; the command feedback
 // draws it again after a scroll or repaint.
 extern DrawingObject RubberBandCircle;

@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "app/Nembrix1.h"
-#include "engine/click_states.h"
+#include "engine/core/click_states.h"
 #include "model/DrawObjectClass.h"
 #include "model/NembrixAttributeClass.h"
 #include "model/core/Trace.h"

@@ -2,7 +2,7 @@
 #include "commands/draw_windows.h"
 
 #include "app/Nembrix1.h"
-#include "engine/click_states.h"
+#include "engine/core/click_states.h"
 #include "model/DrawObjectClass.h"
 #include "render/DrawSupport.h"
 #include "model/NembrixAttributeClass.h"

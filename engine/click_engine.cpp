@@ -5,7 +5,7 @@
 
 #include "app/Nembrix1.h"
 #include "commands/wizard_tools.h"
-#include "engine/click_states.h"
+#include "engine/core/click_states.h"
 #include "model/NembrixAttributeClass.h"
 #include "model/core/geometry_types.h"
 #include "commands/trace_dumps.h"

@@ -1,7 +1,5 @@
 // The click states as one table: state number, name order, condition. All
 // conditions read the fields as they stand before any step of the click runs.
-#include "engine/click_states.h"
-
 #include "app/Nembrix1.h"
 #include "commands/wizard_tools.h"
 #include "model/core/Records.h"

@@ -50,9 +50,7 @@ TForm_Nembrix::ClickFlow TForm_Nembrix::offsetAutoFocusPointStep(int32_t& X, int
   Canvas()->Pen.Color = clGreen;
   DrawObject.Marking(Marker1X, Marker1Y);
   Canvas()->Pen.Color = draw::NormalRed();
-  RepaintGuard = 1;
-  AttributeObject.UpdateFillExtArea();
-  RepaintGuard = 0;
+  fullRepaint();
   return ClickFlow::Go;
 }
 

@@ -313,9 +313,7 @@ TForm_Nembrix::ClickFlow TForm_Nembrix::zigZagPocketStep(int32_t&, int32_t&) {
     ++objnum;
     routlinks::Append(*this, objnum - 1, false);
   }
-  RepaintGuard = 1;
-  AttributeObject.UpdateFillExtArea();
-  RepaintGuard = 0;
+  fullRepaint();
   DrawObject.Undo();
   return ClickFlow::Go;
 }

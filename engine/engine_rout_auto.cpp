@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "app/Nembrix1.h"
-#include "engine/click_states.h"
+#include "engine/core/click_states.h"
 #include "engine/core/rout_chain.h"
 #include "engine/rout_links.h"
 #include "engine/snap_point.h"

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "app/Nembrix1.h"
-#include "engine/click_states.h"
+#include "engine/core/click_states.h"
 #include "engine/selection_window.h"
 #include "model/NembrixAttributeClass.h"
 #include "model/core/Trace.h"

@@ -1,7 +1,7 @@
 // The developer's state dumps of the click engine: the click states with the
 // command bytes before and after the steps, to files named once per run.
 #include "app/Nembrix1.h"
-#include "engine/click_states.h"
+#include "engine/core/click_states.h"
 #include "model/NembrixAttributeClass.h"
 #include "commands/trace_dumps.h"
 #include "model/core/Trace.h"

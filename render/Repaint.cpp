@@ -1,6 +1,6 @@
-// The central repaint of the work area: clear, grid, arrows and objects,
-// the band up to the scroll bars, the borders, the command feedback, the
-// frame of the work area and the two marks.
+// The central repaint of the work area: clear, the objects with the rout
+// arrows and the grid over them, the band up to the scroll bars, the borders,
+// the command feedback, the frame of the work area and the two marks.
 #include "app/Nembrix1.h"
 #include "model/DrawObjectClass.h"
 #include "render/DrawSupport.h"

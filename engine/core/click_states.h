@@ -1,12 +1,12 @@
 // The 63 click states a left click is judged by, taken once before any step
-// runs, and the command bytes that arm a command.
+// runs, and the command bytes that arm a command: names and bytes only. The
+// judging, click::Evaluate, is declared with the main window (app/Nembrix1.h)
+// and defined in engine/click_states.cpp.
 #pragma once
 #include <cstdint>
 
 #include "app/core/NembrixFields.h"
 #include "model/core/Trace.h"
-
-class TForm_Nembrix;
 
 namespace click {
 
@@ -31,10 +31,6 @@ struct Snapshot {
   bool AnyState = false;           // some state holds
   bool AnyStateOrCommand = false;  // or a command byte (or pasteseg) is set
 };
-
-// Judges the click from the command, step and snap bytes and the object the
-// last mouse move found under the cursor.
-Snapshot Evaluate(const TForm_Nembrix& f);
 
 }  // namespace click
 

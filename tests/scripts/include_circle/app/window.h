@@ -1,0 +1,3 @@
+// A main window whose header includes an engine header.
+#pragma once
+#include "engine/judge.h"

@@ -1,0 +1,3 @@
+#include "engine/judge.h"
+
+#include "app/window.h"

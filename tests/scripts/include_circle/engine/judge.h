@@ -1,0 +1,2 @@
+// An engine header; its source file includes the main window.
+#pragma once
