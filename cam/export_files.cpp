@@ -1,5 +1,6 @@
 // The shared steps of the CNC exports: checks, dialogs, checked saves and the
 // settings record of the G-code.
+#include "app/tell.h"
 #include "cam/export_files.h"
 
 #include <algorithm>
@@ -16,20 +17,15 @@
 
 namespace cam {
 
-namespace {
-const std::string& Text(int slot) { return AttributeObject.MessageTable[slot]; }
-}  // namespace
-
 bool ExportEntryChecks(TForm_Nembrix& form, int infoSlot) {
   TRACE("cam::ExportEntryChecks");
   int escape = 27;
   form.EscKeyPressfunc(escape);
   if (ComputeObject.integritycheck()) {
-    Application->MessageBox(Text(RoutIntegrityCorrected), Text(RoutIntegrityCaption), MB_OK);
+    Tell(RoutIntegrityCorrected, RoutIntegrityCaption);
     return false;
   }
-  Application->MessageBox(Text(infoSlot), Text(infoSlot + 1), MB_OK);
-  FocusReturnRequest = 1;
+  Tell(infoSlot, infoSlot + 1);
   return true;
 }
 
@@ -50,13 +46,12 @@ std::string AskExportFile(TSaveDialog& dialog, const char* title, const char* fi
   dialog.Filter = filter;
   dialog.DefaultExt = "txt";
   if (!dialog.Execute()) {
-    Application->MessageBox(Text(ExportNotSaved), Text(ExportWarningCaption), MB_OK);
-    FocusReturnRequest = 1;
+    Tell(ExportNotSaved, ExportWarningCaption);
     return "";
   }
-  FocusReturnRequest = 1;
+  AskFocusBack();
   const std::string path = dialog.FileName;
-  if (FileExists(path) && Application->MessageBox(Text(FileExistsOverwrite), Text(FileExistsCaption), MB_YESNO) == IDNO) return "";
+  if (FileExists(path) && Tell(FileExistsOverwrite, FileExistsCaption, MB_YESNO) == IDNO) return "";
   return path;
 }
 
@@ -68,15 +63,13 @@ std::string BeginExport(TForm_Nembrix& form, std::span<const DrawingObject> rout
 
 bool SaveExportFile(const std::string& path, const std::string& text) {
   if (safesave::SaveFileSafely(path, text)) return true;
-  Application->MessageBox(Text(ExportNotSaved), Text(ExportWarningCaption), MB_OK);
-  FocusReturnRequest = 1;
+  Tell(ExportNotSaved, ExportWarningCaption);
   return false;
 }
 
 bool ReadBackRoutScript(const std::string& path, std::string& text) {
   if (cadfile::ReadWholeFile(path, text)) return true;
-  Application->MessageBox(Text(FileNotOpen), Text(FileWarningCaption), MB_OK);
-  FocusReturnRequest = 1;
+  Tell(FileNotOpen, FileWarningCaption);
   return false;
 }
 

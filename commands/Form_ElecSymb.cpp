@@ -1,5 +1,6 @@
 // The electrical symbol window: the choice by picture, the routing options and
 // Insert Symbol, one appendfunc piece then the merge placement.
+#include "app/tell.h"
 #include "commands/Form_ElecSymb.h"
 
 #include "app/Nembrix1.h"
@@ -116,8 +117,7 @@ void TForm_ElecSymb::InsertSymbolClickEvent(TObject*) {
   TRACE("TForm_ElecSymb::InsertSymbolClickEvent");
   double scale = 0.0;
   if (!drawwindow::ReadNumber(ScaleEdit, scale) || !(scale >= 1.0 && scale <= 10000.0)) {
-    ShowMessage(kInvalidScale);
-    FocusReturnRequest = 1;
+    Tell(kInvalidScale);
     return;
   }
   TForm_Nembrix& main = *Form_Nembrix;

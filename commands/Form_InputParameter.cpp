@@ -1,6 +1,7 @@
 // The Input Parameters box: its fields, what the opener asks in them, and
 // Continue and close, which run the handlers the box was given and then give
 // the main window back.
+#include "app/tell.h"
 #include "commands/Form_InputParameter.h"
 
 #include "app/Nembrix1.h"
@@ -116,5 +117,5 @@ void TForm_InputParameter::closingSteps() {
   Hide();
   Form_Nembrix->SetEnabled(true);
   Form_Nembrix->BringToFront();
-  FocusReturnRequest = 1;
+  AskFocusBack();
 }

@@ -1,6 +1,7 @@
 // The leader window: the arrow scale and the five leader dimensions, kept in
 // cm and shown in the user's unit; Insert Leader reads the dimensions of the
 // chosen page and arms the measurement or the reference leader for clicks.
+#include "app/tell.h"
 #include "commands/Form_Leader.h"
 
 #include <string>
@@ -262,7 +263,7 @@ void TForm_Leader::InsertLeaderOnClickEvent(TObject*) {
   TForm_Nembrix& main = *Form_Nembrix;
   if (!main.Segment1->Checked()) {
     Beep();
-    ShowMessage(kNeedsSegmentSelection);
+    Tell(kNeedsSegmentSelection);
     backToMainWindow();
     return;
   }
@@ -274,8 +275,7 @@ void TForm_Leader::InsertLeaderOnClickEvent(TObject*) {
     double value = 0.0;
     if (!typedNumber(DimEdits[read[i]], value) || !(value >= 0.0 && value <= kLargestDim)) {
       Beep();
-      ShowMessage(kInvalidDims);
-      FocusReturnRequest = 1;
+      Tell(kInvalidDims);
       return;
     }
     LeaderDims[read[i]] = toCm(value);

@@ -1,6 +1,7 @@
 // The pocket and tab window: five pages of parameters under one Create button
 // whose caption follows the page; Create checks the page's values, stores them
 // in cm and arms the page's tool for the click engine.
+#include "app/tell.h"
 #include "commands/Form_Pocket.h"
 
 #include "app/Nembrix1.h"
@@ -112,8 +113,7 @@ void setEditUsable(TEdit* edit, bool usable, TColor usableColour) {
 
 void refuse(const char* text) {
   Beep();
-  ShowMessage(text);
-  FocusReturnRequest = 1;
+  Tell(text);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The text window: the scale, height and width that follow one another, the
 // font choice, and Insert Text, which appends one letter file per character
 // through appendfunc and starts the placement a merge uses.
+#include "app/tell.h"
 #include "commands/Form_Text.h"
 
 #include <algorithm>
@@ -281,8 +282,7 @@ void TForm_Text::InsertTextOnClickEvent(TObject*) {
   if (!(TextScale >= 1.0 && TextScale <= 10000.0) ||
       !(TextHeight >= FontBaseHeight * 0.01 && TextHeight <= FontBaseHeight * 100.0) ||
       !(TextWidth >= FontBaseWidth * 0.01 && TextWidth <= FontBaseWidth * 100.0)) {
-    ShowMessage(kInvalidSize);
-    FocusReturnRequest = 1;
+    Tell(kInvalidSize);
     return;
   }
   const std::string text = oneBytePerCharacter(Edit1->Text(), TextCapacity);
@@ -294,7 +294,7 @@ void TForm_Text::InsertTextOnClickEvent(TObject*) {
   if (TextLength == 0 || !appendLetters()) return;
   Form_Nembrix->mergefunc();
   if (!Form_Nembrix->InputTranslationOn) Form_Nembrix->startTextPlacement();
-  FocusReturnRequest = 1;
+  AskFocusBack();
   Hide();
   if (!(Form_InputParameter && Form_InputParameter->Visible())) {
     Form_Nembrix->SetEnabled(true);
@@ -328,8 +328,7 @@ bool TForm_Text::appendLetters() {
   }
   // The whole text fits, or nothing of it goes in (one message, not one a letter).
   if (int64_t(main.objnum) + objects > Capacity) {
-    ShowMessage(kTextTooLarge);
-    FocusReturnRequest = 1;
+    Tell(kTextTooLarge);
     return false;
   }
   if (insertMode == 1) std::reverse(pieces.begin(), pieces.end());

@@ -1,4 +1,5 @@
 // The trace file, the developer keys and the state dumps.
+#include "app/tell.h"
 #include "commands/trace_dumps.h"
 #include "model/core/Trace.h"
 
@@ -169,7 +170,7 @@ bool WriteTraceFile() {
   if (!TraceSaved) {
     dialog.FileName = "tracer.txt";
     if (dialog.Execute()) TraceFileName = dialog.FileName;
-    FocusReturnRequest = 1;
+    AskFocusBack();
   }
   if (!replaceFile(TraceFileName, TraceFileText(TraceNames, TraceDepths, TraceIndex))) return false;
   if (!TraceSaved) {

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "app/Nembrix1.h"
+#include "app/tell.h"
 #include "engine/placement.h"
 #include "engine/selection_window.h"
 #include "engine/transform_images.h"
@@ -24,8 +25,7 @@ bool transformable(int32_t type) { return type >= ObjectType::Spline && type <= 
 
 void nothingToRedo() {
   Beep();
-  ShowMessage(AttributeObject.MessageTable[NothingToRedo]);
-  FocusReturnRequest = 1;
+  Tell(NothingToRedo);
 }
 
 // One repeat: whether a source's image stays inside the drawing's

@@ -1,6 +1,7 @@
 // Ellipse: two corners of its box; the ellipse inscribed in it is drawn as
 // lines stepped along x by the parabola step of the settings.
 #include "app/Nembrix1.h"
+#include "app/tell.h"
 #include "commands/wizard_tools.h"
 #include "engine/box_corners.h"
 #include "model/NembrixAttributeClass.h"
@@ -19,8 +20,7 @@ constexpr const char* kNoStepText =
 constexpr int64_t kMinimumSide = 10;
 
 void refuse(const char* text) {
-  ShowMessage(text);
-  FocusReturnRequest = 1;
+  Tell(text);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Fillet: a click near the corner of two connected lines rounds it with an arc
 // of the fillet radius, tangent to both, and cuts both lines back to the arc.
 #include "app/Nembrix1.h"
+#include "app/tell.h"
 #include "cam/offset_settings.h"
 #include "engine/core/fillet.h"
 #include "engine/new_object.h"
@@ -45,8 +46,7 @@ void refuse(Outcome outcome) {
   for (const Refusal& r : kRefusals) {
     if (r.outcome != outcome) continue;
     Beep();
-    Application->MessageBox(r.text, FilletWarningCaption, MB_OK);
-    FocusReturnRequest = 1;
+    Tell(r.text, FilletWarningCaption);
   }
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/Nembrix1.h"
+#include "app/tell.h"
 #include "commands/Form_Leader.h"
 #include "commands/wizard_tools.h"
 #include "engine/click_marks.h"
@@ -115,8 +116,7 @@ TForm_Nembrix::ClickFlow TForm_Nembrix::leaderMeasurementStep(int32_t& X, int32_
   setSteps(*this, false, false);
   StaticText4->SetCaption(wizard::ArmingTip(wizard::LeaderMeasurement));
   if (leader::PointsCoincide(p1, p2)) {
-    ShowMessage(kCoincide);
-    FocusReturnRequest = 1;
+    Tell(kCoincide);
     return ClickFlow::Go;
   }
   const snap::ExactPoint c = snap::ClickInUnits(*this, X, Y);

@@ -1,5 +1,6 @@
 // Square or rectangle: two opposite corners, four lines around the box.
 #include "app/Nembrix1.h"
+#include "app/tell.h"
 #include "commands/wizard_tools.h"
 #include "engine/box_corners.h"
 #include "model/NembrixAttributeClass.h"
@@ -26,8 +27,7 @@ TForm_Nembrix::ClickFlow TForm_Nembrix::rectangleStep(int32_t& X, int32_t& Y) {
   if (!taken) return ClickFlow::Go;
   const shapes::Box& box = *taken;
   if (box.xmin == box.xmax || box.ymin == box.ymax) {
-    ShowMessage(kCoincideText);
-    FocusReturnRequest = 1;
+    Tell(kCoincideText);
     return ClickFlow::Go;
   }
   if (!roomForRecords(4, 0)) return ClickFlow::Go;

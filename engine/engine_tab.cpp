@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "app/Nembrix1.h"
+#include "app/tell.h"
 #include "commands/Form_Pocket.h"
 #include "engine/core/pockets.h"
 #include "engine/core/rout_chain.h"
@@ -74,7 +75,7 @@ TForm_Nembrix::ClickFlow TForm_Nembrix::tabStep(int32_t& X, int32_t& Y) {
   const int32_t type = line.Type;
   if (type != ObjectType::Line) {
     if (type == ObjectType::Circle || type == ObjectType::Spline || type == ObjectType::RotatedSpline)
-      ShowMessage(kNotALineText);
+      Tell(kNotALineText);
     StaticText4->SetCaption(kNextTabTip);
     return ClickFlow::Go;
   }
@@ -86,10 +87,10 @@ TForm_Nembrix::ClickFlow TForm_Nembrix::tabStep(int32_t& X, int32_t& Y) {
       StaticText4->SetCaption(kNextTabTip);
       return ClickFlow::Go;
     case pocket::TabOutcome::PastAnEnd:
-      ShowMessage(kTooBigText);
+      Tell(kTooBigText);
       return ClickFlow::EndClick;
     case pocket::TabOutcome::NearAnEnd:
-      ShowMessage(kTooCloseText);
+      Tell(kTooCloseText);
       return ClickFlow::EndClick;
     case pocket::TabOutcome::Cut:
       break;

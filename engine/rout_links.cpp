@@ -1,5 +1,6 @@
 // The rout table seen from the click steps: appending, dropping elements,
 // the "Please Wait ..." tip and the notice of objects left without rout.
+#include "app/tell.h"
 #include "engine/rout_links.h"
 
 #include <algorithm>
@@ -93,8 +94,7 @@ void ReportUnrouted(const uint8_t* candidates, int32_t count) {
   for (int32_t i = 0; i < clampedCount(count); ++i) left += candidates[i] && !InRoutFlags[i];
   if (left == 0) return;
   Beep();
-  Application->MessageBox(UnroutedObjectsText(left), "Warning !", MB_OK);
-  FocusReturnRequest = 1;
+  Tell(UnroutedObjectsText(left), "Warning !");
 }
 
 }  // namespace routlinks

@@ -1,4 +1,5 @@
 // Scaled and mirrored images of objects, by kind.
+#include "app/tell.h"
 #include "engine/transform_images.h"
 
 #include <cmath>
@@ -246,8 +247,7 @@ void RemoveSources(F& f, uint8_t* made, int32_t before) {
 }
 
 void SayOutOfRange() {
-  Application->MessageBox(TransformOutOfRangeText, AttributeObject.MessageTable[CircleWarningCaption], MB_OK);
-  FocusReturnRequest = 1;
+  Tell(TransformOutOfRangeText, CircleWarningCaption);
 }
 
 }  // namespace transform
