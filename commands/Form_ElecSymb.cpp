@@ -14,8 +14,6 @@ const char* const TForm_ElecSymb::PictureFiles[2] = {"elecsymb_resistor.bmp", "e
 
 namespace {
 
-const char* const kInvalidScale =
-    "The Scale Factor you have enter is invalid.\n Please enter a scale factor between 1% and 10000%.";
 const char* const kSymbolFiles[2] = {"/library/electrical_symbol/resistor1.cad",
                                      "/library/electrical_symbol/battery.cad"};
 
@@ -117,7 +115,7 @@ void TForm_ElecSymb::InsertSymbolClickEvent(TObject*) {
   TRACE("TForm_ElecSymb::InsertSymbolClickEvent");
   double scale = 0.0;
   if (!drawwindow::ReadNumber(ScaleEdit, scale) || !(scale >= 1.0 && scale <= 10000.0)) {
-    Tell(kInvalidScale);
+    Tell(SymbolScaleInvalidTexts);
     return;
   }
   TForm_Nembrix& main = *Form_Nembrix;

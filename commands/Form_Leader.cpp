@@ -22,12 +22,6 @@ namespace {
 constexpr double kInchPerCmShown = 0.3937007874015747699;
 constexpr double kLargestDim = 10000.0;
 
-const char kNeedsSegmentSelection[] =
-    "Before creating a leader, you must have:\n|Select| -> |Segment| checked in the main menu.";
-const char kInvalidDims[] =
-    "One of the value entered for the \"Leader Dimensions\" is Invalid or Out of Range.\n"
-    "Please enter a valid numerical value for the \"Learder Dimensions\".";
-
 bool metric() { return Converter.MetricUnits != 0; }
 
 // A label's wording with the user's unit in its brackets.
@@ -263,7 +257,7 @@ void TForm_Leader::InsertLeaderOnClickEvent(TObject*) {
   TForm_Nembrix& main = *Form_Nembrix;
   if (!main.Segment1->Checked()) {
     Beep();
-    Tell(kNeedsSegmentSelection);
+    Tell(LeaderNeedsSegmentTexts);
     backToMainWindow();
     return;
   }
@@ -275,7 +269,7 @@ void TForm_Leader::InsertLeaderOnClickEvent(TObject*) {
     double value = 0.0;
     if (!typedNumber(DimEdits[read[i]], value) || !(value >= 0.0 && value <= kLargestDim)) {
       Beep();
-      Tell(kInvalidDims);
+      Tell(LeaderDimensionsInvalidTexts);
       return;
     }
     LeaderDims[read[i]] = toCm(value);

@@ -26,10 +26,6 @@ namespace {
 
 using F = TForm_Nembrix;
 
-const char kCoincide[] =
-    "The leader measuremnent could not be created\nbecause the two points you enter coincide.\n"
-    "After entering the 1st point, click on a\ndifferent location for the 2nd point.";
-
 // The share of the gap's width and of the extension lines' height the
 // measured value may take.
 constexpr double kTextShare = 0.8;
@@ -116,7 +112,7 @@ TForm_Nembrix::ClickFlow TForm_Nembrix::leaderMeasurementStep(int32_t& X, int32_
   setSteps(*this, false, false);
   StaticText4->SetCaption(wizard::ArmingTip(wizard::LeaderMeasurement));
   if (leader::PointsCoincide(p1, p2)) {
-    Tell(kCoincide);
+    Tell(LeaderPointsCoincideTexts);
     return ClickFlow::Go;
   }
   const snap::ExactPoint c = snap::ClickInUnits(*this, X, Y);

@@ -9,9 +9,6 @@
 namespace {
 
 constexpr const char* kSecondTip = "TIP : 'click to locate SECOND point of SQUARE/RECTANGLE'";
-constexpr const char* kCoincideText =
-    "The Square/Rectangle could not be created\nbecause the two points you enter coincide.\nAfter entering the 1st "
-    "point, click on a\ndifferent location for the 2nd point.";
 
 }  // namespace
 
@@ -27,7 +24,7 @@ TForm_Nembrix::ClickFlow TForm_Nembrix::rectangleStep(int32_t& X, int32_t& Y) {
   if (!taken) return ClickFlow::Go;
   const shapes::Box& box = *taken;
   if (box.xmin == box.xmax || box.ymin == box.ymax) {
-    Tell(kCoincideText);
+    Tell(RectangleCornersCoincideTexts);
     return ClickFlow::Go;
   }
   if (!roomForRecords(4, 0)) return ClickFlow::Go;

@@ -16,8 +16,6 @@
 
 namespace {
 
-constexpr const char* kKeepOutRefusal =
-    "To apply rout automatically, first uncheck the 'Keep Out of Routing'.\nGo to Menu [Option] -> [Keep Out of Routing]";
 constexpr const char* kExportTip = "TIP : 'To save sequence of machining select -> Menu | Machine | Export'";
 constexpr int kLongRunWarning = 560, kWarningCaption = 554, kOverwriteQuestion = 493, kOverwriteCaption = 404;
 
@@ -29,7 +27,7 @@ uint8_t Candidates[Capacity];
 TForm_Nembrix::ClickFlow TForm_Nembrix::routProfilStep(int32_t& X, int32_t& Y) {
   TRACE("TForm_Nembrix::routProfilStep");
   if (KeepOutOn) {
-    Tell(kKeepOutRefusal, "Warning !");
+    Tell(AutoRoutKeepOutTexts, PlainWarningCaptionTexts);
     return ClickFlow::EndClick;
   }
   SavedRoutTipText = StaticText4->Caption();

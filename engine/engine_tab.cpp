@@ -21,10 +21,6 @@ namespace {
 using F = TForm_Nembrix;
 
 constexpr const char* kNextTabTip = "TIP : 'click the point on the next OBJECT to CREATE the TAB'";
-constexpr const char* kNotALineText = "Please select a pointon a line to create a tab.";
-constexpr const char* kTooBigText =
-    "The Tab could not be created,\nbecause the tab dimension is to big\nor too close to one of the line end point.";
-constexpr const char* kTooCloseText = "The Tab could not be created,\nbecause it is to close\nto one of the line end point.";
 
 int32_t inUse(const F& f) { return f.objnum < 0 ? 0 : (f.objnum > Capacity ? Capacity : f.objnum); }
 
@@ -75,7 +71,7 @@ TForm_Nembrix::ClickFlow TForm_Nembrix::tabStep(int32_t& X, int32_t& Y) {
   const int32_t type = line.Type;
   if (type != ObjectType::Line) {
     if (type == ObjectType::Circle || type == ObjectType::Spline || type == ObjectType::RotatedSpline)
-      Tell(kNotALineText);
+      Tell(TabNotOnALineTexts);
     StaticText4->SetCaption(kNextTabTip);
     return ClickFlow::Go;
   }
@@ -87,10 +83,10 @@ TForm_Nembrix::ClickFlow TForm_Nembrix::tabStep(int32_t& X, int32_t& Y) {
       StaticText4->SetCaption(kNextTabTip);
       return ClickFlow::Go;
     case pocket::TabOutcome::PastAnEnd:
-      Tell(kTooBigText);
+      Tell(TabTooBigTexts);
       return ClickFlow::EndClick;
     case pocket::TabOutcome::NearAnEnd:
-      Tell(kTooCloseText);
+      Tell(TabTooCloseToAnEndTexts);
       return ClickFlow::EndClick;
     case pocket::TabOutcome::Cut:
       break;

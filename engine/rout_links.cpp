@@ -94,7 +94,7 @@ void ReportUnrouted(const uint8_t* candidates, int32_t count) {
   for (int32_t i = 0; i < clampedCount(count); ++i) left += candidates[i] && !InRoutFlags[i];
   if (left == 0) return;
   Beep();
-  Tell(UnroutedObjectsText(left), "Warning !");
+  Tell(UnroutedObjectsText(left), PlainWarningCaptionTexts);
 }
 
 }  // namespace routlinks

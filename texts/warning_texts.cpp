@@ -16,3 +16,33 @@ const WarningTexts OuterPocketLeavesWorkAreaTexts = {{"The passes of this circul
 const WarningTexts OuterPocketCaptionTexts = {{"      Warning !",
     "      Attention !",
     "¡Precaución!"}};
+
+// The refusals of the drawing tools and their windows, which have no French or
+// Spanish wording yet.
+const WarningTexts RectangleCornersCoincideTexts = EnglishEverywhere("The Square/Rectangle could not be created\nbecause the two points you enter coincide.\nAfter entering the 1st "
+    "point, click on a\ndifferent location for the 2nd point.");
+const WarningTexts EllipseCornersTooCloseTexts = EnglishEverywhere("The ellipse could not be created\nbecause the two points are too close.\nAfter entering the 1st point, click "
+    "on a\ndifferent location for the 2nd point.");
+const WarningTexts EllipseStepNotPositiveTexts = EnglishEverywhere("The ellipse could not be created\nbecause the ellipse step size is not greater than zero.\nChange the "
+    "[delta x increment] in the [TOLERANCE] tab of the configuration.");
+const WarningTexts TabNotOnALineTexts = EnglishEverywhere("Please select a pointon a line to create a tab.");
+const WarningTexts TabTooBigTexts = EnglishEverywhere("The Tab could not be created,\nbecause the tab dimension is to big\nor too close to one of the line end point.");
+const WarningTexts TabTooCloseToAnEndTexts = EnglishEverywhere("The Tab could not be created,\nbecause it is to close\nto one of the line end point.");
+const WarningTexts LeaderPointsCoincideTexts = EnglishEverywhere("The leader measuremnent could not be created\nbecause the two points you enter coincide.\n"
+    "After entering the 1st point, click on a\ndifferent location for the 2nd point.");
+const WarningTexts AutoRoutKeepOutTexts = EnglishEverywhere("To apply rout automatically, first uncheck the 'Keep Out of Routing'.\nGo to Menu [Option] -> [Keep Out of Routing]");
+const WarningTexts PocketSizeInvalidTexts = EnglishEverywhere("The value entered for the \"Pocket Size\" is Invalid or Out of Range.\n"
+    "Please enter a valid numerical value for the \"Pocket Size\".");
+const WarningTexts TabSizeInvalidTexts = EnglishEverywhere("The value entered for the \"Tab Size\" is Invalid or Out of Range.\n"
+    "Please enter a valid numerical value for the \"Tab Size\".");
+const WarningTexts PocketZoneNeedsWindowTexts = EnglishEverywhere("Before creating a pocket zone, you must have:\n|Select| -> |Window| checked in the main menu.");
+const WarningTexts PocketNeedsSegmentTexts = EnglishEverywhere("Before creating a circular or contour pocket, you must have:\n|Select| -> |Segment| checked in the main menu.");
+const WarningTexts TextTooLargeTexts = EnglishEverywhere("The drawing cannot take this text: it would hold more than 100000 objects, the most it can hold. Nothing of "
+    "the text was added.");
+const WarningTexts TextSizeInvalidTexts = EnglishEverywhere("You've entered an invalid : Scale Factor, Text Width, or Text Height.\n Please enter a scale factor between 1% "
+    "and 10000%.");
+const WarningTexts LeaderNeedsSegmentTexts = EnglishEverywhere("Before creating a leader, you must have:\n|Select| -> |Segment| checked in the main menu.");
+const WarningTexts LeaderDimensionsInvalidTexts = EnglishEverywhere("One of the value entered for the \"Leader Dimensions\" is Invalid or Out of Range.\n"
+    "Please enter a valid numerical value for the \"Learder Dimensions\".");
+const WarningTexts SymbolScaleInvalidTexts = EnglishEverywhere("The Scale Factor you have enter is invalid.\n Please enter a scale factor between 1% and 10000%.");
+const WarningTexts PlainWarningCaptionTexts = EnglishEverywhere("Warning !");
