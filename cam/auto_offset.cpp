@@ -110,7 +110,7 @@ void TForm_Nembrix::offsetautosegmentfunc(double clickX, double clickY, int32_t 
       Tell(OffsetNegativeRadiusText);
       return;
     case offset::OffsetOutcome::TableFull:
-      Tell(TableFullText, CircleWarningCaption);
+      Tell(TableFullTexts, CircleWarningCaption);
       return;
     case offset::OffsetOutcome::NotOffsetType:
       break;

@@ -24,7 +24,7 @@ bool BrokenObject(int32_t type, DrawingObject& out) {
 // One object goes and two come: the table needs one free record.
 bool RoomForOneMore() {
   if (Form_Nembrix->objnum < Capacity) return true;
-  Tell(TableFullText, CircleWarningCaption);
+  Tell(TableFullTexts, CircleWarningCaption);
   return false;
 }
 

@@ -31,7 +31,7 @@ void Warn(const Said& text, MessageSlot captionSlot, bool quiet) {
 // A full table takes nothing more; the builder says so and fails.
 bool TableFull(int32_t count, MessageSlot captionSlot) {
   if (count >= 0 && count < Capacity) return false;
-  Warn(TableFullText, captionSlot, PreviewRunning());
+  Warn(TableFullTexts, captionSlot, PreviewRunning());
   return true;
 }
 

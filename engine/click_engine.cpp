@@ -193,6 +193,6 @@ void TForm_Nembrix::nothingSelected() {
 bool TForm_Nembrix::roomForRecords(int32_t objects, int32_t routs) {
   const bool fits = objects >= 0 && routs >= 0 && objnum <= Capacity - objects && tracecnt <= Capacity - routs;
   if (fits) return true;
-  Tell(TableFullText, CircleWarningCaption);
+  Tell(TableFullTexts, CircleWarningCaption);
   return false;
 }

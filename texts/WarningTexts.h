@@ -42,3 +42,13 @@ extern const WarningTexts LeaderDimensionsInvalidTexts;
 extern const WarningTexts SymbolScaleInvalidTexts;
 // The caption "Warning !" of the boxes of the automatic rout and the rout links.
 extern const WarningTexts PlainWarningCaptionTexts;
+// The fillet tool's refusals and their caption, English in every language for now.
+extern const WarningTexts FilletOutsideCornerTexts;
+extern const WarningTexts FilletLinesInLineTexts;
+extern const WarningTexts FilletTooLargeForClickedTexts;
+extern const WarningTexts FilletClickedEndTooCloseTexts;
+extern const WarningTexts FilletTooLargeForConnectedTexts;
+extern const WarningTexts FilletConnectedEndTooCloseTexts;
+extern const WarningTexts FilletWarningCaptionTexts;
+// Said when a builder would append past the capacity of its table.
+extern const WarningTexts TableFullTexts;

@@ -1,6 +1,8 @@
 // The warnings that no message slot holds, in the three languages.
 #include "texts/WarningTexts.h"
 
+#include "texts/MessageSlots.h"
+
 const WarningTexts RapidsAtSurfaceQuestionTexts = {{"The rapid moves between the cuts will travel at the surface of the material: the clearance to material is 0.\nTo lift the tool above the work, go to : Menu | Configuration -> Configuration and enter a \"Clearance to Material\".\n\nYes to Export anyway, No to Exit without export.",
     "Les déplacements rapides entre les coupes se feront à la surface du matériau : le dégagement au matériau est 0.\nPour lever l'outil au-dessus de la pièce, aller à : Menu | Configuration -> Configuration et entrer un \"Clearance to Material\".\n\nOui pour Exporter quand même, Non pour Quitter sans exporter.",
     "Los movimientos rápidos entre los cortes se harán sobre la superficie del material: la distancia al material es 0.\nPara levantar la herramienta sobre la pieza, vaya a : Menú | Configuration -> Configuration y entre una \"Clearance to Material\".\n\nOprima Sí para Exportar de todos modos, No para Salir sin exportar."}};
@@ -46,3 +48,20 @@ const WarningTexts LeaderDimensionsInvalidTexts = EnglishEverywhere("One of the 
     "Please enter a valid numerical value for the \"Learder Dimensions\".");
 const WarningTexts SymbolScaleInvalidTexts = EnglishEverywhere("The Scale Factor you have enter is invalid.\n Please enter a scale factor between 1% and 10000%.");
 const WarningTexts PlainWarningCaptionTexts = EnglishEverywhere("Warning !");
+
+// The fillet tool's refusals and their caption, which have no French or
+// Spanish wording yet.
+const WarningTexts FilletOutsideCornerTexts = EnglishEverywhere("The fillet could not be created!\nMove the mouse on the inside of the line intersection and "
+    "click again.");
+const WarningTexts FilletLinesInLineTexts = EnglishEverywhere("The fillet could not be created!\nThe two lines are parallel or in line: there is no corner "
+    "to round.");
+const WarningTexts FilletTooLargeForClickedTexts = EnglishEverywhere("The fillet could not be created!\nThe fillet radius may be too large. Try reducing "
+    "the fillet radius.\nNo intersection to snap object found.");
+const WarningTexts FilletClickedEndTooCloseTexts = EnglishEverywhere("The fillet could not be created!\nThe snap object end point is too close to the "
+    "fillet end point.");
+const WarningTexts FilletTooLargeForConnectedTexts = EnglishEverywhere("The fillet could not be created!\nThe fillet radius may be too large. Try "
+    "reducing the fillet radius.\nNo intersection to connected object found.");
+const WarningTexts FilletConnectedEndTooCloseTexts = EnglishEverywhere("The fillet could not be created!\nThe connected object end point is too close "
+    "to the fillet end point.");
+const WarningTexts FilletWarningCaptionTexts = EnglishEverywhere(FilletWarningCaption);
+const WarningTexts TableFullTexts = EnglishEverywhere(TableFullText);
