@@ -64,6 +64,6 @@ void TForm_Nembrix::Export1Click(TObject*) {
   }
   if (!ThroughCutWarningShown && cam::CutsThrough(table.Routs(), CurrentDesignAttributes.MaterialThickness)) {
     ThroughCutWarningShown = 1;
-    Tell(ThroughCutText, "Warning !");
+    Tell(ThroughCutText, PlainWarningCaptionTexts);
   }
 }

@@ -104,7 +104,7 @@ void continueFillet(TForm_InputParameter& box) {
   } else {
     Beep();
     f.FilletRadius = 1.0;
-    Tell(FilletRadiusInvalidText, FilletWarningCaption);
+    Tell(FilletRadiusInvalidTexts, PlainWarningCaptionTexts);
   }
   f.StaticText4->SetCaption(TipFilletCorner);
 }
@@ -221,7 +221,7 @@ void Close(TForm_InputParameter&) {
     f.StaticText4->SetCaption(TipFilletCorner);
     Beep();
     f.FilletRadius = 1.0;
-    Tell(FilletRadiusDefaultText, FilletWarningCaption);
+    Tell(FilletRadiusDefaultTexts, PlainWarningCaptionTexts);
   }
 }
 

@@ -38,7 +38,7 @@ void refuse(Outcome outcome) {
   for (const Refusal& r : kRefusals) {
     if (r.outcome != outcome) continue;
     Beep();
-    Tell(r.text, FilletWarningCaptionTexts);
+    Tell(r.text, PlainWarningCaptionTexts);
   }
 }
 

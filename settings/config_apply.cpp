@@ -199,8 +199,8 @@ void TForm_ConfigPanel::ApplyClickEvent(TObject*) {
   }
   if (!check.AllValid()) {
     // Nothing is applied, so the saved state stays as it was.
-    if (check.finishBelowRoughing) Tell(kFinishBelowRoughing, "Warning !");
-    Tell(kInvalidSummary, "Warning !");
+    if (check.finishBelowRoughing) Tell(kFinishBelowRoughing, PlainWarningCaptionTexts);
+    Tell(kInvalidSummary, PlainWarningCaptionTexts);
     applysettingtext(false);
     return;
   }

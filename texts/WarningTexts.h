@@ -40,15 +40,16 @@ extern const WarningTexts TextSizeInvalidTexts;
 extern const WarningTexts LeaderNeedsSegmentTexts;
 extern const WarningTexts LeaderDimensionsInvalidTexts;
 extern const WarningTexts SymbolScaleInvalidTexts;
-// The caption "Warning !" of the boxes of the automatic rout and the rout links.
+// The caption "Warning !" without leading blanks (several tools' boxes).
 extern const WarningTexts PlainWarningCaptionTexts;
-// The fillet tool's refusals and their caption, English in every language for now.
+// The fillet tool's refusals, English in every language for now.
 extern const WarningTexts FilletOutsideCornerTexts;
 extern const WarningTexts FilletLinesInLineTexts;
 extern const WarningTexts FilletTooLargeForClickedTexts;
 extern const WarningTexts FilletClickedEndTooCloseTexts;
 extern const WarningTexts FilletTooLargeForConnectedTexts;
 extern const WarningTexts FilletConnectedEndTooCloseTexts;
-extern const WarningTexts FilletWarningCaptionTexts;
+extern const WarningTexts FilletRadiusInvalidTexts;
+extern const WarningTexts FilletRadiusDefaultTexts;
 // Said when a builder would append past the capacity of its table.
 extern const WarningTexts TableFullTexts;

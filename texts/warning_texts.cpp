@@ -49,7 +49,7 @@ const WarningTexts LeaderDimensionsInvalidTexts = EnglishEverywhere("One of the 
 const WarningTexts SymbolScaleInvalidTexts = EnglishEverywhere("The Scale Factor you have enter is invalid.\n Please enter a scale factor between 1% and 10000%.");
 const WarningTexts PlainWarningCaptionTexts = EnglishEverywhere("Warning !");
 
-// The fillet tool's refusals and their caption, which have no French or
+// The fillet tool's refusals, which have no French or
 // Spanish wording yet.
 const WarningTexts FilletOutsideCornerTexts = EnglishEverywhere("The fillet could not be created!\nMove the mouse on the inside of the line intersection and "
     "click again.");
@@ -63,5 +63,7 @@ const WarningTexts FilletTooLargeForConnectedTexts = EnglishEverywhere("The fill
     "reducing the fillet radius.\nNo intersection to connected object found.");
 const WarningTexts FilletConnectedEndTooCloseTexts = EnglishEverywhere("The fillet could not be created!\nThe connected object end point is too close "
     "to the fillet end point.");
-const WarningTexts FilletWarningCaptionTexts = EnglishEverywhere(FilletWarningCaption);
+const WarningTexts FilletRadiusInvalidTexts = EnglishEverywhere(
+    "Fillet radius outside limits or Entry Invalid.\nFillet radius set to default value.");
+const WarningTexts FilletRadiusDefaultTexts = EnglishEverywhere("Fillet radius set to default value.");
 const WarningTexts TableFullTexts = EnglishEverywhere(TableFullText);
