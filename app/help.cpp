@@ -5,7 +5,6 @@
 
 #include "app/Nembrix1.h"
 #include "app/tell.h"
-#include "model/NembrixAttributeClass.h"
 #include "model/core/Trace.h"
 #include "texts/MessageSlots.h"
 

@@ -7,7 +7,6 @@
 #include "app/Nembrix1.h"
 #include "app/tell.h"
 #include "model/DrawObjectClass.h"
-#include "model/NembrixAttributeClass.h"
 #include "model/core/Trace.h"
 #include "model/core/convcl.h"
 #include "texts/MessageSlots.h"

@@ -10,7 +10,6 @@
 #include "cam/core/rout_script.h"
 #include "model/ComputeClass.h"
 #include "model/DrawObjectClass.h"
-#include "model/NembrixAttributeClass.h"
 #include "model/core/Trace.h"
 #include "model/core/convcl.h"
 #include "texts/MessageSlots.h"

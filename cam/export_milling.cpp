@@ -7,7 +7,6 @@
 #include "cam/core/gcode_writer.h"
 #include "cam/core/rout_script.h"
 #include "cam/export_files.h"
-#include "model/NembrixAttributeClass.h"
 #include "model/core/Trace.h"
 #include "settings/DesignAttributes.h"
 #include "texts/MessageSlots.h"

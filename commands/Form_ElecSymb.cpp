@@ -5,7 +5,6 @@
 
 #include "app/Nembrix1.h"
 #include "commands/draw_windows.h"
-#include "model/NembrixAttributeClass.h"
 #include "model/core/Trace.h"
 
 TForm_ElecSymb* Form_ElecSymb = nullptr;

@@ -5,7 +5,6 @@
 #include "commands/Form_InputParameter.h"
 
 #include "app/Nembrix1.h"
-#include "model/NembrixAttributeClass.h"
 #include "model/core/Trace.h"
 #include "model/core/convcl.h"
 

@@ -9,7 +9,6 @@
 #include "app/Nembrix1.h"
 #include "commands/draw_windows.h"
 #include "commands/wizard_tools.h"
-#include "model/NembrixAttributeClass.h"
 #include "model/core/Trace.h"
 #include "model/core/convcl.h"
 

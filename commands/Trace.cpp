@@ -8,7 +8,6 @@
 #include "app/Nembrix1.h"
 #include "files/core/safe_save.h"
 #include "model/ComputeClass.h"
-#include "model/NembrixAttributeClass.h"
 
 ExecuterClass ExecuterObject;
 std::string TrackBeginFileName, TrackEndFileName, EscBeginFileName, EscEndFileName, TraceFileName;

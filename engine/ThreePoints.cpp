@@ -4,7 +4,6 @@
 #include "app/tell.h"
 #include "model/ComputeClass.h"
 #include "model/DrawObjectClass.h"
-#include "model/NembrixAttributeClass.h"
 #include "model/core/Trace.h"
 #include "model/core/convcl.h"
 #include "model/core/geometry_threepoints.h"

@@ -4,7 +4,6 @@
 #include "app/tell.h"
 #include "commands/wizard_tools.h"
 #include "engine/box_corners.h"
-#include "model/NembrixAttributeClass.h"
 #include "model/core/Trace.h"
 
 namespace {

@@ -9,7 +9,6 @@
 #include "engine/snap_point.h"
 #include "model/ComputeClass.h"
 #include "model/DrawObjectClass.h"
-#include "model/NembrixAttributeClass.h"
 #include "model/core/Trace.h"
 #include "model/core/convcl.h"
 #include "texts/MessageSlots.h"

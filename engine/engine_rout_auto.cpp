@@ -9,7 +9,6 @@
 #include "engine/rout_links.h"
 #include "engine/snap_point.h"
 #include "model/DrawObjectClass.h"
-#include "model/NembrixAttributeClass.h"
 #include "commands/trace_dumps.h"
 #include "model/core/Trace.h"
 #include "texts/MessageSlots.h"

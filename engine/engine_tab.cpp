@@ -12,7 +12,6 @@
 #include "engine/snap_point.h"
 #include "model/DrawObjectClass.h"
 #include "render/DrawSupport.h"
-#include "model/NembrixAttributeClass.h"
 #include "model/core/Trace.h"
 #include "model/core/convcl.h"
 

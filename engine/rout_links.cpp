@@ -9,7 +9,6 @@
 #include "app/Nembrix1.h"
 #include "engine/core/rout_chain.h"
 #include "model/ComputeClass.h"
-#include "model/NembrixAttributeClass.h"
 #include "model/core/Trace.h"
 #include "texts/MessageSlots.h"
 

@@ -3,7 +3,6 @@
 #include "app/Nembrix1.h"
 #include "app/tell.h"
 #include "engine/click_states.h"
-#include "model/NembrixAttributeClass.h"
 #include "commands/trace_dumps.h"
 #include "model/core/Trace.h"
 

@@ -8,7 +8,6 @@
 #include "model/ComputeClass.h"
 #include "model/DrawObjectClass.h"
 #include "render/DrawSupport.h"
-#include "model/NembrixAttributeClass.h"
 #include "model/core/Trace.h"
 #include "model/core/convcl.h"
 #include "texts/MessageSlots.h"

@@ -8,7 +8,6 @@
 #include "app/tell.h"
 #include "model/ComputeClass.h"
 #include "model/DrawObjectClass.h"
-#include "model/NembrixAttributeClass.h"
 #include "model/core/Trace.h"
 #include "model/core/convcl.h"
 #include "model/core/geometry_window.h"

@@ -5,7 +5,6 @@
 #include "files/cad_tables.h"
 #include "files/core/cad_format.h"
 #include "files/core/drawing_changes.h"
-#include "model/NembrixAttributeClass.h"
 #include "model/core/Records.h"
 #include "model/core/convcl.h"
 #include "settings/DesignAttributes.h"

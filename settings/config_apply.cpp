@@ -6,7 +6,6 @@
 #include "app/Nembrix1.h"
 #include "app/tell.h"
 #include "model/ComputeClass.h"
-#include "model/NembrixAttributeClass.h"
 #include "model/core/Trace.h"
 #include "model/core/convcl.h"
 #include "settings/Form_ConfigPanel.h"

@@ -3,7 +3,6 @@
 // the boxes that enable or grey an edit.
 #include "app/Nembrix1.h"
 #include "app/tell.h"
-#include "model/NembrixAttributeClass.h"
 #include "model/core/Trace.h"
 #include "model/core/convcl.h"
 #include "settings/DesignAttributes.h"

@@ -9,7 +9,6 @@
 
 #include "app/Nembrix1.h"
 #include "app/tell.h"
-#include "model/NembrixAttributeClass.h"
 #include "model/core/convcl.h"
 #include "settings/core/config_file.h"
 #include "settings/core/cost_file.h"
