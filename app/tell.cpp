@@ -2,12 +2,24 @@
 // language and each asks for the keyboard focus back once it is answered.
 #include "app/tell.h"
 
-#include "app/Nembrix1.h"
+#include "app/core/NembrixFields.h"
 #include "model/NembrixAttributeClass.h"
 #include "texts/MessageTexts.h"
+#include "vcl/forms.h"
+
+namespace {
+// The language of the main window (the first form created), found through its
+// fields so that this file needs nothing else of the window; English before
+// the window exists.
+int CurrentLanguage() {
+  const TForm* main = Application != nullptr ? Application->MainForm() : nullptr;
+  const auto* fields = dynamic_cast<const NembrixFields*>(main);
+  return fields != nullptr ? fields->LanguageIndex : EnglishLanguage;
+}
+}  // namespace
 
 std::string Said::Text() const {
-  if (row_ != nullptr) return row_->In(Form_Nembrix != nullptr ? Form_Nembrix->LanguageIndex : EnglishLanguage);
+  if (row_ != nullptr) return row_->In(CurrentLanguage());
   if (slot_ < 0) return text_;
   return slot_ < MessageSlotCount ? AttributeObject.MessageTable[slot_] : std::string();
 }

@@ -1,10 +1,10 @@
 // The shared steps of the CNC exports: checks, dialogs, checked saves and the
 // settings record of the G-code.
-#include "app/tell.h"
 #include "cam/export_files.h"
 
 #include <algorithm>
 
+#include "app/tell.h"
 #include "files/core/cad_format.h"
 #include "files/core/safe_save.h"
 #include "cam/core/rout_script.h"

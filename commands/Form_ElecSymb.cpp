@@ -1,9 +1,9 @@
 // The electrical symbol window: the choice by picture, the routing options and
 // Insert Symbol, one appendfunc piece then the merge placement.
-#include "app/tell.h"
 #include "commands/Form_ElecSymb.h"
 
 #include "app/Nembrix1.h"
+#include "app/tell.h"
 #include "commands/draw_windows.h"
 #include "model/core/Trace.h"
 

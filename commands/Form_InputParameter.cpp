@@ -1,10 +1,10 @@
 // The Input Parameters box: its fields, what the opener asks in them, and
 // Continue and close, which run the handlers the box was given and then give
 // the main window back.
-#include "app/tell.h"
 #include "commands/Form_InputParameter.h"
 
 #include "app/Nembrix1.h"
+#include "app/tell.h"
 #include "model/core/Trace.h"
 #include "model/core/convcl.h"
 

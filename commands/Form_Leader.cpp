@@ -1,12 +1,12 @@
 // The leader window: the arrow scale and the five leader dimensions, kept in
 // cm and shown in the user's unit; Insert Leader reads the dimensions of the
 // chosen page and arms the measurement or the reference leader for clicks.
-#include "app/tell.h"
 #include "commands/Form_Leader.h"
 
 #include <string>
 
 #include "app/Nembrix1.h"
+#include "app/tell.h"
 #include "commands/draw_windows.h"
 #include "commands/wizard_tools.h"
 #include "model/core/Trace.h"

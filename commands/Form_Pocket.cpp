@@ -1,10 +1,10 @@
 // The pocket and tab window: five pages of parameters under one Create button
 // whose caption follows the page; Create checks the page's values, stores them
 // in cm and arms the page's tool for the click engine.
-#include "app/tell.h"
 #include "commands/Form_Pocket.h"
 
 #include "app/Nembrix1.h"
+#include "app/tell.h"
 #include "commands/draw_windows.h"
 #include "commands/wizard_tools.h"
 #include "model/NembrixAttributeClass.h"

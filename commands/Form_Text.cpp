@@ -1,7 +1,6 @@
 // The text window: the scale, height and width that follow one another, the
 // font choice, and Insert Text, which appends one letter file per character
 // through appendfunc and starts the placement a merge uses.
-#include "app/tell.h"
 #include "commands/Form_Text.h"
 
 #include <algorithm>
@@ -11,6 +10,7 @@
 #include <vector>
 
 #include "app/Nembrix1.h"
+#include "app/tell.h"
 #include "commands/Form_InputParameter.h"
 #include "commands/core/stroke_font.h"
 #include "commands/draw_windows.h"

@@ -1,11 +1,11 @@
 // The trace file, the developer keys and the state dumps.
-#include "app/tell.h"
 #include "commands/trace_dumps.h"
 #include "model/core/Trace.h"
 
 #include <string_view>
 
 #include "app/Nembrix1.h"
+#include "app/tell.h"
 #include "files/core/safe_save.h"
 #include "model/ComputeClass.h"
 

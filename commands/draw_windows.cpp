@@ -1,8 +1,8 @@
 // The shared behaviour of the numeric windows of the Draw menu.
-#include "app/tell.h"
 #include "commands/draw_windows.h"
 
 #include "app/Nembrix1.h"
+#include "app/tell.h"
 #include "engine/click_states.h"
 #include "model/DrawObjectClass.h"
 #include "render/DrawSupport.h"

@@ -2,13 +2,13 @@
 // scale and protrusion factor, the rotation angle, the translation and the
 // fillet radius; and which mode Continue and close serve, by the command or
 // setting the main window has pending. The box itself knows none of them.
-#include "app/tell.h"
 #include "commands/input_parameter_modes.h"
 
 #include <cmath>
 #include <cstring>
 
 #include "app/Nembrix1.h"
+#include "app/tell.h"
 #include "commands/Form_InputParameter.h"
 #include "commands/Form_Pocket.h"
 #include "engine/placement.h"

@@ -1,12 +1,12 @@
 // The rout table seen from the click steps: appending, dropping elements,
 // the "Please Wait ..." tip and the notice of objects left without rout.
-#include "app/tell.h"
 #include "engine/rout_links.h"
 
 #include <algorithm>
 #include <utility>
 
 #include "app/Nembrix1.h"
+#include "app/tell.h"
 #include "engine/core/rout_chain.h"
 #include "model/ComputeClass.h"
 #include "model/core/Trace.h"

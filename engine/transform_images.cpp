@@ -1,10 +1,10 @@
 // Scaled and mirrored images of objects, by kind.
-#include "app/tell.h"
 #include "engine/transform_images.h"
 
 #include <cmath>
 #include <cstring>
 
+#include "app/tell.h"
 #include "model/ComputeClass.h"
 #include "model/DrawObjectClass.h"
 #include "render/DrawSupport.h"

@@ -1,10 +1,10 @@
 // The material selection window: its controls, the four material buttons,
 // the thickness and type lists, the typed thickness of Other, Done and the
 // close box.
-#include "app/tell.h"
 #include "settings/Form_DesignSelect.h"
 
 #include "app/Nembrix1.h"
+#include "app/tell.h"
 #include "model/NembrixAttributeClass.h"
 #include "model/core/Trace.h"
 #include "model/core/convcl.h"
