@@ -3,6 +3,7 @@
 // printing; the paper-size controls stay hidden and disabled.
 #include "app/Form_ManualPageSetup.h"
 
+#include "app/tell.h"
 #include "model/NembrixAttributeClass.h"
 #include "model/core/Trace.h"
 #include "texts/MessageSlots.h"
@@ -165,8 +166,7 @@ void TForm_ManualPageSetup::Button1Click(TObject*) {
     return;
   }
   Beep();
-  ShowMessage(Text(MissingInformation));
-  FocusReturnRequest = 1;
+  Tell(MissingInformation);
 }
 
 void TForm_ManualPageSetup::backToMainWindow() {
@@ -209,8 +209,7 @@ void TForm_ManualPageSetup::RadioButton2Click(TObject*) {
 namespace {
 void CheckDigits(const std::string& text) {
   if (DigitsOnly(text)) return;
-  ShowMessage(Text(EnterDigitsOnly));
-  FocusReturnRequest = 1;
+  Tell(EnterDigitsOnly);
 }
 }  // namespace
 

@@ -4,7 +4,7 @@
 #include <filesystem>
 
 #include "app/Nembrix1.h"
-#include "model/NembrixAttributeClass.h"
+#include "app/tell.h"
 #include "model/core/Trace.h"
 #include "texts/MessageSlots.h"
 
@@ -16,8 +16,7 @@ bool IsRegularFile(const std::string& path) {
 }
 
 void ReportHelpProblem(const std::string& text) {
-  Application->MessageBox(text, AttributeObject.MessageTable[FileWarningCaption], MB_OK);
-  FocusReturnRequest = 1;
+  Tell(text, FileWarningCaption);
 }
 }  // namespace
 
@@ -41,9 +40,7 @@ void TForm_Nembrix::HelpTopics1Click(TObject*) { openHelpFile("usermanual_englis
 
 void TForm_Nembrix::About1Click(TObject*) {
   TRACE("TForm_Nembrix::About1Click");
-  Application->MessageBox(AttributeObject.MessageTable[AboutText], AttributeObject.MessageTable[AboutCaption],
-                          MB_OK);
-  FocusReturnRequest = 1;
+  Tell(AboutText, AboutCaption);
 }
 
 void TForm_Nembrix::UsingMouseClkEvent(TObject*) { openHelpTopic("using_mouse"); }

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "app/Nembrix1.h"
+#include "app/tell.h"
 #include "model/ComputeClass.h"
 #include "model/DrawObjectClass.h"
 #include "render/DrawSupport.h"
@@ -58,7 +59,7 @@ void TForm_Nembrix::MseMovedfunc(int32_t X, int32_t Y) {
   if (X > right - ScrollX || Y > bottom - ScrollY)
     CursorBeyondWorkArea = 1;
   else if (PreviousMouseX > right - ScrollX || PreviousMouseY > bottom - ScrollY)
-    FocusReturnRequest = 1;
+    AskFocusBack();
 
   AttributeObject.UpdateDisplayOfCursorPosition(X, Y);
 
@@ -192,7 +193,7 @@ void TForm_Nembrix::drawCircleRubberBand(int32_t X, int32_t Y, int32_t right, in
     if (cx + r > right || cy + r > bottom)
       CursorBeyondWorkArea = 1;
     else if (cx + RubberBandRadius > right || cy + RubberBandRadius > bottom)
-      FocusReturnRequest = 1;
+      AskFocusBack();
     RubberBandRadius = r;
   }
   drawAreaFrame();

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "app/Nembrix1.h"
+#include "app/tell.h"
 #include "files/cad_tables.h"
 #include "files/core/cad_format.h"
 #include "model/NembrixAttributeClass.h"
@@ -110,8 +111,7 @@ KeptReading& Kept() {
 }
 
 void ShowOpenFailure(const std::string& text) {
-  Application->MessageBox(text, AttributeObject.MessageTable[FileWarningCaption], MB_OK);
-  FocusReturnRequest = 1;
+  Tell(text, FileWarningCaption);
 }
 
 }  // namespace

@@ -5,8 +5,8 @@
 
 #include "app/Form_ManualPageSetup.h"
 #include "app/Nembrix1.h"
+#include "app/tell.h"
 #include "model/DrawObjectClass.h"
-#include "model/NembrixAttributeClass.h"
 #include "model/core/Trace.h"
 #include "model/core/convcl.h"
 #include "texts/MessageSlots.h"
@@ -54,8 +54,7 @@ class ScreenScaleKeeper {
 };
 
 void ReportPrintFailure() {
-  Application->MessageBox(PrintFailedText, AttributeObject.MessageTable[FileWarningCaption], MB_OK);
-  FocusReturnRequest = 1;
+  Tell(PrintFailedText, FileWarningCaption);
 }
 
 // The window title at the foot of the page, about 5 mm from the left edge and
@@ -98,7 +97,7 @@ void PrintingOptions::fitToPage(double pageWidth, double pageHeight, double pixe
 void TForm_Nembrix::PrintSetup1Click(TObject*) {
   TRACE("TForm_Nembrix::PrintSetup1Click");
   if (!PrinterSetupDialog1.Execute()) return;
-  FocusReturnRequest = 1;
+  AskFocusBack();
   Form_ManualPageSetup->ShowForm();
   Form_ManualPageSetup->BringToFront();
   SetEnabled(false);
@@ -107,12 +106,12 @@ void TForm_Nembrix::PrintSetup1Click(TObject*) {
 void TForm_Nembrix::Print1Click(TObject*) {
   TRACE("TForm_Nembrix::Print1Click");
   if (!PageSetupDone) {
-    ShowMessage(AttributeObject.MessageTable[PrinterSetupFirst]);
+    Tell(PrinterSetupFirst);
   } else if (PrintDialog1.Execute()) {
-    FocusReturnRequest = 1;
+    AskFocusBack();
     printPage();
   }
-  FocusReturnRequest = 1;
+  AskFocusBack();
   fullRepaint();
 }
 

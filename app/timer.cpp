@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "app/Nembrix1.h"
+#include "app/tell.h"
 #include "model/ComputeClass.h"
 #include "model/NembrixAttributeClass.h"
 #include "commands/trace_dumps.h"
@@ -124,8 +125,7 @@ void TForm_Nembrix::warnCapacity() {
   if (highest == nullptr) return;
   Application->Queue([this, slot = highest->slot] {
     fullRepaint();
-    ShowMessage(AttributeObject.MessageTable[slot]);
-    FocusReturnRequest = 1;
+    Tell(slot);
   });
 }
 

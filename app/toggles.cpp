@@ -2,6 +2,7 @@
 // rules, the grid and its spacing, Duplicate, Input Rotation, Input Translation,
 // 2 Points + Tangent, the SELECT picture and the panel's focus handlers.
 #include "app/Nembrix1.h"
+#include "app/tell.h"
 #include "commands/Form_InputParameter.h"
 #include "model/DrawObjectClass.h"
 #include "model/NembrixAttributeClass.h"
@@ -236,7 +237,7 @@ void TForm_Nembrix::InputRotation1Click(TObject*) {
 void TForm_Nembrix::OptionDUPLICATEMouseDwnEvent(TObject* s, TMouseButton, TShiftState, int, int) {
   TRACE("TForm_Nembrix::OptionDUPLICATEMouseDwnEvent");
   Duplicate1Click(s);
-  FocusReturnRequest = 1;
+  AskFocusBack();
 }
 
 void TForm_Nembrix::OptionRotationMouseDwnEvent(TObject* s, TMouseButton, TShiftState, int, int) {
@@ -294,7 +295,7 @@ void TForm_Nembrix::Tangent2pts1Click(TObject*) {
 void TForm_Nembrix::Option2PTSTANGENTMouseDwnEvent(TObject* s, TMouseButton, TShiftState, int, int) {
   TRACE("TForm_Nembrix::Option2PTSTANGENTMouseDwnEvent");
   Tangent2pts1Click(s);
-  FocusReturnRequest = 1;
+  AskFocusBack();
 }
 
 // ---------------------------------------------------------------- selection mode
@@ -337,7 +338,7 @@ const SelectTipRow kSelectTipsByWindow[] = {
 void TForm_Nembrix::OptionSELECTMouseDwnEvent(TObject*, TMouseButton, TShiftState, int, int) {
   TRACE("TForm_Nembrix::OptionSELECTMouseDwnEvent");
   selectModefunc(Segment1->Checked() ? 1 : 0);
-  FocusReturnRequest = 1;
+  AskFocusBack();
 }
 
 // Selection by window (1) or by object (0): the command in progress steps back
@@ -361,15 +362,15 @@ void TForm_Nembrix::selectModefunc(byte byWindow) {
 
 // ---------------------------------------------------------------- focus
 
-void TForm_Nembrix::Panel1Entered(TObject*) { FocusReturnRequest = 1; }
-void TForm_Nembrix::RotationEnter(TObject*) { FocusReturnRequest = 1; }
-void TForm_Nembrix::TranslationEnter(TObject*) { FocusReturnRequest = 1; }
-void TForm_Nembrix::NearestEnter(TObject*) { FocusReturnRequest = 1; }
-void TForm_Nembrix::CenterEnter(TObject*) { FocusReturnRequest = 1; }
-void TForm_Nembrix::GridEnter(TObject*) { FocusReturnRequest = 1; }
-void TForm_Nembrix::MidPointEnter(TObject*) { FocusReturnRequest = 1; }
-void TForm_Nembrix::EndPointEnter(TObject*) { FocusReturnRequest = 1; }
-void TForm_Nembrix::VertexEnter(TObject*) { FocusReturnRequest = 1; }
-void TForm_Nembrix::TangentEnter(TObject*) { FocusReturnRequest = 1; }
-void TForm_Nembrix::PointEnter(TObject*) { FocusReturnRequest = 1; }
-void TForm_Nembrix::IntersectionEnter(TObject*) { FocusReturnRequest = 1; }
+void TForm_Nembrix::Panel1Entered(TObject*) { AskFocusBack(); }
+void TForm_Nembrix::RotationEnter(TObject*) { AskFocusBack(); }
+void TForm_Nembrix::TranslationEnter(TObject*) { AskFocusBack(); }
+void TForm_Nembrix::NearestEnter(TObject*) { AskFocusBack(); }
+void TForm_Nembrix::CenterEnter(TObject*) { AskFocusBack(); }
+void TForm_Nembrix::GridEnter(TObject*) { AskFocusBack(); }
+void TForm_Nembrix::MidPointEnter(TObject*) { AskFocusBack(); }
+void TForm_Nembrix::EndPointEnter(TObject*) { AskFocusBack(); }
+void TForm_Nembrix::VertexEnter(TObject*) { AskFocusBack(); }
+void TForm_Nembrix::TangentEnter(TObject*) { AskFocusBack(); }
+void TForm_Nembrix::PointEnter(TObject*) { AskFocusBack(); }
+void TForm_Nembrix::IntersectionEnter(TObject*) { AskFocusBack(); }

@@ -2,6 +2,7 @@
 // offset of one object as the click steps and the wizard tools call it; the
 // geometry is the pure offset engine's (cam/core/contour_offset.*).
 #include "app/Nembrix1.h"
+#include "app/tell.h"
 #include "cam/core/contour_offset.h"
 #include "cam/offset_settings.h"
 #include "commands/wizard_tools.h"
@@ -36,8 +37,7 @@ void warnRefusal(F& f, int32_t type) {
   for (const Refusal& r : kRefusals) {
     if (r.type != type || f.OffsetRefusalWarned[r.flag]) continue;
     Beep();
-    Application->MessageBox(text(r.slot), text(OffsetRefusedCaption), MB_OK);
-    FocusReturnRequest = 1;
+    Tell(r.slot, OffsetRefusedCaption);
     f.OffsetRefusalWarned[r.flag] = 1;
   }
 }
@@ -105,12 +105,10 @@ void TForm_Nembrix::offsetautosegmentfunc(double clickX, double clickY, int32_t 
       return;
     case offset::OffsetOutcome::NegativeRadius:
       Beep();
-      ShowMessage(OffsetNegativeRadiusText);
-      FocusReturnRequest = 1;
+      Tell(OffsetNegativeRadiusText);
       return;
     case offset::OffsetOutcome::TableFull:
-      Application->MessageBox(TableFullText, text(CircleWarningCaption), MB_OK);
-      FocusReturnRequest = 1;
+      Tell(TableFullTexts, CircleWarningCaption);
       return;
     case offset::OffsetOutcome::NotOffsetType:
       break;

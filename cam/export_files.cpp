@@ -4,32 +4,27 @@
 
 #include <algorithm>
 
+#include "app/tell.h"
 #include "files/core/cad_format.h"
 #include "files/core/safe_save.h"
 #include "cam/core/rout_script.h"
 #include "model/ComputeClass.h"
 #include "model/DrawObjectClass.h"
-#include "model/NembrixAttributeClass.h"
 #include "model/core/Trace.h"
 #include "model/core/convcl.h"
 #include "texts/MessageSlots.h"
 
 namespace cam {
 
-namespace {
-const std::string& Text(int slot) { return AttributeObject.MessageTable[slot]; }
-}  // namespace
-
 bool ExportEntryChecks(TForm_Nembrix& form, int infoSlot) {
   TRACE("cam::ExportEntryChecks");
   int escape = 27;
   form.EscKeyPressfunc(escape);
   if (ComputeObject.integritycheck()) {
-    Application->MessageBox(Text(RoutIntegrityCorrected), Text(RoutIntegrityCaption), MB_OK);
+    Tell(RoutIntegrityCorrected, RoutIntegrityCaption);
     return false;
   }
-  Application->MessageBox(Text(infoSlot), Text(infoSlot + 1), MB_OK);
-  FocusReturnRequest = 1;
+  Tell(infoSlot, infoSlot + 1);
   return true;
 }
 
@@ -50,13 +45,12 @@ std::string AskExportFile(TSaveDialog& dialog, const char* title, const char* fi
   dialog.Filter = filter;
   dialog.DefaultExt = "txt";
   if (!dialog.Execute()) {
-    Application->MessageBox(Text(ExportNotSaved), Text(ExportWarningCaption), MB_OK);
-    FocusReturnRequest = 1;
+    Tell(ExportNotSaved, ExportWarningCaption);
     return "";
   }
-  FocusReturnRequest = 1;
+  AskFocusBack();
   const std::string path = dialog.FileName;
-  if (FileExists(path) && Application->MessageBox(Text(FileExistsOverwrite), Text(FileExistsCaption), MB_YESNO) == IDNO) return "";
+  if (FileExists(path) && Tell(FileExistsOverwrite, FileExistsCaption, MB_YESNO) == IDNO) return "";
   return path;
 }
 
@@ -68,15 +62,13 @@ std::string BeginExport(TForm_Nembrix& form, std::span<const DrawingObject> rout
 
 bool SaveExportFile(const std::string& path, const std::string& text) {
   if (safesave::SaveFileSafely(path, text)) return true;
-  Application->MessageBox(Text(ExportNotSaved), Text(ExportWarningCaption), MB_OK);
-  FocusReturnRequest = 1;
+  Tell(ExportNotSaved, ExportWarningCaption);
   return false;
 }
 
 bool ReadBackRoutScript(const std::string& path, std::string& text) {
   if (cadfile::ReadWholeFile(path, text)) return true;
-  Application->MessageBox(Text(FileNotOpen), Text(FileWarningCaption), MB_OK);
-  FocusReturnRequest = 1;
+  Tell(FileNotOpen, FileWarningCaption);
   return false;
 }
 

@@ -3,10 +3,10 @@
 // the once-a-run through-cut warning.
 #include <string>
 
+#include "app/tell.h"
 #include "cam/core/gcode_writer.h"
 #include "cam/core/rout_script.h"
 #include "cam/export_files.h"
-#include "model/NembrixAttributeClass.h"
 #include "model/core/Trace.h"
 #include "settings/DesignAttributes.h"
 #include "texts/MessageSlots.h"
@@ -35,9 +35,7 @@ void TForm_Nembrix::Export1Click(TObject*) {
   // With no clearance every rapid move drags the tool over the work: the
   // person says whether to go on before anything is written.
   if (cam::RapidsAtSurface(cam::GCodeSettingsOf(*this), table.Routs())) {
-    const int answer = Application->MessageBox(RapidsAtSurfaceQuestionTexts.In(LanguageIndex),
-                                               RapidsAtSurfaceCaptionTexts.In(LanguageIndex), MB_YESNO);
-    FocusReturnRequest = 1;
+    const int answer = Tell(RapidsAtSurfaceQuestionTexts, RapidsAtSurfaceCaptionTexts, MB_YESNO);
     if (answer != IDYES) return;
   }
   const std::string scriptPath = cam::BeginExport(*this, table.Routs());
@@ -50,8 +48,7 @@ void TForm_Nembrix::Export1Click(TObject*) {
   passes.PeckDrilling = PeckDrilling != 0;
   const cam::ScriptResult script = cam::MillingRoutScript(table.Routs(), ChainCodes, passes);
   if (script.Error == cam::ScriptError::TooManyPasses) {
-    Application->MessageBox(TooManyPassesText(script.Group), AttributeObject.MessageTable[ExportWarningCaption], MB_OK);
-    FocusReturnRequest = 1;
+    Tell(TooManyPassesText(script.Group), ExportWarningCaption);
     return;
   }
   if (!cam::SaveExportFile(scriptPath, script.Text)) return;
@@ -66,6 +63,6 @@ void TForm_Nembrix::Export1Click(TObject*) {
   }
   if (!ThroughCutWarningShown && cam::CutsThrough(table.Routs(), CurrentDesignAttributes.MaterialThickness)) {
     ThroughCutWarningShown = 1;
-    Application->MessageBox(ThroughCutText, "Warning !", MB_OK);
+    Tell(ThroughCutText, PlainWarningCaptionTexts);
   }
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/Nembrix1.h"
+#include "app/tell.h"
 #include "cam/core/gcode_reader.h"
 #include "files/core/cad_format.h"
 #include "files/core/safe_save.h"
@@ -22,8 +23,7 @@
 namespace {
 
 int Box(const std::string& text, int captionSlot, int buttons) {
-  const int answer = Application->MessageBox(text, AttributeObject.MessageTable[captionSlot], buttons);
-  FocusReturnRequest = 1;
+  const int answer = Tell(text, captionSlot, buttons);
   return answer;
 }
 
@@ -103,7 +103,7 @@ void OfferReport(TForm_Nembrix& m, const std::string& programPath, const std::st
   m.SaveDialog5.Filter = "txt Files|*.txt";
   m.SaveDialog5.DefaultExt = "txt";
   if (!m.SaveDialog5.Execute()) return;
-  FocusReturnRequest = 1;
+  AskFocusBack();
   const std::string path = WithTxtExtension(m.SaveDialog5.FileName);
   if (FileExists(path) && Box(FileExistsOverwrite, FileExistsCaption, MB_YESNO) != IDYES) return;
   if (!safesave::SaveFileSafely(path, cam::GCodeImportReport(programPath, program, read))) {
@@ -128,7 +128,7 @@ void TForm_Nembrix::ImportGCode1Click(TObject*) {
   OpenDialog4.Filter = "nc Files|*.nc";
   OpenDialog4.DefaultExt = "nc";
   if (!OpenDialog4.Execute()) return;
-  FocusReturnRequest = 1;
+  AskFocusBack();
   const std::string path = OpenDialog4.FileName;
   std::string program;
   if (!cadfile::ReadWholeFile(path, program)) {

@@ -3,8 +3,8 @@
 #include "commands/Form_ElecSymb.h"
 
 #include "app/Nembrix1.h"
+#include "app/tell.h"
 #include "commands/draw_windows.h"
-#include "model/NembrixAttributeClass.h"
 #include "model/core/Trace.h"
 
 TForm_ElecSymb* Form_ElecSymb = nullptr;
@@ -13,8 +13,6 @@ const char* const TForm_ElecSymb::PictureFiles[2] = {"elecsymb_resistor.bmp", "e
 
 namespace {
 
-const char* const kInvalidScale =
-    "The Scale Factor you have enter is invalid.\n Please enter a scale factor between 1% and 10000%.";
 const char* const kSymbolFiles[2] = {"/library/electrical_symbol/resistor1.cad",
                                      "/library/electrical_symbol/battery.cad"};
 
@@ -116,8 +114,7 @@ void TForm_ElecSymb::InsertSymbolClickEvent(TObject*) {
   TRACE("TForm_ElecSymb::InsertSymbolClickEvent");
   double scale = 0.0;
   if (!drawwindow::ReadNumber(ScaleEdit, scale) || !(scale >= 1.0 && scale <= 10000.0)) {
-    ShowMessage(kInvalidScale);
-    FocusReturnRequest = 1;
+    Tell(SymbolScaleInvalidTexts);
     return;
   }
   TForm_Nembrix& main = *Form_Nembrix;

@@ -4,7 +4,7 @@
 #include "commands/Form_InputParameter.h"
 
 #include "app/Nembrix1.h"
-#include "model/NembrixAttributeClass.h"
+#include "app/tell.h"
 #include "model/core/Trace.h"
 #include "model/core/convcl.h"
 
@@ -116,5 +116,5 @@ void TForm_InputParameter::closingSteps() {
   Hide();
   Form_Nembrix->SetEnabled(true);
   Form_Nembrix->BringToFront();
-  FocusReturnRequest = 1;
+  AskFocusBack();
 }

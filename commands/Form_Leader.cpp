@@ -6,9 +6,9 @@
 #include <string>
 
 #include "app/Nembrix1.h"
+#include "app/tell.h"
 #include "commands/draw_windows.h"
 #include "commands/wizard_tools.h"
-#include "model/NembrixAttributeClass.h"
 #include "model/core/Trace.h"
 #include "model/core/convcl.h"
 
@@ -20,12 +20,6 @@ namespace {
 
 constexpr double kInchPerCmShown = 0.3937007874015747699;
 constexpr double kLargestDim = 10000.0;
-
-const char kNeedsSegmentSelection[] =
-    "Before creating a leader, you must have:\n|Select| -> |Segment| checked in the main menu.";
-const char kInvalidDims[] =
-    "One of the value entered for the \"Leader Dimensions\" is Invalid or Out of Range.\n"
-    "Please enter a valid numerical value for the \"Learder Dimensions\".";
 
 bool metric() { return Converter.MetricUnits != 0; }
 
@@ -262,7 +256,7 @@ void TForm_Leader::InsertLeaderOnClickEvent(TObject*) {
   TForm_Nembrix& main = *Form_Nembrix;
   if (!main.Segment1->Checked()) {
     Beep();
-    ShowMessage(kNeedsSegmentSelection);
+    Tell(LeaderNeedsSegmentTexts);
     backToMainWindow();
     return;
   }
@@ -274,8 +268,7 @@ void TForm_Leader::InsertLeaderOnClickEvent(TObject*) {
     double value = 0.0;
     if (!typedNumber(DimEdits[read[i]], value) || !(value >= 0.0 && value <= kLargestDim)) {
       Beep();
-      ShowMessage(kInvalidDims);
-      FocusReturnRequest = 1;
+      Tell(LeaderDimensionsInvalidTexts);
       return;
     }
     LeaderDims[read[i]] = toCm(value);

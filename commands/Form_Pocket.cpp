@@ -4,6 +4,7 @@
 #include "commands/Form_Pocket.h"
 
 #include "app/Nembrix1.h"
+#include "app/tell.h"
 #include "commands/draw_windows.h"
 #include "commands/wizard_tools.h"
 #include "model/NembrixAttributeClass.h"
@@ -57,16 +58,6 @@ const char* const kRevolutionLabels[3] = {"In Material Depth Per Pass Roughing (
 const char* const kTabDepthMeaning =
     "depth : how deep the cut over the tab goes,\nfrom the surface of the work down to the\ntop of the tab.";
 
-const char* const kPocketSizeInvalid =
-    "The value entered for the \"Pocket Size\" is Invalid or Out of Range.\n"
-    "Please enter a valid numerical value for the \"Pocket Size\".";
-const char* const kTabSizeInvalid =
-    "The value entered for the \"Tab Size\" is Invalid or Out of Range.\n"
-    "Please enter a valid numerical value for the \"Tab Size\".";
-const char* const kNeedsWindowSelection =
-    "Before creating a pocket zone, you must have:\n|Select| -> |Window| checked in the main menu.";
-const char* const kNeedsSegmentSelection =
-    "Before creating a circular or contour pocket, you must have:\n|Select| -> |Segment| checked in the main menu.";
 
 bool metric() { return Converter.MetricUnits != 0; }
 
@@ -110,10 +101,9 @@ void setEditUsable(TEdit* edit, bool usable, TColor usableColour) {
   edit->SetColor(usable ? usableColour : clInactiveCaption);
 }
 
-void refuse(const char* text) {
+void refuse(const Said& text) {
   Beep();
-  ShowMessage(text);
-  FocusReturnRequest = 1;
+  Tell(text);
 }
 
 }  // namespace
@@ -284,12 +274,12 @@ void TForm_Pocket::CreatePocketClicked(TObject*) {
   if (page < 0 || page >= PageCount) return;
   if (page == CircularPage && CircPockRng->Checked() &&
       !readLength(CircPocketSizeEdit, 0.0, false, 1000000.0, CircPocketSize)) {
-    refuse(kPocketSizeInvalid);
+    refuse(PocketSizeInvalidTexts);
     return;
   }
   if (page == ContourPage && ContPockRng->Checked() &&
       !readLength(ContPocketSizeEdit, 0.0, false, 1000000.0, ContourPocketSize)) {
-    refuse(kPocketSizeInvalid);
+    refuse(PocketSizeInvalidTexts);
     return;
   }
   if (page == RevolutionPage) {
@@ -300,13 +290,13 @@ void TForm_Pocket::CreatePocketClicked(TObject*) {
   if (page == TabPage && !Automatic->Checked() &&
       (!readLength(TabWidthEdit, 0.0, true, 10000.0, TabWidth) ||
        !readLength(TabDepthEdit, 0.0, true, 10000.0, TabDepth))) {
-    refuse(kTabSizeInvalid);
+    refuse(TabSizeInvalidTexts);
     return;
   }
   TForm_Nembrix& main = *Form_Nembrix;
   const bool bySegment = main.Segment1->Checked();
   if (bySegment == (page == ZigZagPage)) {
-    refuse(bySegment ? kNeedsWindowSelection : kNeedsSegmentSelection);
+    refuse(bySegment ? PocketZoneNeedsWindowTexts : PocketNeedsSegmentTexts);
     backToMainWindow();
     return;
   }

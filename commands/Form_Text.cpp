@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/Nembrix1.h"
+#include "app/tell.h"
 #include "commands/Form_InputParameter.h"
 #include "commands/core/stroke_font.h"
 #include "commands/draw_windows.h"
@@ -26,12 +27,6 @@ const char* const TForm_Text::PictureFiles[2] = {"outline_pic.bmp", "verdana_pic
 namespace {
 
 constexpr double kInchPerCmShown = 0.3937007874015747699;
-const char* const kTextTooLarge =
-    "The drawing cannot take this text: it would hold more than 100000 objects, the most it can hold. Nothing of "
-    "the text was added.";
-const char* const kInvalidSize =
-    "You've entered an invalid : Scale Factor, Text Width, or Text Height.\n Please enter a scale factor between 1% "
-    "and 10000%.";
 
 bool metric() { return Converter.MetricUnits != 0; }
 
@@ -281,8 +276,7 @@ void TForm_Text::InsertTextOnClickEvent(TObject*) {
   if (!(TextScale >= 1.0 && TextScale <= 10000.0) ||
       !(TextHeight >= FontBaseHeight * 0.01 && TextHeight <= FontBaseHeight * 100.0) ||
       !(TextWidth >= FontBaseWidth * 0.01 && TextWidth <= FontBaseWidth * 100.0)) {
-    ShowMessage(kInvalidSize);
-    FocusReturnRequest = 1;
+    Tell(TextSizeInvalidTexts);
     return;
   }
   const std::string text = oneBytePerCharacter(Edit1->Text(), TextCapacity);
@@ -294,7 +288,7 @@ void TForm_Text::InsertTextOnClickEvent(TObject*) {
   if (TextLength == 0 || !appendLetters()) return;
   Form_Nembrix->mergefunc();
   if (!Form_Nembrix->InputTranslationOn) Form_Nembrix->startTextPlacement();
-  FocusReturnRequest = 1;
+  AskFocusBack();
   Hide();
   if (!(Form_InputParameter && Form_InputParameter->Visible())) {
     Form_Nembrix->SetEnabled(true);
@@ -328,8 +322,7 @@ bool TForm_Text::appendLetters() {
   }
   // The whole text fits, or nothing of it goes in (one message, not one a letter).
   if (int64_t(main.objnum) + objects > Capacity) {
-    ShowMessage(kTextTooLarge);
-    FocusReturnRequest = 1;
+    Tell(TextTooLargeTexts);
     return false;
   }
   if (insertMode == 1) std::reverse(pieces.begin(), pieces.end());

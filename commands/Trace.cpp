@@ -5,9 +5,9 @@
 #include <string_view>
 
 #include "app/Nembrix1.h"
+#include "app/tell.h"
 #include "files/core/safe_save.h"
 #include "model/ComputeClass.h"
-#include "model/NembrixAttributeClass.h"
 
 ExecuterClass ExecuterObject;
 std::string TrackBeginFileName, TrackEndFileName, EscBeginFileName, EscEndFileName, TraceFileName;
@@ -169,7 +169,7 @@ bool WriteTraceFile() {
   if (!TraceSaved) {
     dialog.FileName = "tracer.txt";
     if (dialog.Execute()) TraceFileName = dialog.FileName;
-    FocusReturnRequest = 1;
+    AskFocusBack();
   }
   if (!replaceFile(TraceFileName, TraceFileText(TraceNames, TraceDepths, TraceIndex))) return false;
   if (!TraceSaved) {

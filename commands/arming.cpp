@@ -3,6 +3,7 @@
 // alone and shows the first step's tip. Also the Draw entries that open their
 // parameter windows, the routing advice and Keep Out.
 #include "app/Nembrix1.h"
+#include "app/tell.h"
 #include "commands/Form_CircleParameters.h"
 #include "commands/Form_InputParameter.h"
 #include "commands/Form_LineParameters.h"
@@ -43,7 +44,7 @@ void openToolWindow(TForm* window) {
   if (!window->OnClose)
     window->OnClose = [](TObject*, TCloseAction&) {
       if (Form_Nembrix) Form_Nembrix->SetEnabled(true);
-      FocusReturnRequest = 1;
+      AskFocusBack();
     };
   window->ShowForm();
   window->BringToFront();
@@ -120,14 +121,12 @@ namespace {
 void adviseSmoothEdges(const TForm_Nembrix& f) {
   if (f.SmoothEdgesOn) return;
   Beep();
-  ShowMessage(text(SmoothEdgesAdvice));
-  FocusReturnRequest = 1;
+  Tell(SmoothEdgesAdvice);
 }
 
 void adviseShowRout(const TForm_Nembrix& f, int textSlot) {
   if (f.ShowRout) return;
-  Application->MessageBox(text(textSlot), text(textSlot + 1), MB_OK);
-  FocusReturnRequest = 1;
+  Tell(textSlot, textSlot + 1);
 }
 }  // namespace
 
@@ -147,8 +146,7 @@ void TForm_Nembrix::RoutSemiAutoClick(TObject*) {
   adviseSmoothEdges(*this);
   if (!RoutSemiAutoAdviceShown) {
     adviseShowRout(*this, 460);
-    Application->MessageBox(text(499), text(500), MB_OK);
-    FocusReturnRequest = 1;
+    Tell(499, 500);
     RoutSemiAutoAdviceShown = 1;
   }
   armCommand(kRoutSemiAuto.command, kRoutSemiAuto.tipByWindow, kRoutSemiAuto.tipByObject);
@@ -171,8 +169,7 @@ void TForm_Nembrix::Protrusion1Click(TObject*) {
   int escape = 27;
   EscKeyPressfunc(escape);
   adviseSmoothEdges(*this);
-  Application->MessageBox(text(ProtrusionHint), text(ProtrusionHintCaption), MB_OK);
-  FocusReturnRequest = 1;
+  Tell(ProtrusionHint, ProtrusionHintCaption);
   armCommand(&CommandFields::protrusion, TipProtrusionFactor, TipProtrusionFactor);
   copyseg = drawline = oriset = 1;
   CopySourceObject = -1;

@@ -2,6 +2,7 @@
 #include "commands/draw_windows.h"
 
 #include "app/Nembrix1.h"
+#include "app/tell.h"
 #include "engine/core/click_states.h"
 #include "model/DrawObjectClass.h"
 #include "render/DrawSupport.h"
@@ -72,18 +73,17 @@ void ArmForMouse(byte CommandFields::*command, int tipSlot) {
 }
 
 void BackFromWizardWindow(TForm& window) {
-  FocusReturnRequest = 1;
+  AskFocusBack();
   BackToMainWindow(window, true);
 }
 
 void WizardWindowClosed() {
   if (Form_Nembrix) Form_Nembrix->SetEnabled(true);
-  FocusReturnRequest = 1;
+  AskFocusBack();
 }
 
 void WarnInvalid(int textSlot, int captionSlot) {
-  Application->MessageBox(AttributeObject.MessageTable[textSlot], AttributeObject.MessageTable[captionSlot], MB_OK);
-  FocusReturnRequest = 1;
+  Tell(textSlot, captionSlot);
 }
 
 void AppendObject(const DrawingObject& o) {

@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "app/Nembrix1.h"
+#include "app/tell.h"
 #include "commands/Form_InputParameter.h"
 #include "commands/wizard_tools.h"
 #include "engine/placement.h"
@@ -41,8 +42,7 @@ void continueFactor(TForm_InputParameter& box) {
   f.StaticText4->SetCaption(text(f.protrusion ? TipProtrusionFocus : f.winchk ? TipScaleWindowFactor : TipScaleObjectFactor));
   if (read && factor > 0.0 && factor <= 1000.0) return;
   box.Hide();
-  Application->MessageBox(text(ScaleFactorInvalid), text(ScaleFactorInvalidCaption), MB_OK);
-  FocusReturnRequest = 1;
+  Tell(ScaleFactorInvalid, ScaleFactorInvalidCaption);
   f.SetEnabled(true);
   f.BringToFront();
   cancelFactor();
@@ -73,8 +73,7 @@ void continueRotation(TForm_InputParameter& box) {
   }
   cancelRotation();
   box.Hide();
-  Application->MessageBox(text(RotationAngleInvalid), text(RotationAngleInvalidCaption), MB_OK);
-  FocusReturnRequest = 1;
+  Tell(RotationAngleInvalid, RotationAngleInvalidCaption);
   f.SetEnabled(true);
   f.BringToFront();
   f.StaticText4->SetCaption(text(f.winchk ? TipRotateWindowRefused : TipRotateObjectRefused));
@@ -105,8 +104,7 @@ void continueFillet(TForm_InputParameter& box) {
   } else {
     Beep();
     f.FilletRadius = 1.0;
-    Application->MessageBox(FilletRadiusInvalidText, FilletWarningCaption, MB_OK);
-    FocusReturnRequest = 1;
+    Tell(FilletRadiusInvalidTexts, PlainWarningCaptionTexts);
   }
   f.StaticText4->SetCaption(TipFilletCorner);
 }
@@ -138,8 +136,7 @@ void continueTranslation(TForm_InputParameter& box) {
     // A merged part has no working copies to revert: it stays where its file
     // put it, as when the box is closed.
     box.Hide();
-    Application->MessageBox(text(TranslationInvalid), text(TranslationInvalidCaption), MB_OK);
-    FocusReturnRequest = 1;
+    Tell(TranslationInvalid, TranslationInvalidCaption);
     int escape = 27;
     f.EscKeyPressfunc(escape);
     return;
@@ -147,8 +144,7 @@ void continueTranslation(TForm_InputParameter& box) {
   if (!valid) {
     cancelTranslation();
     box.Hide();
-    Application->MessageBox(text(TranslationInvalid), text(TranslationInvalidCaption), MB_OK);
-    FocusReturnRequest = 1;
+    Tell(TranslationInvalid, TranslationInvalidCaption);
     f.SetEnabled(true);
     f.BringToFront();
     f.StaticText4->SetCaption(text(f.winchk ? TipCopyWindowRefused : TipCopyObjectRefused));
@@ -225,7 +221,7 @@ void Close(TForm_InputParameter&) {
     f.StaticText4->SetCaption(TipFilletCorner);
     Beep();
     f.FilletRadius = 1.0;
-    Application->MessageBox(FilletRadiusDefaultText, FilletWarningCaption, MB_OK);
+    Tell(FilletRadiusDefaultTexts, PlainWarningCaptionTexts);
   }
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/Nembrix1.h"
+#include "app/tell.h"
 #include "commands/Form_InputParameter.h"
 #include "commands/input_parameter_modes.h"
 #include "model/ComputeClass.h"
@@ -47,8 +48,7 @@ void ContinueWorkSize(TForm_InputParameter& box) {
     f.showMachineSettings();
   } else {
     Beep();
-    Application->MessageBox(text(WorkSizeInvalid), text(WorkSizeInvalidCaption), MB_OK);
-    FocusReturnRequest = 1;
+    Tell(WorkSizeInvalid, WorkSizeInvalidCaption);
   }
   TForm_InputParameter::EnableField(box.Edit_X2, false);
   CloseSetting(f.InputWorkSizePending);
@@ -70,8 +70,7 @@ void ContinueDrill(TForm_InputParameter& box) {
     f.showMachineSettings();
   } else {
     Beep();
-    Application->MessageBox(text(DrillInvalid), text(DrillInvalidCaption), MB_OK);
-    FocusReturnRequest = 1;
+    Tell(DrillInvalid, DrillInvalidCaption);
   }
   CloseSetting(f.InputDrillPending);
 }
@@ -108,8 +107,7 @@ void ContinueDepth(TForm_InputParameter& box) {
     FinishAtDeepestObject(f);
   } else {
     const std::string message = tooDeep ? DepthClampedText(MachineLength(f.DepthOfCut)) : text(DepthInvalid);
-    Application->MessageBox(message, text(DepthInvalidCaption), MB_OK);
-    FocusReturnRequest = 1;
+    Tell(message, DepthInvalidCaption);
   }
   CloseSetting(f.InputDepthPending);
 }

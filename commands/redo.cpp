@@ -4,13 +4,13 @@
 #include <cstring>
 
 #include "app/Nembrix1.h"
+#include "app/tell.h"
 #include "engine/placement.h"
 #include "engine/selection_window.h"
 #include "engine/transform_images.h"
 #include "model/ComputeClass.h"
 #include "model/DrawObjectClass.h"
 #include "render/DrawSupport.h"
-#include "model/NembrixAttributeClass.h"
 #include "model/core/Trace.h"
 #include "texts/MessageSlots.h"
 
@@ -24,8 +24,7 @@ bool transformable(int32_t type) { return type >= ObjectType::Spline && type <= 
 
 void nothingToRedo() {
   Beep();
-  ShowMessage(AttributeObject.MessageTable[NothingToRedo]);
-  FocusReturnRequest = 1;
+  Tell(NothingToRedo);
 }
 
 // One repeat: whether a source's image stays inside the drawing's

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "app/Nembrix1.h"
+#include "app/tell.h"
 #include "commands/Form_InputParameter.h"
 #include "commands/Form_Pocket.h"
 #include "commands/wizard_tools.h"
@@ -19,18 +20,15 @@ namespace {
 bool refusedByWindowSelection(const TForm_Nembrix& f, const char* what) {
   if (!f.winchk) return false;
   Beep();
-  ShowMessage(std::string("Before creating ") + what + ", you must have:\n|Select| -> |Segment| checked in the main menu.");
-  FocusReturnRequest = 1;
+  Tell(std::string("Before creating ") + what + ", you must have:\n|Select| -> |Segment| checked in the main menu.");
   return true;
 }
 
 bool metric() { return Converter.MetricUnits != 0; }
 
 void libraryNote(const TForm_Nembrix& f, const char* what, const char* folder) {
-  ShowMessage(std::string("To insert ") + what +
-              " go to [File]->[Merge] then browse the parts library.\n\nThe path is :\n" + f.InstallFolder +
-              "/library/" + folder);
-  FocusReturnRequest = 1;
+  Tell(std::string("To insert ") + what + " go to [File]->[Merge] then browse the parts library.\n\nThe path is :\n" +
+       f.InstallFolder + "/library/" + folder);
 }
 
 }  // namespace
@@ -88,8 +86,7 @@ void TForm_Nembrix::EllipseOnClickEvent(TObject*) {
                                : "inch\nto use a different step size value go to\nthe menu item : [CONFIGURATION] then "
                                  "select\nthe [TOLERANCE] tab and change the value\nof the [delta x increment] (2nd box "
                                  "from top).";
-  ShowMessage("The ellipse step size was set to : " + ParabolaStepText(ParabolaDeltaX, !metric()) + where);
-  FocusReturnRequest = 1;
+  Tell("The ellipse step size was set to : " + ParabolaStepText(ParabolaDeltaX, !metric()) + where);
   EllipseStepNoteShown = 1;
 }
 

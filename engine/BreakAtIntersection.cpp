@@ -1,9 +1,9 @@
 // DrawObjectClass splits of an arc, a parabola or a rotated parabola at a
 // crossing: the object is erased and deleted, its two pieces appended.
 #include "app/Nembrix1.h"
+#include "app/tell.h"
 #include "model/ComputeClass.h"
 #include "model/DrawObjectClass.h"
-#include "model/NembrixAttributeClass.h"
 #include "model/core/Trace.h"
 #include "model/core/geometry_break.h"
 #include "model/core/geometry_types.h"
@@ -23,8 +23,7 @@ bool BrokenObject(int32_t type, DrawingObject& out) {
 // One object goes and two come: the table needs one free record.
 bool RoomForOneMore() {
   if (Form_Nembrix->objnum < Capacity) return true;
-  Application->MessageBox(TableFullText, AttributeObject.MessageTable[CircleWarningCaption], MB_OK);
-  FocusReturnRequest = 1;
+  Tell(TableFullTexts, CircleWarningCaption);
   return false;
 }
 

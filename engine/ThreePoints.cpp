@@ -1,9 +1,9 @@
 // DrawObjectClass builders of an arc or a parabola through three points,
 // appended to the object table (or, for a rout parabola, the rout table).
 #include "app/Nembrix1.h"
+#include "app/tell.h"
 #include "model/ComputeClass.h"
 #include "model/DrawObjectClass.h"
-#include "model/NembrixAttributeClass.h"
 #include "model/core/Trace.h"
 #include "model/core/convcl.h"
 #include "model/core/geometry_threepoints.h"
@@ -19,17 +19,18 @@ bool PreviewRunning() {
   return f.MergePreviewActive || f.CopyPreviewActive || f.RotatePreviewActive;
 }
 
-void Warn(MessageSlot textSlot, MessageSlot captionSlot, bool quiet) {
-  if (!quiet)
-    Application->MessageBox(AttributeObject.MessageTable[textSlot], AttributeObject.MessageTable[captionSlot], MB_OK);
-  FocusReturnRequest = 1;
+// A quiet failure shows nothing but still asks for the keyboard focus back.
+void Warn(const Said& text, MessageSlot captionSlot, bool quiet) {
+  if (quiet)
+    AskFocusBack();
+  else
+    Tell(text, captionSlot);
 }
 
 // A full table takes nothing more; the builder says so and fails.
 bool TableFull(int32_t count, MessageSlot captionSlot) {
   if (count >= 0 && count < Capacity) return false;
-  if (!PreviewRunning()) Application->MessageBox(TableFullText, AttributeObject.MessageTable[captionSlot], MB_OK);
-  FocusReturnRequest = 1;
+  Warn(TableFullTexts, captionSlot, PreviewRunning());
   return true;
 }
 

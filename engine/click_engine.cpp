@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "app/Nembrix1.h"
+#include "app/tell.h"
 #include "commands/wizard_tools.h"
 #include "engine/core/click_states.h"
 #include "model/NembrixAttributeClass.h"
@@ -184,15 +185,13 @@ void TForm_Nembrix::clickTail(const click::Snapshot& snap, int32_t X, int32_t Y)
 void TForm_Nembrix::nothingSelected() {
   for (int i = 0; i < 3; ++i) Beep();
   if (NothingSelectedHintShown) return;
-  Application->MessageBox(AttributeObject.MessageTable[NothingSelectedHint], AttributeObject.MessageTable[NothingSelectedCaption], MB_OK | MB_ICONNONE);
-  FocusReturnRequest = 1;
+  Tell(NothingSelectedHint, NothingSelectedCaption, MB_OK | MB_ICONNONE);
   NothingSelectedHintShown = 1;
 }
 
 bool TForm_Nembrix::roomForRecords(int32_t objects, int32_t routs) {
   const bool fits = objects >= 0 && routs >= 0 && objnum <= Capacity - objects && tracecnt <= Capacity - routs;
   if (fits) return true;
-  Application->MessageBox(TableFullText, AttributeObject.MessageTable[CircleWarningCaption], MB_OK);
-  FocusReturnRequest = 1;
+  Tell(TableFullTexts, CircleWarningCaption);
   return false;
 }

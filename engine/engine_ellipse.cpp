@@ -1,26 +1,19 @@
 // Ellipse: two corners of its box; the ellipse inscribed in it is drawn as
 // lines stepped along x by the parabola step of the settings.
 #include "app/Nembrix1.h"
+#include "app/tell.h"
 #include "commands/wizard_tools.h"
 #include "engine/box_corners.h"
-#include "model/NembrixAttributeClass.h"
 #include "model/core/Trace.h"
 
 namespace {
 
 constexpr const char* kSecondTip = "TIP : 'click to locate SECOND point of ELLIPSE box'";
-constexpr const char* kTooCloseText =
-    "The ellipse could not be created\nbecause the two points are too close.\nAfter entering the 1st point, click "
-    "on a\ndifferent location for the 2nd point.";
-constexpr const char* kNoStepText =
-    "The ellipse could not be created\nbecause the ellipse step size is not greater than zero.\nChange the "
-    "[delta x increment] in the [TOLERANCE] tab of the configuration.";
 // Corners this close or closer, in x or in y, make no ellipse (machine units).
 constexpr int64_t kMinimumSide = 10;
 
-void refuse(const char* text) {
-  ShowMessage(text);
-  FocusReturnRequest = 1;
+void refuse(const Said& text) {
+  Tell(text);
 }
 
 }  // namespace
@@ -37,11 +30,11 @@ TForm_Nembrix::ClickFlow TForm_Nembrix::ellipseStep(int32_t& X, int32_t& Y) {
   if (!taken) return ClickFlow::Go;
   const shapes::Box& box = *taken;
   if (int64_t(box.xmax) - box.xmin <= kMinimumSide || int64_t(box.ymax) - box.ymin <= kMinimumSide) {
-    refuse(kTooCloseText);
+    refuse(EllipseCornersTooCloseTexts);
     return ClickFlow::Go;
   }
   if (ParabolaDeltaX <= 0) {
-    refuse(kNoStepText);
+    refuse(EllipseStepNotPositiveTexts);
     return ClickFlow::Go;
   }
   // Every line must fit before the first is appended.

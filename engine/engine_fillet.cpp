@@ -1,6 +1,7 @@
 // Fillet: a click near the corner of two connected lines rounds it with an arc
 // of the fillet radius, tangent to both, and cuts both lines back to the arc.
 #include "app/Nembrix1.h"
+#include "app/tell.h"
 #include "cam/offset_settings.h"
 #include "engine/core/fillet.h"
 #include "engine/new_object.h"
@@ -8,7 +9,6 @@
 #include "engine/snap_point.h"
 #include "model/ComputeClass.h"
 #include "model/DrawObjectClass.h"
-#include "model/NembrixAttributeClass.h"
 #include "model/core/Trace.h"
 #include "model/core/convcl.h"
 #include "texts/MessageSlots.h"
@@ -20,33 +20,24 @@ using fillet::Outcome;
 
 struct Refusal {
   Outcome outcome;
-  const char* text;
+  const WarningTexts& text;
 };
 
-// clang-format off
 const Refusal kRefusals[] = {
-  {Outcome::Outside, "The fillet could not be created!\nMove the mouse on the inside of the line intersection and "
-                     "click again."},
-  {Outcome::InLine, "The fillet could not be created!\nThe two lines are parallel or in line: there is no corner "
-                    "to round."},
-  {Outcome::TooLargeForClicked, "The fillet could not be created!\nThe fillet radius may be too large. Try reducing "
-                                "the fillet radius.\nNo intersection to snap object found."},
-  {Outcome::ClickedEndTooClose, "The fillet could not be created!\nThe snap object end point is too close to the "
-                                "fillet end point."},
-  {Outcome::TooLargeForConnected, "The fillet could not be created!\nThe fillet radius may be too large. Try "
-                                  "reducing the fillet radius.\nNo intersection to connected object found."},
-  {Outcome::ConnectedEndTooClose, "The fillet could not be created!\nThe connected object end point is too close "
-                                  "to the fillet end point."},
-  {Outcome::TableFull, TableFullText},
+    {Outcome::Outside, FilletOutsideCornerTexts},
+    {Outcome::InLine, FilletLinesInLineTexts},
+    {Outcome::TooLargeForClicked, FilletTooLargeForClickedTexts},
+    {Outcome::ClickedEndTooClose, FilletClickedEndTooCloseTexts},
+    {Outcome::TooLargeForConnected, FilletTooLargeForConnectedTexts},
+    {Outcome::ConnectedEndTooClose, FilletConnectedEndTooCloseTexts},
+    {Outcome::TableFull, TableFullTexts},
 };
-// clang-format on
 
 void refuse(Outcome outcome) {
   for (const Refusal& r : kRefusals) {
     if (r.outcome != outcome) continue;
     Beep();
-    Application->MessageBox(r.text, FilletWarningCaption, MB_OK);
-    FocusReturnRequest = 1;
+    Tell(r.text, PlainWarningCaptionTexts);
   }
 }
 

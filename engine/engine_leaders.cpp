@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/Nembrix1.h"
+#include "app/tell.h"
 #include "commands/Form_Leader.h"
 #include "commands/wizard_tools.h"
 #include "engine/click_marks.h"
@@ -17,17 +18,12 @@
 #include "engine/snap_point.h"
 #include "model/DrawObjectClass.h"
 #include "render/DrawSupport.h"
-#include "model/NembrixAttributeClass.h"
 #include "model/core/Trace.h"
 #include "model/core/convcl.h"
 
 namespace {
 
 using F = TForm_Nembrix;
-
-const char kCoincide[] =
-    "The leader measuremnent could not be created\nbecause the two points you enter coincide.\n"
-    "After entering the 1st point, click on a\ndifferent location for the 2nd point.";
 
 // The share of the gap's width and of the extension lines' height the
 // measured value may take.
@@ -115,8 +111,7 @@ TForm_Nembrix::ClickFlow TForm_Nembrix::leaderMeasurementStep(int32_t& X, int32_
   setSteps(*this, false, false);
   StaticText4->SetCaption(wizard::ArmingTip(wizard::LeaderMeasurement));
   if (leader::PointsCoincide(p1, p2)) {
-    ShowMessage(kCoincide);
-    FocusReturnRequest = 1;
+    Tell(LeaderPointsCoincideTexts);
     return ClickFlow::Go;
   }
   const snap::ExactPoint c = snap::ClickInUnits(*this, X, Y);

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "app/Nembrix1.h"
+#include "app/tell.h"
 #include "engine/click_marks.h"
 #include "engine/new_object.h"
 #include "engine/new_parabola.h"
@@ -84,9 +85,7 @@ void tangentStep(F& f, const DrawingObject& k, geometry::ParabolaEnd end, const 
     AppendParabolaThrough(f, ax, ay, middle->x, middle->y, bx, by, true);
     return;
   }
-  Application->MessageBox(AttributeObject.MessageTable[texts.refused],
-                          AttributeObject.MessageTable[texts.refusedCaption], MB_OK);
-  FocusReturnRequest = 1;
+  Tell(texts.refused, texts.refusedCaption);
 }
 
 // One snapped step of a parabola: the point of the object under the cursor

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "app/Nembrix1.h"
+#include "app/tell.h"
 #include "cam/core/offset_walk.h"
 #include "commands/Form_Pocket.h"
 #include "engine/core/pockets.h"
@@ -160,8 +161,7 @@ TForm_Nembrix::ClickFlow TForm_Nembrix::circularPocketStep(int32_t& X, int32_t& 
   const bool inner = along < clicked.Radius;
   if (!inner) {
     if (const WarningTexts* refusal = outerPocketRefusal(clicked, Form_Pocket->CircPocketSize, D, area)) {
-      Application->MessageBox(refusal->In(LanguageIndex), OuterPocketCaptionTexts.In(LanguageIndex), MB_OK);
-      FocusReturnRequest = 1;
+      Tell(*refusal, OuterPocketCaptionTexts);
       return ClickFlow::Go;
     }
   }
@@ -292,8 +292,7 @@ TForm_Nembrix::ClickFlow TForm_Nembrix::zigZagPocketStep(int32_t&, int32_t&) {
   if (!(exact >= 1 - 1e-6)) {
     // Strokes no tool radius apart would never reach the window's edge.
     Beep();
-    Application->MessageBox(pocket::ToolTooSmallText, AttributeObject.MessageTable[CircleWarningCaption], MB_OK);
-    FocusReturnRequest = 1;
+    Tell(pocket::ToolTooSmallText, CircleWarningCaption);
     return ClickFlow::Go;
   }
   const std::vector<pocket::Move> path =

@@ -1,16 +1,13 @@
 // Square or rectangle: two opposite corners, four lines around the box.
 #include "app/Nembrix1.h"
+#include "app/tell.h"
 #include "commands/wizard_tools.h"
 #include "engine/box_corners.h"
-#include "model/NembrixAttributeClass.h"
 #include "model/core/Trace.h"
 
 namespace {
 
 constexpr const char* kSecondTip = "TIP : 'click to locate SECOND point of SQUARE/RECTANGLE'";
-constexpr const char* kCoincideText =
-    "The Square/Rectangle could not be created\nbecause the two points you enter coincide.\nAfter entering the 1st "
-    "point, click on a\ndifferent location for the 2nd point.";
 
 }  // namespace
 
@@ -26,8 +23,7 @@ TForm_Nembrix::ClickFlow TForm_Nembrix::rectangleStep(int32_t& X, int32_t& Y) {
   if (!taken) return ClickFlow::Go;
   const shapes::Box& box = *taken;
   if (box.xmin == box.xmax || box.ymin == box.ymax) {
-    ShowMessage(kCoincideText);
-    FocusReturnRequest = 1;
+    Tell(RectangleCornersCoincideTexts);
     return ClickFlow::Go;
   }
   if (!roomForRecords(4, 0)) return ClickFlow::Go;

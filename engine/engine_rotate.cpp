@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/Nembrix1.h"
+#include "app/tell.h"
 #include "commands/Form_InputParameter.h"
 #include "engine/placement.h"
 #include "engine/selection_window.h"
@@ -130,8 +131,7 @@ bool mirror(F& f) {
   if (li < 0 || li >= inUse(f)) return false;
   const DrawingObject line = std::as_const(ObjectArray)[li];
   if (line.X1 == line.X2 && line.Y1 == line.Y2) {
-    Application->MessageBox(MirrorLineTooShortText, text(CircleWarningCaption), MB_OK);
-    FocusReturnRequest = 1;
+    Tell(MirrorLineTooShortText, CircleWarningCaption);
     return false;
   }
   const int32_t n = inUse(f);

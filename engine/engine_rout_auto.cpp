@@ -3,24 +3,20 @@
 #include <algorithm>
 
 #include "app/Nembrix1.h"
+#include "app/tell.h"
 #include "engine/core/click_states.h"
 #include "engine/core/rout_chain.h"
 #include "engine/rout_links.h"
 #include "engine/snap_point.h"
 #include "model/DrawObjectClass.h"
-#include "model/NembrixAttributeClass.h"
 #include "commands/trace_dumps.h"
 #include "model/core/Trace.h"
 #include "texts/MessageSlots.h"
 
 namespace {
 
-constexpr const char* kKeepOutRefusal =
-    "To apply rout automatically, first uncheck the 'Keep Out of Routing'.\nGo to Menu [Option] -> [Keep Out of Routing]";
 constexpr const char* kExportTip = "TIP : 'To save sequence of machining select -> Menu | Machine | Export'";
 constexpr int kLongRunWarning = 560, kWarningCaption = 554, kOverwriteQuestion = 493, kOverwriteCaption = 404;
-
-const std::string& text(int slot) { return AttributeObject.MessageTable[slot]; }
 
 // Which objects the run may take; kept for the run as every table is.
 uint8_t Candidates[Capacity];
@@ -30,21 +26,18 @@ uint8_t Candidates[Capacity];
 TForm_Nembrix::ClickFlow TForm_Nembrix::routProfilStep(int32_t& X, int32_t& Y) {
   TRACE("TForm_Nembrix::routProfilStep");
   if (KeepOutOn) {
-    Application->MessageBox(kKeepOutRefusal, "Warning !", MB_OK);
-    FocusReturnRequest = 1;
+    Tell(AutoRoutKeepOutTexts, PlainWarningCaptionTexts);
     return ClickFlow::EndClick;
   }
   SavedRoutTipText = StaticText4->Caption();
   routlinks::ShowPleaseWait(*this);
   if (objnum > 10 && !LongRoutWarningShown) {
-    Application->MessageBox(text(kLongRunWarning), text(kWarningCaption), MB_OK);
-    FocusReturnRequest = 1;
+    Tell(kLongRunWarning, kWarningCaption);
     LongRoutWarningShown = 1;
   }
   const int32_t n = std::clamp(objnum, 0, Capacity);
   if (std::any_of(InRoutFlags, InRoutFlags + n, [](uint8_t in) { return in != 0; })) {
-    const int answer = Application->MessageBox(text(kOverwriteQuestion), text(kOverwriteCaption), MB_YESNO);
-    FocusReturnRequest = 1;
+    const int answer = Tell(kOverwriteQuestion, kOverwriteCaption, MB_YESNO);
     if (answer == IDNO) {
       if (StateDumpOn) writeClickStateDump(click::Evaluate(*this), TrackEndFileName);
       StaticText4->SetCaption(SavedRoutTipText);

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "app/Nembrix1.h"
+#include "app/tell.h"
 #include "engine/core/rout_chain.h"
 #include "engine/rout_links.h"
 #include "engine/selection_window.h"
@@ -63,8 +64,7 @@ TForm_Nembrix::ClickFlow TForm_Nembrix::routSemiAutoWindowStep(int32_t&, int32_t
   routlinks::ShowPleaseWait(*this);
   if (objnum > 10 && !RoutWindowAdviceShown) {
     for (int i = 0; i < 3; ++i) Beep();
-    Application->MessageBox(text(kWindowAdvice), text(kWindowAdviceCaption), MB_OK);
-    FocusReturnRequest = 1;
+    Tell(kWindowAdvice, kWindowAdviceCaption);
     RoutWindowAdviceShown = 1;
   }
   Beep();

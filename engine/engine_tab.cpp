@@ -5,13 +5,13 @@
 #include <utility>
 
 #include "app/Nembrix1.h"
+#include "app/tell.h"
 #include "commands/Form_Pocket.h"
 #include "engine/core/pockets.h"
 #include "engine/core/rout_chain.h"
 #include "engine/snap_point.h"
 #include "model/DrawObjectClass.h"
 #include "render/DrawSupport.h"
-#include "model/NembrixAttributeClass.h"
 #include "model/core/Trace.h"
 #include "model/core/convcl.h"
 
@@ -20,10 +20,6 @@ namespace {
 using F = TForm_Nembrix;
 
 constexpr const char* kNextTabTip = "TIP : 'click the point on the next OBJECT to CREATE the TAB'";
-constexpr const char* kNotALineText = "Please select a pointon a line to create a tab.";
-constexpr const char* kTooBigText =
-    "The Tab could not be created,\nbecause the tab dimension is to big\nor too close to one of the line end point.";
-constexpr const char* kTooCloseText = "The Tab could not be created,\nbecause it is to close\nto one of the line end point.";
 
 int32_t inUse(const F& f) { return f.objnum < 0 ? 0 : (f.objnum > Capacity ? Capacity : f.objnum); }
 
@@ -74,7 +70,7 @@ TForm_Nembrix::ClickFlow TForm_Nembrix::tabStep(int32_t& X, int32_t& Y) {
   const int32_t type = line.Type;
   if (type != ObjectType::Line) {
     if (type == ObjectType::Circle || type == ObjectType::Spline || type == ObjectType::RotatedSpline)
-      ShowMessage(kNotALineText);
+      Tell(TabNotOnALineTexts);
     StaticText4->SetCaption(kNextTabTip);
     return ClickFlow::Go;
   }
@@ -86,10 +82,10 @@ TForm_Nembrix::ClickFlow TForm_Nembrix::tabStep(int32_t& X, int32_t& Y) {
       StaticText4->SetCaption(kNextTabTip);
       return ClickFlow::Go;
     case pocket::TabOutcome::PastAnEnd:
-      ShowMessage(kTooBigText);
+      Tell(TabTooBigTexts);
       return ClickFlow::EndClick;
     case pocket::TabOutcome::NearAnEnd:
-      ShowMessage(kTooCloseText);
+      Tell(TabTooCloseToAnEndTexts);
       return ClickFlow::EndClick;
     case pocket::TabOutcome::Cut:
       break;

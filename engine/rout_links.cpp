@@ -6,9 +6,9 @@
 #include <utility>
 
 #include "app/Nembrix1.h"
+#include "app/tell.h"
 #include "engine/core/rout_chain.h"
 #include "model/ComputeClass.h"
-#include "model/NembrixAttributeClass.h"
 #include "model/core/Trace.h"
 #include "texts/MessageSlots.h"
 
@@ -93,8 +93,7 @@ void ReportUnrouted(const uint8_t* candidates, int32_t count) {
   for (int32_t i = 0; i < clampedCount(count); ++i) left += candidates[i] && !InRoutFlags[i];
   if (left == 0) return;
   Beep();
-  Application->MessageBox(UnroutedObjectsText(left), "Warning !", MB_OK);
-  FocusReturnRequest = 1;
+  Tell(UnroutedObjectsText(left), PlainWarningCaptionTexts);
 }
 
 }  // namespace routlinks

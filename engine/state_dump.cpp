@@ -1,8 +1,8 @@
 // The developer's state dumps of the click engine: the click states with the
 // command bytes before and after the steps, to files named once per run.
 #include "app/Nembrix1.h"
+#include "app/tell.h"
 #include "engine/core/click_states.h"
-#include "model/NembrixAttributeClass.h"
 #include "commands/trace_dumps.h"
 #include "model/core/Trace.h"
 
@@ -31,7 +31,7 @@ void TForm_Nembrix::nameStateDumpFiles() {
     dialog.FileName = row.proposed;
     if (dialog.Execute()) {
       *row.name = dialog.FileName;
-      FocusReturnRequest = 1;
+      AskFocusBack();
     }
     if (row.writeEmpty) DumpKeyState(*row.name);
   }

@@ -4,10 +4,10 @@
 #include <cmath>
 #include <cstring>
 
+#include "app/tell.h"
 #include "model/ComputeClass.h"
 #include "model/DrawObjectClass.h"
 #include "render/DrawSupport.h"
-#include "model/NembrixAttributeClass.h"
 #include "model/core/Trace.h"
 #include "model/core/convcl.h"
 #include "texts/MessageSlots.h"
@@ -246,8 +246,7 @@ void RemoveSources(F& f, uint8_t* made, int32_t before) {
 }
 
 void SayOutOfRange() {
-  Application->MessageBox(TransformOutOfRangeText, AttributeObject.MessageTable[CircleWarningCaption], MB_OK);
-  FocusReturnRequest = 1;
+  Tell(TransformOutOfRangeText, CircleWarningCaption);
 }
 
 }  // namespace transform

@@ -5,9 +5,9 @@
 #include <cstring>
 
 #include "app/Nembrix1.h"
+#include "app/tell.h"
 #include "model/ComputeClass.h"
 #include "model/DrawObjectClass.h"
-#include "model/NembrixAttributeClass.h"
 #include "model/core/Trace.h"
 #include "model/core/convcl.h"
 #include "model/core/geometry_window.h"
@@ -125,8 +125,7 @@ void ComputeClass::objectoutcheck() {
   }
   if (removed > 0) {
     beeps(3);
-    Application->MessageBox(AttributeObject.MessageTable[ObjectsOutsideRemoved], AttributeObject.MessageTable[ObjectsOutsideCaption], MB_OK);
-    FocusReturnRequest = 1;
+    Tell(ObjectsOutsideRemoved, ObjectsOutsideCaption);
   }
   DrawObject.Undo();
 }

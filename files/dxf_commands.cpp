@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/Nembrix1.h"
+#include "app/tell.h"
 #include "files/cad_tables.h"
 #include "files/core/cad_format.h"
 #include "files/core/dxf_format.h"
@@ -25,8 +26,7 @@ constexpr const char* kDxfFilter = "\"dxf Files\"|*.dxf";
 const std::string& Text(int slot) { return AttributeObject.MessageTable[slot]; }
 
 void Warn(const std::string& text, int captionSlot) {
-  Application->MessageBox(text, Text(captionSlot), MB_OK);
-  FocusReturnRequest = 1;
+  Tell(text, captionSlot);
 }
 
 std::string ReadFailureText(const dxf::DxfReadResult& r) {
@@ -68,7 +68,7 @@ void TForm_Nembrix::ImportDXFClickEvent(TObject*) {
   OpenDialog3.Title = "Open dxf Format File";
   OpenDialog3.Filter = kDxfFilter;
   const bool chosen = OpenDialog3.Execute();
-  FocusReturnRequest = 1;
+  AskFocusBack();
   if (!chosen) return;
   const std::string path = OpenDialog3.FileName;
   std::string text;
@@ -115,9 +115,9 @@ void TForm_Nembrix::FileExportDXFClickEvent(TObject*) {
   SaveDialog4.DefaultExt = "dxf";
   SaveDialog4.Filter = kDxfFilter;
   if (!SaveDialog4.Execute()) return Warn(Text(FileNotSaved), FileNotSavedCaption);
-  FocusReturnRequest = 1;
+  AskFocusBack();
   const std::string path = SaveDialog4.FileName;
-  if (FileExists(path) && Application->MessageBox(Text(FileExistsOverwrite), Text(FileExistsCaption), MB_YESNO) == IDNO) return;
+  if (FileExists(path) && Tell(FileExistsOverwrite, FileExistsCaption, MB_YESNO) == IDNO) return;
 
   dxf::DxfWriteOptions options;
   options.MetricUnits = Converter.MetricUnits != 0;

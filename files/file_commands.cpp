@@ -1,6 +1,7 @@
 // The File menu's drawing commands: Open, New, Save, Save As and Exit, the
 // closing of the main window, and the unsaved-changes guard they share.
 #include "app/Nembrix1.h"
+#include "app/tell.h"
 #include "commands/Form_ParabolicParameters.h"
 #include "model/ComputeClass.h"
 #include "model/DrawObjectClass.h"
@@ -12,8 +13,7 @@ namespace {
 const std::string& Text(int slot) { return AttributeObject.MessageTable[slot]; }
 
 int Box(int textSlot, int captionSlot, int buttons) {
-  int answer = Application->MessageBox(Text(textSlot), Text(captionSlot), buttons);
-  FocusReturnRequest = 1;
+  int answer = Tell(textSlot, captionSlot, buttons);
   return answer;
 }
 
@@ -74,7 +74,7 @@ bool TForm_Nembrix::integrityFault() {
 
 TForm_Nembrix::NameChoice TForm_Nembrix::chooseSaveName(std::string& path) {
   const bool chosen = SaveDialog1.Execute();
-  FocusReturnRequest = 1;
+  AskFocusBack();
   if (!chosen) return NameChoice::Cancelled;
   path = WithCadExtension(SaveDialog1.FileName);
   if (FileExists(path) && Box(FileExistsOverwrite, FileExistsCaption, MB_YESNO) != IDYES) return NameChoice::Declined;
@@ -132,7 +132,7 @@ void TForm_Nembrix::Open1Click(TObject*) {
   fullRepaint();
   if (!savecurrentworkspacefunc(GuardCaller::OpenOrImport)) return;
   const bool chosen = OpenDialog1.Execute();
-  FocusReturnRequest = 1;
+  AskFocusBack();
   if (chosen) readcadfilefunc(OpenDialog1.FileName);
   fullRepaint();
   StaticText4->SetCaption(Text(TipSelectMenuCommand));

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "app/Nembrix1.h"
+#include "app/tell.h"
 #include "commands/Form_InputParameter.h"
 #include "engine/new_object.h"
 #include "files/core/cad_merge.h"
@@ -21,8 +22,7 @@ namespace {
 const std::string& Text(int slot) { return AttributeObject.MessageTable[slot]; }
 
 int Box(const std::string& text, int captionSlot, int buttons = MB_OK) {
-  const int answer = Application->MessageBox(text, Text(captionSlot), buttons);
-  FocusReturnRequest = 1;
+  const int answer = Tell(text, captionSlot, buttons);
   return answer;
 }
 
@@ -71,7 +71,7 @@ void TForm_Nembrix::Merge1Click(TObject*) {
   ClearSelection(*this);
   DrawObject.NotInDrawingMode();
   const bool chosen = OpenDialog2.Execute();
-  FocusReturnRequest = 1;
+  AskFocusBack();
   if (!chosen) return;
   cadfile::CadDrawing part;
   if (!ReadPart(OpenDialog2.FileName, part) || !PartFits(*this, part)) return;
@@ -118,7 +118,7 @@ bool TForm_Nembrix::appendfunc(const std::string& path, double scalePercent, int
     ClearSelection(*this);
   }
   DrawObject.NotInDrawingMode();
-  FocusReturnRequest = 1;
+  AskFocusBack();
   cadfile::CadDrawing part;
   if (!ReadPart(path, part)) return false;
   // The callers' own mistakes: nothing is read, and nothing is said.

@@ -1,10 +1,10 @@
 // The drawing's saved state and its writer: what the last save, open or new
 // left, the unsaved-changes test against it, and writing the tables to a file.
 #include "app/Nembrix1.h"
+#include "app/tell.h"
 #include "files/cad_tables.h"
 #include "files/core/cad_format.h"
 #include "files/core/drawing_changes.h"
-#include "model/NembrixAttributeClass.h"
 #include "model/core/Records.h"
 #include "model/core/convcl.h"
 #include "settings/DesignAttributes.h"
@@ -46,8 +46,7 @@ bool TForm_Nembrix::writecadfilefunc(const std::string& path) {
   if (e == cadfile::CadError::BadChecksum) {
     // No sum can be taken of these numbers, so no reader would accept the file.
     Beep();
-    ShowMessage(AttributeObject.MessageTable[FileCorrupted]);
-    FocusReturnRequest = 1;
+    Tell(FileCorrupted);
   }
   return e == cadfile::CadError::None;
 }

@@ -37,6 +37,7 @@ class NembrixAttributeClass {
 
 extern NembrixAttributeClass AttributeObject;
 
-// Set by every handler that showed a box or dialog; the timer gives the focus
-// back to the main window.
+// Asks the timer to give the focus back to the main window; set through
+// AskFocusBack (app/tell.h), which every box and every handler that showed a
+// dialog calls.
 extern uint8_t FocusReturnRequest;

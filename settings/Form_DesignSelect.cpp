@@ -4,6 +4,7 @@
 #include "settings/Form_DesignSelect.h"
 
 #include "app/Nembrix1.h"
+#include "app/tell.h"
 #include "model/NembrixAttributeClass.h"
 #include "model/core/Trace.h"
 #include "model/core/convcl.h"
@@ -49,7 +50,7 @@ void ReturnToMainWindow() {
   if (!Form_Nembrix) return;
   Form_Nembrix->SetEnabled(true);
   Form_Nembrix->BringToFront();
-  FocusReturnRequest = 1;
+  AskFocusBack();
 }
 
 }  // namespace
@@ -357,7 +358,7 @@ void TForm_DesignSelect::PickColourClick(TObject*) {
   Form_ColourSelect->OnGone = [this] {
     SetEnabled(true);
     BringToFront();
-    FocusReturnRequest = 1;
+    AskFocusBack();
   };
   Form_ColourSelect->ShowForm();
   Form_ColourSelect->BringToFront();
@@ -374,8 +375,7 @@ bool TForm_DesignSelect::readTypedThickness() {
     const double cm = Converter.MetricUnits == 1 ? 1.0 : 2.54;
     if (!TryStrToFloat(typed, value) || !(value > 0) || !(value * cm <= 100000.0)) {
       Beep();
-      Application->MessageBox(MaterialThicknessInvalidText, Text(FileWarningCaption), MB_OK);
-      FocusReturnRequest = 1;
+      Tell(MaterialThicknessInvalidText, FileWarningCaption);
       return false;
     }
     d.MaterialThickness = value * cm;

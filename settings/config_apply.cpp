@@ -4,8 +4,8 @@
 // the unit system on the way. SAVE writes the current settings to the user's
 // own config.txt.
 #include "app/Nembrix1.h"
+#include "app/tell.h"
 #include "model/ComputeClass.h"
-#include "model/NembrixAttributeClass.h"
 #include "model/core/Trace.h"
 #include "model/core/convcl.h"
 #include "settings/Form_ConfigPanel.h"
@@ -29,8 +29,6 @@ const char* const kInvalidSummary =
     "will not be applied. Please correct the invalid input(s) and click [APPLY] again.";
 const char* const kFinishBelowRoughing =
     "The {Finish Depth of Cut} must be greater \nthan the {Depth of Cut Per Pass : Roughing}.";
-
-const std::string& Text(int slot) { return AttributeObject.MessageTable[slot]; }
 
 // The edit of each entry.
 TEdit* EditOf(TForm_ConfigPanel& w, Entry e) {
@@ -200,9 +198,8 @@ void TForm_ConfigPanel::ApplyClickEvent(TObject*) {
   }
   if (!check.AllValid()) {
     // Nothing is applied, so the saved state stays as it was.
-    if (check.finishBelowRoughing) Application->MessageBox(kFinishBelowRoughing, "Warning !", MB_OK);
-    Application->MessageBox(kInvalidSummary, "Warning !", MB_OK);
-    FocusReturnRequest = 1;
+    if (check.finishBelowRoughing) Tell(kFinishBelowRoughing, PlainWarningCaptionTexts);
+    Tell(kInvalidSummary, PlainWarningCaptionTexts);
     applysettingtext(false);
     return;
   }
@@ -234,9 +231,7 @@ void TForm_ConfigPanel::SaveClickEvent(TObject*) {
   } else {
     // The saved state stays as it was; the box says why and names the file.
     Beep();
-    Application->MessageBox(SettingsNotSavedText(path, status.Error, f.LanguageIndex), Text(SlotWarningCaption),
-                            MB_OK);
-    FocusReturnRequest = 1;
+    Tell(SettingsNotSavedText(path, status.Error, f.LanguageIndex), SlotWarningCaption);
   }
   closeWindow();
 }

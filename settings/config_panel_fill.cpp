@@ -2,7 +2,7 @@
 // settings in the window's unit, and the handlers of its unit radios and of
 // the boxes that enable or grey an edit.
 #include "app/Nembrix1.h"
-#include "model/NembrixAttributeClass.h"
+#include "app/tell.h"
 #include "model/core/Trace.h"
 #include "model/core/convcl.h"
 #include "settings/DesignAttributes.h"
@@ -279,8 +279,7 @@ void SwitchWindowUnit(TForm_ConfigPanel& w, bool inches, const char* notice) {
   if (!w.Visible()) return;
   w.clearquicksetting();
   w.applysettingtext(false);
-  ShowMessage(notice);
-  FocusReturnRequest = 1;
+  Tell(notice);
 }
 }  // namespace
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/Nembrix1.h"
+#include "app/tell.h"
 #include "cam/export_files.h"
 #include "model/NembrixAttributeClass.h"
 #include "model/core/Records.h"
@@ -44,9 +45,7 @@ std::optional<double> TForm_Nembrix::ComputeCostfunc() {
   in.HoldZDistance = HoldZDistance;
   const costing::CostResult r = costing::EstimateCost(in);
   if (r.Time.Error == machining::TimeError::ChainTooLong) {
-    Application->MessageBox(ChainTooLongText(r.Time.ChainStart), AttributeObject.MessageTable[FileWarningCaption],
-                            MB_OK);
-    FocusReturnRequest = 1;
+    Tell(ChainTooLongText(r.Time.ChainStart), FileWarningCaption);
     return std::nullopt;
   }
   if (r.Timed) MachiningTime = r.Time.Seconds;
@@ -57,11 +56,9 @@ void TForm_Nembrix::ComputeCost1Click(TObject*) {
   TRACE("TForm_Nembrix::ComputeCost1Click");
   const std::optional<double> total = ComputeCostfunc();
   if (!total) return;
-  Application->MessageBox(FloatToStrF(*total, TFloatFormat::ffFixed, 5, 2) + "$",
-                          AttributeObject.MessageTable[TotalCostCaption], MB_OK);
-  FocusReturnRequest = 1;
+  Tell(FloatToStrF(*total, TFloatFormat::ffFixed, 5, 2) + "$", TotalCostCaption);
   if (!TraceOff) {
-    ShowMessage(AttributeObject.MessageTable[MachiningTimeLabel] +
-                FloatToStrF(MachiningTime, TFloatFormat::ffFixed, 6, 2) + "sec");
+    Tell(AttributeObject.MessageTable[MachiningTimeLabel] + FloatToStrF(MachiningTime, TFloatFormat::ffFixed, 6, 2) +
+         "sec");
   }
 }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/Nembrix1.h"
+#include "app/tell.h"
 #include "commands/Form_InputParameter.h"
 #include "model/NembrixAttributeClass.h"
 #include "model/core/Records.h"
@@ -83,16 +84,14 @@ void TForm_Nembrix::clampCustomDepth(double limit) {
   if (DepthPresetInForce(DepthOfCut) || !(DepthOfCut > limit)) return;
   DepthOfCut = limit;
   showMachineSettings();
-  ShowMessage(Text(DepthClampedToMaterial));
-  FocusReturnRequest = 1;
+  Tell(DepthClampedToMaterial);
 }
 
 void TForm_Nembrix::chooseDrillPreset(double drillCm) {
   const bool large = drillCm > 0.4;
   if (large) {
     Beep();
-    ShowMessage(Text(SingleDrillAdvice));
-    FocusReturnRequest = 1;
+    Tell(SingleDrillAdvice);
   }
   DrillDiameter = drillCm;
   clampCustomDepth(materials::MaxDepthOfCut(CurrentDesignAttributes.MaterialType, DrillDiameter,
@@ -137,7 +136,7 @@ void FinishAtDeepestObject(TForm_Nembrix& f) {
   f.FinishDepthOfCut = std::max(f.maxfinishdepthfunc(), f.DepthOfCut);
   f.showMachineSettings();
   if (!f.FinishCycleNoticeShown) {
-    Application->MessageBox(FinishCycleNoticeText, "Take Notice !", MB_OK);
+    Tell(FinishCycleNoticeText, "Take Notice !");
     f.FinishCycleNoticeShown = 1;
   }
 }
@@ -193,12 +192,10 @@ void TForm_Nembrix::TapClick(int tap) {
   const bool drillTooLarge = NeedsSmallDrill(tap) && std::fabs(DrillDiameter - 0.47625) < 0.01;
   const bool wood = CurrentDesignAttributes.MaterialType == materials::Plywood;
   if (drillTooLarge) {
-    ShowMessage(Text(DrillTooLargeForThread));
-    FocusReturnRequest = 1;
+    Tell(DrillTooLargeForThread);
   }
   if (wood) {
-    ShowMessage(Text(NoThreadingInWood));
-    FocusReturnRequest = 1;
+    Tell(NoThreadingInWood);
   }
   if (drillTooLarge || wood) return;
   ThreadType = tap;

@@ -8,7 +8,7 @@
 #include <utility>
 
 #include "app/Nembrix1.h"
-#include "model/NembrixAttributeClass.h"
+#include "app/tell.h"
 #include "model/core/convcl.h"
 #include "settings/core/config_file.h"
 #include "settings/core/cost_file.h"
@@ -24,15 +24,13 @@ using settingsfile::TextFileRead;
 // Beep, then the warning box naming the missing file.
 void ReportMissing(MessageSlot slot) {
   Beep();
-  Application->MessageBox(AttributeObject.MessageTable[slot], AttributeObject.MessageTable[FileWarningCaption], MB_OK);
-  FocusReturnRequest = 1;
+  Tell(slot, FileWarningCaption);
 }
 
 // Beep, then the warning box saying why a file was not used.
 void ReportUnused(const std::string& text) {
   Beep();
-  Application->MessageBox(text, AttributeObject.MessageTable[FileWarningCaption], MB_OK);
-  FocusReturnRequest = 1;
+  Tell(text, FileWarningCaption);
 }
 
 // A settings file as the reader takes it: its lines, or why it is not used.

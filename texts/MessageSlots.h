@@ -317,12 +317,8 @@ inline constexpr const char* PieceOutOfRangeText =
 inline constexpr const char* GCodeTableFullText =
     "The drawing is full: it holds 100000 objects, the most it can hold. The rest of the G-code program was not "
     "imported.";
-// The fillet tool's tip and its radius warnings, the same in every language.
+// The fillet tool's tip, the same in every language.
 inline constexpr const char* TipFilletCorner = "TIP : 'click on the end point of two connected lines to CREATE a FILLET'";
-inline constexpr const char* FilletRadiusInvalidText =
-    "Fillet radius outside limits or Entry Invalid.\nFillet radius set to default value.";
-inline constexpr const char* FilletRadiusDefaultText = "Fillet radius set to default value.";
-inline constexpr const char* FilletWarningCaption = "Warning !";
 // Said when a typed depth of cut past the greatest depth for the material and
 // drill was held to that depth; the depth is named in the unit in force.
 inline std::string DepthClampedText(const std::string& depth) {

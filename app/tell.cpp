@@ -1,0 +1,38 @@
+// Every box the program shows goes through here, so each is in the current
+// language and each asks for the keyboard focus back once it is answered.
+#include "app/tell.h"
+
+#include "app/core/NembrixFields.h"
+#include "model/NembrixAttributeClass.h"
+#include "texts/MessageTexts.h"
+#include "vcl/forms.h"
+
+namespace {
+// The language of the main window (the first form created), found through its
+// fields so that this file needs nothing else of the window; English before
+// the window exists.
+int CurrentLanguage() {
+  const TForm* main = Application != nullptr ? Application->MainForm() : nullptr;
+  const auto* fields = dynamic_cast<const NembrixFields*>(main);
+  return fields != nullptr ? fields->LanguageIndex : EnglishLanguage;
+}
+}  // namespace
+
+std::string Said::Text() const {
+  if (row_ != nullptr) return row_->In(CurrentLanguage());
+  if (slot_ < 0) return text_;
+  return slot_ < MessageSlotCount ? AttributeObject.MessageTable[slot_] : std::string();
+}
+
+int Tell(const Said& text, const Said& caption, int buttons) {
+  const int answer = Application->MessageBox(text.Text(), caption.Text(), buttons);
+  AskFocusBack();
+  return answer;
+}
+
+void Tell(const Said& text) {
+  ShowMessage(text.Text());
+  AskFocusBack();
+}
+
+void AskFocusBack() { FocusReturnRequest = 1; }

@@ -1,0 +1,37 @@
+// The one way the program tells the user something: a box whose text is taken
+// in the main window's language when it shows, after which the next timer tick
+// gives the keyboard focus back to the drawing window.
+#pragma once
+#include <string>
+
+#include "texts/WarningTexts.h"
+#include "vcl/types.h"
+
+// What a box says: a slot of the message table, a row of the warnings kept in
+// the three languages, or a text the caller put together from such parts.
+class Said {
+ public:
+  Said(int slot) : slot_(slot) {}
+  Said(const WarningTexts& row) : row_(&row) {}
+  Said(std::string text) : text_(std::move(text)) {}
+  Said(const char* text) : text_(text) {}
+
+  // The text in the main window's current language.
+  std::string Text() const;
+
+ private:
+  int slot_ = -1;
+  const WarningTexts* row_ = nullptr;
+  std::string text_;
+};
+
+// A message box with `caption` and `buttons` (MB_OK, MB_YESNO, ...); returns
+// the button pressed (IDOK, IDYES, IDNO or IDCANCEL).
+int Tell(const Said& text, const Said& caption, int buttons = MB_OK);
+// The plain message window, which has no caption.
+void Tell(const Said& text);
+
+// Asks the next timer tick to give the keyboard focus back to the drawing
+// window (once that window is enabled): after a dialog, or when a control of
+// the main window may have taken the focus. Every box asks for it itself.
+void AskFocusBack();
