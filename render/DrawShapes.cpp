@@ -120,14 +120,23 @@ namespace {
 // An arc's vertices from n cosines and sines, and whether each may be seen:
 // xs[k] = R(D + r c[k]) - sx, ys[k] = R(F + r s[k]) - sy. The caller holds
 // |D|, |F| and |r| under 1e9, so no value is held by R.
-using ArcVertexRun = void (*)(double D, double F, double r, const double* c, const double* s, int n, int32_t sx,
-                              int32_t sy, Limits lim, int32_t* xs, int32_t* ys, uint8_t* draws);
+// The pen of a walk as the vertices leave it: where it stands, and whether
+// the step there drew (a wide pen's round end is then drawn there).
+struct WalkPen {
+  bool thin;
+  int32_t x, y;
+  bool drew;
+};
+using ArcVertexRun = int (*)(double D, double F, double r, const double* c, const double* s, int n, int32_t sx,
+                             int32_t sy, Limits lim, WalkPen& pen, int32_t* xs, int32_t* ys, uint8_t* draws);
 
-void arcVertices(double D, double F, double r, const double* c, const double* s, int n, int32_t sx, int32_t sy,
-                 Limits lim, int32_t* xs, int32_t* ys, uint8_t* draws) {
+int arcVertices(double D, double F, double r, const double* c, const double* s, int n, int32_t sx, int32_t sy,
+                Limits lim, WalkPen& pen, int32_t* xs, int32_t* ys, uint8_t* draws) {
   RoundedOffsets(D, r, c, n, sx, xs);
   RoundedOffsets(F, r, s, n, sy, ys);
   for (int k = 0; k < n; ++k) draws[k] = uint8_t(lim.Visible(xs[k], ys[k]));
+  if (n > 0) pen.x = xs[n - 1], pen.y = ys[n - 1], pen.drew = draws[n - 1] != 0;
+  return n;
 }
 
 #if defined(__x86_64__) && defined(__GNUC__)
@@ -145,29 +154,64 @@ __attribute__((target("avx2"))) inline __m128i roundedFour(__m256d a, __m256d m,
   return _mm_sub_epi32(_mm_add_epi32(cut, _mm256_castsi256_si128(step)), shift);
 }
 
-__attribute__((target("avx2"))) void arcVerticesAvx2(double D, double F, double r, const double* c, const double* s,
-                                                      int n, int32_t sx, int32_t sy, Limits lim, int32_t* xs,
-                                                      int32_t* ys, uint8_t* draws) {
+// Byte shuffles that move the 32-bit lanes marked by a 4-bit mask to the
+// front, in order.
+struct LanePacks {
+  alignas(16) uint8_t bytes[16][16];
+  constexpr LanePacks() : bytes() {
+    for (int mask = 0; mask < 16; ++mask) {
+      int to = 0;
+      for (int lane = 0; lane < 4; ++lane)
+        if (mask >> lane & 1) {
+          for (int b = 0; b < 4; ++b) bytes[mask][4 * to + b] = uint8_t(4 * lane + b);
+          ++to;
+        }
+      for (; to < 4; ++to)
+        for (int b = 0; b < 4; ++b) bytes[mask][4 * to + b] = 0x80;
+    }
+  }
+};
+constexpr LanePacks kLanePacks;
+
+// A vertex that repeats the one before draws nothing and leaves the pen
+// where it is, with a thin pen (a segment of no length) and with a wide one
+// after a step that drew (its round end is there already): it is left out,
+// and the count of those written returned. The buffers take four more than n.
+__attribute__((target("avx2,popcnt"))) int arcVerticesAvx2(double D, double F, double r, const double* c,
+                                                            const double* s, int n, int32_t sx, int32_t sy, Limits lim,
+                                                            WalkPen& pen, int32_t* xs, int32_t* ys, uint8_t* draws) {
   const __m256d d4 = _mm256_set1_pd(D), f4 = _mm256_set1_pd(F), r4 = _mm256_set1_pd(r);
   const __m128i sx4 = _mm_set1_epi32(sx), sy4 = _mm_set1_epi32(sy);
   const __m128i left = _mm_set1_epi32(-2), right = _mm_set1_epi32(lim.right), bottom = _mm_set1_epi32(lim.bottom);
-  int k = 0;
+  const __m128i ones = _mm_set1_epi8(1);
+  int k = 0, out = 0;
   for (; k + 4 <= n; k += 4) {
     const __m128i x = roundedFour(d4, r4, c + k, sx4), y = roundedFour(f4, r4, s + k, sy4);
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(xs + k), x);
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(ys + k), y);
-    // x >= -1, x <= right - 1 and y <= bottom - 1, as 0 or 1 a byte.
+    // x >= -1, x <= right - 1 and y <= bottom - 1.
     const __m128i seen = _mm_and_si128(_mm_and_si128(_mm_cmpgt_epi32(x, left), _mm_cmpgt_epi32(right, x)),
                                        _mm_cmpgt_epi32(bottom, y));
-    const __m128i bytes = _mm_and_si128(_mm_packs_epi16(_mm_packs_epi32(seen, seen), seen), _mm_set1_epi8(1));
+    const __m128i before = _mm_alignr_epi8(x, _mm_set1_epi32(pen.x), 12);
+    const __m128i above = _mm_alignr_epi8(y, _mm_set1_epi32(pen.y), 12);
+    __m128i same = _mm_and_si128(_mm_cmpeq_epi32(x, before), _mm_cmpeq_epi32(y, above));
+    if (!pen.thin) same = _mm_and_si128(same, _mm_alignr_epi8(seen, _mm_set1_epi32(pen.drew ? -1 : 0), 12));
+    const int kept = 15 & ~_mm_movemask_ps(_mm_castsi128_ps(same));
+    const __m128i pack = _mm_load_si128(reinterpret_cast<const __m128i*>(kLanePacks.bytes[kept]));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(xs + out), _mm_shuffle_epi8(x, pack));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(ys + out), _mm_shuffle_epi8(y, pack));
+    // As 0 or 1 a byte.
+    const __m128i marks = _mm_shuffle_epi8(seen, pack);
+    const __m128i bytes = _mm_and_si128(_mm_packs_epi16(_mm_packs_epi32(marks, marks), marks), ones);
     const int32_t four = _mm_cvtsi128_si32(bytes);
-    std::memcpy(draws + k, &four, 4);
+    std::memcpy(draws + out, &four, 4);
+    out += __builtin_popcount(unsigned(kept));
+    pen.x = _mm_extract_epi32(x, 3), pen.y = _mm_extract_epi32(y, 3), pen.drew = _mm_extract_epi32(seen, 3) != 0;
   }
-  arcVertices(D, F, r, c + k, s + k, n - k, sx, sy, lim, xs + k, ys + k, draws + k);
+  return out + arcVertices(D, F, r, c + k, s + k, n - k, sx, sy, lim, pen, xs + out, ys + out, draws + out);
 }
 
 ArcVertexRun fastArcVertices() {
-  static const ArcVertexRun run = __builtin_cpu_supports("avx2") ? arcVerticesAvx2 : arcVertices;
+  static const ArcVertexRun run =
+      __builtin_cpu_supports("avx2") && __builtin_cpu_supports("popcnt") ? arcVerticesAvx2 : arcVertices;
   return run;
 }
 #else
@@ -180,28 +224,25 @@ ArcVertexRun fastArcVertices() { return arcVertices; }
 // time, each to be drawn to when it may be seen.
 class ArcWalk {
  public:
-  ArcWalk(vcl::TCanvas& c, double D, double F, double r, const View& v, Limits lim)
+  // (x, y): where the pen stands, the arc's first vertex.
+  ArcWalk(vcl::TCanvas& c, double D, double F, double r, const View& v, Limits lim, int32_t x, int32_t y)
       : c_(c), D_(D), F_(F), r_(r), sx_(v.sx), sy_(v.sy), lim_(lim),
-        run_(std::fabs(D) < 1e9 && std::fabs(F) < 1e9 && std::fabs(r) < 1e9 ? fastArcVertices() : nullptr) {}
+        run_(std::fabs(D) < 1e9 && std::fabs(F) < 1e9 && std::fabs(r) < 1e9 ? fastArcVertices() : arcVertices),
+        pen_{c.Pen.Width <= 1, x, y, false} {}
   static constexpr int kRun = 256;
   // The vertices at n angles, from their cosines and sines.
   void Vertices(const double* cosines, const double* sines, int n) {
     while (n > 0) {
       const int m = std::min(n, kRun - count_);
-      if (run_) {
-        run_(D_, F_, r_, cosines, sines, m, sx_, sy_, lim_, xs_ + count_, ys_ + count_, draws_ + count_);
-      } else {
-        RoundedOffsets(D_, r_, cosines, m, sx_, xs_ + count_);
-        RoundedOffsets(F_, r_, sines, m, sy_, ys_ + count_);
-        for (int k = count_; k < count_ + m; ++k) draws_[k] = uint8_t(lim_.Visible(xs_[k], ys_[k]));
-      }
-      count_ += m, cosines += m, sines += m, n -= m;
+      count_ += run_(D_, F_, r_, cosines, sines, m, sx_, sy_, lim_, pen_, xs_ + count_, ys_ + count_, draws_ + count_);
+      cosines += m, sines += m, n -= m;
       if (count_ == kRun) Flush();
     }
   }
   // The pen moved on to a vertex without drawing.
   void MoveOn(double cs, double sn) {
-    xs_[count_] = R(D_ + r_ * cs) - sx_, ys_[count_] = R(F_ + r_ * sn) - sy_, draws_[count_] = 0;
+    pen_.x = xs_[count_] = R(D_ + r_ * cs) - sx_, pen_.y = ys_[count_] = R(F_ + r_ * sn) - sy_;
+    draws_[count_] = 0, pen_.drew = false;
     if (++count_ == kRun) Flush();
   }
   // Hands the vertices taken to the canvas.
@@ -217,9 +258,11 @@ class ArcWalk {
   const Limits lim_;
   // Worked out without holding the values, where none is large.
   const ArcVertexRun run_;
+  WalkPen pen_;  // as the last vertex worked out leaves it
   int count_ = 0;
-  int32_t xs_[kRun], ys_[kRun];
-  uint8_t draws_[kRun];
+  // Room for four more than a run: a run worked out writes four at a time.
+  int32_t xs_[kRun + 4], ys_[kRun + 4];
+  uint8_t draws_[kRun + 4];
 };
 
 // How many k = 1, 2, ... have s + k < e, up to `limit`; s whole.
@@ -270,6 +313,10 @@ void tableWalk(vcl::TCanvas& c, ArcWalk& walk, double s, int first, int n, doubl
   c.DrawingArea(areaLeft, areaTop, areaRight, areaBottom);
   const double left = areaLeft - margin, right = areaRight + margin;
   const double top = areaTop - margin, bottom = areaBottom + margin;
+  // A circle inside that rectangle passes no run over: one run of all.
+  const double cx = D - v.sx, cy = F - v.sy, reach = std::fabs(r);
+  if (bounded && cx - reach >= left && cx + reach <= right && cy - reach >= top && cy + reach <= bottom)
+    return walk.Vertices(cosines, sines, n);
   for (int j = 0; j < n; j += kRun) {
     const int m = std::min(kRun, n - j);
     if (bounded && m > 2) {
@@ -288,8 +335,9 @@ void tableWalk(vcl::TCanvas& c, ArcWalk& walk, double s, int first, int n, doubl
   }
 }
 
-void fastArcWalk(vcl::TCanvas& c, double s, double e, double D, double F, double r, const View& v, Limits lim) {
-  ArcWalk walk(c, D, F, r, v, lim);
+void fastArcWalk(vcl::TCanvas& c, double s, double e, double D, double F, double r, const View& v, Limits lim,
+                 int32_t x, int32_t y) {
+  ArcWalk walk(c, D, F, r, v, lim, x, y);
   double k = 1.0;
   if (s == std::floor(s) && std::fabs(s) <= DegreeTable::kSpan) {
     // Whole degrees inside the table: s + k is whole as long as it stays in it.
@@ -415,7 +463,7 @@ void ArcPolyline(vcl::TCanvas& c, const BaseRecord& b, const View& v, const Limi
   vertex(s, x, y);
   c.MoveTo(x, y);
   if (lim && vcl::TCanvas::FastRaster) {
-    fastArcWalk(c, s, e, D, F, r, v, *lim);
+    fastArcWalk(c, s, e, D, F, r, v, *lim, x, y);
   } else {
     for (double k = 1.0; s + k < e; k += 1.0) {
       vertex(s + k, x, y);

@@ -133,6 +133,8 @@ class WideSpanTable {
       if (seg.Row(py, first, last)) e.columns.emplace_back(int(first), int(last));
       else e.columns.emplace_back(1, 0);
     }
+    // Rows that hold none up to a multiple of four, for the walk's groups.
+    while (e.columns.size() % 4 != 0) e.columns.emplace_back(1, 0);
     return e;
   }
   static int index(int w, int dx, int dy) {
@@ -297,6 +299,7 @@ void TCanvas::wideWalkOf(size_t count, const Steps& steps) {
     std::fill(line + s.first, line + s.last + 1, rgb);
   };
   const bool vector = hasAvx2();
+  const bool tabled = width >= 2 && width <= WideSpanDomain::kMaxWidth;
   // The table's rows of the steps met so far, by step, for this pen.
   constexpr int kSide = 2 * WideSpanDomain::kMaxStep + 1;
   const WideSpanTable::Entry* entries[kSide * kSide] = {};
@@ -314,7 +317,11 @@ void TCanvas::wideWalkOf(size_t count, const Steps& steps) {
     drew = true;
     wideEnd_ = true, wideEndRgb_ = rgb, wideEndWidth_ = width;
     if (b.Empty() || widenedMisses(x0, y0, x1, y1, reach, b.left, b.top, b.right, b.bottom)) continue;
-    if (!WideSpanDomain::Holds(x0, y0, x1, y1, width)) {
+    // WideSpanDomain::Holds, the width checked once.
+    const int64_t dx = int64_t(x1) - x0, dy = int64_t(y1) - y0;
+    if (!tabled || x0 < WideSpanDomain::kMinStart || x0 > WideSpanDomain::kMaxStart || y0 < -WideSpanDomain::kMaxRow ||
+        y0 > WideSpanDomain::kMaxRow || dx < -WideSpanDomain::kMaxStep || dx > WideSpanDomain::kMaxStep ||
+        dy < -WideSpanDomain::kMaxStep || dy > WideSpanDomain::kMaxStep) {
       wideLine(x0, y0, x1, y1);
       continue;
     }
