@@ -117,9 +117,6 @@ void RoundedOffsets(double a, double m, const double* t, int n, int32_t s, int32
 }
 
 namespace {
-// An arc's vertices from n cosines and sines, and whether each may be seen:
-// xs[k] = R(D + r c[k]) - sx, ys[k] = R(F + r s[k]) - sy. The caller holds
-// |D|, |F| and |r| under 1e9, so no value is held by R.
 // The pen of a walk as the vertices leave it: where it stands, and whether
 // the step there drew (a wide pen's round end is then drawn there).
 struct WalkPen {
@@ -127,6 +124,10 @@ struct WalkPen {
   int32_t x, y;
   bool drew;
 };
+
+// An arc's vertices from n cosines and sines, and whether each may be seen:
+// xs[k] = R(D + r c[k]) - sx, ys[k] = R(F + r s[k]) - sy; returns how many it
+// wrote (a run may leave out those that draw nothing).
 using ArcVertexRun = int (*)(double D, double F, double r, const double* c, const double* s, int n, int32_t sx,
                              int32_t sy, Limits lim, WalkPen& pen, int32_t* xs, int32_t* ys, uint8_t* draws);
 
@@ -142,7 +143,8 @@ int arcVertices(double D, double F, double r, const double* c, const double* s, 
 #if defined(__x86_64__) && defined(__GNUC__)
 // Four values at a time: multiply, add, cut toward zero, and one up or down
 // from the fraction left, as R does (the same operations, so the same
-// results); then sight as Limits::Visible.
+// results) for values R does not hold: the caller keeps |D|, |F| and |r|
+// under 1e9.
 __attribute__((target("avx2"))) inline __m128i roundedFour(__m256d a, __m256d m, const double* t, __m128i shift) {
   const __m256d v = _mm256_add_pd(a, _mm256_mul_pd(m, _mm256_loadu_pd(t)));
   const __m128i cut = _mm256_cvttpd_epi32(v);
@@ -150,7 +152,8 @@ __attribute__((target("avx2"))) inline __m128i roundedFour(__m256d a, __m256d m,
   // All ones (-1) in a 64-bit lane where the fraction reaches a half.
   const __m256i up = _mm256_castpd_si256(_mm256_cmp_pd(f, _mm256_set1_pd(0.5), _CMP_GE_OQ));
   const __m256i down = _mm256_castpd_si256(_mm256_cmp_pd(f, _mm256_set1_pd(-0.5), _CMP_LE_OQ));
-  const __m256i step = _mm256_permutevar8x32_epi32(_mm256_sub_epi64(down, up), _mm256_setr_epi32(0, 2, 4, 6, 0, 2, 4, 6));
+  const __m256i low = _mm256_setr_epi32(0, 2, 4, 6, 0, 2, 4, 6);  // the low half of each 64-bit lane
+  const __m256i step = _mm256_permutevar8x32_epi32(_mm256_sub_epi64(down, up), low);
   return _mm_sub_epi32(_mm_add_epi32(cut, _mm256_castsi256_si128(step)), shift);
 }
 

@@ -258,7 +258,8 @@ __attribute__((target("avx2"))) int gatherRowsAvx2(const std::pair<int, int>* co
     __m256i* const to = reinterpret_cast<__m256i*>(rows + at + j);
     const __m256i r = _mm256_loadu_si256(to);
     // Each lane's partner in its pair.
-    const __m256i cs = _mm256_shuffle_epi32(c, _MM_SHUFFLE(2, 3, 0, 1)), rs = _mm256_shuffle_epi32(r, _MM_SHUFFLE(2, 3, 0, 1));
+    const __m256i cs = _mm256_shuffle_epi32(c, _MM_SHUFFLE(2, 3, 0, 1));
+    const __m256i rs = _mm256_shuffle_epi32(r, _MM_SHUFFLE(2, 3, 0, 1));
     // On the first lane of each pair, then spread over both.
     const __m256i none = _mm256_shuffle_epi32(_mm256_cmpgt_epi32(c, cs), _MM_SHUFFLE(2, 2, 0, 0));
     const __m256i empty = _mm256_shuffle_epi32(_mm256_cmpgt_epi32(r, rs), _MM_SHUFFLE(2, 2, 0, 0));
