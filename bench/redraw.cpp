@@ -67,18 +67,26 @@ void BM_FullRepaintNewView(benchmark::State& state) { newView(state, 1.0); }
 BENCHMARK(BM_FullRepaintNewView)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
 
 // A repaint after a real zoom (1 and 1.25 in turn): every object rounds to
-// other pixels and is drawn again.
+// other pixels and is drawn again. The pictures kept of the two views shown
+// last would serve such a pair, so a view at zoom 1.125 is shown between
+// them, out of the time taken.
 void BM_FullRepaintZoomChange(benchmark::State& state) {
   TForm_Nembrix& m = *Form_Nembrix;
   FillMixedDrawing(int32_t(state.range(0)), kWidth, kHeight);
   m.fullRepaint();
-  bool odd = false;
-  for (auto _ : state) {
-    odd = !odd;
-    m.ZoomFactor = m.LastMoveZoomFactor = odd ? 1.25 : 1.0;
+  auto repaintAt = [&m](double zoom) {
+    m.ZoomFactor = m.LastMoveZoomFactor = zoom;
     m.RepaintGuard = 1;
     AttributeObject.UpdateFillExtArea();
     m.RepaintGuard = 0;
+  };
+  bool odd = false;
+  for (auto _ : state) {
+    state.PauseTiming();
+    repaintAt(1.125);
+    state.ResumeTiming();
+    odd = !odd;
+    repaintAt(odd ? 1.25 : 1.0);
   }
   m.ZoomFactor = m.LastMoveZoomFactor = 1.0;
   state.SetItemsProcessed(state.iterations() * state.range(0));

@@ -140,8 +140,7 @@ void CachedLayer::layOver(vcl::TCanvas& c, const std::vector<QRect>* laid) const
 
 bool LayersUsable() {
   TForm_Nembrix& f = *Form_Nembrix;
-  return vcl::TCanvas::FastRaster && f.ZoomFactor == f.LastMoveZoomFactor && !ScrolledSinceLastMove() &&
-         !f.Canvas()->IsPrinter();
+  return vcl::TCanvas::FastRaster && !ScrolledSinceLastMove() && !f.Canvas()->IsPrinter();
 }
 
 uint64_t UnselectedObjectsKey() {
@@ -664,6 +663,26 @@ bool sameOnScreen(const DrawingObject& o, bool wide, const View& was, const View
 
 }  // namespace
 
+bool ObjectsLayer::movesEverything(const Frame& was, const Frame& now) {
+  const View v0 = was.view, v1 = now.view;
+  const bool rescaled = v0.zoom != v1.zoom || v0.ox != v1.ox || v0.oy != v1.oy;
+  if (!rescaled) return false;
+  if (v0.sx != v1.sx || v0.sy != v1.sy) return true;
+  // A point at window position x moves by k x + c, k = z1 / z0 - 1, and an
+  // object rounds alike only where its points move by less than half a
+  // pixel. Where that holds over less than half of the picture (a real zoom
+  // or pan), most objects are to be drawn again: drawn whole.
+  const double k = v1.zoom / v0.zoom - 1.0;
+  auto stillLength = [&](double o0, double o1, int32_t scroll, int size) {
+    const double c = (o0 - o1) * v1.zoom + scroll * k;
+    if (k == 0.0) return std::fabs(c) < 0.5 ? double(size) : 0.0;
+    const double a = (-0.5 - c) / k, b = (0.5 - c) / k;
+    return std::max(0.0, std::min(std::max(a, b), double(size)) - std::max(std::min(a, b), 0.0));
+  };
+  const double still = stillLength(v0.ox, v1.ox, v0.sx, now.width) * stillLength(v0.oy, v1.oy, v0.sy, now.height);
+  return !std::isfinite(k) || !(still * 2 >= double(now.width) * now.height);
+}
+
 bool ObjectsLayer::reframe(vcl::TCanvas& c, const Frame& now, const Drawing& drawing, const std::vector<int32_t>& order,
                            const std::vector<int32_t>& changed, const std::vector<Gone>& gone) {
   const TForm_Nembrix& f = *Form_Nembrix;
@@ -673,23 +692,8 @@ bool ObjectsLayer::reframe(vcl::TCanvas& c, const Frame& now, const Drawing& dra
   // Zoomed or panned, most objects round to other pixels; at the same scroll,
   // those that round to the same ones keep their picture.
   const bool rescaled = v0.zoom != v1.zoom || v0.ox != v1.ox || v0.oy != v1.oy;
-  if (rescaled && (v0.sx != v1.sx || v0.sy != v1.sy)) return false;
+  if (movesEverything(was, now)) return false;
   const int w = now.width, h = now.height;
-  if (rescaled) {
-    // A point at window position x moves by k x + c, k = z1 / z0 - 1, and an
-    // object rounds alike only where its points move by less than half a
-    // pixel. Where that holds over less than half of the picture (a real
-    // zoom or pan), most objects are to be drawn again: drawn whole.
-    const double k = v1.zoom / v0.zoom - 1.0;
-    auto stillLength = [&](double o0, double o1, int32_t scroll, int size) {
-      const double c = (o0 - o1) * v1.zoom + scroll * k;
-      if (k == 0.0) return std::fabs(c) < 0.5 ? double(size) : 0.0;
-      const double a = (-0.5 - c) / k, b = (0.5 - c) / k;
-      return std::max(0.0, std::min(std::max(a, b), double(size)) - std::max(std::min(a, b), 0.0));
-    };
-    const double still = stillLength(v0.ox, v1.ox, v0.sx, w) * stillLength(v0.oy, v1.oy, v0.sy, h);
-    if (!std::isfinite(k) || !(still * 2 >= double(w) * h)) return false;
-  }
   // Scrolled, every value rounded moves by the whole pixels of the scroll.
   const int64_t sx = int64_t(v0.sx) - v1.sx, sy = int64_t(v0.sy) - v1.sy;
   if (!(std::llabs(sx) < w && std::llabs(sy) < h)) return false;

@@ -141,6 +141,11 @@ class ObjectsLayer : public CachedLayer {
   // How the layer was brought up to date by the last Draw.
   enum class Update { Kept, Patched, Redrawn };
   Update LastUpdate() const { return last_; }
+  // Whether the picture was drawn in the frame the canvas is in now.
+  bool InFrame(const vcl::TCanvas& c) const { return valid_ && frame_ == frameOf(c); }
+  // Whether a frame change could keep part of the picture: false after a
+  // real zoom or pan, when every object is to be drawn again.
+  bool MayKeepPart(const vcl::TCanvas& c) const { return valid_ && !movesEverything(frame_, frameOf(c)); }
 
   // A rectangle of window pixels.
   struct Box {
@@ -164,6 +169,9 @@ class ObjectsLayer : public CachedLayer {
     bool operator==(const Frame& o) const;
   };
   static Frame frameOf(const vcl::TCanvas& c);
+  // Zoomed or panned from one frame to the other so that at most half the
+  // picture lies where its objects' points move by less than half a pixel.
+  static bool movesEverything(const Frame& was, const Frame& now);
   // An object the table removed since the mark, as the layer kept it.
   struct Gone {
     DrawingObject record;
@@ -262,7 +270,8 @@ LeftBehind WhatDrawingLeaves(vcl::TCanvas& alone, const vcl::TCanvas::DrawingSta
                              const std::vector<int32_t>& order, const std::function<void(int32_t)>& one);
 
 // Whether the layers may stand in for drawing: the fast routines are on and
-// the view is the one of the last move, so nothing is to be erased.
+// the view has not scrolled since the last move, so no object is to be
+// erased (only a scroll has them erased at the view before).
 bool LayersUsable();
 // The digests of the two layers of the work area: the objects that are not
 // selected (all but their records, flags and rout numbers and the frame,

@@ -191,9 +191,20 @@ void overlays(DrawObjectClass& d, bool withArrows, bool withGrid, int32_t gridSp
   if (withGrid) d.Grid(gridSpacing, 1);
 }
 
-// The layers of the work area, kept from one redraw to the next.
-draw::ObjectsLayer UnselectedLayer;
+// The layers of the work area, kept from one redraw to the next. Two
+// pictures of the objects are kept, of the last view and of the one before,
+// so a view left by a real zoom or pan and gone back to (Zoom Out after
+// x 2.0) finds its picture: after such a change the other one is drawn.
+draw::ObjectsLayer UnselectedLayers[2];
+int lastLayer = 0;
 draw::CachedLayer OverlayLayer;
+
+draw::ObjectsLayer& unselectedLayerFor(const TCanvas& c) {
+  const draw::ObjectsLayer& last = UnselectedLayers[lastLayer];
+  const draw::ObjectsLayer& before = UnselectedLayers[1 - lastLayer];
+  if (!last.InFrame(c) && (before.InFrame(c) || !last.MayKeepPart(c))) lastLayer = 1 - lastLayer;
+  return UnselectedLayers[lastLayer];
+}
 
 // RebuildDepthLevels, passed over when the depths it reads and the levels it
 // wrote last time are as they were: the depths are kept, and after an edit
@@ -230,7 +241,7 @@ void rebuildDepthLevelsOnChange(DrawObjectClass& d) {
 
 }  // namespace
 
-draw::ObjectsLayer::Update draw::LastObjectsLayerUpdate() { return UnselectedLayer.LastUpdate(); }
+draw::ObjectsLayer::Update draw::LastObjectsLayerUpdate() { return UnselectedLayers[lastLayer].LastUpdate(); }
 
 void DrawObjectClass::AllObjects() {
   RebuildDepthLevels();
@@ -272,16 +283,15 @@ void DrawObjectClass::AllObjectsUnderOverlays(bool withArrows, bool withGrid, in
   rebuildDepthLevelsOnChange(*this);
   const DrawPass drawing(DrawPass::DrawOnly);
   std::memset(DrawPending, 1, sizeof DrawPending);
-  UnselectedLayer.Draw(c, draw::UnselectedObjectsKey(),
-                       draw::ObjectsLayer::Drawing{unselectedOrder,
-                                                   [this](const std::vector<int32_t>& order, draw::Reached* reached,
-                                                          const std::function<void()>& prepare,
-                                                          const draw::BandDone& done) {
-                                                     return draw::DrawOnThreads(
-                                                         order, [this](int32_t i) { drawObject(*this, i); }, reached,
-                                                         prepare, done);
-                                                   },
-                                                   [this](int32_t i) { drawObject(*this, i); }});
+  unselectedLayerFor(c).Draw(
+      c, draw::UnselectedObjectsKey(),
+      draw::ObjectsLayer::Drawing{unselectedOrder,
+                                  [this](const std::vector<int32_t>& order, draw::Reached* reached,
+                                         const std::function<void()>& prepare, const draw::BandDone& done) {
+                                    return draw::DrawOnThreads(
+                                        order, [this](int32_t i) { drawObject(*this, i); }, reached, prepare, done);
+                                  },
+                                  [this](int32_t i) { drawObject(*this, i); }});
   selectedPassOnThreads(*this);
   // Without arrows or grid the overlays draw nothing: no picture is kept for them.
   if (withArrows || withGrid)

@@ -2,8 +2,12 @@
 // per pixel column of a parabola in its own frame; shared by screen and printer.
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #ifdef __SSE2__
 #include <emmintrin.h>
+#endif
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
 #endif
 
 #include "render/DrawSupport.h"
@@ -113,66 +117,155 @@ void RoundedOffsets(double a, double m, const double* t, int n, int32_t s, int32
 }
 
 namespace {
+// The pen of a walk as the vertices leave it: where it stands, and whether
+// the step there drew (a wide pen's round end is then drawn there).
+struct WalkPen {
+  bool thin;
+  int32_t x, y;
+  bool drew;
+};
+
+// An arc's vertices from n cosines and sines, and whether each may be seen:
+// xs[k] = R(D + r c[k]) - sx, ys[k] = R(F + r s[k]) - sy; returns how many it
+// wrote (a run may leave out those that draw nothing).
+using ArcVertexRun = int (*)(double D, double F, double r, const double* c, const double* s, int n, int32_t sx,
+                             int32_t sy, Limits lim, WalkPen& pen, int32_t* xs, int32_t* ys, uint8_t* draws);
+
+int arcVertices(double D, double F, double r, const double* c, const double* s, int n, int32_t sx, int32_t sy,
+                Limits lim, WalkPen& pen, int32_t* xs, int32_t* ys, uint8_t* draws) {
+  RoundedOffsets(D, r, c, n, sx, xs);
+  RoundedOffsets(F, r, s, n, sy, ys);
+  for (int k = 0; k < n; ++k) draws[k] = uint8_t(lim.Visible(xs[k], ys[k]));
+  if (n > 0) pen.x = xs[n - 1], pen.y = ys[n - 1], pen.drew = draws[n - 1] != 0;
+  return n;
+}
+
+#if defined(__x86_64__) && defined(__GNUC__)
+// Four values at a time: multiply, add, cut toward zero, and one up or down
+// from the fraction left, as R does (the same operations, so the same
+// results) for values R does not hold: the caller keeps |D|, |F| and |r|
+// under 1e9.
+__attribute__((target("avx2"))) inline __m128i roundedFour(__m256d a, __m256d m, const double* t, __m128i shift) {
+  const __m256d v = _mm256_add_pd(a, _mm256_mul_pd(m, _mm256_loadu_pd(t)));
+  const __m128i cut = _mm256_cvttpd_epi32(v);
+  const __m256d f = _mm256_sub_pd(v, _mm256_cvtepi32_pd(cut));
+  // All ones (-1) in a 64-bit lane where the fraction reaches a half.
+  const __m256i up = _mm256_castpd_si256(_mm256_cmp_pd(f, _mm256_set1_pd(0.5), _CMP_GE_OQ));
+  const __m256i down = _mm256_castpd_si256(_mm256_cmp_pd(f, _mm256_set1_pd(-0.5), _CMP_LE_OQ));
+  const __m256i low = _mm256_setr_epi32(0, 2, 4, 6, 0, 2, 4, 6);  // the low half of each 64-bit lane
+  const __m256i step = _mm256_permutevar8x32_epi32(_mm256_sub_epi64(down, up), low);
+  return _mm_sub_epi32(_mm_add_epi32(cut, _mm256_castsi256_si128(step)), shift);
+}
+
+// Byte shuffles that move the 32-bit lanes marked by a 4-bit mask to the
+// front, in order.
+struct LanePacks {
+  alignas(16) uint8_t bytes[16][16];
+  constexpr LanePacks() : bytes() {
+    for (int mask = 0; mask < 16; ++mask) {
+      int to = 0;
+      for (int lane = 0; lane < 4; ++lane)
+        if (mask >> lane & 1) {
+          for (int b = 0; b < 4; ++b) bytes[mask][4 * to + b] = uint8_t(4 * lane + b);
+          ++to;
+        }
+      for (; to < 4; ++to)
+        for (int b = 0; b < 4; ++b) bytes[mask][4 * to + b] = 0x80;
+    }
+  }
+};
+constexpr LanePacks kLanePacks;
+
+// A vertex that repeats the one before draws nothing and leaves the pen
+// where it is, with a thin pen (a segment of no length) and with a wide one
+// after a step that drew (its round end is there already): it is left out,
+// and the count of those written returned. The buffers take four more than n.
+__attribute__((target("avx2,popcnt"))) int arcVerticesAvx2(double D, double F, double r, const double* c,
+                                                            const double* s, int n, int32_t sx, int32_t sy, Limits lim,
+                                                            WalkPen& pen, int32_t* xs, int32_t* ys, uint8_t* draws) {
+  const __m256d d4 = _mm256_set1_pd(D), f4 = _mm256_set1_pd(F), r4 = _mm256_set1_pd(r);
+  const __m128i sx4 = _mm_set1_epi32(sx), sy4 = _mm_set1_epi32(sy);
+  const __m128i left = _mm_set1_epi32(-2), right = _mm_set1_epi32(lim.right), bottom = _mm_set1_epi32(lim.bottom);
+  const __m128i ones = _mm_set1_epi8(1);
+  int k = 0, out = 0;
+  for (; k + 4 <= n; k += 4) {
+    const __m128i x = roundedFour(d4, r4, c + k, sx4), y = roundedFour(f4, r4, s + k, sy4);
+    // x >= -1, x <= right - 1 and y <= bottom - 1.
+    const __m128i seen = _mm_and_si128(_mm_and_si128(_mm_cmpgt_epi32(x, left), _mm_cmpgt_epi32(right, x)),
+                                       _mm_cmpgt_epi32(bottom, y));
+    const __m128i before = _mm_alignr_epi8(x, _mm_set1_epi32(pen.x), 12);
+    const __m128i above = _mm_alignr_epi8(y, _mm_set1_epi32(pen.y), 12);
+    __m128i same = _mm_and_si128(_mm_cmpeq_epi32(x, before), _mm_cmpeq_epi32(y, above));
+    if (!pen.thin) same = _mm_and_si128(same, _mm_alignr_epi8(seen, _mm_set1_epi32(pen.drew ? -1 : 0), 12));
+    const int kept = 15 & ~_mm_movemask_ps(_mm_castsi128_ps(same));
+    const __m128i pack = _mm_load_si128(reinterpret_cast<const __m128i*>(kLanePacks.bytes[kept]));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(xs + out), _mm_shuffle_epi8(x, pack));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(ys + out), _mm_shuffle_epi8(y, pack));
+    // As 0 or 1 a byte.
+    const __m128i marks = _mm_shuffle_epi8(seen, pack);
+    const __m128i bytes = _mm_and_si128(_mm_packs_epi16(_mm_packs_epi32(marks, marks), marks), ones);
+    const int32_t four = _mm_cvtsi128_si32(bytes);
+    std::memcpy(draws + out, &four, 4);
+    out += __builtin_popcount(unsigned(kept));
+    pen.x = _mm_extract_epi32(x, 3), pen.y = _mm_extract_epi32(y, 3), pen.drew = _mm_extract_epi32(seen, 3) != 0;
+  }
+  return out + arcVertices(D, F, r, c + k, s + k, n - k, sx, sy, lim, pen, xs + out, ys + out, draws + out);
+}
+
+ArcVertexRun fastArcVertices() {
+  static const ArcVertexRun run =
+      __builtin_cpu_supports("avx2") && __builtin_cpu_supports("popcnt") ? arcVerticesAvx2 : arcVertices;
+  return run;
+}
+#else
+ArcVertexRun fastArcVertices() { return arcVertices; }
+#endif
+
 // The walk of an arc on the screen with the same pixels as the plain one, in
-// fewer calls: a vertex that repeats the one before draws nothing (a width-1
-// segment of no length, or a wide pen's round end already drawn there), so it
-// is passed over; the vertices are worked out in one tight loop, through the
-// table while the degrees are whole, and handed to the canvas a run at a time.
+// fewer calls: the vertices are worked out in one tight loop, through the
+// table while the degrees are whole, and handed to the canvas a run at a
+// time, each to be drawn to when it may be seen.
 class ArcWalk {
  public:
+  // (x, y): where the pen stands, the arc's first vertex.
   ArcWalk(vcl::TCanvas& c, double D, double F, double r, const View& v, Limits lim, int32_t x, int32_t y)
-      : c_(c), D_(D), F_(F), r_(r), sx_(v.sx), sy_(v.sy), lim_(lim), thin_(c.Pen.Width <= 1), px_(x), py_(y) {}
-  static constexpr int kRun = 64;
+      : c_(c), D_(D), F_(F), r_(r), sx_(v.sx), sy_(v.sy), lim_(lim),
+        run_(std::fabs(D) < 1e9 && std::fabs(F) < 1e9 && std::fabs(r) < 1e9 ? fastArcVertices() : arcVertices),
+        pen_{c.Pen.Width <= 1, x, y, false} {}
+  static constexpr int kRun = 256;
   // The vertices at n angles, from their cosines and sines.
   void Vertices(const double* cosines, const double* sines, int n) {
-    int j = 0;
-#ifdef __SSE2__
-    const __m128d d = _mm_set1_pd(D_), f = _mm_set1_pd(F_), r = _mm_set1_pd(r_);
-    const __m128i sx = _mm_set1_epi32(sx_), sy = _mm_set1_epi32(sy_);
-    for (; j + 2 <= n; j += 2) {
-      const __m128i xs = roundedPair(d, r, cosines + j, sx), ys = roundedPair(f, r, sines + j, sy);
-      const __m128i xy = _mm_unpacklo_epi32(xs, ys);  // x, y of the first vertex, then of the second
-      take(_mm_cvtsi128_si32(xy), _mm_cvtsi128_si32(_mm_srli_si128(xy, 4)));
-      take(_mm_cvtsi128_si32(_mm_srli_si128(xy, 8)), _mm_cvtsi128_si32(_mm_srli_si128(xy, 12)));
+    while (n > 0) {
+      const int m = std::min(n, kRun - count_);
+      count_ += run_(D_, F_, r_, cosines, sines, m, sx_, sy_, lim_, pen_, xs_ + count_, ys_ + count_, draws_ + count_);
+      cosines += m, sines += m, n -= m;
+      if (count_ == kRun) Flush();
     }
-#endif
-    for (; j < n; ++j) take(R(D_ + r_ * cosines[j]) - sx_, R(F_ + r_ * sines[j]) - sy_);
   }
   // The pen moved on to a vertex without drawing.
   void MoveOn(double cs, double sn) {
-    const int32_t nx = R(D_ + r_ * cs) - sx_, ny = R(F_ + r_ * sn) - sy_;
-    steps_[count_++] = vcl::TCanvas::PenStep{nx, ny, false};
-    drawn_ = false;
-    px_ = nx, py_ = ny;
-    if (count_ == kRun) Flush();
+    pen_.x = xs_[count_] = R(D_ + r_ * cs) - sx_, pen_.y = ys_[count_] = R(F_ + r_ * sn) - sy_;
+    draws_[count_] = 0, pen_.drew = false;
+    if (++count_ == kRun) Flush();
   }
   // Hands the vertices taken to the canvas.
   void Flush() {
-    c_.Walk(steps_, size_t(count_));
+    if (count_ > 0) c_.Walk(xs_, ys_, draws_, size_t(count_));
     count_ = 0;
   }
 
  private:
-  // Without branches on the vertex: it is written, and counted only when it
-  // is not passed over.
-  void take(int32_t nx, int32_t ny) {
-    const bool skip = nx == px_ && ny == py_ && (thin_ || drawn_);
-    const bool visible = lim_.Visible(nx, ny);
-    steps_[count_] = vcl::TCanvas::PenStep{nx, ny, visible};
-    count_ += !skip;
-    drawn_ = skip ? drawn_ : visible;
-    px_ = nx, py_ = ny;
-    if (count_ == kRun) Flush();
-  }
   vcl::TCanvas& c_;
   const double D_, F_, r_;
   const int32_t sx_, sy_;
   const Limits lim_;
-  const bool thin_;
-  bool drawn_ = false;  // the pen stands where this walk last drew to
-  int32_t px_, py_;
+  // Worked out without holding the values, where none is large.
+  const ArcVertexRun run_;
+  WalkPen pen_;  // as the last vertex worked out leaves it
   int count_ = 0;
-  vcl::TCanvas::PenStep steps_[kRun];
+  // Room for four more than a run: a run worked out writes four at a time.
+  int32_t xs_[kRun + 4], ys_[kRun + 4];
+  uint8_t draws_[kRun + 4];
 };
 
 // How many k = 1, 2, ... have s + k < e, up to `limit`; s whole.
@@ -185,10 +278,12 @@ int wholeStepsBefore(double s, double e, int limit) {
   return n;
 }
 
-// Whether a whole degree d + 360 q lies in [a, b].
-bool holdsDegree(int a, int b, int d) {
-  const int q = a - d >= 0 ? (a - d + 359) / 360 : -((d - a) / 360);  // the first turn at or after a
-  return d + 360 * q <= b;
+// Whether a whole degree d + 360 q lies in [a, b], a lying `turn` degrees
+// (0 to 359) into its turn: the first such degree at or after a is as many
+// degrees on as d lies past `turn`, taken round the turn.
+bool holdsDegree(int a, int b, int turn, int d) {
+  const int ahead = d >= turn ? d - turn : d - turn + 360;
+  return int64_t(a) + ahead <= b;
 }
 
 // The least and greatest of cosine and sine over the whole degrees [a, b].
@@ -196,10 +291,11 @@ void rangeOver(const DegreeTable& t, int a, int b, double& cosLo, double& cosHi,
   const int i = a + DegreeTable::kSpan, j = b + DegreeTable::kSpan;
   cosLo = std::min(t.cosines[i], t.cosines[j]), cosHi = std::max(t.cosines[i], t.cosines[j]);
   sinLo = std::min(t.sines[i], t.sines[j]), sinHi = std::max(t.sines[i], t.sines[j]);
-  if (holdsDegree(a, b, 0)) cosHi = 1.0;
-  if (holdsDegree(a, b, 180)) cosLo = -1.0;
-  if (holdsDegree(a, b, 90)) sinHi = 1.0;
-  if (holdsDegree(a, b, 270)) sinLo = -1.0;
+  const int turn = (a % 360 + 360) % 360;
+  if (holdsDegree(a, b, turn, 0)) cosHi = 1.0;
+  if (holdsDegree(a, b, turn, 180)) cosLo = -1.0;
+  if (holdsDegree(a, b, turn, 90)) sinHi = 1.0;
+  if (holdsDegree(a, b, turn, 270)) sinLo = -1.0;
 }
 
 // The whole-degree vertices s + 1 ... s + n, n from the table at `first`, a
@@ -220,6 +316,10 @@ void tableWalk(vcl::TCanvas& c, ArcWalk& walk, double s, int first, int n, doubl
   c.DrawingArea(areaLeft, areaTop, areaRight, areaBottom);
   const double left = areaLeft - margin, right = areaRight + margin;
   const double top = areaTop - margin, bottom = areaBottom + margin;
+  // A circle inside that rectangle passes no run over: one run of all.
+  const double cx = D - v.sx, cy = F - v.sy, reach = std::fabs(r);
+  if (bounded && cx - reach >= left && cx + reach <= right && cy - reach >= top && cy + reach <= bottom)
+    return walk.Vertices(cosines, sines, n);
   for (int j = 0; j < n; j += kRun) {
     const int m = std::min(kRun, n - j);
     if (bounded && m > 2) {

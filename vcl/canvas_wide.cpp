@@ -11,6 +11,9 @@
 #include <memory>
 #include <utility>
 #include <vector>
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#endif
 
 #include "vcl/graphics.h"
 
@@ -130,6 +133,8 @@ class WideSpanTable {
       if (seg.Row(py, first, last)) e.columns.emplace_back(int(first), int(last));
       else e.columns.emplace_back(1, 0);
     }
+    // Rows that hold none up to a multiple of four, for the walk's groups.
+    while (e.columns.size() % 4 != 0) e.columns.emplace_back(1, 0);
     return e;
   }
   static int index(int w, int dx, int dy) {
@@ -226,53 +231,132 @@ void TCanvas::wideLine(int x0, int y0, int x1, int y1) {
 // cover nearly the same pixels one after the other, are not written again
 // and again. Other segments are drawn as they come.
 void TCanvas::wideWalk(const PenStep* steps, size_t count) {
+  wideWalkOf(count, [steps](size_t k) { return steps[k]; });
+}
+
+void TCanvas::wideWalk(const int* xs, const int* ys, const uint8_t* draws, size_t count) {
+  wideWalkOf(count, [xs, ys, draws](size_t k) { return PenStep{xs[k], ys[k], draws[k] != 0}; });
+}
+
+namespace {
+#if defined(__x86_64__) && defined(__GNUC__)
+// The rows j .. end - 1 of a tabled segment from column x0, held to the
+// columns left .. right, gathered into the walk's rows (row j of the segment
+// is rows[at + j]) four at a time where the processor has AVX2, as the one
+// row at a time does: a row that holds none is passed over, a gathered row
+// that holds none takes it, one that touches it takes in both. Stops at a
+// group of four where a row is to be filled first, and returns where.
+__attribute__((target("avx2"))) int gatherRowsAvx2(const std::pair<int, int>* columns, int j, int end, int x0,
+                                                   int at, int left, int right, TCanvas::Span* rows) {
+  static_assert(sizeof(std::pair<int, int>) == 2 * sizeof(int) && sizeof(TCanvas::Span) == 2 * sizeof(int));
+  const __m256i shift = _mm256_set1_epi32(x0), lo = _mm256_set1_epi32(left), hi = _mm256_set1_epi32(right);
+  const __m256i one = _mm256_set1_epi32(1);
+  for (; j + 4 <= end; j += 4) {
+    // First and last column of four rows, each pair in a 64-bit lane.
+    __m256i c = _mm256_add_epi32(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(columns + j)), shift);
+    c = _mm256_blend_epi32(_mm256_max_epi32(c, lo), _mm256_min_epi32(c, hi), 0xAA);
+    __m256i* const to = reinterpret_cast<__m256i*>(rows + at + j);
+    const __m256i r = _mm256_loadu_si256(to);
+    // Each lane's partner in its pair.
+    const __m256i cs = _mm256_shuffle_epi32(c, _MM_SHUFFLE(2, 3, 0, 1));
+    const __m256i rs = _mm256_shuffle_epi32(r, _MM_SHUFFLE(2, 3, 0, 1));
+    // On the first lane of each pair, then spread over both.
+    const __m256i none = _mm256_shuffle_epi32(_mm256_cmpgt_epi32(c, cs), _MM_SHUFFLE(2, 2, 0, 0));
+    const __m256i empty = _mm256_shuffle_epi32(_mm256_cmpgt_epi32(r, rs), _MM_SHUFFLE(2, 2, 0, 0));
+    // Apart: first > row's last + 1 (first lane), or row's first - 1 > last (second lane).
+    const __m256i apartHalf = _mm256_blend_epi32(_mm256_cmpgt_epi32(c, _mm256_add_epi32(rs, one)),
+                                                 _mm256_cmpgt_epi32(_mm256_sub_epi32(rs, one), c), 0xAA);
+    const __m256i apart = _mm256_or_si256(apartHalf, _mm256_shuffle_epi32(apartHalf, _MM_SHUFFLE(2, 3, 0, 1)));
+    if (!_mm256_testz_si256(_mm256_andnot_si256(_mm256_or_si256(none, empty), apart), _mm256_set1_epi32(-1))) return j;
+    const __m256i both = _mm256_blend_epi32(_mm256_min_epi32(c, r), _mm256_max_epi32(c, r), 0xAA);
+    _mm256_storeu_si256(to, _mm256_blendv_epi8(_mm256_blendv_epi8(both, c, empty), r, none));
+  }
+  return j;
+}
+
+bool hasAvx2() {
+  static const bool has = __builtin_cpu_supports("avx2");
+  return has;
+}
+#else
+int gatherRowsAvx2(const std::pair<int, int>*, int j, int, int, int, int, int, TCanvas::Span*) { return j; }
+bool hasAvx2() { return false; }
+#endif
+}  // namespace
+
+template <class Steps>
+void TCanvas::wideWalkOf(size_t count, const Steps& steps) {
   const uint32_t rgb = ColorToQRgb(Pen.Color);
   const int width = Pen.Width;
   uchar* const bits = image_.bits();
   const qsizetype stride = image_.bytesPerLine();
   const Bounds b = bounds();
   const int64_t reach = width / 2 + 2;
-  if (!b.Empty()) wideRows_.assign(size_t(b.bottom - b.top + 1), Span{1, 0});
+  if (!b.Empty() && wideRows_.size() < size_t(b.bottom - b.top + 1))
+    wideRows_.assign(size_t(b.bottom - b.top + 1), Span{1, 0});
   int lowest = INT_MAX, highest = INT_MIN;  // the rows gathered into
   auto fill = [&](int py, Span s) {
     uint32_t* line = reinterpret_cast<uint32_t*>(bits + qsizetype(py) * stride);
     std::fill(line + s.first, line + s.last + 1, rgb);
   };
+  const bool vector = hasAvx2();
+  const bool tabled = width >= 2 && width <= WideSpanDomain::kMaxWidth;
+  // The table's rows of the steps met so far, by step, for this pen.
+  constexpr int kSide = 2 * WideSpanDomain::kMaxStep + 1;
+  const WideSpanTable::Entry* entries[kSide * kSide] = {};
   bool drew = false;
-  for (const PenStep* s = steps, *end = steps + count; s != end; ++s) {
-    if (!s->draw) {
-      MoveTo(s->x, s->y);
+  for (size_t k = 0; k < count; ++k) {
+    const PenStep s = steps(k);
+    if (!s.draw) {
+      MoveTo(s.x, s.y);
       continue;
     }
-    const int x0 = penX_, y0 = penY_, x1 = s->x, y1 = s->y;
+    const int x0 = penX_, y0 = penY_, x1 = s.x, y1 = s.y;
     penX_ = x1, penY_ = y1;
     // As in wideLineTo: the round end already drawn here.
     if (x0 == x1 && y0 == y1 && wideEnd_ && wideEndRgb_ == rgb && wideEndWidth_ == width) continue;
     drew = true;
     wideEnd_ = true, wideEndRgb_ = rgb, wideEndWidth_ = width;
     if (b.Empty() || widenedMisses(x0, y0, x1, y1, reach, b.left, b.top, b.right, b.bottom)) continue;
-    if (!WideSpanDomain::Holds(x0, y0, x1, y1, width)) {
+    // WideSpanDomain::Holds, the width checked once.
+    const int64_t dx = int64_t(x1) - x0, dy = int64_t(y1) - y0;
+    if (!tabled || x0 < WideSpanDomain::kMinStart || x0 > WideSpanDomain::kMaxStart || y0 < -WideSpanDomain::kMaxRow ||
+        y0 > WideSpanDomain::kMaxRow || dx < -WideSpanDomain::kMaxStep || dx > WideSpanDomain::kMaxStep ||
+        dy < -WideSpanDomain::kMaxStep || dy > WideSpanDomain::kMaxStep) {
       wideLine(x0, y0, x1, y1);
       continue;
     }
-    tabledRows(WideSpanTable::Get().At(width, x1 - x0, y1 - y0), x0, y0, b.left, b.top, b.right, b.bottom,
-               [&](int py, int first, int last) {
-                 if (first > last) return;
-                 Span& row = wideRows_[size_t(py - b.top)];
-                 if (row.first > row.last) {
-                   row = Span{first, last};
-                   lowest = std::min(lowest, py), highest = std::max(highest, py);
-                 } else if (first <= row.last + 1 && last >= row.first - 1) {
-                   row = Span{std::min(row.first, first), std::max(row.last, last)};
-                 } else {
-                   fill(py, row);
-                   row = Span{first, last};
-                 }
-               });
+    const WideSpanTable::Entry*& entry =
+        entries[(y1 - y0 + WideSpanDomain::kMaxStep) * kSide + (x1 - x0 + WideSpanDomain::kMaxStep)];
+    if (!entry) entry = &WideSpanTable::Get().At(width, x1 - x0, y1 - y0);
+    // The segment's rows within the bounds, gathered into the walk's.
+    const std::pair<int, int>* const columns = entry->columns.data();
+    const int at = y0 + entry->top - b.top;  // the walk's row of the segment's first
+    int j = std::max(0, -at);
+    const int end = std::min(int(entry->columns.size()), b.bottom - b.top + 1 - at);
+    if (j >= end) continue;
+    lowest = std::min(lowest, b.top + at + j), highest = std::max(highest, b.top + at + end - 1);
+    while (j < end) {
+      if (vector) j = gatherRowsAvx2(columns, j, end, x0, at, b.left, b.right, wideRows_.data());
+      for (const int stop = std::min(end, j + 4); j < stop; ++j) {
+        const int first = std::max(x0 + columns[j].first, b.left), last = std::min(x0 + columns[j].second, b.right);
+        if (first > last) continue;
+        Span& row = wideRows_[size_t(at + j)];
+        if (row.first > row.last) {
+          row = Span{first, last};
+        } else if (first <= row.last + 1 && last >= row.first - 1) {
+          row = Span{std::min(row.first, first), std::max(row.last, last)};
+        } else {
+          fill(b.top + at + j, row);
+          row = Span{first, last};
+        }
+      }
+    }
   }
   for (int py = lowest; py <= highest; ++py) {
-    const Span row = wideRows_[size_t(py - b.top)];
+    Span& row = wideRows_[size_t(py - b.top)];
     if (row.first <= row.last) fill(py, row);
+    row = Span{1, 0};
   }
   if (drew) {
     // Told once, where LineTo tells after each segment; the round end stays

@@ -16,6 +16,9 @@
 #ifdef __SSE2__
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#endif
 #include <utility>
 #include <vector>
 
@@ -606,6 +609,130 @@ void TCanvas::Walk(const PenStep* steps, size_t count) {
   told();
 }
 
+void TCanvas::Walk(const int* xs, const int* ys, const uint8_t* draws, size_t count) {
+  // On the image a pen takes the steps straight from the columns, a thin
+  // one while no widget listens; otherwise as pen steps.
+  if (!painter_ && !image_.isNull() && FastRaster && Pen.Style != TPenStyle::psClear) {
+    if (Pen.Width > 1) return wideWalk(xs, ys, draws, count);
+    if (!OnChanged) return thinWalk(xs, ys, draws, count);
+  }
+  constexpr size_t kRun = 256;
+  PenStep steps[kRun];
+  for (size_t from = 0; from < count; from += kRun) {
+    const size_t n = std::min(kRun, count - from);
+    for (size_t k = 0; k < n; ++k) steps[k] = PenStep{xs[from + k], ys[from + k], draws[from + k] != 0};
+    Walk(steps, n);
+  }
+}
+
+namespace {
+// The thin walk's state: the pixels and their bounds, the pen, and what the
+// steps so far did.
+struct ThinWalk {
+  uint32_t* pixels;
+  qsizetype words;  // a row's
+  int left, top, right, bottom;
+  uint32_t rgb;
+  int px, py;
+  bool drew, moved;
+};
+
+#if defined(__x86_64__) && defined(__GNUC__)
+// Steps four at a time from k, where the processor has AVX2, as long as each
+// of the four stays on its pixel or goes to a neighbour and all lie well
+// inside the range of an int; returns where it stopped. The pixels set are
+// those of the step-by-step loop: one colour, so their order does not matter.
+__attribute__((target("avx2"))) size_t thinStepsAvx2(const int* xs, const int* ys, const uint8_t* draws,
+                                                     size_t count, size_t k, ThinWalk& w) {
+  constexpr int kFar = 1 << 29;
+  if (w.px <= -kFar || w.px >= kFar || w.py <= -kFar || w.py >= kFar) return k;
+  const __m128i far = _mm_set1_epi32(kFar), near = _mm_set1_epi32(-kFar);
+  const __m128i two = _mm_set1_epi32(2), minusTwo = _mm_set1_epi32(-2), minusOne = _mm_set1_epi32(-1);
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i left = _mm_set1_epi32(w.left - 1), right = _mm_set1_epi32(w.right + 1);
+  const __m128i top = _mm_set1_epi32(w.top - 1), bottom = _mm_set1_epi32(w.bottom + 1);
+  const __m128i words = _mm_set1_epi32(int(w.words));
+  uint32_t sink = 0;
+  for (; k + 4 <= count; k += 4) {
+    const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(xs + k));
+    const __m128i y = _mm_loadu_si128(reinterpret_cast<const __m128i*>(ys + k));
+    const __m128i inRange = _mm_and_si128(_mm_and_si128(_mm_cmpgt_epi32(x, near), _mm_cmpgt_epi32(far, x)),
+                                          _mm_and_si128(_mm_cmpgt_epi32(y, near), _mm_cmpgt_epi32(far, y)));
+    if (_mm_movemask_epi8(inRange) != 0xFFFF) return k;
+    // Where each step starts: the pen, then the vertices before.
+    const __m128i sx = _mm_alignr_epi8(x, _mm_set1_epi32(w.px), 12);
+    const __m128i sy = _mm_alignr_epi8(y, _mm_set1_epi32(w.py), 12);
+    const __m128i dx = _mm_sub_epi32(x, sx), dy = _mm_sub_epi32(y, sy);
+    int32_t marks;
+    std::memcpy(&marks, draws + k, sizeof marks);
+    const __m128i draw = _mm_cmpgt_epi32(_mm_cvtepu8_epi32(_mm_cvtsi32_si128(marks)), zero);
+    const __m128i neighbour = _mm_and_si128(_mm_and_si128(_mm_cmpgt_epi32(dx, minusTwo), _mm_cmpgt_epi32(two, dx)),
+                                            _mm_and_si128(_mm_cmpgt_epi32(dy, minusTwo), _mm_cmpgt_epi32(two, dy)));
+    if (_mm_movemask_epi8(_mm_andnot_si128(neighbour, draw)) != 0) return k;
+    const __m128i still = _mm_and_si128(_mm_cmpeq_epi32(dx, zero), _mm_cmpeq_epi32(dy, zero));
+    const __m128i inside = _mm_and_si128(_mm_and_si128(_mm_cmpgt_epi32(sx, left), _mm_cmpgt_epi32(right, sx)),
+                                         _mm_and_si128(_mm_cmpgt_epi32(sy, top), _mm_cmpgt_epi32(bottom, sy)));
+    const int set = _mm_movemask_ps(_mm_castsi128_ps(_mm_andnot_si128(still, _mm_and_si128(draw, inside))));
+    alignas(16) int32_t at[4];
+    _mm_store_si128(reinterpret_cast<__m128i*>(at), _mm_add_epi32(_mm_mullo_epi32(sy, words), sx));
+    for (int j = 0; j < 4; ++j) *((set >> j) & 1 ? w.pixels + at[j] : &sink) = w.rgb;
+    const int drawn = _mm_movemask_ps(_mm_castsi128_ps(draw));
+    w.drew = w.drew || drawn != 0;
+    const __m128i movedOnly = _mm_andnot_si128(_mm_or_si128(draw, still), minusOne);
+    w.moved = w.moved || _mm_movemask_ps(_mm_castsi128_ps(movedOnly)) != 0;
+    w.px = xs[k + 3], w.py = ys[k + 3];
+  }
+  return k;
+}
+
+bool hasAvx2() {
+  static const bool has = __builtin_cpu_supports("avx2");
+  return has;
+}
+#else
+size_t thinStepsAvx2(const int*, const int*, const uint8_t*, size_t, size_t k, ThinWalk&) { return k; }
+bool hasAvx2() { return false; }
+#endif
+}  // namespace
+
+// Walk's thin pen in one loop: a step to the same pixel sets nothing, one to
+// a neighbour its start pixel (written to a sink when it lies outside the
+// bounds, so the loop does not branch on where the arc stands), a longer one
+// is a line; the widget, which does not listen, is told once.
+void TCanvas::thinWalk(const int* xs, const int* ys, const uint8_t* draws, size_t count) {
+  const Bounds b = bounds();
+  ThinWalk w{reinterpret_cast<uint32_t*>(image_.bits()), image_.bytesPerLine() / qsizetype(sizeof(uint32_t)),
+             b.left, b.top, b.right, b.bottom, ColorToQRgb(Pen.Color), penX_, penY_, false, false};
+  const uint64_t cols = uint64_t(std::max(b.right - b.left + 1, 0)), rows = uint64_t(std::max(b.bottom - b.top + 1, 0));
+  // Four at a time while a pixel's place in the image fits an int.
+  const bool vector = hasAvx2() && int64_t(w.words) * (int64_t(std::max(b.bottom, 0)) + 1) < INT32_MAX;
+  uint32_t sink = 0;
+  for (size_t k = 0; k < count;) {
+    if (vector) k = thinStepsAvx2(xs, ys, draws, count, k, w);
+    for (const size_t end = std::min(count, k + 4); k < end; ++k) {
+      const int x = xs[k], y = ys[k];
+      int& px = w.px;
+      int& py = w.py;
+      const int64_t dx = int64_t(x) - px, dy = int64_t(y) - py;
+      if (!draws[k]) {
+        w.moved = w.moved || dx != 0 || dy != 0;
+      } else if (uint64_t(dx + 1) > 2 || uint64_t(dy + 1) > 2) {
+        w.drew = true;
+        thinLine(px, py, x, y);
+      } else {
+        w.drew = true;
+        const bool set =
+            (dx != 0 || dy != 0) && uint64_t(int64_t(px) - b.left) < cols && uint64_t(int64_t(py) - b.top) < rows;
+        *(set ? w.pixels + (qsizetype(py) * w.words + px) : &sink) = w.rgb;
+      }
+      px = x, py = y;
+    }
+  }
+  penX_ = w.px, penY_ = w.py;
+  if (w.drew) told();
+  else if (w.moved) wideEnd_ = false;
+}
+
 // One pixel per step along the longer axis; the step k lands on
 // (major0 + k, minor0 + floor((2k|dminor| + |dmajor|) / 2|dmajor|)), so the
 // steps that fall inside the image can be visited without walking the rest of
@@ -684,9 +811,14 @@ void TCanvas::SetPixel(int x, int y, TColor color) {
   }
   // Marks are set again on every mouse move: a pixel that already holds the
   // colour is nothing new to show.
-  const TColor before = Pixel(x, y);
-  plot(x, y, ColorToQRgb(color));
-  if (before == ColorToRGB(color)) return told();
+  const uint32_t rgb = ColorToQRgb(color);
+  if (image_.isNull() || x < 0 || y < 0 || x >= image_.width() || y >= image_.height()) return changed(x, y, x, y);
+  uint32_t& pixel = reinterpret_cast<uint32_t*>(image_.bits() + qsizetype(y) * image_.bytesPerLine())[x];
+  const bool same = QRgbToColor(pixel) == ColorToRGB(color);
+  const bool held = y < firstRow() || y >= endRow() ||
+                    (clipped_ && (x < clipLeft_ || x > clipRight_ || y < clipTop_ || y > clipBottom_));
+  if (!held) pixel = rgb;
+  if (same) return told();
   changed(x, y, x, y);
 }
 

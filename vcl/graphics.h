@@ -140,6 +140,8 @@ class TCanvas {
     bool draw;
   };
   void Walk(const PenStep* steps, size_t count);
+  // The same steps given as their columns and rows, and whether each draws.
+  void Walk(const int* xs, const int* ys, const uint8_t* draws, size_t count);
   // Holds drawing on the image to the rectangle from (left, top) to (right,
   // bottom), both included: pixels outside it stay as they are, and all else
   // a call does (pen position, notifications) is as without it, so a part of
@@ -265,6 +267,10 @@ class TCanvas {
   void thinLine(int x0, int y0, int x1, int y1);
   void wideLine(int x0, int y0, int x1, int y1);
   void wideWalk(const PenStep* steps, size_t count);
+  void wideWalk(const int* xs, const int* ys, const uint8_t* draws, size_t count);
+  template <class Steps>
+  void wideWalkOf(size_t count, const Steps& steps);
+  void thinWalk(const int* xs, const int* ys, const uint8_t* draws, size_t count);
   void widePainterLine(QPainter& p, int x0, int y0, int x1, int y1);
   QPainter* beginPainter(std::unique_ptr<QPainter>& own);
 
@@ -287,7 +293,8 @@ class TCanvas {
   static void clearLayer(QImage& layer, const std::vector<Span>* drawn);
   uint32_t wideEndRgb_ = 0;
   int wideEndWidth_ = 0;
-  // A wide walk's columns per row of the bounds, gathered and not yet filled.
+  // A wide walk's columns per row of the bounds, gathered and not yet filled;
+  // between walks every row holds none.
   std::vector<Span> wideRows_;
   // The band of rows that takes drawing, and the rows of the image in it.
   int bandTop_ = 0, bandBottom_ = INT_MAX;

@@ -691,6 +691,79 @@ INSTANTIATE_TEST_SUITE_P(
                   [](TForm_Nembrix& f) { f.ZoomFactor = 1.0 + 1e-9, f.ScrollX = 2; }, false, true}),
     [](const ::testing::TestParamInfo<FrameCase>& info) { return std::string(info.param.name); });
 
+// A real zoom or pan, as the Zoom menu makes it: the repaint comes before the
+// mouse moves again, so the view of the last move is still the one before.
+// Every object moves: the objects' layer is drawn again whole, into the
+// picture not shown last, so going back to the view before lays over the
+// picture kept of it, and going in again the one kept of the new view.
+struct RealZoomCase {
+  const char* name;
+  double zoom, originX, originY;
+};
+
+class DrawLayerRealZooms : public DrawFastTest, public ::testing::WithParamInterface<RealZoomCase> {};
+
+TEST_P(DrawLayerRealZooms, InAndBackOutTwiceLeaveThePlainPicture) {
+  TForm_Nembrix& f = Main();
+  const RealZoomCase& c = GetParam();
+  FillDrawing(23);
+  f.ZoomFactor = f.LastMoveZoomFactor = 1.0;
+  f.ViewOriginX = f.ViewOriginY = f.LastMoveOriginX = f.LastMoveOriginY = 0.0;
+  Repaint();
+  Repaint();
+  const draw::ObjectsLayer::Update kept = draw::ObjectsLayer::Update::Kept;
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round == 0 ? "first time" : "second time");
+    f.ZoomFactor = c.zoom, f.ViewOriginX = c.originX, f.ViewOriginY = c.originY;
+    const Outcome in = PlainThenFastRepaint();
+    EXPECT_EQ(draw::LastObjectsLayerUpdate(), round == 0 ? draw::ObjectsLayer::Update::Redrawn : kept);
+    EXPECT_TRUE(Now() == in) << "in";
+    f.ZoomFactor = 1.0, f.ViewOriginX = f.ViewOriginY = 0.0;
+    const Outcome out = PlainThenFastRepaint();
+    EXPECT_EQ(draw::LastObjectsLayerUpdate(), kept);
+    EXPECT_TRUE(Now() == out) << "back out";
+  }
+  f.ViewOriginX = f.ViewOriginY = 0.0;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Zooms, DrawLayerRealZooms,
+    ::testing::Values(RealZoomCase{"TwiceIn", 2.0, 0.0, 0.0}, RealZoomCase{"AQuarterIn", 1.25, 0.0, 0.0},
+                      RealZoomCase{"ThreeTimesInPanned", 3.0, 37.5, -12.25},
+                      RealZoomCase{"EightTimesIn", 8.0, 120.0, 80.0}, RealZoomCase{"AQuarterOut", 0.75, 0.0, 0.0},
+                      RealZoomCase{"HalfOutPanned", 0.5, -40.0, 25.5}, RealZoomCase{"PannedOnly", 1.0, 13.5, 7.0}),
+    [](const ::testing::TestParamInfo<RealZoomCase>& info) { return std::string(info.param.name); });
+
+// The Zoom menu as a person uses it, the mouse resting over the drawing: in
+// twice, out past the start, Extent, in and Reset. Each picture on the way is
+// the one the plain routines draw.
+TEST_F(DrawFastTest, ZoomMenuLeavesThePlainPictures) {
+  TForm_Nembrix& f = Main();
+  auto walk = [&f](bool fast) {
+    f.objnum = f.tracecnt = 0;
+    FillDrawing(31);
+    // The same window to start from: the panels laid out, the area cleared.
+    TCanvas::FastRaster = fast;
+    f.Reset1->Click();
+    f.LayoutStatusAndPanels();
+    Clear();
+    f.Reset1->Click();
+    f.MseMovedfunc(300, 200);
+    std::vector<Outcome> seen;
+    for (vcl::TMenuItem* item :
+         {f.x151, f.x151, f.Unzoom1, f.Unzoom1, f.Unzoom1, f.Extent1, f.x151, f.Unzoom1, f.Reset1}) {
+      item->Click();
+      seen.push_back(Now());
+    }
+    TCanvas::FastRaster = true;
+    return seen;
+  };
+  const std::vector<Outcome> plain = walk(false), fast = walk(true);
+  ASSERT_EQ(fast.size(), plain.size());
+  for (size_t k = 0; k < fast.size(); ++k) EXPECT_TRUE(fast[k] == plain[k]) << "step " << k;
+  EXPECT_FALSE(plain[0].image == plain[1].image) << "the zoom shows";
+}
+
 struct MoveCase {
   const char* name;
   void (*arm)(TForm_Nembrix&);

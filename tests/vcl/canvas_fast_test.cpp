@@ -247,8 +247,8 @@ TEST_P(CanvasFastPens, AWalkOfStepsDrawsWhatLineToAndMoveToDraw) {
       for (uint32_t seed = 1; seed <= 3; ++seed) {
         SCOPED_TRACE(::testing::Message() << "hold " << int(hold) << " step " << maxStep << " seed " << seed);
         const std::vector<TCanvas::PenStep> steps = randomSteps(seed, maxStep);
-        TCanvas one, walk;
-        for (TCanvas* c : {&one, &walk}) {
+        TCanvas one, walk, columns;
+        for (TCanvas* c : {&one, &walk, &columns}) {
           c->SetSize(97, 61, clBtnFace);
           if (hold == Hold::Rectangle) c->SetClip(9, 5, 70, 44);
           if (hold == Hold::Rows) c->SetRowBand(17, 39);
@@ -261,10 +261,20 @@ TEST_P(CanvasFastPens, AWalkOfStepsDrawsWhatLineToAndMoveToDraw) {
         // In runs of several lengths, as the arc walk hands them over.
         for (size_t from = 0, run = 1; from < steps.size(); from += run, run = run % 70 + 1)
           walk.Walk(steps.data() + from, std::min(run, steps.size() - from));
-        EXPECT_TRUE(walk.Image() == one.Image());
-        EXPECT_EQ(walk.PenPosX(), one.PenPosX());
-        EXPECT_EQ(walk.PenPosY(), one.PenPosY());
-        EXPECT_GT(walk.Notifications(), 0u);
+        // And given as columns, rows and draw marks, in longer runs.
+        std::vector<int> xs, ys;
+        std::vector<uint8_t> draws;
+        for (const TCanvas::PenStep& s : steps) xs.push_back(s.x), ys.push_back(s.y), draws.push_back(s.draw);
+        for (size_t from = 0, run = 1; from < steps.size(); from += run, run = run % 300 + 1) {
+          const size_t n = std::min(run, steps.size() - from);
+          columns.Walk(xs.data() + from, ys.data() + from, draws.data() + from, n);
+        }
+        for (const TCanvas* c : {&walk, &columns}) {
+          EXPECT_TRUE(c->Image() == one.Image());
+          EXPECT_EQ(c->PenPosX(), one.PenPosX());
+          EXPECT_EQ(c->PenPosY(), one.PenPosY());
+          EXPECT_GT(c->Notifications(), 0u);
+        }
       }
 }
 
