@@ -187,16 +187,22 @@ __attribute__((target("avx2,popcnt"))) int arcVerticesAvx2(double D, double F, d
   const __m128i sx4 = _mm_set1_epi32(sx), sy4 = _mm_set1_epi32(sy);
   const __m128i left = _mm_set1_epi32(-2), right = _mm_set1_epi32(lim.right), bottom = _mm_set1_epi32(lim.bottom);
   const __m128i ones = _mm_set1_epi8(1);
+  // The pen is carried in the last lanes of the vertices before, in
+  // registers: the stores of the runs may alias it, so it is written back once,
+  // after the loop.
+  const bool thin = pen.thin;
+  __m128i lastX = _mm_set1_epi32(pen.x), lastY = _mm_set1_epi32(pen.y);
+  __m128i lastSeen = _mm_set1_epi32(pen.drew ? -1 : 0);
   int k = 0, out = 0;
   for (; k + 4 <= n; k += 4) {
     const __m128i x = roundedFour(d4, r4, c + k, sx4), y = roundedFour(f4, r4, s + k, sy4);
     // x >= -1, x <= right - 1 and y <= bottom - 1.
     const __m128i seen = _mm_and_si128(_mm_and_si128(_mm_cmpgt_epi32(x, left), _mm_cmpgt_epi32(right, x)),
                                        _mm_cmpgt_epi32(bottom, y));
-    const __m128i before = _mm_alignr_epi8(x, _mm_set1_epi32(pen.x), 12);
-    const __m128i above = _mm_alignr_epi8(y, _mm_set1_epi32(pen.y), 12);
+    const __m128i before = _mm_alignr_epi8(x, lastX, 12);
+    const __m128i above = _mm_alignr_epi8(y, lastY, 12);
     __m128i same = _mm_and_si128(_mm_cmpeq_epi32(x, before), _mm_cmpeq_epi32(y, above));
-    if (!pen.thin) same = _mm_and_si128(same, _mm_alignr_epi8(seen, _mm_set1_epi32(pen.drew ? -1 : 0), 12));
+    if (!thin) same = _mm_and_si128(same, _mm_alignr_epi8(seen, lastSeen, 12));
     const int kept = 15 & ~_mm_movemask_ps(_mm_castsi128_ps(same));
     const __m128i pack = _mm_load_si128(reinterpret_cast<const __m128i*>(kLanePacks.bytes[kept]));
     _mm_storeu_si128(reinterpret_cast<__m128i*>(xs + out), _mm_shuffle_epi8(x, pack));
@@ -207,7 +213,11 @@ __attribute__((target("avx2,popcnt"))) int arcVerticesAvx2(double D, double F, d
     const int32_t four = _mm_cvtsi128_si32(bytes);
     std::memcpy(draws + out, &four, 4);
     out += __builtin_popcount(unsigned(kept));
-    pen.x = _mm_extract_epi32(x, 3), pen.y = _mm_extract_epi32(y, 3), pen.drew = _mm_extract_epi32(seen, 3) != 0;
+    lastX = x, lastY = y, lastSeen = seen;
+  }
+  if (k > 0) {
+    pen.x = _mm_extract_epi32(lastX, 3), pen.y = _mm_extract_epi32(lastY, 3);
+    pen.drew = _mm_extract_epi32(lastSeen, 3) != 0;
   }
   return out + arcVertices(D, F, r, c + k, s + k, n - k, sx, sy, lim, pen, xs + out, ys + out, draws + out);
 }
@@ -298,6 +308,27 @@ void rangeOver(const DegreeTable& t, int a, int b, double& cosLo, double& cosHi,
   if (holdsDegree(a, b, turn, 270)) sinLo = -1.0;
 }
 
+// The least and greatest of cosine and sine over every run of kRunDegrees
+// whole degrees in the table, by the run's first degree: an arc's walk looks
+// each run up instead of working it out.
+constexpr int kRunDegrees = 24;
+struct RunRanges {
+  static constexpr int kRuns = 2 * DegreeTable::kSpan + 2 - kRunDegrees;
+  double cosLo[kRuns], cosHi[kRuns], sinLo[kRuns], sinHi[kRuns];
+  RunRanges() {
+    const DegreeTable& t = degreeTable();
+    for (int i = 0; i < kRuns; ++i) {
+      const int a = i - DegreeTable::kSpan;
+      rangeOver(t, a, a + kRunDegrees - 1, cosLo[i], cosHi[i], sinLo[i], sinHi[i]);
+    }
+  }
+};
+
+const RunRanges& runRanges() {
+  static const RunRanges ranges;
+  return ranges;
+}
+
 // The whole-degree vertices s + 1 ... s + n, n from the table at `first`, a
 // run of degrees at a time. The segments between the vertices of a run whose
 // pixels, widened by the pen, would all lie off the rows and columns the
@@ -308,7 +339,7 @@ void tableWalk(vcl::TCanvas& c, ArcWalk& walk, double s, int first, int n, doubl
   static const DegreeTable& table = degreeTable();
   const double* const cosines = table.cosines + first;
   const double* const sines = table.sines + first;
-  constexpr int kRun = 24;
+  constexpr int kRun = kRunDegrees;
   const bool bounded = std::fabs(D) < 1e9 && std::fabs(F) < 1e9 && std::fabs(r) < 1e9;
   // Held to a rectangle, the canvas takes only its pixels.
   const double margin = c.Pen.Width / 2.0 + 3.0;
@@ -320,12 +351,19 @@ void tableWalk(vcl::TCanvas& c, ArcWalk& walk, double s, int first, int n, doubl
   const double cx = D - v.sx, cy = F - v.sy, reach = std::fabs(r);
   if (bounded && cx - reach >= left && cx + reach <= right && cy - reach >= top && cy + reach <= bottom)
     return walk.Vertices(cosines, sines, n);
+  static const RunRanges& runs = runRanges();
   for (int j = 0; j < n; j += kRun) {
     const int m = std::min(kRun, n - j);
     if (bounded && m > 2) {
       const int a = int(s) + 1 + j;
       double cosLo, cosHi, sinLo, sinHi;
-      rangeOver(table, a, a + m - 1, cosLo, cosHi, sinLo, sinHi);
+      if (m == kRun) {
+        // A whole run: its first degree is in the table, its last too.
+        const int i = first + j;
+        cosLo = runs.cosLo[i], cosHi = runs.cosHi[i], sinLo = runs.sinLo[i], sinHi = runs.sinHi[i];
+      } else {
+        rangeOver(table, a, a + m - 1, cosLo, cosHi, sinLo, sinHi);
+      }
       const double x0 = D - v.sx + std::min(r * cosLo, r * cosHi), x1 = D - v.sx + std::max(r * cosLo, r * cosHi);
       const double y0 = F - v.sy + std::min(r * sinLo, r * sinHi), y1 = F - v.sy + std::max(r * sinLo, r * sinHi);
       if (x1 < left || x0 > right || y1 < top || y0 > bottom) {
