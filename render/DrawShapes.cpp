@@ -358,7 +358,7 @@ void tableWalk(vcl::TCanvas& c, ArcWalk& walk, double s, int first, int n, doubl
       const int a = int(s) + 1 + j;
       double cosLo, cosHi, sinLo, sinHi;
       if (m == kRun) {
-        // A whole run: its first degree is in the table, its last too.
+        // A whole run, looked up by the table index of its first degree.
         const int i = first + j;
         cosLo = runs.cosLo[i], cosHi = runs.cosHi[i], sinLo = runs.sinLo[i], sinHi = runs.sinHi[i];
       } else {
