@@ -223,5 +223,9 @@ void TForm_Nembrix::TimerEvent(TObject*) {
     Tag = -1;
   }
   if (Tag > 0) --Tag;
+  // The drawing that changed since the last beat: the next click's search
+  // and snapshot find their memory ready instead of waiting for it then.
+  ComputeObject.PrepareNearestSearch();
+  PrepareDrawingChange(UndoSlot >= 0 && UndoSlot <= 9 ? UndoSlot : 0);
   ComputeObject.endoftimer();
 }

@@ -54,6 +54,9 @@ const geometry::NearestIndex* ObjectIndex(const DrawingObject* records, int32_t 
   return &index;
 }
 
+// Records past the table's high-water mark read as blank (no distance).
+int32_t SearchedCount(const TForm_Nembrix& f) { return std::min(f.objnum, ObjectArray.HighWater()); }
+
 double RunSearch(ComputeClass& self, int32_t x, int32_t y, uint8_t inMachineUnits, bool filtered) {
   TForm_Nembrix& f = *Form_Nembrix;
   if (!inMachineUnits) {
@@ -62,8 +65,7 @@ double RunSearch(ComputeClass& self, int32_t x, int32_t y, uint8_t inMachineUnit
   }
   geometry::NearestSearch s;
   s.records = ObjectArray.Data();
-  // Records past the table's high-water mark read as blank (no distance).
-  s.count = std::min(f.objnum, ObjectArray.HighWater());
+  s.count = SearchedCount(f);
   s.index = ObjectIndex(s.records, s.count);
   if (filtered) {
     s.filter.routAutomatic = f.routprof != 0;
@@ -97,6 +99,11 @@ double RunSearch(ComputeClass& self, int32_t x, int32_t y, uint8_t inMachineUnit
 }
 
 }  // namespace
+
+void ComputeClass::PrepareNearestSearch() {
+  if (Form_Nembrix == nullptr) return;
+  ObjectIndex(ObjectArray.Data(), SearchedCount(*Form_Nembrix));
+}
 
 double ComputeClass::MinimumDistanceConsideringAllObjects(int32_t x, int32_t y, uint8_t inMachineUnits) {
   TRACE("ComputeClass::MinimumDistanceConsideringAllObjects");

@@ -46,6 +46,9 @@ class ComputeClass {
   double MinimumDistanceConsideringAllObjects(int32_t x, int32_t y, uint8_t inMachineUnits);
   double MinimumDistanceConsideringAllObjectsInclRout(int32_t x, int32_t y, uint8_t inMachineUnits);
   void ClosestGridPoint(int32_t x, int32_t y, int32_t spacing);
+  // Brings what the searches above read up to date with the drawing now, as
+  // the next search would: for idle time, so that search does not wait.
+  void PrepareNearestSearch();
 
   // ---- objects through three points, intersections, breaking
   // Crossings of two objects: 0.0 when found, 1,000,000,000.0 when not.

@@ -102,6 +102,35 @@ void RecordTable::standAlone(bool keep) {
   writable_ = used_;
 }
 
+namespace {
+// The pages of records [first, first + count) made present and writable
+// without writing them; nothing when the system cannot.
+void makePresent(DrawingObject* first, int32_t count) {
+#ifdef MADV_POPULATE_WRITE
+  if (count <= 0) return;
+  static const uintptr_t page = uintptr_t(sysconf(_SC_PAGESIZE));
+  const uintptr_t from = reinterpret_cast<uintptr_t>(first) / page * page;
+  const uintptr_t to = reinterpret_cast<uintptr_t>(first + count);
+  madvise(reinterpret_cast<void*>(from), to - from, MADV_POPULATE_WRITE);
+#else
+  (void)first, (void)count;
+#endif
+}
+}  // namespace
+
+void RecordTable::PrepareChange(const RecordTable& source) const {
+  if (Shared() && records_ == own_) {
+    // The first change has the reader that joined first copy the records.
+    makePresent(prev_->own_, used_);
+  } else if (Shared()) {
+    // A change of a reader copies the records into its own block.
+    makePresent(own_, used_);
+  }
+  // A copy of `source` writes its records into the block this table then
+  // reads, which is its own unless it reads the same block as `source`.
+  if (source.records_ != records_) makePresent(own_, source.used_);
+}
+
 void RecordTable::Clear() {
   ++changes_;
   forgetNoted();
@@ -324,6 +353,22 @@ void ShareDrawingWithUndoSlot(int slot, int32_t objectCount) {
   UndoObjectArrays[slot].ShareFrom(ObjectArray);
   UndoRoutArrays[slot].ShareFrom(RoutArray);
   copySideArraysToUndoSlot(slot, objectCount, true);
+}
+
+void PrepareDrawingChange(int nextSlot) {
+  // Readied once for each state of the tables: idle beats in between cost nothing.
+  static uint64_t readiedFor[5] = {};
+  const bool slot = nextSlot >= 0 && nextSlot < 10;
+  const uint64_t now[5] = {ObjectArray.Changes(), RoutArray.Changes(),
+                           slot ? UndoObjectArrays[nextSlot].Changes() : 0,
+                           slot ? UndoRoutArrays[nextSlot].Changes() : 0, uint64_t(nextSlot)};
+  if (std::equal(now, now + 5, readiedFor)) return;
+  std::copy(now, now + 5, readiedFor);
+  ObjectArray.PrepareChange(ObjectArray);
+  RoutArray.PrepareChange(RoutArray);
+  if (!slot) return;
+  UndoObjectArrays[nextSlot].PrepareChange(ObjectArray);
+  UndoRoutArrays[nextSlot].PrepareChange(RoutArray);
 }
 
 void CopyUndoSlot(int from, int to) {

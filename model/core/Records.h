@@ -86,6 +86,10 @@ class RecordTable {
   void ReleaseSharers();
   // Whether another table reads the same block of records.
   bool Shared() const { return next_ != this; }
+  // Makes the memory that the first change of this table, or a CopyFrom of
+  // `source` into it, would write to present already, so that the change
+  // itself does not wait for fresh pages. What every table reads is unchanged.
+  void PrepareChange(const RecordTable& source) const;
   // Removes record k of the first `count`: records k + 1 .. count - 1 move
   // down one place and slot count - 1 takes the record at `count` (a blank
   // record when count is Capacity). Out-of-range arguments change nothing.
@@ -211,6 +215,9 @@ void CopyDrawingToUndoSlot(int slot, int32_t objectCount, bool lastEdits);
 // The same with the last-edit marks, the record tables shared with the
 // drawing's instead of copied: as cheap for the largest drawing as for none.
 void ShareDrawingWithUndoSlot(int slot, int32_t objectCount);
+// Readies the record tables for the next change of the drawing and its
+// snapshot into undo slot `nextSlot` (see RecordTable::PrepareChange).
+void PrepareDrawingChange(int nextSlot);
 // Undo slot `to` equal to undo slot `from` (0 to 9): record tables and side
 // arrays, with how far the side arrays reach, so a later snapshot into `to`
 // still clears what `from` held past the new drawing.

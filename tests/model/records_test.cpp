@@ -1,5 +1,7 @@
 // The drawing record, the record tables and the two deletions: what stays in
 // the tables and in the rout links after an object or a rout goes.
+#include <sys/resource.h>
+
 #include <algorithm>
 #include <cstddef>
 #include <cstring>
@@ -338,8 +340,8 @@ TEST_F(RecordsTest, DeletingFromAFullTableBlanksTheFreedSlot) {
 
 // Tables that share one block must each read exactly what a table given a
 // copy would read, whatever is done to any of them in any order: a random
-// run of writes, clears, copies, shares, releases of the sharers and removals
-// on five tables, checked after every step against plain copies. (A cleared
+// run of writes, clears, copies, shares, releases of the sharers, removals and
+// readyings for a change on five tables, checked after every step against plain copies. (A cleared
 // owner of shared records trades its block for a sharer's.)
 TEST(RecordTableTest, SharedTablesReadAsTheirOwnCopies) {
   RecordTable* tables[] = {&WorkObjectArray, &UndoObjectArrays[0], &UndoObjectArrays[1], &UndoObjectArrays[2],
@@ -359,6 +361,7 @@ TEST(RecordTableTest, SharedTablesReadAsTheirOwnCopies) {
     const int a = int(next(kTables)), b = int(next(kTables));
     const int32_t i = int32_t(next(kRecords));
     RecordTable& t = *tables[a];
+    if (next(6) == 0) t.PrepareChange(*tables[b]);  // readies memory, changes nothing read
     switch (next(8)) {
       case 0:
       case 1:  // a write
@@ -469,4 +472,48 @@ TEST(RecordTableTest, ClearingOrReleasingSharedRecordsCopiesNothing) {
   owner.Clear();
   UndoObjectArrays[0].Clear();
   UndoObjectArrays[1].Clear();
+}
+
+namespace {
+long minorFaults() {
+  rusage u{};
+  getrusage(RUSAGE_SELF, &u);
+  return u.ru_minflt;
+}
+}  // namespace
+
+// A full drawing just opened, shared by the saved copy and the undo slots:
+// readied in idle time, its first change (the undo snapshot, then a removal
+// whose records a sharer copies) and the snapshot into the next slot after it
+// find their memory present. A block of a full drawing is some 2,150 pages.
+TEST(RecordTableTest, ReadiedTablesTakeTheirChangesWithoutFreshPages) {
+  ObjectArray.Clear();
+  for (int32_t i = 0; i < Capacity; ++i) ObjectArray[i] = record(Line, i);
+  SavedObjectArray.ShareFrom(ObjectArray);
+  for (RecordTable& slot : UndoObjectArrays) slot.ShareFrom(ObjectArray);
+  constexpr long kFewPages = 500;  // the sanitizer's own bookkeeping may take some
+
+  PrepareDrawingChange(4);
+  long before = minorFaults();
+  UndoObjectArrays[4].CopyFrom(ObjectArray);
+  ObjectArray.RemoveAt(7, Capacity);
+  EXPECT_LT(minorFaults() - before, kFewPages);
+
+  PrepareDrawingChange(5);
+  before = minorFaults();
+  UndoObjectArrays[5].CopyFrom(ObjectArray);
+  EXPECT_LT(minorFaults() - before, kFewPages);
+
+  // Every table reads what it would had each been given a copy.
+  for (int32_t i : {0, 6, 7, 500, Capacity - 2}) {
+    EXPECT_EQ(std::as_const(SavedObjectArray)[i], record(Line, i));
+    EXPECT_EQ(std::as_const(UndoObjectArrays[4])[i], record(Line, i));
+    EXPECT_EQ(std::as_const(UndoObjectArrays[9])[i], record(Line, i));
+    EXPECT_EQ(std::as_const(UndoObjectArrays[5])[i], std::as_const(ObjectArray)[i]);
+  }
+  EXPECT_EQ(std::as_const(ObjectArray)[7], record(Line, 8));
+  EXPECT_EQ(std::as_const(ObjectArray)[Capacity - 1], BlankRecord);
+  ObjectArray.Clear();
+  SavedObjectArray.Clear();
+  for (RecordTable& slot : UndoObjectArrays) slot.Clear();
 }
