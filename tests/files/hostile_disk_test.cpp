@@ -30,12 +30,6 @@ const char kNotSaved[] = "File not saved.";
 const char kExists[] = "File already exist.";
 const std::string kPrevious = "the previous content, which must stay whole\n";
 
-std::set<std::string> NamesIn(const std::string& folder) {
-  std::set<std::string> names;
-  for (const auto& e : fs::directory_iterator(folder)) names.insert(e.path().filename().string());
-  return names;
-}
-
 enum class Fault { FullDisk, ReadOnlyFolder, FolderInPlace };
 
 void PrintTo(Fault f, std::ostream* os) {

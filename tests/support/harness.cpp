@@ -12,6 +12,7 @@
 #include <QWidget>
 #include <QWindow>
 #include <QTemporaryDir>
+#include <filesystem>
 #include <fstream>
 #include <iomanip>
 #include <sstream>
@@ -205,6 +206,12 @@ std::string readFile(const std::string& path) {
   std::ostringstream s;
   s << in.rdbuf();
   return s.str();
+}
+
+std::set<std::string> NamesIn(const std::string& folder) {
+  std::set<std::string> names;
+  for (const auto& e : std::filesystem::directory_iterator(folder)) names.insert(e.path().filename().string());
+  return names;
 }
 
 void writeFile(const std::string& path, const std::string& content) {

@@ -5,6 +5,7 @@
 
 #include <ostream>
 #include <initializer_list>
+#include <set>
 #include <string>
 #include <utility>
 
@@ -71,6 +72,8 @@ class TempDir {
 
 std::string readFile(const std::string& path);
 void writeFile(const std::string& path, const std::string& content);
+// The names of the entries of a folder.
+std::set<std::string> NamesIn(const std::string& folder);
 // A settings text of CR LF lines with some lines, counted from 0, replaced.
 std::string withLines(const std::string& text, std::initializer_list<std::pair<int, std::string>> changes);
 
