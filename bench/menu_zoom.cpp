@@ -1,10 +1,14 @@
 // Zoom > x 2.0 and Zoom > Zoom Out chosen from the menu with 100,000 mixed
 // objects on the shown main window, until the screen is painted: the menu
 // handler, the view-change redraw and the paint that copies the picture to
-// the window, on the offscreen platform.
+// the window, on the offscreen platform; with NEMBRIX_BENCH_PLATFORM=xcb
+// under Xvfb, until the X server holds the picture.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
 
 #include "app/Nembrix1.h"
 #include "bench/support/bench_program.h"
@@ -12,6 +16,16 @@
 namespace {
 
 constexpr int kWidth = 1600, kHeight = 900;
+
+// The events the menu choice brought, handled; on a display, until the X
+// server has taken every request they sent: grabbing a pixel of the window
+// is a round trip, answered only after the requests before it.
+void untilOnScreen() {
+  QApplication::processEvents();
+  if (QGuiApplication::platformName() == QLatin1String("offscreen")) return;
+  QWidget* window = Form_Nembrix->Widget();
+  QGuiApplication::primaryScreen()->grabWindow(window->winId(), 0, 0, 1, 1);
+}
 
 // The drawing on the shown window at zoom 1, the mouse resting over it.
 void showDrawing(int32_t count) {
@@ -32,14 +46,14 @@ void BM_MenuZoomInToScreen(benchmark::State& state) {
   showDrawing(int32_t(state.range(0)));
   for (auto _ : state) {
     m.x151->Click();
-    QApplication::processEvents();
+    untilOnScreen();
     state.PauseTiming();
     for (int k = 0; k < 2; ++k) {
       m.x151->Click();
-      QApplication::processEvents();
+      untilOnScreen();
     }
     m.Reset1->Click();
-    QApplication::processEvents();
+    untilOnScreen();
     state.ResumeTiming();
   }
   m.Reset1->Click();
@@ -53,10 +67,10 @@ void BM_MenuZoomOutBackToScreen(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
     m.x151->Click();
-    QApplication::processEvents();
+    untilOnScreen();
     state.ResumeTiming();
     m.Unzoom1->Click();
-    QApplication::processEvents();
+    untilOnScreen();
   }
   m.Reset1->Click();
 }

@@ -10,7 +10,10 @@
 #include "model/core/convcl.h"
 
 int RunBenchmarks(int argc, char** argv, int areaWidth, int areaHeight) {
-  setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  // Off the screen unless NEMBRIX_BENCH_PLATFORM names a platform (xcb under
+  // Xvfb, to take the copy to the X server into the time).
+  const char* platform = std::getenv("NEMBRIX_BENCH_PLATFORM");
+  setenv("QT_QPA_PLATFORM", platform && *platform ? platform : "offscreen", 1);
   QApplication qt(argc, argv);
   TApplication app;
   Application->Initialize();
