@@ -1,5 +1,6 @@
 // Every box the program shows goes through here, so each is in the current
-// language and each asks for the keyboard focus back once it is answered.
+// language and each asks for the keyboard focus back once it is answered
+// (but for the few notices told to leave it alone).
 #include "app/tell.h"
 
 #include "app/core/NembrixFields.h"
@@ -24,9 +25,9 @@ std::string Said::Text() const {
   return slot_ < MessageSlotCount ? AttributeObject.MessageTable[slot_] : std::string();
 }
 
-int Tell(const Said& text, const Said& caption, int buttons) {
+int Tell(const Said& text, const Said& caption, int buttons, Focus focus) {
   const int answer = Application->MessageBox(text.Text(), caption.Text(), buttons);
-  AskFocusBack();
+  if (focus == Focus::Back) AskFocusBack();
   return answer;
 }
 

@@ -25,13 +25,20 @@ class Said {
   std::string text_;
 };
 
+// Whether a box asks for the keyboard focus back once it is answered. Every
+// box does, but for the few notices that leave the focus where the person
+// had it: the export's rout-link warning, the through-cut warning and the
+// finish-cycle notice.
+enum class Focus { Back, LeftAlone };
+
 // A message box with `caption` and `buttons` (MB_OK, MB_YESNO, ...); returns
 // the button pressed (IDOK, IDYES, IDNO or IDCANCEL).
-int Tell(const Said& text, const Said& caption, int buttons = MB_OK);
+int Tell(const Said& text, const Said& caption, int buttons = MB_OK, Focus focus = Focus::Back);
 // The plain message window, which has no caption.
 void Tell(const Said& text);
 
 // Asks the next timer tick to give the keyboard focus back to the drawing
 // window (once that window is enabled): after a dialog, or when a control of
-// the main window may have taken the focus. Every box asks for it itself.
+// the main window may have taken the focus. Every box asks for it itself,
+// unless told to leave the focus alone.
 void AskFocusBack();

@@ -21,7 +21,7 @@ bool ExportEntryChecks(TForm_Nembrix& form, int infoSlot) {
   int escape = 27;
   form.EscKeyPressfunc(escape);
   if (ComputeObject.integritycheck()) {
-    Tell(RoutIntegrityCorrected, RoutIntegrityCaption);
+    Tell(RoutIntegrityCorrected, RoutIntegrityCaption, MB_OK, Focus::LeftAlone);
     return false;
   }
   Tell(infoSlot, infoSlot + 1);

@@ -63,6 +63,6 @@ void TForm_Nembrix::Export1Click(TObject*) {
   }
   if (!ThroughCutWarningShown && cam::CutsThrough(table.Routs(), CurrentDesignAttributes.MaterialThickness)) {
     ThroughCutWarningShown = 1;
-    Tell(ThroughCutText, PlainWarningCaptionTexts);
+    Tell(ThroughCutText, PlainWarningCaptionTexts, MB_OK, Focus::LeftAlone);
   }
 }

@@ -136,7 +136,7 @@ void FinishAtDeepestObject(TForm_Nembrix& f) {
   f.FinishDepthOfCut = std::max(f.maxfinishdepthfunc(), f.DepthOfCut);
   f.showMachineSettings();
   if (!f.FinishCycleNoticeShown) {
-    Tell(FinishCycleNoticeText, "Take Notice !");
+    Tell(FinishCycleNoticeText, "Take Notice !", MB_OK, Focus::LeftAlone);
     f.FinishCycleNoticeShown = 1;
   }
 }

@@ -173,6 +173,17 @@ TEST_F(ExportTest, MoreThanAThousandPassesIsRefused) {
   EXPECT_DOUBLE_EQ(Main().DepthOfSingleCut, 1.0);
 }
 
+// The rout-link warning leaves the keyboard focus where the person had it: it
+// does not ask the timer to give it to the drawing.
+TEST_F(ExportTest, TheRoutLinkWarningLeavesTheFocusAlone) {
+  Route({LineRout(0, 0, Inch, 0, 0.2)});
+  RoutNumbers[0] = -1;
+  FocusReturnRequest = 0;
+  Ui().ExpectMessageBox(IDOK, "An error in the integrity of the routed elements");
+  Main().Export1->Click();
+  EXPECT_EQ(FocusReturnRequest, 0);
+}
+
 TEST_F(ExportTest, UnsoundRoutLinksEndTheExport) {
   Route({LineRout(0, 0, Inch, 0, 0.2)});
   RoutNumbers[0] = -1;

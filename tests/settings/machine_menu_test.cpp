@@ -160,6 +160,23 @@ TEST_F(MachineMenuTest, ClampedDepthCaptionInInches) {
 
 // The 0.40 cm preset: depths, the material's depth per pass, the finish depth
 // from the deepest object, and the notice only the first time in a run.
+// The finish-cycle notice leaves the keyboard focus where the person had it:
+// a menu entry does not ask for it, and the notice does not either.
+TEST_F(MachineMenuTest, TheFinishCycleNoticeLeavesTheFocusAlone) {
+  TForm_Nembrix& m = Main();
+  CurrentDesignAttributes.MaterialType = 3;
+  m.FinishCycleNoticeShown = 0;
+  m.DepthOfCut = 2.0;
+  m.MaterialSingleCutDepths[2] = 1.0;
+  m.DepthofCut1->SetChecked(true);
+  m.DepthofCut500cm1->SetChecked(false);
+  FocusReturnRequest = 0;
+  Ui().ExpectMessageBox(IDOK, "no finish cycle");
+  m.DepthofCut500cm1->Click();
+  EXPECT_EQ(Ui().Calls().back().caption, "Take Notice !");
+  EXPECT_EQ(FocusReturnRequest, 0);
+}
+
 TEST_F(MachineMenuTest, DepthPresetSetsFinishDepthAndNoticeOnce) {
   TForm_Nembrix& m = Main();
   CurrentDesignAttributes.MaterialType = 3;
