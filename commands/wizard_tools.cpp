@@ -11,6 +11,19 @@ const Tool* Find(int32_t kind) {
   return nullptr;
 }
 
+const Tool* ArmedByEntry(const TForm_Nembrix& f, const TObject* sender) {
+  for (const Tool& tool : kTools)
+    if (tool.armedBy.entry && f.*tool.armedBy.entry == sender) return &tool;
+  return nullptr;
+}
+
+const Tool* ArmedByPage(Window window, int page) {
+  if (window == Window::None || page < 0 || page >= 32) return nullptr;
+  for (const Tool& tool : kTools)
+    if (tool.armedBy.window == window && (tool.armedBy.pages >> page & 1u)) return &tool;
+  return nullptr;
+}
+
 const char* ArmingTip(int32_t kind) {
   const Tool* tool = Find(kind);
   return tool ? tool->tip : nullptr;
