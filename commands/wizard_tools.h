@@ -16,7 +16,7 @@ enum Kind : int32_t {
   CircularPocket = 0,
   ContourPocket = 1,
   ZigZagZone = 2,
-  RevolutionContour = 3,  // no entry arms it
+  RevolutionContour = 3,  // nothing arms it
   Fillet = 4,
   Ellipse = 5,
   Rectangle = 6,
