@@ -282,7 +282,7 @@ void TForm_Pocket::CreatePocketClicked(TObject*) {
     refuse(PocketSizeInvalidTexts);
     return;
   }
-  // A page whose tool has no row (Contour of Revolution) only closes the window.
+  // A page that arms no tool (Contour of Revolution) only closes the window.
   const wizard::Tool* tool = wizard::ArmedByPage(wizard::Window::Pocket, page);
   if (!tool) {
     backToMainWindow();

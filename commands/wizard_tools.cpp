@@ -5,6 +5,27 @@ namespace wizard {
 
 int32_t Armed = AutoOffset;
 
+namespace {
+
+// Each entry and each page of a window arms one tool, and a tool is armed by
+// an entry or by pages, not both: the look-ups take the first row they meet.
+constexpr bool ArmedOnce() {
+  for (const Tool& a : kTools) {
+    const ArmedBy& x = a.armedBy;
+    if (x.entry && x.window != Window::None) return false;
+    for (const Tool& b : kTools) {
+      const ArmedBy& y = b.armedBy;
+      if (&a == &b) continue;
+      if (x.entry && x.entry == y.entry) return false;
+      if (x.window != Window::None && x.window == y.window && (x.pages & y.pages)) return false;
+    }
+  }
+  return true;
+}
+static_assert(ArmedOnce(), "an entry or a page of a window arms two wizard tools");
+
+}  // namespace
+
 const Tool* Find(int32_t kind) {
   for (const Tool& tool : kTools)
     if (tool.kind == kind) return &tool;
