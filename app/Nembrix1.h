@@ -273,11 +273,10 @@ class TForm_Nembrix : public TForm, public NembrixFields {
   void Routs1Click(TObject* sender);
   void clearCommandSet();
   // The Wizard menu (commands/wizard_entries.cpp): the pocket window, the
-  // three drawing tools and the parts-library notes.
+  // entries of the wizard tools armed by their own (`sender` finds the tool's
+  // row in wizard::kTools) and the parts-library notes.
   void Pocket1Click(TObject* sender);
-  void FilletOnClickEvent(TObject* sender);
-  void EllipseOnClickEvent(TObject* sender);
-  void SquareRectOnClickEvent(TObject* sender);
+  void WizardToolClick(TObject* sender);
   void ElecSymbOnClickEvent(TObject* sender);
   void MechSymbOnClickEvent(TObject* sender);
   void DraftingSymbOnClickEvent(TObject* sender);

@@ -273,7 +273,9 @@ void TForm_Leader::InsertLeaderOnClickEvent(TObject*) {
     }
     LeaderDims[read[i]] = toCm(value);
   }
-  main.armWizardTool(reference ? wizard::LeaderReference : wizard::LeaderMeasurement, false);
+  // The leader the page's row names: the reference page's, or the measurement's.
+  if (const wizard::Tool* tool = wizard::ArmedByPage(wizard::Window::Leader, PageControl1->ActivePageIndex()))
+    main.armWizardTool(tool->kind, false);
   LeaderStepDone = 0;
   backToMainWindow();
 }

@@ -282,7 +282,9 @@ void TForm_Pocket::CreatePocketClicked(TObject*) {
     refuse(PocketSizeInvalidTexts);
     return;
   }
-  if (page == RevolutionPage) {
+  // A page that arms no tool (Contour of Revolution) only closes the window.
+  const wizard::Tool* tool = wizard::ArmedByPage(wizard::Window::Pocket, page);
+  if (!tool) {
     backToMainWindow();
     return;
   }
@@ -300,9 +302,7 @@ void TForm_Pocket::CreatePocketClicked(TObject*) {
     backToMainWindow();
     return;
   }
-  static constexpr int32_t kKinds[PageCount] = {wizard::CircularPocket, wizard::ContourPocket, wizard::ZigZagZone,
-                                                wizard::RevolutionContour, wizard::Tab};
-  main.armWizardTool(kKinds[page], main.winchk != 0);
+  main.armWizardTool(tool->kind, main.winchk != 0);
   if (page == ZigZagPage) {
     // The click engine now waits for the zone window's first corner.
     main.drawline = main.copyseg = 0;

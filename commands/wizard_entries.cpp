@@ -1,5 +1,6 @@
-// The Wizard menu: the pocket window, the fillet, ellipse and square/rectangle
-// tools armed under offsetauto, and the notes that point to the parts library.
+// The Wizard menu: the pocket window, the entries that arm a wizard tool under
+// offsetauto as the tool's row says, what they ask for, and the notes that
+// point to the parts library.
 #include <cstring>
 
 #include "app/Nembrix1.h"
@@ -66,35 +67,36 @@ void TForm_Nembrix::Pocket1Click(TObject*) {
   if (Form_Pocket) Form_Pocket->FillAndShow();
 }
 
-// The radius is typed in the Input Parameters box, prepared here for one value;
-// its Continue stores FilletRadius and the clicks on two lines follow.
-void TForm_Nembrix::FilletOnClickEvent(TObject*) {
-  TRACE("TForm_Nembrix::FilletOnClickEvent");
-  if (refusedByWindowSelection(*this, "a fillet")) return;
-  armWizardTool(wizard::Fillet, false);
+// The entries of the tools that have their own: the row of the entry chosen
+// names the refusal's noun and what the entry asks for once the tool is armed.
+void TForm_Nembrix::WizardToolClick(TObject* sender) {
+  TRACE("TForm_Nembrix::WizardToolClick");
+  const wizard::Tool* tool = wizard::ArmedByEntry(*this, sender);
+  if (!tool || refusedByWindowSelection(*this, tool->armedBy.noun)) return;
+  armWizardTool(tool->kind, false);
+  if (tool->armedBy.ask) tool->armedBy.ask(*this);
+}
+
+namespace wizard {
+
+// Its Continue stores FilletRadius and the clicks on two lines follow.
+void AskFilletRadius(TForm_Nembrix&) {
   Form_InputParameter->AskValues(metric() ? "Radius (cm):" : "Radius (in):", "", "", "", false);
   Form_InputParameter->Open();
 }
 
-void TForm_Nembrix::EllipseOnClickEvent(TObject*) {
-  TRACE("TForm_Nembrix::EllipseOnClickEvent");
-  if (refusedByWindowSelection(*this, "an ellipse")) return;
-  armWizardTool(wizard::Ellipse, false);
-  if (EllipseStepNoteShown) return;
+void NoteEllipseStep(TForm_Nembrix& f) {
+  if (f.EllipseStepNoteShown) return;
   const char* where = metric() ? "cm\nto use a different step size value go to\nthe menu item : [CONFIGURATION] then select\n"
                                  "the [TOLERANCE] tab and change the value\nof the [delta x increment](2nd box from top)."
                                : "inch\nto use a different step size value go to\nthe menu item : [CONFIGURATION] then "
                                  "select\nthe [TOLERANCE] tab and change the value\nof the [delta x increment] (2nd box "
                                  "from top).";
-  Tell("The ellipse step size was set to : " + ParabolaStepText(ParabolaDeltaX, !metric()) + where);
-  EllipseStepNoteShown = 1;
+  Tell("The ellipse step size was set to : " + ParabolaStepText(f.ParabolaDeltaX, !metric()) + where);
+  f.EllipseStepNoteShown = 1;
 }
 
-void TForm_Nembrix::SquareRectOnClickEvent(TObject*) {
-  TRACE("TForm_Nembrix::SquareRectOnClickEvent");
-  if (refusedByWindowSelection(*this, "a square/rect.")) return;
-  armWizardTool(wizard::Rectangle, false);
-}
+}  // namespace wizard
 
 // The parts library is merged through File > Merge; these entries say where it lies.
 void TForm_Nembrix::ElecSymbOnClickEvent(TObject*) { libraryNote(*this, "an eletrical symbol", "electrical_symbol"); }

@@ -117,6 +117,9 @@ const InsertCase kInsertCases[] = {
   {"MeasurementTooLarge", kMeas, false, false, false, {"0.5", "0.25", "3", "1.5", "10000.5"}, kInvalid, kNotArmed, {0.5, 0.25, 3, 1.5, 1}, true},
   {"MeasurementEmpty", kMeas, false, false, false, {"", "0.25", "3", "1.5", "0.75"}, kInvalid, kNotArmed, {1, 1, 2, 1, 1}, true},
   {"MeasurementNotANumber", kMeas, false, false, false, {"0.5", "abc", "3", "1.5", "0.75"}, kInvalid, kNotArmed, {0.5, 1, 2, 1, 1}, true},
+  // The radius and diameter pages read all five and arm the measurement leader too.
+  {"Radius", TForm_Leader::RadiusPage, false, false, false, {"0.5", "0.25", "3", "1.5", "0.75"}, nullptr, 7, {0.5, 0.25, 3, 1.5, 0.75}, false},
+  {"Diameter", TForm_Leader::DiameterPage, false, false, false, {"0.5", "0.25", "3", "1.5", "0.75"}, nullptr, 7, {0.5, 0.25, 3, 1.5, 0.75}, false},
   // The reference page never reads E; the circle reads neither D nor E.
   {"ReferenceRectangle", kRef, false, false, false, {"0.5", "0.25", "3", "1.5", ""}, nullptr, 8, {0.5, 0.25, 3, 1.5, 1}, false},
   {"ReferenceCircle", kRef, true, false, false, {"0.5", "0.25", "3", "", ""}, nullptr, 8, {0.5, 0.25, 3, 1, 1}, false},

@@ -1,9 +1,19 @@
 // The Wizard menu: the drawing tools armed under offsetauto with their kind and
 // tip, the selection-mode guard, the fillet's one-value Input Parameters box,
-// the ellipse's one-time step note and the parts-library notes.
+// the ellipse's one-time step note, the parts-library notes, and every row of
+// the wizard tools armed as it says through the menu and the windows.
+#include <QTabWidget>
+#include <algorithm>
+
+#include "commands/Form_Leader.h"
 #include "commands/wizard_tools.h"
 #include "model/core/convcl.h"
 #include "tests/engine/engine_fixture.h"
+
+// A row in a failure message: its kind.
+namespace wizard {
+void PrintTo(const Tool& tool, std::ostream* out) { *out << "the row of kind " << tool.kind; }
+}  // namespace wizard
 
 namespace nembrix::testing {
 namespace {
@@ -84,6 +94,123 @@ TEST_P(WizardTool, WindowSelectionIsRefusedWithoutTouchingTheCommandInProgress) 
 
 INSTANTIATE_TEST_SUITE_P(Entries, WizardTool, ::testing::ValuesIn(kTools),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// What a person sees once an entry has armed its tool, for each thing a row
+// can ask for: the Input Parameters box with its first label, or a note.
+struct AskSeen {
+  wizard::Ask ask;
+  const char* boxLabel;  // nullptr: the box stays hidden
+  const char* note;      // nullptr: no message
+};
+
+// clang-format off
+const AskSeen kAsksSeen[] = {
+  {nullptr, nullptr, nullptr},
+  {wizard::AskFilletRadius, "Radius (cm):", nullptr},
+  {wizard::NoteEllipseStep, nullptr, "The ellipse step size was set to : "},
+};
+// clang-format on
+
+// The window that arms tools from its pages, the entry that opens it and the
+// button that arms the tool of the page shown.
+struct WindowSeen {
+  wizard::Window window;
+  TMenuItem* TForm_Nembrix::*entry;
+  TForm* (*form)();
+  TPageControl* (*pages)();
+  TButton* (*arm)();
+};
+
+// clang-format off
+const WindowSeen kWindowsSeen[] = {
+  {wizard::Window::Pocket, &TForm_Nembrix::Pocket1, []() -> TForm* { return Form_Pocket; },
+   [] { return Form_Pocket->PageControl1; }, [] { return Form_Pocket->CreateButton; }},
+  {wizard::Window::Leader, &TForm_Nembrix::Leader1, []() -> TForm* { return Form_Leader; },
+   [] { return Form_Leader->PageControl1; }, [] { return Form_Leader->InsertButton; }},
+};
+// clang-format on
+
+// The rows something in the Wizard menu arms: by their own entry or from a
+// window's pages.
+std::vector<wizard::Tool> RowsArmedFromTheMenu() {
+  std::vector<wizard::Tool> rows;
+  for (const wizard::Tool& tool : wizard::kTools)
+    if (tool.armedBy.entry || tool.armedBy.window != wizard::Window::None) rows.push_back(tool);
+  return rows;
+}
+
+class WizardRow : public EngineTest, public ::testing::WithParamInterface<wizard::Tool> {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    ResetPocketWindow();
+    Form_Leader->Hide();
+    for (TEdit* edit : Form_Leader->DimEdits) edit->SetText("1");
+    Main().EllipseStepNoteShown = 0;
+  }
+  void TearDown() override {
+    LeavePocketWindow();
+    Form_Leader->Hide();
+    Main().EllipseStepNoteShown = 0;
+    EngineTest::TearDown();
+  }
+  // Chosen while a rotation is in progress: the row's kind armed under
+  // offsetauto alone, with the row's tip.
+  static void ExpectArmed(const wizard::Tool& row) {
+    TForm_Nembrix& m = Main();
+    EXPECT_EQ(m.offsetauto, 1);
+    EXPECT_EQ(m.rotateseg, 0);
+    EXPECT_EQ(wizard::Armed, row.kind);
+    EXPECT_EQ(Tip(), row.tip);
+  }
+};
+
+// An entry that finds no row, a page that arms the wrong kind, or an ask left
+// out or run for the wrong entry shows here, row by row.
+TEST_P(WizardRow, ItsEntryOrItsWindowsPagesArmItsKindWithItsTipAndAskWhatItSays) {
+  TForm_Nembrix& m = Main();
+  const wizard::Tool& row = GetParam();
+  const wizard::ArmedBy& by = row.armedBy;
+  if (by.entry) {
+    const auto& entries = m.Wizard1->Items();
+    EXPECT_TRUE(std::any_of(entries.begin(), entries.end(), [&](const auto& e) { return e.get() == m.*by.entry; }))
+        << "its entry stands in the Wizard menu";
+    const auto seen = std::find_if(std::begin(kAsksSeen), std::end(kAsksSeen),
+                                   [&](const AskSeen& a) { return a.ask == by.ask; });
+    ASSERT_NE(seen, std::end(kAsksSeen)) << "what the row asks for has no expectation here";
+    if (seen->note) Ui().ExpectMessage(seen->note);
+    m.Rotate1->Click();
+    (m.*by.entry)->Click();
+    ExpectArmed(row);
+    EXPECT_EQ(Ui().CallsOf(vcl::UiCall::Message).size(), seen->note ? 1u : 0u);
+    EXPECT_EQ(Form_InputParameter->Visible(), seen->boxLabel != nullptr);
+    if (seen->boxLabel) {
+      EXPECT_EQ(Form_InputParameter->Label1->Caption(), seen->boxLabel);
+    }
+    return;
+  }
+  const auto window = std::find_if(std::begin(kWindowsSeen), std::end(kWindowsSeen),
+                                   [&](const WindowSeen& w) { return w.window == by.window; });
+  ASSERT_NE(window, std::end(kWindowsSeen)) << "the window of the row has no way in here";
+  EXPECT_NE(by.pages, 0u);
+  // A tool with a click by window is armed with Select > Window checked.
+  if (row.byWindow) m.Window1->Click();
+  for (int page = 0; page < 32; ++page) {
+    if (!(by.pages >> page & 1u)) continue;
+    SCOPED_TRACE("page " + std::to_string(page));
+    m.Rotate1->Click();
+    (m.*window->entry)->Click();
+    ASSERT_TRUE(window->form()->Visible());
+    static_cast<QTabWidget*>(window->pages()->Widget())->setCurrentIndex(page);
+    window->arm()->Click();
+    EXPECT_FALSE(window->form()->Visible());
+    ExpectArmed(row);
+    EXPECT_TRUE(Ui().Calls().empty());
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, WizardRow, ::testing::ValuesIn(RowsArmedFromTheMenu()),
+                         [](const auto& info) { return "Kind" + std::to_string(info.param.kind); });
 
 class WizardEntriesTest : public EngineTest {};
 
