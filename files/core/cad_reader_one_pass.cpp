@@ -3,8 +3,17 @@
 // taken into its record. Anything else in the text (other blanks, other number
 // forms, an end marker's value inside a record, a sum that does not match)
 // gives up the pass, and the careful two-pass reading decides instead.
+//
+// A large text is read in shares of whole lines at the same time, one thread a
+// share. Reading a line needs nothing of the lines before it but the section it
+// is in, so a share's lines are read on their own (each number's value, the
+// line's kind, its record where the kind has one), and the calling thread then
+// takes the shares in file order: it follows the sections from marker to
+// marker, takes the records the sections want, and adds the numbers to the
+// checksum in file order, so the sum is the very one a reading line by line makes.
 #include <algorithm>
 #include <cstring>
+#include <thread>
 
 #include "files/core/cad_numbers.h"
 #include "files/core/cad_reader_detail.h"
@@ -32,86 +41,25 @@ bool NumbersOfLine(const char* p, const char* end, WrittenNumber* numbers, int& 
   return true;
 }
 
-enum class Section { Objects, Routs, Links, Done };
-
-class OnePass {
- public:
-  OnePass(const CadReadOptions& options, CadDrawing& drawing) : options_(options), drawing_(drawing) {}
-
-  // False when the pass must give up.
-  bool Line(std::string_view line, int64_t lineNumber) {
-    WrittenNumber numbers[kMostNumbers];
-    int count = 0;
-    if (!NumbersOfLine(line.data(), line.data() + line.size(), numbers, count)) return false;
-    // The careful reading finds the end of the checksum's numbers and the
-    // line before the stored checksum by the leading whole number of a line.
-    if (!numbers[0].isWhole) return false;
-    for (int k = 0; k < count; ++k) {
-      if (numbers[k].real == EndMarker) {
-        // Only the end marker line's own marker ends the sum here.
-        if (k != 0 || section_ != Section::Links) return false;
-        sum_ += numbers[0].real;
-        section_ = Section::Done;
-        return true;
-      }
-      sum_ += numbers[k].real;
+// The record of a line whose kind has `form`; false when the line has too few
+// numbers or a whole field is not a whole number of 32 bits.
+bool RecordOfLine(const RecordForm& form, const WrittenNumber* numbers, int count, DrawingObject& r) {
+  if (size_t(count) < form.fields.size() + 1) return false;
+  r = BlankRecord;
+  r.Type = form.kind;
+  const WrittenNumber* n = numbers + 1;
+  for (const FieldSpec& f : form.fields) {
+    if (f.form != FieldForm::Int) {
+      r.*f.realField = n->real;
+    } else {
+      if (!n->isWhole || n->whole < INT32_MIN || n->whole > INT32_MAX) return false;
+      r.*f.intField = static_cast<int32_t>(n->whole);
     }
-    if (lineNumber == 1) return !options_.ReadHeader || ParseCadHeader(line, drawing_.Header);
-    if (lineNumber == 2 && (options_.SkipSecondLine || !options_.ReadHeader)) return true;
-    const int64_t kind = numbers[0].whole;
-    switch (section_) {
-      case Section::Objects:
-        return Record(kind, numbers, count, drawing_.Objects, RoutsMarker, Section::Routs);
-      case Section::Routs:
-        return Record(kind, numbers, count, drawing_.Routs, LinksMarker, Section::Links);
-      case Section::Links:
-        // Each link line belongs to the next object of this file.
-        if (drawing_.Links.size() >= drawing_.Objects.size()) return false;
-        drawing_.Links.push_back(kind >= 0 && kind <= LastRoutNumber ? static_cast<int32_t>(kind) : -1);
-        return true;
-      case Section::Done:
-        break;
-    }
-    return false;
+    ++n;
   }
-
-  bool Done() const { return section_ == Section::Done; }
-  long double Sum() const { return sum_; }
-
- private:
-  bool Record(int64_t kind, const WrittenNumber* numbers, int count, std::vector<DrawingObject>& table,
-              int32_t nextMarker, Section next) {
-    if (kind == nextMarker) {
-      section_ = next;
-      if (next == Section::Links) drawing_.Links.reserve(drawing_.Objects.size());
-      return true;
-    }
-    const RecordForm* form = FormOfKind(kind);
-    if (!form) return true;  // another marker or kind: passed over
-    if (table.size() >= static_cast<size_t>(Capacity) || size_t(count) < form->fields.size() + 1) return false;
-    DrawingObject r = BlankRecord;
-    r.Type = form->kind;
-    const WrittenNumber* n = numbers + 1;
-    for (const FieldSpec& f : form->fields) {
-      if (f.form != FieldForm::Int) {
-        r.*f.realField = n->real;
-      } else {
-        if (!n->isWhole || n->whole < INT32_MIN || n->whole > INT32_MAX) return false;
-        r.*f.intField = static_cast<int32_t>(n->whole);
-      }
-      ++n;
-    }
-    CompleteRecord(r);
-    table.push_back(r);
-    return true;
-  }
-
-  const CadReadOptions& options_;
-  CadDrawing& drawing_;
-  Section section_ = Section::Objects;
-  // Extended precision, numbers added in file order, as CadChecksum adds them.
-  long double sum_ = 0.0L;
-};
+  CompleteRecord(r);
+  return true;
+}
 
 // The line from `p`, without its line break and the return before it; `p`
 // moves past the break.
@@ -124,9 +72,174 @@ std::string_view NextLine(const char*& p, const char* end) {
   return line;
 }
 
+// What a share of body lines (line 3 on) gives when read on its own.
+struct Share {
+  enum : uint8_t { EndLine = 1, HasRecord = 2 };
+  struct Line {
+    int64_t kind;  // the line's leading whole number
+    uint8_t flags;
+  };
+  const char* begin = nullptr;
+  const char* end = nullptr;
+  std::vector<double> numbers;  // the values the checksum adds, in file order
+  std::vector<Line> lines;
+  std::vector<DrawingObject> records;  // one for each line marked HasRecord
+  // Reading stopped before the share's end at a line not in the writer's form.
+  bool stopped = false;
+  // Past the line whose leading number is the end marker, when the share has
+  // one; the share's reading ends with that line.
+  const char* afterEnd = nullptr;
+
+  // Reads the share's lines as the one pass would, but for the section: every
+  // line whose kind has a record form gets its record read, whatever section
+  // it turns out to be in.
+  void Read() {
+    numbers.clear();
+    lines.clear();
+    records.clear();
+    stopped = false;
+    afterEnd = nullptr;
+    const char* p = begin;
+    while (p < end) {
+      const std::string_view line = NextLine(p, end);
+      WrittenNumber n[kMostNumbers];
+      int count = 0;
+      if (!NumbersOfLine(line.data(), line.data() + line.size(), n, count) || !n[0].isWhole) {
+        stopped = true;
+        return;
+      }
+      if (n[0].real == EndMarker) {
+        // The sum ends with the marker; the numbers after it are not added.
+        numbers.push_back(n[0].real);
+        lines.push_back({n[0].whole, EndLine});
+        afterEnd = p;
+        return;
+      }
+      for (int k = 0; k < count; ++k) {
+        // Only the end marker line's own marker ends the sum.
+        if (n[k].real == EndMarker) {
+          stopped = true;
+          return;
+        }
+        numbers.push_back(n[k].real);
+      }
+      Line entry{n[0].whole, 0};
+      const RecordForm* form = FormOfKind(entry.kind);
+      if (form && RecordOfLine(*form, n, count, records.emplace_back())) {
+        entry.flags = HasRecord;
+      } else if (form) {
+        records.pop_back();
+      }
+      lines.push_back(entry);
+    }
+  }
+};
+
+enum class Section { Objects, Routs, Links, Done };
+
+class OnePass {
+ public:
+  OnePass(const CadReadOptions& options, CadDrawing& drawing) : options_(options), drawing_(drawing) {}
+
+  // Lines 1 and 2, read one by one. False when the pass must give up.
+  bool Line(std::string_view line, int64_t lineNumber) {
+    WrittenNumber numbers[kMostNumbers];
+    int count = 0;
+    if (!NumbersOfLine(line.data(), line.data() + line.size(), numbers, count)) return false;
+    // The careful reading finds the end of the checksum's numbers and the
+    // line before the stored checksum by the leading whole number of a line.
+    if (!numbers[0].isWhole) return false;
+    for (int k = 0; k < count; ++k) {
+      // Only the end marker line's own marker ends the sum, and it stands in
+      // the links section, which the first two lines never are.
+      if (numbers[k].real == EndMarker) return false;
+      sum_ += numbers[k].real;
+    }
+    if (lineNumber == 1) return !options_.ReadHeader || ParseCadHeader(line, drawing_.Header);
+    if (lineNumber == 2 && (options_.SkipSecondLine || !options_.ReadHeader)) return true;
+    const RecordForm* form = FormOfKind(numbers[0].whole);
+    DrawingObject r;
+    if (!form || numbers[0].whole == RoutsMarker) return BodyLine({numbers[0].whole, 0}, nullptr);
+    if (!RecordOfLine(*form, numbers, count, r)) return false;
+    return BodyLine({numbers[0].whole, Share::HasRecord}, &r);
+  }
+
+  // The lines of a share, read, in the section they are in. False when the
+  // pass must give up.
+  bool Take(const Share& share) {
+    const DrawingObject* record = share.records.data();
+    for (const Share::Line& line : share.lines) {
+      if (!BodyLine(line, record)) return false;
+      if (line.flags & Share::HasRecord) ++record;
+    }
+    if (share.stopped && section_ != Section::Done) return false;
+    for (double v : share.numbers) sum_ += v;
+    return true;
+  }
+
+  bool Done() const { return section_ == Section::Done; }
+  long double Sum() const { return sum_; }
+
+ private:
+  // `record` is the line's record when it has one.
+  bool BodyLine(const Share::Line& line, const DrawingObject* record) {
+    if (line.flags & Share::EndLine) {
+      if (section_ != Section::Links) return false;
+      section_ = Section::Done;
+      return true;
+    }
+    switch (section_) {
+      case Section::Objects:
+        return Record(line, record, drawing_.Objects, RoutsMarker, Section::Routs);
+      case Section::Routs:
+        return Record(line, record, drawing_.Routs, LinksMarker, Section::Links);
+      case Section::Links:
+        // Each link line belongs to the next object of this file.
+        if (drawing_.Links.size() >= drawing_.Objects.size()) return false;
+        drawing_.Links.push_back(line.kind >= 0 && line.kind <= LastRoutNumber ? static_cast<int32_t>(line.kind) : -1);
+        return true;
+      case Section::Done:
+        break;
+    }
+    return false;
+  }
+
+  bool Record(const Share::Line& line, const DrawingObject* record, std::vector<DrawingObject>& table,
+              int32_t nextMarker, Section next) {
+    if (line.kind == nextMarker) {
+      section_ = next;
+      if (next == Section::Links) drawing_.Links.reserve(drawing_.Objects.size());
+      return true;
+    }
+    if (!FormOfKind(line.kind)) return true;  // another marker or kind: passed over
+    // A kind with a form whose line gave no record has too few fields or a bad whole field.
+    if (table.size() >= static_cast<size_t>(Capacity) || !(line.flags & Share::HasRecord)) return false;
+    table.push_back(*record);
+    return true;
+  }
+
+  const CadReadOptions& options_;
+  CadDrawing& drawing_;
+  Section section_ = Section::Objects;
+  // Extended precision, numbers added in file order, as CadChecksum adds them.
+  long double sum_ = 0.0L;
+};
+
+// Below this many bytes a share is not worth a thread of its own.
+constexpr size_t kLeastShareBytes = 256 * 1024;
+constexpr int kMostShares = 8;
+
+// The shares of a reading, kept with their storage for the next, on each
+// thread that reads: the numbers and records of a drawing at capacity are
+// some 20 MB, and writing memory for the first time costs more than reading it.
+std::vector<Share>& KeptShares() {
+  thread_local std::vector<Share> shares;
+  return shares;
+}
+
 }  // namespace
 
-bool ReadWrittenCadText(std::string_view text, const CadReadOptions& options, CadReadResult& result) {
+bool ReadWrittenCadText(std::string_view text, const CadReadOptions& options, CadReadResult& result, int parts) {
   result.Error = CadError::None;
   result.Line = 0;
   CadDrawing& drawing = result.Drawing;
@@ -142,18 +255,57 @@ bool ReadWrittenCadText(std::string_view text, const CadReadOptions& options, Ca
   OnePass pass(options, drawing);
   const char* p = text.data();
   const char* const end = p + text.size();
-  for (int64_t lineNumber = 1; !pass.Done(); ++lineNumber) {
+  for (int64_t lineNumber = 1; lineNumber <= 2; ++lineNumber) {
     if (p >= end || !pass.Line(NextLine(p, end), lineNumber)) return false;
   }
+
+  // The body in `parts` shares of whole lines, as near equal in size as the
+  // lines allow (a share may be empty).
+  parts = std::max(parts, 1);
+  std::vector<Share>& shares = KeptShares();
+  if (shares.size() < size_t(parts)) shares.resize(size_t(parts));
+  const size_t body = size_t(end - p);
+  const char* from = p;
+  for (int k = 0; k < parts; ++k) {
+    const char* to = k + 1 == parts ? end : std::max(from, p + body * size_t(k + 1) / size_t(parts));
+    if (to < end && to > from) {
+      const char* nl = static_cast<const char*>(std::memchr(to - 1, '\n', size_t(end - (to - 1))));
+      to = nl ? nl + 1 : end;
+    }
+    shares[k].begin = from, shares[k].end = to;
+    from = to;
+  }
+  // Share 0 is read here, the others on threads of their own; each is taken
+  // in turn as soon as it is read.
+  std::vector<std::thread> threads;
+  threads.reserve(size_t(parts - 1));
+  for (int k = 1; k < parts; ++k) threads.emplace_back([&share = shares[k]] { share.Read(); });
+  shares[0].Read();
+  const char* afterEnd = nullptr;
+  bool sound = true;
+  for (int k = 0; k < parts; ++k) {
+    if (k > 0) threads[k - 1].join();
+    if (!sound || pass.Done()) continue;
+    sound = pass.Take(shares[k]);
+    if (pass.Done()) afterEnd = shares[k].afterEnd;
+  }
+  if (!sound || !pass.Done()) return false;
+
   // The stored checksum: the leading whole number of the next line, read as
   // StoredCadChecksum reads it.
   int64_t stored = 0;
-  if (p < end) {
-    const char* nl = static_cast<const char*>(std::memchr(p, '\n', size_t(end - p)));
-    if (ReadIntPrefix(p, nl ? nl : end, stored) == IntPrefix::OutOfRange) return false;
+  if (afterEnd < end) {
+    const char* nl = static_cast<const char*>(std::memchr(afterEnd, '\n', size_t(end - afterEnd)));
+    if (ReadIntPrefix(afterEnd, nl ? nl : end, stored) == IntPrefix::OutOfRange) return false;
   }
   const int32_t sum = CadChecksumOfSum(pass.Sum());
   return sum != -1 && sum == stored;
+}
+
+bool ReadWrittenCadText(std::string_view text, const CadReadOptions& options, CadReadResult& result) {
+  const int threads = std::clamp(int(std::thread::hardware_concurrency()), 1, kMostShares);
+  const int parts = std::clamp(int(text.size() / kLeastShareBytes), 1, threads);
+  return ReadWrittenCadText(text, options, result, parts);
 }
 
 }  // namespace cadfile::detail

@@ -102,15 +102,17 @@ void ExpectSameReading(const CadReadResult& a, const CadReadResult& b) {
   EXPECT_EQ(a.Drawing.Links, b.Drawing.Links);
 }
 
-TEST(CadReadingTest, OnePassReadsWhatTheCarefulReadingReads) {
-  const std::string text = Written(EveryKind());
+struct Case {
+  const char* what;
+  std::string text;
+};
+
+// The writer's text of `text`, and texts that differ from it in one way each.
+std::vector<Case> Cases(const std::string& text) {
   const std::string body = Body(text);
   const std::string point = "6 -14400 2147483647 0.476250 -0.000000 7";
   const std::string line = "3 -2147483648 3 5669 -5 0.100000 0.400000";
-  struct Case {
-    const char* what;
-    std::string text;
-  } cases[] = {
+  return {
       {"as written", text},
       {"LF line breaks", Summed(ReplaceAll(body, "\r\n", "\n"))},
       {"no line break after the checksum, then more text", text + "\r\nmore"},
@@ -152,8 +154,12 @@ TEST(CadReadingTest, OnePassReadsWhatTheCarefulReadingReads) {
       {"cut short before the end marker", body.substr(0, body.size() / 2)},
       {"empty", ""},
   };
+}
+
+TEST(CadReadingTest, OnePassReadsWhatTheCarefulReadingReads) {
+  const std::string text = Written(EveryKind());
   CadReadResult kept;
-  for (const Case& c : cases) {
+  for (const Case& c : Cases(text)) {
     for (bool header : {true, false}) {
       SCOPED_TRACE(std::string(c.what) + (header ? "" : ", header unread"));
       const cadfile::CadReadOptions options{.ReadHeader = header};
@@ -178,6 +184,44 @@ TEST(CadReadingTest, TheWritersOwnTextIsReadInOnePass) {
   EXPECT_TRUE(cadfile::detail::ReadWrittenCadText(ReplaceAll(text, "\r\n", "\n"), {}, r));
   EXPECT_EQ(r.Drawing.Objects.size(), 6u);
   EXPECT_FALSE(cadfile::detail::ReadWrittenCadText(Replace(text, "3 5669", "3  5669"), {}, r));
+}
+
+// A text read in shares at the same time reads as when read whole, wherever
+// the shares are cut: between the sections, beside a marker, the end marker or
+// a faulty line, and with shares that hold no line. Guards against a share
+// read in the wrong section, a record taken twice or skipped, a sum added out
+// of order, a fault after the end marker refusing the text.
+TEST(CadReadingTest, ATextReadInSharesReadsAsWhole) {
+  const std::string small = Written(EveryKind());
+  CadDrawing many = EveryKind();
+  for (int k = 0; k < 40; ++k) {
+    DrawingObject r = many.Objects[size_t(k % 5)];
+    r.X1 += k;
+    many.Objects.push_back(r);
+    many.Links.push_back(k % 3 == 0 ? k % 4 : -1);
+    if (k % 2) many.Routs.push_back(r);
+  }
+  for (const std::string& text : {small, Written(many)}) {
+    std::vector<Case> cases = Cases(text);
+    cases.push_back({"text after the checksum that does not parse", text + "\r\n1 2  3\r\nx"});
+    for (const Case& c : cases) {
+      for (bool header : {true, false}) {
+        const cadfile::CadReadOptions options{.ReadHeader = header};
+        CadReadResult whole;
+        const bool onePass = cadfile::detail::ReadWrittenCadText(c.text, options, whole, 1);
+        if (&c == &cases.front()) {
+          EXPECT_TRUE(onePass) << "the writer's own text";
+        }
+        for (int parts : {2, 3, 4, 5, 7, 11, 16, 40}) {
+          SCOPED_TRACE(std::string(c.what) + (header ? "" : ", header unread") + ", " + std::to_string(parts) +
+                       " shares");
+          CadReadResult shared;
+          ASSERT_EQ(cadfile::detail::ReadWrittenCadText(c.text, options, shared, parts), onePass);
+          if (onePass) ExpectSameReading(shared, Careful(c.text, options));
+        }
+      }
+    }
+  }
 }
 
 }  // namespace
