@@ -74,7 +74,8 @@ std::string_view NextLine(const char*& p, const char* end) {
 
 // What a share of body lines (line 3 on) gives when read on its own.
 struct Share {
-  enum : uint8_t { EndLine = 1, HasRecord = 2 };
+  // HasForm: the kind has a record form; HasRecord: and the line's record was read.
+  enum : uint8_t { EndLine = 1, HasForm = 2, HasRecord = 4 };
   struct Line {
     int64_t kind;  // the line's leading whole number
     uint8_t flags;
@@ -124,11 +125,10 @@ struct Share {
         numbers.push_back(n[k].real);
       }
       Line entry{n[0].whole, 0};
-      const RecordForm* form = FormOfKind(entry.kind);
-      if (form && RecordOfLine(*form, n, count, records.emplace_back())) {
-        entry.flags = HasRecord;
-      } else if (form) {
-        records.pop_back();
+      if (const RecordForm* form = FormOfKind(entry.kind)) {
+        entry.flags = HasForm;
+        if (RecordOfLine(*form, n, count, records.emplace_back())) entry.flags |= HasRecord;
+        else records.pop_back();
       }
       lines.push_back(entry);
     }
@@ -159,9 +159,9 @@ class OnePass {
     if (lineNumber == 2 && (options_.SkipSecondLine || !options_.ReadHeader)) return true;
     const RecordForm* form = FormOfKind(numbers[0].whole);
     DrawingObject r;
-    if (!form || numbers[0].whole == RoutsMarker) return BodyLine({numbers[0].whole, 0}, nullptr);
-    if (!RecordOfLine(*form, numbers, count, r)) return false;
-    return BodyLine({numbers[0].whole, Share::HasRecord}, &r);
+    if (!form) return BodyLine({numbers[0].whole, 0}, nullptr);
+    if (!RecordOfLine(*form, numbers, count, r)) return BodyLine({numbers[0].whole, Share::HasForm}, nullptr);
+    return BodyLine({numbers[0].whole, Share::HasForm | Share::HasRecord}, &r);
   }
 
   // The lines of a share, read, in the section they are in. False when the
@@ -211,7 +211,7 @@ class OnePass {
       if (next == Section::Links) drawing_.Links.reserve(drawing_.Objects.size());
       return true;
     }
-    if (!FormOfKind(line.kind)) return true;  // another marker or kind: passed over
+    if (!(line.flags & Share::HasForm)) return true;  // another marker or kind: passed over
     // A kind with a form whose line gave no record has too few fields or a bad whole field.
     if (table.size() >= static_cast<size_t>(Capacity) || !(line.flags & Share::HasRecord)) return false;
     table.push_back(*record);
