@@ -7,11 +7,13 @@
 // A large text is read in shares of whole lines at the same time, one thread a
 // share. Reading a line needs nothing of the lines before it but the section it
 // is in, so a share's lines are read on their own (each number's value, the
-// line's kind, its record where the kind has one), and the calling thread then
-// takes the shares in file order: it follows the sections from marker to
-// marker, takes the records the sections want, and adds the numbers to the
-// checksum in file order, so the sum is the very one a reading line by line makes.
+// line's kind, its record where the kind has one). The calling thread then
+// takes the shares in file order, following the sections from marker to
+// marker and taking the records the sections want, while one more thread adds
+// the numbers to the checksum in file order, so the sum is the very one a
+// reading line by line makes.
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <thread>
 
@@ -70,6 +72,14 @@ std::string_view NextLine(const char*& p, const char* end) {
   p = nl ? nl + 1 : end;
   if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
   return line;
+}
+
+// `sum` plus each of the values in turn. A function of its own, so that the
+// sum stays in a register through the loop rather than going to memory and
+// back for each value (a long double inlined into a large function does).
+[[gnu::noinline]] long double AddInOrder(long double sum, const double* values, size_t count) {
+  for (size_t k = 0; k < count; ++k) sum += values[k];
+  return sum;
 }
 
 // What a share of body lines (line 3 on) gives when read on its own.
@@ -164,20 +174,19 @@ class OnePass {
     return BodyLine({numbers[0].whole, Share::HasForm | Share::HasRecord}, &r);
   }
 
-  // The lines of a share, read, in the section they are in. False when the
-  // pass must give up.
+  // The lines of a share, read, in the section they are in (their numbers
+  // are added by the caller). False when the pass must give up.
   bool Take(const Share& share) {
     const DrawingObject* record = share.records.data();
     for (const Share::Line& line : share.lines) {
       if (!BodyLine(line, record)) return false;
       if (line.flags & Share::HasRecord) ++record;
     }
-    if (share.stopped && section_ != Section::Done) return false;
-    for (double v : share.numbers) sum_ += v;
-    return true;
+    return !share.stopped || section_ == Section::Done;
   }
 
   bool Done() const { return section_ == Section::Done; }
+  // The sum of the numbers of lines 1 and 2.
   long double Sum() const { return sum_; }
 
  private:
@@ -275,20 +284,40 @@ bool ReadWrittenCadText(std::string_view text, const CadReadOptions& options, Ca
     shares[k].begin = from, shares[k].end = to;
     from = to;
   }
-  // Share 0 is read here, the others on threads of their own; each is taken
-  // in turn as soon as it is read.
+  // Share 0 is read here, the others on threads of their own. As soon as a
+  // share is read, this thread takes its lines, and one more thread adds its
+  // numbers to the sum of the shares before it (the two need nothing of each
+  // other); `sums[k]` is the sum up to the end of share k.
+  std::vector<std::atomic<bool>> read(static_cast<size_t>(parts));
+  auto readShare = [&shares, &read](int k) {
+    shares[k].Read();
+    read[k].store(true, std::memory_order_release);
+    read[k].notify_all();
+  };
+  auto awaitShare = [&read](int k) { read[k].wait(false, std::memory_order_acquire); };
+  std::vector<long double> sums(static_cast<size_t>(parts));
+  auto addShares = [&, first = pass.Sum()] {
+    long double sum = first;
+    for (int k = 0; k < parts; ++k) {
+      awaitShare(k);
+      sums[k] = sum = AddInOrder(sum, shares[k].numbers.data(), shares[k].numbers.size());
+    }
+  };
   std::vector<std::thread> threads;
-  threads.reserve(size_t(parts - 1));
-  for (int k = 1; k < parts; ++k) threads.emplace_back([&share = shares[k]] { share.Read(); });
-  shares[0].Read();
+  threads.reserve(size_t(parts));
+  for (int k = 1; k < parts; ++k) threads.emplace_back(readShare, k);
+  if (parts > 1) threads.emplace_back(addShares);
+  readShare(0);
   const char* afterEnd = nullptr;
+  int endShare = -1;
   bool sound = true;
-  for (int k = 0; k < parts; ++k) {
-    if (k > 0) threads[k - 1].join();
-    if (!sound || pass.Done()) continue;
+  for (int k = 0; k < parts && sound && !pass.Done(); ++k) {
+    awaitShare(k);
     sound = pass.Take(shares[k]);
-    if (pass.Done()) afterEnd = shares[k].afterEnd;
+    if (pass.Done()) afterEnd = shares[k].afterEnd, endShare = k;
   }
+  if (parts == 1) addShares();
+  for (std::thread& t : threads) t.join();
   if (!sound || !pass.Done()) return false;
 
   // The stored checksum: the leading whole number of the next line, read as
@@ -298,7 +327,7 @@ bool ReadWrittenCadText(std::string_view text, const CadReadOptions& options, Ca
     const char* nl = static_cast<const char*>(std::memchr(afterEnd, '\n', size_t(end - afterEnd)));
     if (ReadIntPrefix(afterEnd, nl ? nl : end, stored) == IntPrefix::OutOfRange) return false;
   }
-  const int32_t sum = CadChecksumOfSum(pass.Sum());
+  const int32_t sum = CadChecksumOfSum(sums[size_t(endShare)]);
   return sum != -1 && sum == stored;
 }
 
