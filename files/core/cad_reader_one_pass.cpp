@@ -178,9 +178,30 @@ class OnePass {
   // are added by the caller). False when the pass must give up.
   bool Take(const Share& share) {
     const DrawingObject* record = share.records.data();
-    for (const Share::Line& line : share.lines) {
-      if (!BodyLine(line, record)) return false;
-      if (line.flags & Share::HasRecord) ++record;
+    const Share::Line* const end = share.lines.data() + share.lines.size();
+    for (const Share::Line* line = share.lines.data(); line != end;) {
+      if (section_ == Section::Objects || section_ == Section::Routs) {
+        // The lines up to the section's end marker or the share's end: each
+        // line of a kind with a form has its record, and the records go to
+        // the table as one run, in order.
+        const bool objects = section_ == Section::Objects;
+        const int32_t nextMarker = objects ? RoutsMarker : LinksMarker;
+        const DrawingObject* const first = record;
+        for (; line != end && !(line->flags & Share::EndLine) && line->kind != nextMarker; ++line) {
+          if (!(line->flags & Share::HasForm)) continue;  // another marker or kind: passed over
+          // A kind with a form whose line gave no record has too few fields or a bad whole field.
+          if (!(line->flags & Share::HasRecord)) return false;
+          ++record;
+        }
+        std::vector<DrawingObject>& table = objects ? drawing_.Objects : drawing_.Routs;
+        if (table.size() + size_t(record - first) > static_cast<size_t>(Capacity)) return false;
+        table.insert(table.end(), first, record);
+        if (line == end) break;
+      }
+      // The marker or end marker line that ended the run, or a link line.
+      if (!BodyLine(*line, record)) return false;
+      if (line->flags & Share::HasRecord) ++record;
+      ++line;
     }
     return !share.stopped || section_ == Section::Done;
   }

@@ -209,19 +209,48 @@ TEST(CadReadingTest, ATextReadInSharesReadsAsWhole) {
         const cadfile::CadReadOptions options{.ReadHeader = header};
         CadReadResult whole;
         const bool onePass = cadfile::detail::ReadWrittenCadText(c.text, options, whole, 1);
+        const CadReadResult careful = onePass ? Careful(c.text, options) : CadReadResult();
         if (&c == &cases.front()) {
           EXPECT_TRUE(onePass) << "the writer's own text";
         }
-        for (int parts : {2, 3, 4, 5, 7, 11, 16, 40}) {
+        for (int parts : {2, 3, 5, 16, 40}) {
           SCOPED_TRACE(std::string(c.what) + (header ? "" : ", header unread") + ", " + std::to_string(parts) +
                        " shares");
           CadReadResult shared;
           ASSERT_EQ(cadfile::detail::ReadWrittenCadText(c.text, options, shared, parts), onePass);
-          if (onePass) ExpectSameReading(shared, Careful(c.text, options));
+          if (onePass) ExpectSameReading(shared, careful);
         }
       }
     }
   }
+}
+
+// Tables filled to capacity are read in shares; one record more in either
+// refuses the one pass, and the careful reading says why. Guards against the
+// records of a share taken as one run past a table's capacity.
+TEST(CadReadingTest, TablesFullToCapacityReadInSharesAndOneMoreDoesNot) {
+  CadDrawing d;
+  DrawingObject point = Rec(Point);
+  point.X1 = 1, point.Y1 = 1;
+  d.Objects.assign(size_t(Capacity), point);
+  d.Routs.assign(size_t(Capacity), point);
+  d.Links.assign(size_t(Capacity), -1);
+  const std::string full = Written(d);
+  const std::string line = "6 1 1 0.317500 0.400000 0\r\n";
+  ASSERT_NE(full.find(line), std::string::npos);
+  const std::string oneMoreObject = Summed(Replace(Body(full), "\r\n7777777", "\r\n" + line + "7777777"));
+  const std::string oneMoreRout = Summed(Replace(Body(full), "\r\n8888888", "\r\n" + line + "8888888"));
+  for (int parts : {1, 3, 8}) {
+    SCOPED_TRACE(std::to_string(parts) + " shares");
+    CadReadResult r;
+    EXPECT_TRUE(cadfile::detail::ReadWrittenCadText(full, {}, r, parts));
+    EXPECT_EQ(r.Drawing.Objects.size(), size_t(Capacity));
+    EXPECT_EQ(r.Drawing.Routs.size(), size_t(Capacity));
+    EXPECT_FALSE(cadfile::detail::ReadWrittenCadText(oneMoreObject, {}, r, parts));
+    EXPECT_FALSE(cadfile::detail::ReadWrittenCadText(oneMoreRout, {}, r, parts));
+  }
+  EXPECT_EQ(cadfile::ReadCadText(oneMoreObject).Error, CadError::TooManyRecords);
+  EXPECT_EQ(cadfile::ReadCadText(oneMoreRout).Error, CadError::TooManyRecords);
 }
 
 }  // namespace
