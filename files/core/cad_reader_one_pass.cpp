@@ -137,8 +137,11 @@ struct Share {
       Line entry{n[0].whole, 0};
       if (const RecordForm* form = FormOfKind(entry.kind)) {
         entry.flags = HasForm;
-        if (RecordOfLine(*form, n, count, records.emplace_back())) entry.flags |= HasRecord;
-        else records.pop_back();
+        DrawingObject r;
+        if (RecordOfLine(*form, n, count, r)) {
+          records.push_back(r);
+          entry.flags |= HasRecord;
+        }
       }
       lines.push_back(entry);
     }
