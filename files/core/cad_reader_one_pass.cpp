@@ -82,6 +82,13 @@ std::string_view NextLine(const char*& p, const char* end) {
   return sum;
 }
 
+// The most lines a written text has: the header, the objects marker, the
+// objects, the routs marker, the rout elements, the links marker, a link an
+// object, the end marker; a few more for good measure.
+constexpr int64_t kMostLines = 3 * int64_t(Capacity) + 8;
+// Lines a share reads between two counts of the lines all shares have read.
+constexpr size_t kCountEvery = 4096;
+
 // What a share of body lines (line 3 on) gives when read on its own.
 struct Share {
   // HasForm: the kind has a record form; HasRecord: and the line's record was read.
@@ -92,10 +99,13 @@ struct Share {
   };
   const char* begin = nullptr;
   const char* end = nullptr;
+  // The lines all shares have read so far, counted kCountEvery at a time.
+  std::atomic<int64_t>* linesRead = nullptr;
   std::vector<double> numbers;  // the values the checksum adds, in file order
   std::vector<Line> lines;
   std::vector<DrawingObject> records;  // one for each line marked HasRecord
-  // Reading stopped before the share's end at a line not in the writer's form.
+  // Reading stopped before the share's end at a line not in the writer's
+  // form, or with more lines read in all than a written text has.
   bool stopped = false;
   // Past the line whose leading number is the end marker, when the share has
   // one; the share's reading ends with that line.
@@ -112,6 +122,13 @@ struct Share {
     afterEnd = nullptr;
     const char* p = begin;
     while (p < end) {
+      // A text of more lines than the writer writes is no written text: the
+      // pass gives up before it keeps more of it than a drawing at capacity.
+      if (lines.size() % kCountEvery == kCountEvery - 1 &&
+          linesRead->fetch_add(int64_t(kCountEvery), std::memory_order_relaxed) + int64_t(kCountEvery) > kMostLines) {
+        stopped = true;
+        return;
+      }
       const std::string_view line = NextLine(p, end);
       WrittenNumber n[kMostNumbers];
       int count = 0;
@@ -297,6 +314,7 @@ bool ReadWrittenCadText(std::string_view text, const CadReadOptions& options, Ca
   parts = std::max(parts, 1);
   std::vector<Share>& shares = KeptShares();
   if (shares.size() < size_t(parts)) shares.resize(size_t(parts));
+  std::atomic<int64_t> linesRead{0};
   const size_t body = size_t(end - p);
   const char* from = p;
   for (int k = 0; k < parts; ++k) {
@@ -305,7 +323,7 @@ bool ReadWrittenCadText(std::string_view text, const CadReadOptions& options, Ca
       const char* nl = static_cast<const char*>(std::memchr(to - 1, '\n', size_t(end - (to - 1))));
       to = nl ? nl + 1 : end;
     }
-    shares[k].begin = from, shares[k].end = to;
+    shares[k].begin = from, shares[k].end = to, shares[k].linesRead = &linesRead;
     from = to;
   }
   // Share 0 is read here, the others on threads of their own. As soon as a

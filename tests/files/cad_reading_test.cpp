@@ -253,5 +253,24 @@ TEST(CadReadingTest, TablesFullToCapacityReadInSharesAndOneMoreDoesNot) {
   EXPECT_EQ(cadfile::ReadCadText(oneMoreRout).Error, CadError::TooManyRecords);
 }
 
+// A text of more lines than the writer writes (lines of a kind without a
+// record form, which a reading passes over) is no written text: the reading in
+// shares gives up rather than keep all its numbers, and the careful reading
+// reads it. Guards against a reading whose memory grows with any text.
+TEST(CadReadingTest, MoreLinesThanAWrittenTextHasAreReadCarefully) {
+  const std::string text = Written(EveryKind());
+  std::string many;
+  for (int i = 0; i < 3 * Capacity + 40000; ++i) many += "7 \r\n";  // the lines are counted a few thousand at a time
+  const std::string longer = Summed(Replace(Body(text), "1111111 \r\n", "1111111 \r\n" + many));
+  for (int parts : {1, 4}) {
+    CadReadResult r;
+    EXPECT_FALSE(cadfile::detail::ReadWrittenCadText(longer, {}, r, parts)) << parts;
+  }
+  const CadReadResult read = cadfile::ReadCadText(longer);
+  EXPECT_EQ(read.Error, CadError::None);
+  ExpectSameReading(read, Careful(longer, {}));
+  EXPECT_EQ(read.Drawing.Objects.size(), 6u);
+}
+
 }  // namespace
 }  // namespace nembrix::testing
