@@ -171,7 +171,8 @@ class OnePass {
  public:
   OnePass(const CadReadOptions& options, CadDrawing& drawing) : options_(options), drawing_(drawing) {}
 
-  // Lines 1 and 2, read one by one. False when the pass must give up.
+  // One line, read on its own: lines 1 and 2, and every line of a text not
+  // cut into shares. False when the pass must give up.
   bool Line(std::string_view line, int64_t lineNumber) {
     WrittenNumber numbers[kMostNumbers];
     int count = 0;
@@ -180,9 +181,12 @@ class OnePass {
     // line before the stored checksum by the leading whole number of a line.
     if (!numbers[0].isWhole) return false;
     for (int k = 0; k < count; ++k) {
-      // Only the end marker line's own marker ends the sum, and it stands in
-      // the links section, which the first two lines never are.
-      if (numbers[k].real == EndMarker) return false;
+      if (numbers[k].real == EndMarker) {
+        // Only the end marker line's own marker ends the sum, in the links section.
+        if (k != 0) return false;
+        sum_ += numbers[0].real;
+        return BodyLine({numbers[0].whole, Share::EndLine}, nullptr);
+      }
       sum_ += numbers[k].real;
     }
     if (lineNumber == 1) return !options_.ReadHeader || ParseCadHeader(line, drawing_.Header);
@@ -227,7 +231,7 @@ class OnePass {
   }
 
   bool Done() const { return section_ == Section::Done; }
-  // The sum of the numbers of lines 1 and 2.
+  // The sum of the numbers of the lines read one by one.
   long double Sum() const { return sum_; }
 
  private:
@@ -275,8 +279,9 @@ class OnePass {
   long double sum_ = 0.0L;
 };
 
-// Below this many bytes a share is not worth a thread of its own.
-constexpr size_t kLeastShareBytes = 256 * 1024;
+// Below this many bytes a share is not worth a thread of its own (a text of
+// less than two is read line by line).
+constexpr size_t kLeastShareBytes = 1024 * 1024;
 constexpr int kMostShares = 8;
 
 // The shares of a reading, kept with their storage for the next, on each
@@ -285,6 +290,18 @@ constexpr int kMostShares = 8;
 std::vector<Share>& KeptShares() {
   thread_local std::vector<Share> shares;
   return shares;
+}
+
+// Whether the stored checksum, the leading whole number of the line from
+// `p` (read as StoredCadChecksum reads it), is the checksum of `sum`.
+bool StoredChecksumIs(long double sum, const char* p, const char* end) {
+  int64_t stored = 0;
+  if (p < end) {
+    const char* nl = static_cast<const char*>(std::memchr(p, '\n', size_t(end - p)));
+    if (ReadIntPrefix(p, nl ? nl : end, stored) == IntPrefix::OutOfRange) return false;
+  }
+  const int32_t checksum = CadChecksumOfSum(sum);
+  return checksum != -1 && checksum == stored;
 }
 
 }  // namespace
@@ -305,13 +322,15 @@ bool ReadWrittenCadText(std::string_view text, const CadReadOptions& options, Ca
   OnePass pass(options, drawing);
   const char* p = text.data();
   const char* const end = p + text.size();
-  for (int64_t lineNumber = 1; lineNumber <= 2; ++lineNumber) {
+  // A text not cut into shares is read line by line to its end marker.
+  const int64_t lastLineOnItsOwn = parts > 1 ? 2 : INT64_MAX;
+  for (int64_t lineNumber = 1; lineNumber <= lastLineOnItsOwn && !pass.Done(); ++lineNumber) {
     if (p >= end || !pass.Line(NextLine(p, end), lineNumber)) return false;
   }
+  if (pass.Done()) return StoredChecksumIs(pass.Sum(), p, end);
 
   // The body in `parts` shares of whole lines, as near equal in size as the
   // lines allow (a share may be empty).
-  parts = std::max(parts, 1);
   std::vector<Share>& shares = KeptShares();
   if (shares.size() < size_t(parts)) shares.resize(size_t(parts));
   std::atomic<int64_t> linesRead{0};
@@ -348,7 +367,7 @@ bool ReadWrittenCadText(std::string_view text, const CadReadOptions& options, Ca
   std::vector<std::thread> threads;
   threads.reserve(size_t(parts));
   for (int k = 1; k < parts; ++k) threads.emplace_back(readShare, k);
-  if (parts > 1) threads.emplace_back(addShares);
+  threads.emplace_back(addShares);
   readShare(0);
   const char* afterEnd = nullptr;
   int endShare = -1;
@@ -358,19 +377,8 @@ bool ReadWrittenCadText(std::string_view text, const CadReadOptions& options, Ca
     sound = pass.Take(shares[k]);
     if (pass.Done()) afterEnd = shares[k].afterEnd, endShare = k;
   }
-  if (parts == 1) addShares();
   for (std::thread& t : threads) t.join();
-  if (!sound || !pass.Done()) return false;
-
-  // The stored checksum: the leading whole number of the next line, read as
-  // StoredCadChecksum reads it.
-  int64_t stored = 0;
-  if (afterEnd < end) {
-    const char* nl = static_cast<const char*>(std::memchr(afterEnd, '\n', size_t(end - afterEnd)));
-    if (ReadIntPrefix(afterEnd, nl ? nl : end, stored) == IntPrefix::OutOfRange) return false;
-  }
-  const int32_t sum = CadChecksumOfSum(sums[size_t(endShare)]);
-  return sum != -1 && sum == stored;
+  return sound && pass.Done() && StoredChecksumIs(sums[size_t(endShare)], afterEnd, end);
 }
 
 bool ReadWrittenCadText(std::string_view text, const CadReadOptions& options, CadReadResult& result) {

@@ -256,13 +256,13 @@ TEST(CadReadingTest, TablesFullToCapacityReadInSharesAndOneMoreDoesNot) {
 // A text of more lines than the writer writes (lines of a kind without a
 // record form, which a reading passes over) is no written text: the reading in
 // shares gives up rather than keep all its numbers, and the careful reading
-// reads it. Guards against a reading whose memory grows with any text.
+// reads it the same. Guards against a reading whose memory grows with any text.
 TEST(CadReadingTest, MoreLinesThanAWrittenTextHasAreReadCarefully) {
   const std::string text = Written(EveryKind());
   std::string many;
   for (int i = 0; i < 3 * Capacity + 40000; ++i) many += "7 \r\n";  // the lines are counted a few thousand at a time
   const std::string longer = Summed(Replace(Body(text), "1111111 \r\n", "1111111 \r\n" + many));
-  for (int parts : {1, 4}) {
+  for (int parts : {2, 4}) {  // (read line by line, nothing is kept but the records)
     CadReadResult r;
     EXPECT_FALSE(cadfile::detail::ReadWrittenCadText(longer, {}, r, parts)) << parts;
   }
