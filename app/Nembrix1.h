@@ -117,6 +117,9 @@ class TForm_Nembrix : public TForm, public NembrixFields {
   // read from a file (leaves counts, saved copies and undo to the reader).
   void varinitnewcadobjects();
   void varinitnewcadproject();
+  // All that varinitnewcadproject resets but the record tables, for an open
+  // that then gives the tables the file's records whole.
+  void resetAllButRecords();
   // Clears the work area and draws the whole drawing again (nothing while
   // RepaintsHeld is set).
   void fullRepaint();

@@ -139,7 +139,11 @@ bool TForm_Nembrix::readcadfilefunc(const std::string& path) {
     // keeps no copy of it for them.
     ObjectArray.ReleaseSharers();
     RoutArray.ReleaseSharers();
-    varinitnewcadproject();
+    // The tables are not blanked first: TablesFromCadDrawing gives them the
+    // file's records whole and blanks every record past them, and nothing
+    // reads them in between (the count is set with the records, repaints are
+    // held), so blanking would only write the drawing's memory twice.
+    resetAllButRecords();
     SetCaption("Nembrix : " + path);
     CurrentFileName = path;
     // The unit switch of the header would paint the emptied tables; the

@@ -135,10 +135,14 @@ void TForm_Nembrix::resetStatusLinesAndGrid() {
 }
 
 void TForm_Nembrix::varinitnewcadproject() {
-  AttributeObject.PenStyleForDrawing();
-
   ObjectArray.Clear();
   RoutArray.Clear();
+  resetAllButRecords();
+}
+
+void TForm_Nembrix::resetAllButRecords() {
+  AttributeObject.PenStyleForDrawing();
+
   fillAll(InRoutFlags, uint8_t(0));
   fillAll(RoutNumbers, int32_t(-1));
   fillAll(SelectedFlags, uint8_t(0));

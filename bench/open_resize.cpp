@@ -54,6 +54,20 @@ void BM_OpenFromCommandLine(benchmark::State& state) {
 }
 BENCHMARK(BM_OpenFromCommandLine)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 
+// The open alone, without the repaint that follows it: the file read, checked
+// and taken into the tables, the saved state and the undo slots.
+void BM_OpenWithoutRepaint(benchmark::State& state) {
+  TForm_Nembrix& m = *Form_Nembrix;
+  const std::string path = DrawingFile(int32_t(state.range(0)));
+  for (auto _ : state) {
+    CommandLine = path;
+    m.opencommandlinefunc();
+  }
+  CommandLine.clear();
+  std::remove(path.c_str());
+}
+BENCHMARK(BM_OpenWithoutRepaint)->Arg(100000)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
+
 // Opening two drawings in turn: each open finds the other's picture on the
 // screen, so every object is drawn again.
 void BM_OpenOtherDrawing(benchmark::State& state) {

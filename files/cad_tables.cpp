@@ -48,9 +48,9 @@ CadDrawing CadDrawingFromTables(const CadHeader& header, int32_t objnum, int32_t
 
 void TablesFromCadDrawing(const CadDrawing& d, int32_t& objnum, int32_t& tracecnt) {
   objnum = static_cast<int32_t>(std::min<size_t>(d.Objects.size(), Capacity));
-  for (int32_t i = 0; i < objnum; ++i) ObjectArray[i] = d.Objects[i];
+  ObjectArray.Assign(d.Objects.data(), objnum);
   tracecnt = static_cast<int32_t>(std::min<size_t>(d.Routs.size(), Capacity));
-  for (int32_t i = 0; i < tracecnt; ++i) RoutArray[i] = d.Routs[i];
+  RoutArray.Assign(d.Routs.data(), tracecnt);
   const size_t links = std::min<size_t>(d.Links.size(), size_t(objnum));
   for (size_t j = 0; j < links; ++j) {
     InRoutFlags[j] = d.Links[j] >= 0 ? 1 : 0;

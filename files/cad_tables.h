@@ -24,8 +24,8 @@ std::vector<int32_t> CadLinksFromTables(int32_t objnum);
 CadDrawing CadDrawingFromTables(const CadHeader& header, int32_t objnum, int32_t tracecnt);
 
 // The inverse: the drawing's objects, rout elements and links into the tables
-// from index 0, with their counts. The reader gives at most Capacity objects
-// and routs and no more links than objects.
+// from index 0, with their counts; the records past them blank. The reader
+// gives at most Capacity objects and routs and no more links than objects.
 void TablesFromCadDrawing(const CadDrawing& d, int32_t& objnum, int32_t& tracecnt);
 
 }  // namespace cadfile

@@ -20,10 +20,17 @@ double firstNode(double origin, int32_t s, double zoom) {
 }
 
 // Marks every node of a view up to the limits (one column and one row beyond).
+// A node is a move to it and a line to its lower right neighbour, which sets
+// the node's pixel alone; the moves and lines go to the canvas a batch at a
+// time (TCanvas::Walk takes them as the same MoveTo and LineTo calls would,
+// telling the widget once a batch rather than once a node).
 void nodeSweep(TCanvas& c, const draw::View& v, int32_t s, int32_t xmax, int32_t ymax) {
   const double x0 = firstNode(v.ox, s, v.zoom), y0 = firstNode(v.oy, s, v.zoom);
   const double step = s * v.zoom;
   const int32_t width = c.Width(), height = c.Height();
+  constexpr size_t kBatch = 512;
+  TCanvas::PenStep steps[kBatch];
+  size_t count = 0;
   for (int64_t j = 0; double(j) * s < kSweepLimit; ++j) {
     const int32_t py = draw::R(y0 + double(j) * step);
     const int32_t y = py - v.sy;
@@ -33,13 +40,15 @@ void nodeSweep(TCanvas& c, const draw::View& v, int32_t s, int32_t xmax, int32_t
       const int32_t x = px - v.sx;
       // A node off the canvas would mark no pixel.
       if (rowOnCanvas && x >= 0 && x < width) {
-        c.MoveTo(x, y);
-        c.LineTo(x + 1, y + 1);
+        if (count == kBatch) c.Walk(steps, count), count = 0;
+        steps[count++] = {x, y, false};
+        steps[count++] = {x + 1, y + 1, true};
       }
       if (px > xmax || x >= width) break;
     }
     if (py > ymax || y >= height) break;
   }
+  if (count) c.Walk(steps, count);
 }
 
 }  // namespace

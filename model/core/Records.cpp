@@ -155,6 +155,16 @@ void RecordTable::CopyFrom(const RecordTable& other) {
   writable_ = used_ = other.used_;
 }
 
+void RecordTable::Assign(const DrawingObject* records, int32_t count) {
+  count = std::clamp(count, 0, Capacity);
+  ++changes_;
+  forgetNoted();
+  standAlone(false);
+  std::copy(records, records + count, records_);
+  if (used_ > count) std::fill(records_ + count, records_ + used_, BlankRecord);
+  writable_ = used_ = count;
+}
+
 void RecordTable::ShareFrom(RecordTable& other) {
   ++changes_;
   forgetNoted();

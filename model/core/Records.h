@@ -76,6 +76,10 @@ class RecordTable {
   void Clear();
   // Every record equal to the other table's.
   void CopyFrom(const RecordTable& other);
+  // Records 0 .. count - 1 equal to records[0 .. count - 1], every other one
+  // blank (count held to 0 .. Capacity): what Clear and a write of each record
+  // in turn leave, for a drawing taken in whole.
+  void Assign(const DrawingObject* records, int32_t count);
   // Every record equal to the other table's, without a copy: both read one
   // block until either of them is changed.
   void ShareFrom(RecordTable& other);

@@ -102,15 +102,17 @@ void ExpectSameReading(const CadReadResult& a, const CadReadResult& b) {
   EXPECT_EQ(a.Drawing.Links, b.Drawing.Links);
 }
 
-TEST(CadReadingTest, OnePassReadsWhatTheCarefulReadingReads) {
-  const std::string text = Written(EveryKind());
+struct Case {
+  const char* what;
+  std::string text;
+};
+
+// The writer's text of `text`, and texts that differ from it in one way each.
+std::vector<Case> Cases(const std::string& text) {
   const std::string body = Body(text);
   const std::string point = "6 -14400 2147483647 0.476250 -0.000000 7";
   const std::string line = "3 -2147483648 3 5669 -5 0.100000 0.400000";
-  struct Case {
-    const char* what;
-    std::string text;
-  } cases[] = {
+  return {
       {"as written", text},
       {"LF line breaks", Summed(ReplaceAll(body, "\r\n", "\n"))},
       {"no line break after the checksum, then more text", text + "\r\nmore"},
@@ -152,8 +154,12 @@ TEST(CadReadingTest, OnePassReadsWhatTheCarefulReadingReads) {
       {"cut short before the end marker", body.substr(0, body.size() / 2)},
       {"empty", ""},
   };
+}
+
+TEST(CadReadingTest, OnePassReadsWhatTheCarefulReadingReads) {
+  const std::string text = Written(EveryKind());
   CadReadResult kept;
-  for (const Case& c : cases) {
+  for (const Case& c : Cases(text)) {
     for (bool header : {true, false}) {
       SCOPED_TRACE(std::string(c.what) + (header ? "" : ", header unread"));
       const cadfile::CadReadOptions options{.ReadHeader = header};
@@ -178,6 +184,92 @@ TEST(CadReadingTest, TheWritersOwnTextIsReadInOnePass) {
   EXPECT_TRUE(cadfile::detail::ReadWrittenCadText(ReplaceAll(text, "\r\n", "\n"), {}, r));
   EXPECT_EQ(r.Drawing.Objects.size(), 6u);
   EXPECT_FALSE(cadfile::detail::ReadWrittenCadText(Replace(text, "3 5669", "3  5669"), {}, r));
+}
+
+// A text read in shares at the same time reads as when read whole, wherever
+// the shares are cut: between the sections, beside a marker, the end marker or
+// a faulty line, and with shares that hold no line. Guards against a share
+// read in the wrong section, a record taken twice or skipped, a sum added out
+// of order, a fault after the end marker refusing the text.
+TEST(CadReadingTest, ATextReadInSharesReadsAsWhole) {
+  const std::string small = Written(EveryKind());
+  CadDrawing many = EveryKind();
+  for (int k = 0; k < 40; ++k) {
+    DrawingObject r = many.Objects[size_t(k % 5)];
+    r.X1 += k;
+    many.Objects.push_back(r);
+    many.Links.push_back(k % 3 == 0 ? k % 4 : -1);
+    if (k % 2) many.Routs.push_back(r);
+  }
+  for (const std::string& text : {small, Written(many)}) {
+    std::vector<Case> cases = Cases(text);
+    cases.push_back({"text after the checksum that does not parse", text + "\r\n1 2  3\r\nx"});
+    for (const Case& c : cases) {
+      for (bool header : {true, false}) {
+        const cadfile::CadReadOptions options{.ReadHeader = header};
+        CadReadResult whole;
+        const bool onePass = cadfile::detail::ReadWrittenCadText(c.text, options, whole, 1);
+        const CadReadResult careful = onePass ? Careful(c.text, options) : CadReadResult();
+        if (&c == &cases.front()) {
+          EXPECT_TRUE(onePass) << "the writer's own text";
+        }
+        for (int parts : {2, 3, 5, 16, 40}) {
+          SCOPED_TRACE(std::string(c.what) + (header ? "" : ", header unread") + ", " + std::to_string(parts) +
+                       " shares");
+          CadReadResult shared;
+          ASSERT_EQ(cadfile::detail::ReadWrittenCadText(c.text, options, shared, parts), onePass);
+          if (onePass) ExpectSameReading(shared, careful);
+        }
+      }
+    }
+  }
+}
+
+// Tables filled to capacity are read in shares; one record more in either
+// refuses the one pass, and the careful reading says why. Guards against the
+// records of a share taken as one run past a table's capacity.
+TEST(CadReadingTest, TablesFullToCapacityReadInSharesAndOneMoreDoesNot) {
+  CadDrawing d;
+  DrawingObject point = Rec(Point);
+  point.X1 = 1, point.Y1 = 1;
+  d.Objects.assign(size_t(Capacity), point);
+  d.Routs.assign(size_t(Capacity), point);
+  d.Links.assign(size_t(Capacity), -1);
+  const std::string full = Written(d);
+  const std::string line = "6 1 1 0.317500 0.400000 0\r\n";
+  ASSERT_NE(full.find(line), std::string::npos);
+  const std::string oneMoreObject = Summed(Replace(Body(full), "\r\n7777777", "\r\n" + line + "7777777"));
+  const std::string oneMoreRout = Summed(Replace(Body(full), "\r\n8888888", "\r\n" + line + "8888888"));
+  for (int parts : {1, 3, 8}) {
+    SCOPED_TRACE(std::to_string(parts) + " shares");
+    CadReadResult r;
+    EXPECT_TRUE(cadfile::detail::ReadWrittenCadText(full, {}, r, parts));
+    EXPECT_EQ(r.Drawing.Objects.size(), size_t(Capacity));
+    EXPECT_EQ(r.Drawing.Routs.size(), size_t(Capacity));
+    EXPECT_FALSE(cadfile::detail::ReadWrittenCadText(oneMoreObject, {}, r, parts));
+    EXPECT_FALSE(cadfile::detail::ReadWrittenCadText(oneMoreRout, {}, r, parts));
+  }
+  EXPECT_EQ(cadfile::ReadCadText(oneMoreObject).Error, CadError::TooManyRecords);
+  EXPECT_EQ(cadfile::ReadCadText(oneMoreRout).Error, CadError::TooManyRecords);
+}
+
+// A text of more lines than the writer writes (lines of a kind without a
+// record form, which a reading passes over) is no written text: the reading in
+// shares gives up rather than keep all its numbers, and the careful reading
+// reads it the same. Guards against a reading whose memory grows with any text.
+TEST(CadReadingTest, MoreLinesThanAWrittenTextHasAreReadCarefully) {
+  const std::string text = Written(EveryKind());
+  std::string many;
+  for (int i = 0; i < 3 * Capacity + 40000; ++i) many += "7 \r\n";  // the lines are counted a few thousand at a time
+  const std::string longer = Summed(Replace(Body(text), "1111111 \r\n", "1111111 \r\n" + many));
+  for (int parts : {2, 4}) {  // (read line by line, nothing is kept but the records)
+    CadReadResult r;
+    EXPECT_FALSE(cadfile::detail::ReadWrittenCadText(longer, {}, r, parts)) << parts;
+  }
+  const CadReadResult read = cadfile::ReadCadText(longer);
+  EXPECT_EQ(read.Error, CadError::None);
+  ExpectSameReading(read, Careful(longer, {}));
+  EXPECT_EQ(read.Drawing.Objects.size(), 6u);
 }
 
 }  // namespace

@@ -199,6 +199,36 @@ TEST_F(OpenCommandLineTest, RoutLinksFollowTheObjectOrder) {
   EXPECT_EQ(RoutArray[1].EndAngle, 1296000);
 }
 
+// A drawing opened over a larger one, whose records the tables, the saved
+// copy and an undo slot still hold: nothing of the larger one is left in any
+// of them. Guards against records past the opened drawing read back.
+TEST_F(OpenCommandLineTest, ADrawingOpenedOverALargerOneLeavesNothingOfIt) {
+  std::string path = dir.file("three.cad");
+  writeDrawing(path, ThreeObjects());
+  DrawingObject big = BlankRecord;
+  big.Type = Line, big.X2 = 999;
+  for (int32_t i = 0; i < 8; ++i) ObjectArray[i] = big, RoutArray[i] = big, InRoutFlags[i] = 1, RoutNumbers[i] = i;
+  Main().objnum = Main().tracecnt = 8;
+  Main().markDrawingSaved();
+  CopyDrawingToUndoSlot(3, 8, true);
+  open(path);
+  ASSERT_EQ(Main().objnum, 3);
+  for (const RecordTable* t : {&ObjectArray, &SavedObjectArray, &UndoObjectArrays[3]}) {
+    for (int32_t i = 3; i < 8; ++i) EXPECT_EQ(std::as_const(*t)[i], BlankRecord) << i;
+    EXPECT_EQ(t->HighWater(), 3);
+  }
+  for (const RecordTable* t : {&RoutArray, &SavedRoutArray, &UndoRoutArrays[3]}) {
+    for (int32_t i = 2; i < 8; ++i) EXPECT_EQ(std::as_const(*t)[i], BlankRecord) << i;
+    EXPECT_EQ(t->HighWater(), 2);
+  }
+  for (int32_t i = 3; i < 8; ++i) {
+    EXPECT_EQ(InRoutFlags[i], 0) << i;
+    EXPECT_EQ(RoutNumbers[i], -1) << i;
+    EXPECT_EQ(UndoInRoutFlags[3][i], 0) << i;
+    EXPECT_EQ(UndoRoutNumbers[3][i], -1) << i;
+  }
+}
+
 TEST_F(OpenCommandLineTest, SavedCopiesAndAllTenUndoSlotsHoldTheLoadedDrawing) {
   std::string path = dir.file("three.cad");
   writeDrawing(path, ThreeObjects());

@@ -197,9 +197,63 @@ TEST_F(DrawRedrawTest, GridShownAndRemoved) {
   EXPECT_EQ(At(5, 0), clRed);
   EXPECT_EQ(At(15, 20), clRed);
   EXPECT_EQ(At(10, 20), Background());
+  EXPECT_EQ(At(775, 400), clRed);  // the last node: a column and a row past the work area's 800 x 400
+  EXPECT_EQ(At(785, 400), Background());
   DrawObject.Grid(10, 0);
   EXPECT_EQ(At(5, 0), Background());
   EXPECT_EQ(At(15, 20), Background());
+  EXPECT_EQ(At(775, 400), Background());
+}
+
+// The grid's nodes go to the canvas in batches: shown, removed and moved to
+// another view, at several spacings, zooms, pans and scrolls, over objects and
+// with a wide pen left set, they set the pixels that a move and a line a node
+// set. Guards against a node left out at a batch's end or edge, or drawn at
+// the wrong view.
+TEST_F(DrawRedrawTest, GridNodesSetThePixelsOfAMoveAndALineANode) {
+  struct {
+    const char* what;
+    int32_t spacing;
+    uint8_t show;
+    double zoom, previousZoom;
+    double originX;
+    int32_t scrollX, scrollY;
+    int penWidth;
+  } cases[] = {
+      {"shown", 10, 1, 1.0, 1.0, 25, 0, 0, 1},
+      {"removed", 10, 0, 1.0, 1.0, 25, 0, 0, 1},
+      {"dense", 3, 1, 1.0, 1.0, 1, 0, 0, 1},
+      {"zoomed in, moved from zoom 1", 7, 1, 2.5, 1.0, 3, 0, 0, 1},
+      {"zoomed out and scrolled", 10, 1, 0.5, 1.0, 0, 40, -15, 1},
+      {"scrolled, a wide pen left set", 20, 1, 1.0, 1.0, 0, -33, 17, 3},
+  };
+  TForm_Nembrix& f = Main();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Clear();
+    f.objnum = 0;
+    Add(LineRec(20, 30, 300, 30));
+    Add(ArcRec(200, 200, 80, 0, 270));
+    f.GridVisible = 1, f.GridSpacing = c.spacing;
+    f.ZoomFactor = f.LastMoveZoomFactor = c.previousZoom;
+    Repaint();  // the objects and the grid at the previous view
+    f.ViewOriginX = c.originX;
+    f.ZoomFactor = c.zoom;
+    f.ScrollX = c.scrollX, f.ScrollY = c.scrollY;
+    const QImage start = Canvas().Image().copy();
+    QImage pictures[2];
+    for (bool fast : {false, true}) {
+      Canvas().Image() = start.copy();
+      Pen(clRed, c.penWidth);
+      TCanvas::FastRaster = fast;  // plain: every step through LineTo
+      DrawObject.Grid(c.spacing, c.show);
+      TCanvas::FastRaster = true;
+      pictures[fast] = Canvas().Image().copy();
+    }
+    EXPECT_TRUE(pictures[1] == pictures[0]);
+    EXPECT_FALSE(pictures[1] == start);
+    f.ScrollX = f.ScrollY = 0, f.ViewOriginX = 0;
+  }
 }
 
 TEST_F(DrawRedrawTest, ArrowHeadBarbs) {

@@ -159,6 +159,7 @@ TEST(RecordTableTest, KnowsTheRecordsWrittenSinceAMark) {
        }},
       {"Clear", [](RecordTable& r) { r.Clear(); }},
       {"CopyFrom", [](RecordTable& r) { r.CopyFrom(SavedObjectArray); }},
+      {"Assign", [](RecordTable& r) { r.Assign(&BlankRecord, 1); }},
       {"ShareFrom", [](RecordTable& r) { r.ShareFrom(SavedObjectArray); }},
       {"RemoveAt", [](RecordTable& r) { r.RemoveAt(0, 5); }},
   };
@@ -362,7 +363,7 @@ TEST(RecordTableTest, SharedTablesReadAsTheirOwnCopies) {
     const int32_t i = int32_t(next(kRecords));
     RecordTable& t = *tables[a];
     if (next(6) == 0) t.PrepareChange(*tables[b]);  // readies memory, changes nothing read
-    switch (next(8)) {
+    switch (next(9)) {
       case 0:
       case 1:  // a write
         t[i] = record(Line, step);
@@ -380,6 +381,14 @@ TEST(RecordTableTest, SharedTablesReadAsTheirOwnCopies) {
         t.ShareFrom(*tables[b]);
         expected[a] = expected[b];
         break;
+      case 7: {  // a drawing taken in whole, shorter or longer than what the table holds
+        std::vector<DrawingObject> records(next(kRecords + 1));
+        for (size_t r = 0; r < records.size(); ++r) records[r] = record(Circle, step + int(r));
+        t.Assign(records.data(), int32_t(records.size()));
+        expected[a].assign(kRecords, BlankRecord);
+        std::copy(records.begin(), records.end(), expected[a].begin());
+        break;
+      }
       case 6: {
         const int32_t count = int32_t(next(kRecords)) + 1;
         t.RemoveAt(i, count);
