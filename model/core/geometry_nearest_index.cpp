@@ -192,22 +192,38 @@ void NearestIndex::Build(const DrawingObject* records, int32_t count) {
   points_.Build(std::move(points), boxOf_);
 }
 
+bool NearestIndex::remeasure(const DrawingObject* records, int32_t i, bool& changed) {
+  Shape& shape = shapes_[size_t(i)];
+  if (std::memcmp(&shape, &records[i], kShapeBytes) == 0) return true;
+  Box box{};
+  const bool hasBox = kindOf(records[i], true) != kNoDistance && RecordBox(records[i], box);
+  // Another list or in or out of the trees: the lists are made anew.
+  if (kindOf(records[i], hasBox) != kinds_[size_t(i)]) return false;
+  std::memcpy(&shape, &records[i], kShapeBytes);
+  if (!hasBox) return true;  // measured on every search as before
+  boxOf_[size_t(i)] = box;
+  changed = true;
+  if (!moved_[size_t(i)]) moved_[size_t(i)] = 1, movedList_.push_back(i);
+  return true;
+}
+
 void NearestIndex::Update(const DrawingObject* records, int32_t count) {
   if (!built_ || records != records_ || std::max(count, 0) != count_) return Build(records, count);
   bool changed = false;
-  for (int32_t i = 0; i < count_; ++i) {
-    Shape& shape = shapes_[size_t(i)];
-    if (std::memcmp(&shape, &records[i], kShapeBytes) == 0) continue;
-    Box box{};
-    const bool hasBox = kindOf(records[i], true) != kNoDistance && RecordBox(records[i], box);
-    // Another list or in or out of the trees: the lists are made anew.
-    if (kindOf(records[i], hasBox) != kinds_[size_t(i)]) return Build(records, count);
-    std::memcpy(&shape, &records[i], kShapeBytes);
-    if (!hasBox) continue;  // measured on every search as before
-    boxOf_[size_t(i)] = box;
-    changed = true;
-    if (!moved_[size_t(i)]) moved_[size_t(i)] = 1, movedList_.push_back(i);
-  }
+  for (int32_t i = 0; i < count_; ++i)
+    if (!remeasure(records, i, changed)) return Build(records, count);
+  afterRemeasure(records, count, changed);
+}
+
+void NearestIndex::Update(const DrawingObject* records, int32_t count, const std::vector<int32_t>& changed) {
+  if (!built_ || records != records_ || std::max(count, 0) != count_) return Build(records, count);
+  bool moved = false;
+  for (int32_t i : changed)
+    if (i >= 0 && i < count_ && !remeasure(records, i, moved)) return Build(records, count);
+  afterRemeasure(records, count, moved);
+}
+
+void NearestIndex::afterRemeasure(const DrawingObject* records, int32_t count, bool changed) {
   if (!changed) return;
   // Past half the drawing the main trees hold more out-of-date entries than
   // good ones.
