@@ -233,6 +233,27 @@ vcl::TCanvas::Span drawnSpan(const QImage& layer, int y) {
 
 }  // namespace
 
+void KeptRecords::Erase(size_t i) {
+  if (i >= size()) return;
+  const size_t place = at(i);
+  removed_.insert(std::upper_bound(removed_.begin(), removed_.end(), place), place);
+  if (removed_.size() > kMostNoted) settle();
+}
+
+void KeptRecords::settle() {
+  if (removed_.empty()) return;
+  // Each record kept moves down by the count of places noted before it.
+  size_t to = removed_.front();
+  for (size_t k = 0; k < removed_.size(); ++k) {
+    const size_t from = removed_[k] + 1, end = k + 1 < removed_.size() ? removed_[k + 1] : records_.size();
+    std::copy(records_.begin() + std::ptrdiff_t(from), records_.begin() + std::ptrdiff_t(end),
+              records_.begin() + std::ptrdiff_t(to));
+    to += end - from;
+  }
+  records_.resize(to);
+  removed_.clear();
+}
+
 void ObjectsLayer::snapshot() {
   const int32_t n = objectCount(), was = int32_t(std::min(records_.size(), selected_.size()));
   const int32_t both = std::min(n, was);
@@ -282,7 +303,7 @@ bool ObjectsLayer::followChanges(std::vector<int32_t>& written, std::vector<Gone
     if (at < selected_.size() && at < inRout_.size())
       gone.push_back(Gone{records_[at], !selected_[at], inRout_[at] != 0,
                           at < reached_.size() ? reached_[at] : Reached{Reach::Anywhere}});
-    records_.erase(records_.begin() + std::ptrdiff_t(at));
+    records_.Erase(at);
     if (at < selected_.size()) selected_.erase(selected_.begin() + std::ptrdiff_t(at));
     if (at < inRout_.size()) inRout_.erase(inRout_.begin() + std::ptrdiff_t(at));
     if (at < routNumbers_.size()) routNumbers_.erase(routNumbers_.begin() + std::ptrdiff_t(at));

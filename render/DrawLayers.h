@@ -101,6 +101,41 @@ struct Reached {
   int left = 0, top = 0, right = -1, bottom = -1;
 };
 
+// Records kept by object, numbered as the objects are now, that follow the
+// removal of an object without moving every record after it at once: the
+// place is noted, and the places noted are taken out in one pass over the
+// records when there are many of them or the records are resized. Reads and
+// writes give what a vector that erased each record at once would.
+class KeptRecords {
+ public:
+  size_t size() const { return records_.size() - removed_.size(); }
+  // New records are blank until written; records taken off the end take the
+  // places noted with them.
+  void resize(size_t n) {
+    if (n < size()) settle();
+    records_.resize(records_.size() - size() + n);
+  }
+  const DrawingObject& operator[](size_t i) const { return records_[at(i)]; }
+  DrawingObject& operator[](size_t i) { return records_[at(i)]; }
+  // Removes record i; the records after it move down one place.
+  void Erase(size_t i);
+  // The most places noted before they are taken out.
+  static constexpr size_t kMostNoted = 32;
+
+ private:
+  // The place in records_ of record i: past every noted place at or before it.
+  size_t at(size_t i) const {
+    for (size_t r : removed_) {
+      if (r > i) break;
+      ++i;
+    }
+    return i;
+  }
+  void settle();
+  std::vector<DrawingObject> records_;
+  std::vector<size_t> removed_;  // places in records_ of records removed, rising
+};
+
 // The layer of the objects that are not selected. Besides the picture it
 // keeps the records and flags it was drawn from: when only a few objects
 // changed, it draws again just the rectangles their old and new pictures
@@ -184,7 +219,7 @@ class ObjectsLayer : public CachedLayer {
   bool reframe(vcl::TCanvas& c, const Frame& now, const Drawing& drawing, const std::vector<int32_t>& order,
                const std::vector<int32_t>& changed, const std::vector<Gone>& gone);
 
-  std::vector<DrawingObject> records_;
+  KeptRecords records_;
   // Whether records_ holds, as of mark_, the record of every object that
   // selected_ does not mark.
   bool recordsKnown_ = false;

@@ -448,6 +448,83 @@ TEST_F(DrawFastTest, ErasedObjectsArePatchedOutOfTheLayer) {
   f.GridVisible = 0, f.ShowRoutArrow = 0;
 }
 
+// The layer's kept records against a vector that erases each record at once,
+// through random erases (the first, the last, many in a row past the places
+// it notes), writes, growth and shrinking: every record read is the vector's.
+TEST(KeptRecordsTest, ReadAsAVectorThatErasesAtOnce) {
+  std::mt19937 rng(2024);
+  draw::KeptRecords kept;
+  std::vector<DrawingObject> plain;
+  int32_t next = 0;
+  auto fresh = [&] {
+    DrawingObject o = BlankRecord;
+    o.X1 = ++next;
+    return o;
+  };
+  auto grow = [&](size_t n) {
+    const size_t was = plain.size();
+    kept.resize(n), plain.resize(n);
+    for (size_t i = was; i < n; ++i) kept[i] = plain[i] = fresh();
+  };
+  grow(300);
+  for (int step = 0; step < 2000; ++step) {
+    SCOPED_TRACE(step);
+    const size_t n = plain.size();
+    switch (rng() % 8) {
+      case 0: grow(n + rng() % 20); break;
+      case 1: {
+        const size_t m = n - std::min<size_t>(n, rng() % 10);
+        kept.resize(m), plain.resize(m);
+        break;
+      }
+      case 2: {
+        const size_t i = n ? rng() % n : 0;
+        if (n) kept[i] = plain[i] = fresh();
+        break;
+      }
+      default: {
+        const size_t i = n == 0 ? 0 : (step % 7 == 0 ? 0 : (step % 11 == 0 ? n - 1 : rng() % n));
+        kept.Erase(i);
+        if (i < n) plain.erase(plain.begin() + std::ptrdiff_t(i));
+      }
+    }
+    if (plain.size() < 50) grow(300);
+    ASSERT_EQ(kept.size(), plain.size());
+    const draw::KeptRecords& read = kept;
+    for (size_t i = 0; i < plain.size(); ++i) ASSERT_EQ(read[i].X1, plain[i].X1) << "record " << i;
+  }
+}
+
+// The layer keeps the records of its objects and notes where one was erased
+// rather than moving the records after it each time, until many places are
+// noted. Through a long run of erases, one or two between repaints, the
+// records it takes for the erased objects are theirs, not a neighbour's, before
+// and after the places noted are taken out: each repaint is patched and gives
+// the plain picture.
+TEST_F(DrawFastTest, LongRunsOfErasesArePatchedOutOfTheLayer) {
+  TForm_Nembrix& f = Main();
+  FillDrawing(37);
+  // No parabola: the layer does not know where one reaches.
+  for (int32_t i = 0; i < f.objnum; ++i)
+    if (std::as_const(ObjectArray)[i].Type == ObjectType::Spline ||
+        std::as_const(ObjectArray)[i].Type == ObjectType::RotatedSpline)
+      ObjectArray[i].Type = ObjectType::Line;
+  std::memset(SelectedFlags, 0, size_t(f.objnum));
+  Repaint();
+  std::mt19937 rng(11);
+  int erased = 0, patched = 0;
+  const int steps = int(draw::KeptRecords::kMostNoted) + 20;
+  for (int step = 0; step < steps; ++step) {
+    SCOPED_TRACE(step);
+    for (int e = 0; e <= step % 2; ++e, ++erased) ComputeObject.RemoveObject(int32_t(rng() % uint32_t(f.objnum)));
+    const Outcome plain = PlainThenFastRepaint();
+    patched += draw::LastObjectsLayerUpdate() == draw::ObjectsLayer::Update::Patched;
+    ASSERT_TRUE(Now() == plain);
+  }
+  EXPECT_GT(erased, int(draw::KeptRecords::kMostNoted) + 1);
+  EXPECT_GT(patched, steps * 3 / 4) << "most erases draw again only the boxes of what they erased";
+}
+
 // Erase by object armed from the menu, then clicks on objects: each click
 // takes one object and leaves the picture the plain repaint gives.
 TEST_F(DrawFastTest, EraseClicksLeaveThePlainPicture) {
