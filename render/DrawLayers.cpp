@@ -569,7 +569,7 @@ void ObjectsLayer::patch(vcl::TCanvas& c, const Drawing& drawing, const std::vec
   LeftBehind left;
   auto leaves = [&] {
     scratch_.SetClip(0, 0, -1, -1);
-    left = WhatDrawingLeaves(scratch_, entry, order, drawing.one);
+    left = WhatDrawingLeaves(scratch_, entry, order, drawing.one, !drawing.holdsPoint || drawing.holdsPoint());
   };
   if (DrawIntoBoxes(scratch_, entry, worker.drawPenWidth, worker.savedPenColor, order, reached_.data(), groups,
                     drawing.one, leaves))

@@ -166,6 +166,8 @@ class ObjectsLayer : public CachedLayer {
     std::function<bool(const std::vector<int32_t>&, Reached*, const std::function<void()>&, const BandDone&)> all;
     // Draws one object on the current drawing target.
     std::function<void(int32_t)> one;
+    // Whether the objects of `order` include a point; none given: perhaps.
+    std::function<bool()> holdsPoint = nullptr;
   };
   // `key`: what the layer is drawn from besides the objects' own records,
   // flags and rout numbers and the frame.
@@ -300,9 +302,12 @@ struct LeftBehind {
 };
 // Found by drawing the objects of `order` alone with `one`, from the last
 // back until all is known, on `alone`: a canvas of the target's size whose
-// pixels do not matter.
+// pixels do not matter. `holdsPoint` false: the caller knows the order holds
+// no point, the one kind that fills, so the brush is the entry's without a
+// walk through the whole order to look for one.
 LeftBehind WhatDrawingLeaves(vcl::TCanvas& alone, const vcl::TCanvas::DrawingState& entry,
-                             const std::vector<int32_t>& order, const std::function<void(int32_t)>& one);
+                             const std::vector<int32_t>& order, const std::function<void(int32_t)>& one,
+                             bool holdsPoint = true);
 
 // Whether the layers may stand in for drawing: the fast routines are on and
 // the view has not scrolled since the last move, so no object is to be

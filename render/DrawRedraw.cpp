@@ -111,6 +111,19 @@ struct Passes {
   }
 };
 
+// What the order below was worked out from, and the order, kept for the next
+// repaint; with the count of its points, the one kind that fills, so a patch
+// of the layer knows without a walk through the order whether any is left.
+struct {
+  bool valid = false;
+  uint64_t mark = 0;
+  Passes passes;
+  std::vector<uint8_t> passOf, selected, inRout;
+  std::vector<uint8_t> point;  // by object: a point of the order
+  std::vector<int32_t> order;
+  int32_t points = 0;  // the points of the order
+} lastOrder;
+
 // The objects the unselected passes draw, in their order; clears the
 // pending flags as the passes do. One walk over the table sorts the objects
 // into the passes (each in the order of the table) instead of one walk a
@@ -121,15 +134,10 @@ struct Passes {
 // move down a place in the table and keep their passes, so the order is the
 // one kept without the removed object, the later ones numbered one less.
 const std::vector<int32_t>& unselectedOrder() {
-  static struct {
-    bool valid = false;
-    uint64_t mark = 0;
-    Passes passes;
-    std::vector<uint8_t> passOf, selected, inRout;
-    std::vector<int32_t> order;
-  } last;
+  auto& last = lastOrder;
   constexpr size_t kMostRemovals = 8;
   const int32_t n = objectCount();
+  auto isPoint = [](int32_t i) { return std::as_const(ObjectArray)[i].Type == ObjectType::Point; };
   const Passes passes = Passes::Now();
   const int count = passes.Count();
   const bool allPending = std::all_of(DrawPending, DrawPending + n, [](uint8_t p) { return p == 1; });
@@ -141,9 +149,11 @@ const std::vector<int32_t>& unselectedOrder() {
                      [&](int32_t k) {
                        same = same && written.empty() && ++removals <= kMostRemovals && k >= 0 &&
                               size_t(k) < last.passOf.size() && last.passOf.size() == last.selected.size() &&
-                              last.passOf.size() == last.inRout.size();
+                              last.passOf.size() == last.inRout.size() && last.passOf.size() == last.point.size();
                        if (!same) return;
                        const auto at = std::ptrdiff_t(k);
+                       last.points -= last.point[size_t(k)];
+                       last.point.erase(last.point.begin() + at);
                        last.passOf.erase(last.passOf.begin() + at);
                        last.selected.erase(last.selected.begin() + at);
                        last.inRout.erase(last.inRout.begin() + at);
@@ -158,7 +168,9 @@ const std::vector<int32_t>& unselectedOrder() {
   // A record written since went to another pass. The writes all came after
   // the last removal: numbered as the table is now.
   for (int32_t i : written)
-    if (same && i >= 0 && i < n && !SelectedFlags[i]) same = passes.Of(i) == last.passOf[size_t(i)];
+    if (same && i >= 0 && i < n && !SelectedFlags[i])
+      same = passes.Of(i) == last.passOf[size_t(i)] &&
+             (last.passOf[size_t(i)] == count || isPoint(i) == last.point[size_t(i)]);
   last.mark = ObjectArray.Mark();
   if (same) {
     for (int32_t i = 0; i < n; ++i) DrawPending[i] = SelectedFlags[i] != 0;
@@ -170,6 +182,8 @@ const std::vector<int32_t>& unselectedOrder() {
   last.inRout.assign(InRoutFlags, InRoutFlags + n);
   std::vector<uint8_t>& passOf = last.passOf;
   passOf.resize(size_t(n));
+  last.point.assign(size_t(n), 0);
+  last.points = 0;
   int32_t counts[8] = {};
   for (int32_t i = 0; i < n; ++i) {
     uint8_t p = uint8_t(count);  // none
@@ -178,7 +192,7 @@ const std::vector<int32_t>& unselectedOrder() {
       DrawPending[i] = 0;
     }
     passOf[size_t(i)] = p;
-    if (p < count) ++counts[p];
+    if (p < count) ++counts[p], last.points += last.point[size_t(i)] = isPoint(i);
   }
   int32_t start[8] = {};
   for (int p = 1; p < count; ++p) start[p] = start[p - 1] + counts[p - 1];
@@ -189,6 +203,9 @@ const std::vector<int32_t>& unselectedOrder() {
   }
   return last.order;
 }
+
+// Whether the order unselectedOrder gave last holds a point.
+bool unselectedOrderHoldsPoint() { return lastOrder.points > 0; }
 
 void drawObject(DrawObjectClass& d, int32_t i) { (d.*screenFunctionOf(std::as_const(ObjectArray)[i].Type))(i); }
 
@@ -344,7 +361,7 @@ void DrawObjectClass::AllObjectsUnderOverlays(bool withArrows, bool withGrid, in
                                     return draw::DrawOnThreads(
                                         order, [this](int32_t i) { drawObject(*this, i); }, reached, prepare, done);
                                   },
-                                  [this](int32_t i) { drawObject(*this, i); }});
+                                  [this](int32_t i) { drawObject(*this, i); }, unselectedOrderHoldsPoint});
   selectedPassOnThreads(*this);
   // Without arrows or grid the overlays draw nothing: no picture is kept for them.
   if (withArrows || withGrid)

@@ -42,7 +42,8 @@ void DrawOneAt(vcl::TCanvas& c, int entryPenWidth, bool first, const std::functi
 }
 
 LeftBehind WhatDrawingLeaves(vcl::TCanvas& alone, const vcl::TCanvas::DrawingState& entry,
-                             const std::vector<int32_t>& order, const std::function<void(int32_t)>& one) {
+                             const std::vector<int32_t>& order, const std::function<void(int32_t)>& one,
+                             bool holdsPoint) {
   const TForm_Nembrix& f = *Form_Nembrix;
   LeftBehind left;
   left.state = entry;
@@ -52,7 +53,7 @@ LeftBehind WhatDrawingLeaves(vcl::TCanvas& alone, const vcl::TCanvas::DrawingSta
   vcl::TCanvas::DrawingState start = entry;
   start.penX = start.penY = kPenPositionUnset;
   start.brush.Color = kUnsetBrush;
-  bool brushKnown = !f.ShowRout;  // only a routed point fills
+  bool brushKnown = !f.ShowRout || !holdsPoint;  // only a routed point fills
   for (size_t k = order.size(); k-- > 0;) {
     const int32_t i = order[k];
     const bool last = k + 1 == order.size();
