@@ -321,8 +321,10 @@ bool sameRoutShade(int32_t i, int32_t kept, int32_t now) {
 }  // namespace
 
 void ObjectsLayer::mayHaveChanged(int32_t n, int32_t was, const std::vector<int32_t>& written,
-                                  std::vector<int32_t>& out) const {
+                                  std::vector<int32_t>& out, bool& flagsKept) const {
   const int32_t both = std::min(n, was);
+  flagsKept = n == was && selected_.size() == size_t(n) && inRout_.size() == size_t(n) &&
+              routNumbers_.size() == size_t(n);
   for (int32_t i : written)
     if (i >= 0 && i < both) out.push_back(i);
   // The flags compared a block at a time; only a block that differs is looked
@@ -335,6 +337,7 @@ void ObjectsLayer::mayHaveChanged(int32_t n, int32_t was, const std::vector<int3
         std::memcmp(&inRout_[size_t(from)], InRoutFlags + from, len) == 0 &&
         std::memcmp(&routNumbers_[size_t(from)], RoutNumbers + from, len * sizeof(int32_t)) == 0)
       continue;
+    flagsKept = false;
     for (int32_t i = from; i < to; ++i)
       if (selected_[size_t(i)] != SelectedFlags[i] || inRout_[size_t(i)] != InRoutFlags[i] ||
           !sameRoutShade(i, routNumbers_[size_t(i)], RoutNumbers[i]))
@@ -380,6 +383,7 @@ void ObjectsLayer::drawWithColoursAside(vcl::TCanvas& c, uint64_t key, const Dra
   std::vector<Box> boxes;
   std::vector<int32_t> changed;
   std::vector<Gone> gone;
+  bool flagsKept = false;  // the flags kept found the same as now, every one
   if (!redraw) {
     // The objects whose picture on the layer changed: their old and new boxes,
     // worked out here in the same frame, and by reframe in another.
@@ -418,7 +422,7 @@ void ObjectsLayer::drawWithColoursAside(vcl::TCanvas& c, uint64_t key, const Dra
         if (g.shown && !redraw) add(g.record, g.inRout);
     std::vector<int32_t> candidates;
     if (followed) {
-      mayHaveChanged(n, was, written, candidates);
+      mayHaveChanged(n, was, written, candidates, flagsKept);
       for (int32_t i : candidates)
         if (!redraw) consider(i);
     } else {
@@ -443,7 +447,7 @@ void ObjectsLayer::drawWithColoursAside(vcl::TCanvas& c, uint64_t key, const Dra
   }
   if (!redraw && changed.empty() && boxes.empty()) {
     // Only objects the layer does not show changed.
-    update(changed);
+    update(changed, flagsKept);
     last_ = Update::Kept;
     layOver(c);
     return;
@@ -481,22 +485,24 @@ void ObjectsLayer::drawWithColoursAside(vcl::TCanvas& c, uint64_t key, const Dra
     }
   } else {
     patch(c, drawing, order, boxes, changed);
-    update(changed);
+    update(changed, flagsKept);
     last_ = Update::Patched;
   }
   layOver(c);
 }
 
-void ObjectsLayer::update(const std::vector<int32_t>& changed) {
+void ObjectsLayer::update(const std::vector<int32_t>& changed, bool flagsKept) {
   // The records of the objects the layer shows are kept current; those of
   // selected objects are not compared and may be left as they were.
   const int32_t n = objectCount();
   records_.resize(size_t(n));
   for (int32_t i : changed)
     if (i < n) records_[size_t(i)] = std::as_const(ObjectArray)[i];
-  selected_.assign(SelectedFlags, SelectedFlags + n);
-  inRout_.assign(InRoutFlags, InRoutFlags + n);
-  routNumbers_.assign(RoutNumbers, RoutNumbers + n);
+  if (!flagsKept || selected_.size() != size_t(n)) {
+    selected_.assign(SelectedFlags, SelectedFlags + n);
+    inRout_.assign(InRoutFlags, InRoutFlags + n);
+    routNumbers_.assign(RoutNumbers, RoutNumbers + n);
+  }
   changes_ = ObjectArray.Changes();
   mark_ = ObjectArray.Mark();
 }

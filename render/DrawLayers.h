@@ -192,7 +192,8 @@ class ObjectsLayer : public CachedLayer {
  private:
   // The records and flags kept: all of them, or those of the changed objects.
   void snapshot();
-  void update(const std::vector<int32_t>& changed);
+  // `flagsKept`: the flags kept are already those of every object.
+  void update(const std::vector<int32_t>& changed, bool flagsKept = false);
   void drawWithColoursAside(vcl::TCanvas& c, uint64_t key, const Drawing& drawing);
   // `boxesAreGroups`: the boxes do not overlap and are drawn into as they are.
   void patch(vcl::TCanvas& c, const Drawing& drawing, const std::vector<int32_t>& order, const std::vector<Box>& boxes,
@@ -235,7 +236,9 @@ class ObjectsLayer : public CachedLayer {
   bool followChanges(std::vector<int32_t>& written, std::vector<Gone>& gone);
   // The indices that may differ from the records and flags kept, in order:
   // those written, and those whose flags differ.
-  void mayHaveChanged(int32_t n, int32_t was, const std::vector<int32_t>& written, std::vector<int32_t>& out) const;
+  // `flagsKept`: the flags kept are those of every object now, to the last.
+  void mayHaveChanged(int32_t n, int32_t was, const std::vector<int32_t>& written, std::vector<int32_t>& out,
+                      bool& flagsKept) const;
   // Where each object of the picture reaches, by object, when known: kept
   // from the drawing of the whole layer and brought up to date for the
   // objects that changed, so a patch does not work out every object's box.
