@@ -252,7 +252,15 @@ bool NearestIndex::Remove(int32_t k) {
       if (i != k) list[w++] = i > k ? i - 1 : i;
     list.resize(w);
   };
-  renumber(unbounded_), renumber(measured_), renumber(lines_), renumber(parabolas_), renumber(arcs_);
+  // The lists in table order: those before k stay as they are, k leaves, and
+  // those after it are one less.
+  auto renumberRising = [k](std::vector<int32_t>& list) {
+    auto at = std::lower_bound(list.begin(), list.end(), k);
+    if (at != list.end() && *at == k) at = list.erase(at);
+    for (; at != list.end(); ++at) --*at;
+  };
+  renumberRising(unbounded_), renumberRising(measured_), renumberRising(lines_), renumberRising(parabolas_),
+      renumberRising(arcs_);
   const auto at = std::find(movedList_.begin(), movedList_.end(), k);
   const bool wasMoved = at != movedList_.end();
   if (wasMoved && size_t(at - movedList_.begin()) < movedInTrees_) --movedInTrees_;
