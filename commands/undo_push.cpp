@@ -14,7 +14,10 @@ void DrawObjectClass::Undo() {
   // The ring keeps nine steps back from the newest snapshot.
   if (f.UndoLevels < 9) ++f.UndoLevels;
   const int s = slot - 1;
-  CopyDrawingToUndoSlot(s, f.objnum, true);
+  // Shared rather than copied: the slot reads the drawing's records until
+  // either changes, and the idle beat after the edit gives the slot its own
+  // copy (PrepareDrawingChange), so the edit itself copies no record.
+  ShareDrawingWithUndoSlot(s, f.objnum);
   f.UndoObjectCounts[s] = f.objnum;
   f.UndoRoutCounts[s] = f.tracecnt;
 }

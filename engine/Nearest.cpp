@@ -1,6 +1,7 @@
 // ComputeClass nearest-object searches and nearest grid node: gather the
 // main window's state, run the search, and leave its results in the fields.
 #include <algorithm>
+#include <vector>
 
 #include "app/Nembrix1.h"
 #include "model/ComputeClass.h"
@@ -40,14 +41,27 @@ void StorePoints(TForm_Nembrix& f, const geometry::QueryPoints& p) {
 // The box tree of the object table, brought up to date when the table
 // changed since (every non-const access counts) or the count differs: a move
 // of a few objects measures only those again, and the removal of an object
-// renumbers the entries after it instead of building the trees anew.
+// renumbers the entries after it instead of building the trees anew. While
+// the table knows the records handed out for writing since, only those are
+// compared with what was indexed: no other record can have changed.
 const geometry::NearestIndex* ObjectIndex(const DrawingObject* records, int32_t count) {
   static geometry::NearestIndex index;
   static uint64_t updatedAt = 0, mark = 0;
   count = std::clamp(count, 0, Capacity);
   if (!index.BuiltFor(records, count) || updatedAt != ObjectArray.Changes()) {
-    ObjectArray.ChangedSince(mark, [](int32_t) {}, [](int32_t k) { index.Remove(k); });
-    index.Update(records, count);
+    std::vector<int32_t> written;
+    const bool known = ObjectArray.ChangedSince(
+        mark, [&](int32_t i) { written.push_back(i); },
+        [&](int32_t k) {
+          index.Remove(k);
+          // The indices written before are numbered as after the removal.
+          size_t w = 0;
+          for (int32_t i : written)
+            if (i != k) written[w++] = i > k ? i - 1 : i;
+          written.resize(w);
+        });
+    if (known) index.Update(records, count, written);
+    else index.Update(records, count);
     updatedAt = ObjectArray.Changes();
     mark = ObjectArray.Mark();
   }

@@ -233,6 +233,27 @@ vcl::TCanvas::Span drawnSpan(const QImage& layer, int y) {
 
 }  // namespace
 
+void KeptRecords::Erase(size_t i) {
+  if (i >= size()) return;
+  const size_t place = at(i);
+  removed_.insert(std::upper_bound(removed_.begin(), removed_.end(), place), place);
+  if (removed_.size() > kMostNoted) settle();
+}
+
+void KeptRecords::settle() {
+  if (removed_.empty()) return;
+  // Each record kept moves down by the count of places noted before it.
+  size_t to = removed_.front();
+  for (size_t k = 0; k < removed_.size(); ++k) {
+    const size_t from = removed_[k] + 1, end = k + 1 < removed_.size() ? removed_[k + 1] : records_.size();
+    std::copy(records_.begin() + std::ptrdiff_t(from), records_.begin() + std::ptrdiff_t(end),
+              records_.begin() + std::ptrdiff_t(to));
+    to += end - from;
+  }
+  records_.resize(to);
+  removed_.clear();
+}
+
 void ObjectsLayer::snapshot() {
   const int32_t n = objectCount(), was = int32_t(std::min(records_.size(), selected_.size()));
   const int32_t both = std::min(n, was);
@@ -282,7 +303,7 @@ bool ObjectsLayer::followChanges(std::vector<int32_t>& written, std::vector<Gone
     if (at < selected_.size() && at < inRout_.size())
       gone.push_back(Gone{records_[at], !selected_[at], inRout_[at] != 0,
                           at < reached_.size() ? reached_[at] : Reached{Reach::Anywhere}});
-    records_.erase(records_.begin() + std::ptrdiff_t(at));
+    records_.Erase(at);
     if (at < selected_.size()) selected_.erase(selected_.begin() + std::ptrdiff_t(at));
     if (at < inRout_.size()) inRout_.erase(inRout_.begin() + std::ptrdiff_t(at));
     if (at < routNumbers_.size()) routNumbers_.erase(routNumbers_.begin() + std::ptrdiff_t(at));
@@ -300,8 +321,10 @@ bool sameRoutShade(int32_t i, int32_t kept, int32_t now) {
 }  // namespace
 
 void ObjectsLayer::mayHaveChanged(int32_t n, int32_t was, const std::vector<int32_t>& written,
-                                  std::vector<int32_t>& out) const {
+                                  std::vector<int32_t>& out, bool& flagsKept) const {
   const int32_t both = std::min(n, was);
+  flagsKept = n == was && selected_.size() == size_t(n) && inRout_.size() == size_t(n) &&
+              routNumbers_.size() == size_t(n);
   for (int32_t i : written)
     if (i >= 0 && i < both) out.push_back(i);
   // The flags compared a block at a time; only a block that differs is looked
@@ -314,6 +337,7 @@ void ObjectsLayer::mayHaveChanged(int32_t n, int32_t was, const std::vector<int3
         std::memcmp(&inRout_[size_t(from)], InRoutFlags + from, len) == 0 &&
         std::memcmp(&routNumbers_[size_t(from)], RoutNumbers + from, len * sizeof(int32_t)) == 0)
       continue;
+    flagsKept = false;
     for (int32_t i = from; i < to; ++i)
       if (selected_[size_t(i)] != SelectedFlags[i] || inRout_[size_t(i)] != InRoutFlags[i] ||
           !sameRoutShade(i, routNumbers_[size_t(i)], RoutNumbers[i]))
@@ -359,6 +383,7 @@ void ObjectsLayer::drawWithColoursAside(vcl::TCanvas& c, uint64_t key, const Dra
   std::vector<Box> boxes;
   std::vector<int32_t> changed;
   std::vector<Gone> gone;
+  bool flagsKept = false;  // the flags kept found the same as now, every one
   if (!redraw) {
     // The objects whose picture on the layer changed: their old and new boxes,
     // worked out here in the same frame, and by reframe in another.
@@ -397,7 +422,7 @@ void ObjectsLayer::drawWithColoursAside(vcl::TCanvas& c, uint64_t key, const Dra
         if (g.shown && !redraw) add(g.record, g.inRout);
     std::vector<int32_t> candidates;
     if (followed) {
-      mayHaveChanged(n, was, written, candidates);
+      mayHaveChanged(n, was, written, candidates, flagsKept);
       for (int32_t i : candidates)
         if (!redraw) consider(i);
     } else {
@@ -422,7 +447,7 @@ void ObjectsLayer::drawWithColoursAside(vcl::TCanvas& c, uint64_t key, const Dra
   }
   if (!redraw && changed.empty() && boxes.empty()) {
     // Only objects the layer does not show changed.
-    update(changed);
+    update(changed, flagsKept);
     last_ = Update::Kept;
     layOver(c);
     return;
@@ -460,22 +485,24 @@ void ObjectsLayer::drawWithColoursAside(vcl::TCanvas& c, uint64_t key, const Dra
     }
   } else {
     patch(c, drawing, order, boxes, changed);
-    update(changed);
+    update(changed, flagsKept);
     last_ = Update::Patched;
   }
   layOver(c);
 }
 
-void ObjectsLayer::update(const std::vector<int32_t>& changed) {
+void ObjectsLayer::update(const std::vector<int32_t>& changed, bool flagsKept) {
   // The records of the objects the layer shows are kept current; those of
   // selected objects are not compared and may be left as they were.
   const int32_t n = objectCount();
   records_.resize(size_t(n));
   for (int32_t i : changed)
     if (i < n) records_[size_t(i)] = std::as_const(ObjectArray)[i];
-  selected_.assign(SelectedFlags, SelectedFlags + n);
-  inRout_.assign(InRoutFlags, InRoutFlags + n);
-  routNumbers_.assign(RoutNumbers, RoutNumbers + n);
+  if (!flagsKept || selected_.size() != size_t(n)) {
+    selected_.assign(SelectedFlags, SelectedFlags + n);
+    inRout_.assign(InRoutFlags, InRoutFlags + n);
+    routNumbers_.assign(RoutNumbers, RoutNumbers + n);
+  }
   changes_ = ObjectArray.Changes();
   mark_ = ObjectArray.Mark();
 }
@@ -548,7 +575,7 @@ void ObjectsLayer::patch(vcl::TCanvas& c, const Drawing& drawing, const std::vec
   LeftBehind left;
   auto leaves = [&] {
     scratch_.SetClip(0, 0, -1, -1);
-    left = WhatDrawingLeaves(scratch_, entry, order, drawing.one);
+    left = WhatDrawingLeaves(scratch_, entry, order, drawing.one, !drawing.holdsPoint || drawing.holdsPoint());
   };
   if (DrawIntoBoxes(scratch_, entry, worker.drawPenWidth, worker.savedPenColor, order, reached_.data(), groups,
                     drawing.one, leaves))

@@ -101,6 +101,41 @@ struct Reached {
   int left = 0, top = 0, right = -1, bottom = -1;
 };
 
+// Records kept by object, numbered as the objects are now, that follow the
+// removal of an object without moving every record after it at once: the
+// place is noted, and the places noted are taken out in one pass over the
+// records when there are many of them or the records are resized. Reads and
+// writes give what a vector that erased each record at once would.
+class KeptRecords {
+ public:
+  size_t size() const { return records_.size() - removed_.size(); }
+  // New records are blank until written; records taken off the end take the
+  // places noted with them.
+  void resize(size_t n) {
+    if (n < size()) settle();
+    records_.resize(records_.size() - size() + n);
+  }
+  const DrawingObject& operator[](size_t i) const { return records_[at(i)]; }
+  DrawingObject& operator[](size_t i) { return records_[at(i)]; }
+  // Removes record i; the records after it move down one place.
+  void Erase(size_t i);
+  // The most places noted before they are taken out.
+  static constexpr size_t kMostNoted = 32;
+
+ private:
+  // The place in records_ of record i: past every noted place at or before it.
+  size_t at(size_t i) const {
+    for (size_t r : removed_) {
+      if (r > i) break;
+      ++i;
+    }
+    return i;
+  }
+  void settle();
+  std::vector<DrawingObject> records_;
+  std::vector<size_t> removed_;  // places in records_ of records removed, rising
+};
+
 // The layer of the objects that are not selected. Besides the picture it
 // keeps the records and flags it was drawn from: when only a few objects
 // changed, it draws again just the rectangles their old and new pictures
@@ -131,6 +166,8 @@ class ObjectsLayer : public CachedLayer {
     std::function<bool(const std::vector<int32_t>&, Reached*, const std::function<void()>&, const BandDone&)> all;
     // Draws one object on the current drawing target.
     std::function<void(int32_t)> one;
+    // Whether the objects of `order` include a point; none given: perhaps.
+    std::function<bool()> holdsPoint = nullptr;
   };
   // `key`: what the layer is drawn from besides the objects' own records,
   // flags and rout numbers and the frame.
@@ -155,7 +192,8 @@ class ObjectsLayer : public CachedLayer {
  private:
   // The records and flags kept: all of them, or those of the changed objects.
   void snapshot();
-  void update(const std::vector<int32_t>& changed);
+  // `flagsKept`: the flags kept are already those of every object.
+  void update(const std::vector<int32_t>& changed, bool flagsKept = false);
   void drawWithColoursAside(vcl::TCanvas& c, uint64_t key, const Drawing& drawing);
   // `boxesAreGroups`: the boxes do not overlap and are drawn into as they are.
   void patch(vcl::TCanvas& c, const Drawing& drawing, const std::vector<int32_t>& order, const std::vector<Box>& boxes,
@@ -184,7 +222,7 @@ class ObjectsLayer : public CachedLayer {
   bool reframe(vcl::TCanvas& c, const Frame& now, const Drawing& drawing, const std::vector<int32_t>& order,
                const std::vector<int32_t>& changed, const std::vector<Gone>& gone);
 
-  std::vector<DrawingObject> records_;
+  KeptRecords records_;
   // Whether records_ holds, as of mark_, the record of every object that
   // selected_ does not mark.
   bool recordsKnown_ = false;
@@ -198,7 +236,9 @@ class ObjectsLayer : public CachedLayer {
   bool followChanges(std::vector<int32_t>& written, std::vector<Gone>& gone);
   // The indices that may differ from the records and flags kept, in order:
   // those written, and those whose flags differ.
-  void mayHaveChanged(int32_t n, int32_t was, const std::vector<int32_t>& written, std::vector<int32_t>& out) const;
+  // `flagsKept`: the flags kept are those of every object now, to the last.
+  void mayHaveChanged(int32_t n, int32_t was, const std::vector<int32_t>& written, std::vector<int32_t>& out,
+                      bool& flagsKept) const;
   // Where each object of the picture reaches, by object, when known: kept
   // from the drawing of the whole layer and brought up to date for the
   // objects that changed, so a patch does not work out every object's box.
@@ -265,9 +305,12 @@ struct LeftBehind {
 };
 // Found by drawing the objects of `order` alone with `one`, from the last
 // back until all is known, on `alone`: a canvas of the target's size whose
-// pixels do not matter.
+// pixels do not matter. `holdsPoint` false: the caller knows the order holds
+// no point, the one kind that fills, so the brush is the entry's without a
+// walk through the whole order to look for one.
 LeftBehind WhatDrawingLeaves(vcl::TCanvas& alone, const vcl::TCanvas::DrawingState& entry,
-                             const std::vector<int32_t>& order, const std::function<void(int32_t)>& one);
+                             const std::vector<int32_t>& order, const std::function<void(int32_t)>& one,
+                             bool holdsPoint = true);
 
 // Whether the layers may stand in for drawing: the fast routines are on and
 // the view has not scrolled since the last move, so no object is to be

@@ -111,32 +111,66 @@ struct Passes {
   }
 };
 
+// What the order below was worked out from, and the order, kept for the next
+// repaint; with the count of its points, the one kind that fills, so a patch
+// of the layer knows without a walk through the order whether any is left.
+struct {
+  bool valid = false;
+  uint64_t mark = 0;
+  Passes passes;
+  std::vector<uint8_t> passOf, selected, inRout;
+  std::vector<uint8_t> point;  // by object: a point of the order
+  std::vector<int32_t> order;
+  int32_t points = 0;  // the points of the order
+} lastOrder;
+
 // The objects the unselected passes draw, in their order; clears the
 // pending flags as the passes do. One walk over the table sorts the objects
 // into the passes (each in the order of the table) instead of one walk a
 // pass; the order found is kept and given again while every flag is pending,
 // the selection, rout flags, levels and count are as they were and no record
-// written since went to another pass.
+// written since went to another pass. A removal (an erase) is followed in
+// what is kept while no record was written before it: the objects after it
+// move down a place in the table and keep their passes, so the order is the
+// one kept without the removed object, the later ones numbered one less.
 const std::vector<int32_t>& unselectedOrder() {
-  static struct {
-    bool valid = false;
-    uint64_t mark = 0;
-    Passes passes;
-    std::vector<uint8_t> passOf, selected, inRout;
-    std::vector<int32_t> order;
-  } last;
+  auto& last = lastOrder;
+  constexpr size_t kMostRemovals = 8;
   const int32_t n = objectCount();
+  auto isPoint = [](int32_t i) { return std::as_const(ObjectArray)[i].Type == ObjectType::Point; };
   const Passes passes = Passes::Now();
   const int count = passes.Count();
   const bool allPending = std::all_of(DrawPending, DrawPending + n, [](uint8_t p) { return p == 1; });
-  bool same = last.valid && allPending && passes == last.passes && last.passOf.size() == size_t(n) &&
-              std::equal(SelectedFlags, SelectedFlags + n, last.selected.begin()) &&
-              std::equal(InRoutFlags, InRoutFlags + n, last.inRout.begin());
-  bool moved = false;  // a record written since went to another pass
-  same = same && ObjectArray.WrittenSince(last.mark, [&](int32_t i) {
-           if (!moved && i >= 0 && i < n && !SelectedFlags[i]) moved = passes.Of(i) != last.passOf[size_t(i)];
-         });
-  same = same && !moved;
+  bool same = last.valid && allPending && passes == last.passes;
+  std::vector<int32_t> written;
+  size_t removals = 0;
+  same = same && ObjectArray.ChangedSince(
+                     last.mark, [&](int32_t i) { written.push_back(i); },
+                     [&](int32_t k) {
+                       same = same && written.empty() && ++removals <= kMostRemovals && k >= 0 &&
+                              size_t(k) < last.passOf.size() && last.passOf.size() == last.selected.size() &&
+                              last.passOf.size() == last.inRout.size() && last.passOf.size() == last.point.size();
+                       if (!same) return;
+                       const auto at = std::ptrdiff_t(k);
+                       last.points -= last.point[size_t(k)];
+                       last.point.erase(last.point.begin() + at);
+                       last.passOf.erase(last.passOf.begin() + at);
+                       last.selected.erase(last.selected.begin() + at);
+                       last.inRout.erase(last.inRout.begin() + at);
+                       size_t w = 0;
+                       for (int32_t i : last.order)
+                         if (i != k) last.order[w++] = i > k ? i - 1 : i;
+                       last.order.resize(w);
+                     });
+  same = same && last.passOf.size() == size_t(n) &&
+         std::equal(SelectedFlags, SelectedFlags + n, last.selected.begin()) &&
+         std::equal(InRoutFlags, InRoutFlags + n, last.inRout.begin());
+  // A record written since went to another pass. The writes all came after
+  // the last removal: numbered as the table is now.
+  for (int32_t i : written)
+    if (same && i >= 0 && i < n && !SelectedFlags[i])
+      same = passes.Of(i) == last.passOf[size_t(i)] &&
+             (last.passOf[size_t(i)] == count || isPoint(i) == last.point[size_t(i)]);
   last.mark = ObjectArray.Mark();
   if (same) {
     for (int32_t i = 0; i < n; ++i) DrawPending[i] = SelectedFlags[i] != 0;
@@ -148,6 +182,8 @@ const std::vector<int32_t>& unselectedOrder() {
   last.inRout.assign(InRoutFlags, InRoutFlags + n);
   std::vector<uint8_t>& passOf = last.passOf;
   passOf.resize(size_t(n));
+  last.point.assign(size_t(n), 0);
+  last.points = 0;
   int32_t counts[8] = {};
   for (int32_t i = 0; i < n; ++i) {
     uint8_t p = uint8_t(count);  // none
@@ -156,7 +192,7 @@ const std::vector<int32_t>& unselectedOrder() {
       DrawPending[i] = 0;
     }
     passOf[size_t(i)] = p;
-    if (p < count) ++counts[p];
+    if (p < count) ++counts[p], last.points += last.point[size_t(i)] = isPoint(i);
   }
   int32_t start[8] = {};
   for (int p = 1; p < count; ++p) start[p] = start[p - 1] + counts[p - 1];
@@ -167,6 +203,9 @@ const std::vector<int32_t>& unselectedOrder() {
   }
   return last.order;
 }
+
+// Whether the order unselectedOrder gave last holds a point.
+bool unselectedOrderHoldsPoint() { return lastOrder.points > 0; }
 
 void drawObject(DrawObjectClass& d, int32_t i) { (d.*screenFunctionOf(std::as_const(ObjectArray)[i].Type))(i); }
 
@@ -206,9 +245,24 @@ draw::ObjectsLayer& unselectedLayerFor(const TCanvas& c) {
   return UnselectedLayers[lastLayer];
 }
 
+// Whether removing the object at `k` of objects whose depths are `depths`
+// leaves the depth levels as they were: an object before it has a depth of
+// the same bits. Then the levels, which take each depth value once, the
+// first of equal ones in table order, see the same values first in the same
+// order, and the same count of them.
+bool removalKeepsLevels(const std::vector<double>& depths, int32_t k) {
+  if (k < 0 || size_t(k) >= depths.size()) return false;
+  const double gone = depths[size_t(k)];
+  for (int32_t j = 0; j < k; ++j)
+    if (std::memcmp(&depths[size_t(j)], &gone, sizeof gone) == 0) return true;
+  return false;
+}
+
 // RebuildDepthLevels, passed over when the depths it reads and the levels it
 // wrote last time are as they were: the depths are kept, and after an edit
-// only those of the records written since are compared.
+// only those of the records written since are compared. Removals (an erase)
+// are followed in the depths kept, while no record was written before them,
+// as long as each leaves the levels as they were.
 void rebuildDepthLevelsOnChange(DrawObjectClass& d) {
   static struct {
     bool valid = false;
@@ -218,22 +272,38 @@ void rebuildDepthLevelsOnChange(DrawObjectClass& d) {
     DepthLevel levels[5];
     std::vector<double> depths;
   } last;
+  constexpr size_t kMostRemovals = 8;
   const double thickness = CurrentDesignAttributes.MaterialThickness;
   const int32_t count = Form_Nembrix->objnum, n = objectCount();
   auto same = [](const DepthLevel& a, const DepthLevel& b) { return a.depth == b.depth && a.used == b.used; };
   // The same bits: 0 and -0 are told apart, as the levels keep the first of them.
   auto sameDepth = [](double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; };
-  bool unchanged = last.valid && last.count == count && last.thickness == thickness &&
-                   std::equal(DepthLevels, DepthLevels + 5, last.levels, same);
-  if (unchanged && last.changes != ObjectArray.Changes())
-    unchanged = ObjectArray.WrittenSince(last.mark, [&](int32_t i) {
-      if (unchanged && i >= 0 && i < n) unchanged = sameDepth(std::as_const(ObjectArray)[i].Depth, last.depths[size_t(i)]);
-    }) && unchanged;
+  bool unchanged =
+      last.valid && last.thickness == thickness && std::equal(DepthLevels, DepthLevels + 5, last.levels, same);
+  int32_t removals = 0;
+  if (unchanged && last.changes != ObjectArray.Changes()) {
+    std::vector<int32_t> written;
+    unchanged = ObjectArray.ChangedSince(
+                    last.mark, [&](int32_t i) { written.push_back(i); },
+                    [&](int32_t k) {
+                      unchanged = unchanged && written.empty() && size_t(++removals) <= kMostRemovals &&
+                                  removalKeepsLevels(last.depths, k);
+                      if (unchanged) last.depths.erase(last.depths.begin() + std::ptrdiff_t(k));
+                    }) &&
+                unchanged;
+    // The writes all came after the last removal: numbered as the table is now.
+    for (int32_t i : written)
+      if (unchanged && i >= 0 && i < n)
+        unchanged = size_t(i) < last.depths.size() &&
+                    sameDepth(std::as_const(ObjectArray)[i].Depth, last.depths[size_t(i)]);
+  }
+  unchanged = unchanged && last.count - removals == count && last.depths.size() == size_t(n);
   last.changes = ObjectArray.Changes(), last.mark = ObjectArray.Mark();
+  last.count = count;
   if (unchanged) return;
   d.RebuildDepthLevels();
   last.valid = true;
-  last.count = count, last.thickness = thickness;
+  last.thickness = thickness;
   std::copy(DepthLevels, DepthLevels + 5, last.levels);
   last.depths.resize(size_t(n));
   for (int32_t i = 0; i < n; ++i) last.depths[size_t(i)] = std::as_const(ObjectArray)[i].Depth;
@@ -291,7 +361,7 @@ void DrawObjectClass::AllObjectsUnderOverlays(bool withArrows, bool withGrid, in
                                     return draw::DrawOnThreads(
                                         order, [this](int32_t i) { drawObject(*this, i); }, reached, prepare, done);
                                   },
-                                  [this](int32_t i) { drawObject(*this, i); }});
+                                  [this](int32_t i) { drawObject(*this, i); }, unselectedOrderHoldsPoint});
   selectedPassOnThreads(*this);
   // Without arrows or grid the overlays draw nothing: no picture is kept for them.
   if (withArrows || withGrid)

@@ -42,7 +42,8 @@ void DrawOneAt(vcl::TCanvas& c, int entryPenWidth, bool first, const std::functi
 }
 
 LeftBehind WhatDrawingLeaves(vcl::TCanvas& alone, const vcl::TCanvas::DrawingState& entry,
-                             const std::vector<int32_t>& order, const std::function<void(int32_t)>& one) {
+                             const std::vector<int32_t>& order, const std::function<void(int32_t)>& one,
+                             bool holdsPoint) {
   const TForm_Nembrix& f = *Form_Nembrix;
   LeftBehind left;
   left.state = entry;
@@ -52,7 +53,7 @@ LeftBehind WhatDrawingLeaves(vcl::TCanvas& alone, const vcl::TCanvas::DrawingSta
   vcl::TCanvas::DrawingState start = entry;
   start.penX = start.penY = kPenPositionUnset;
   start.brush.Color = kUnsetBrush;
-  bool brushKnown = !f.ShowRout;  // only a routed point fills
+  bool brushKnown = !f.ShowRout || !holdsPoint;  // only a routed point fills
   for (size_t k = order.size(); k-- > 0;) {
     const int32_t i = order[k];
     const bool last = k + 1 == order.size();
@@ -258,10 +259,19 @@ void findReaching(const std::vector<int32_t>& order, const Reached* reached,
         }
     }
   }
+  // The rectangle around every group (from the least left and top to the
+  // greatest right and bottom, so it meets every box a group meets): an
+  // object whose box does not meet it reaches into none of them, which one
+  // test tells for most objects of a large drawing when only a small part of
+  // the picture is drawn again.
+  ObjectsLayer::Box around{INT_MAX, INT_MAX, INT_MIN, INT_MIN};
+  for (const ObjectsLayer::Box& b : groups)
+    around = {std::min(around.left, b.left), std::min(around.top, b.top), std::max(around.right, b.right),
+              std::max(around.bottom, b.bottom)};
   std::vector<uint32_t> seen(groups.size(), UINT32_MAX);  // the last object that took each rectangle
   for (size_t k = 0; k < order.size(); ++k) {
     const Reached& r = reached[order[k]];
-    if (r.reach == Reach::Nothing) continue;
+    if (r.reach == Reach::Nothing || (r.reach == Reach::Box && !meets(r, around))) continue;
     const size_t before = out.groupsOf.size();
     const int64_t cells = r.reach == Reach::Box ? int64_t(column(r.right) - column(r.left) + 1) *
                                                      (row(r.bottom) - row(r.top) + 1)

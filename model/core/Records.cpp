@@ -372,10 +372,14 @@ void PrepareDrawingChange(int nextSlot) {
   const uint64_t now[5] = {ObjectArray.Changes(), RoutArray.Changes(),
                            slot ? UndoObjectArrays[nextSlot].Changes() : 0,
                            slot ? UndoRoutArrays[nextSlot].Changes() : 0, uint64_t(nextSlot)};
-  if (std::equal(now, now + 5, readiedFor)) return;
+  if (std::equal(now, now + 5, readiedFor) && !ObjectArray.Shared() && !RoutArray.Shared()) return;
   std::copy(now, now + 5, readiedFor);
   ObjectArray.PrepareChange(ObjectArray);
   RoutArray.PrepareChange(RoutArray);
+  // The copies the first change would make of records shared since the last
+  // edit (the undo snapshot of it, or a drawing just opened), made now.
+  ObjectArray.Unshare();
+  RoutArray.Unshare();
   if (!slot) return;
   UndoObjectArrays[nextSlot].PrepareChange(ObjectArray);
   UndoRoutArrays[nextSlot].PrepareChange(RoutArray);

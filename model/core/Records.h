@@ -90,6 +90,10 @@ class RecordTable {
   void ReleaseSharers();
   // Whether another table reads the same block of records.
   bool Shared() const { return next_ != this; }
+  // Gives the tables that read the same block of records the copy of them
+  // that the first change of this table would give them, now: for idle time,
+  // so that the change copies nothing. What every table reads is unchanged.
+  void Unshare() { standAlone(true); }
   // Makes the memory that the first change of this table, or a CopyFrom of
   // `source` into it, would write to present already, so that the change
   // itself does not wait for fresh pages. What every table reads is unchanged.
@@ -220,7 +224,9 @@ void CopyDrawingToUndoSlot(int slot, int32_t objectCount, bool lastEdits);
 // drawing's instead of copied: as cheap for the largest drawing as for none.
 void ShareDrawingWithUndoSlot(int slot, int32_t objectCount);
 // Readies the record tables for the next change of the drawing and its
-// snapshot into undo slot `nextSlot` (see RecordTable::PrepareChange).
+// snapshot into undo slot `nextSlot` (see RecordTable::PrepareChange); the
+// drawing's tables stop sharing their records with the saved copy and the
+// undo snapshots, which take copies of them (see RecordTable::Unshare).
 void PrepareDrawingChange(int nextSlot);
 // Undo slot `to` equal to undo slot `from` (0 to 9): record tables and side
 // arrays, with how far the side arrays reach, so a later snapshot into `to`

@@ -192,22 +192,38 @@ void NearestIndex::Build(const DrawingObject* records, int32_t count) {
   points_.Build(std::move(points), boxOf_);
 }
 
+bool NearestIndex::remeasure(const DrawingObject* records, int32_t i, bool& changed) {
+  Shape& shape = shapes_[size_t(i)];
+  if (std::memcmp(&shape, &records[i], kShapeBytes) == 0) return true;
+  Box box{};
+  const bool hasBox = kindOf(records[i], true) != kNoDistance && RecordBox(records[i], box);
+  // Another list or in or out of the trees: the lists are made anew.
+  if (kindOf(records[i], hasBox) != kinds_[size_t(i)]) return false;
+  std::memcpy(&shape, &records[i], kShapeBytes);
+  if (!hasBox) return true;  // measured on every search as before
+  boxOf_[size_t(i)] = box;
+  changed = true;
+  if (!moved_[size_t(i)]) moved_[size_t(i)] = 1, movedList_.push_back(i);
+  return true;
+}
+
 void NearestIndex::Update(const DrawingObject* records, int32_t count) {
   if (!built_ || records != records_ || std::max(count, 0) != count_) return Build(records, count);
   bool changed = false;
-  for (int32_t i = 0; i < count_; ++i) {
-    Shape& shape = shapes_[size_t(i)];
-    if (std::memcmp(&shape, &records[i], kShapeBytes) == 0) continue;
-    Box box{};
-    const bool hasBox = kindOf(records[i], true) != kNoDistance && RecordBox(records[i], box);
-    // Another list or in or out of the trees: the lists are made anew.
-    if (kindOf(records[i], hasBox) != kinds_[size_t(i)]) return Build(records, count);
-    std::memcpy(&shape, &records[i], kShapeBytes);
-    if (!hasBox) continue;  // measured on every search as before
-    boxOf_[size_t(i)] = box;
-    changed = true;
-    if (!moved_[size_t(i)]) moved_[size_t(i)] = 1, movedList_.push_back(i);
-  }
+  for (int32_t i = 0; i < count_; ++i)
+    if (!remeasure(records, i, changed)) return Build(records, count);
+  afterRemeasure(records, count, changed);
+}
+
+void NearestIndex::Update(const DrawingObject* records, int32_t count, const std::vector<int32_t>& changed) {
+  if (!built_ || records != records_ || std::max(count, 0) != count_) return Build(records, count);
+  bool moved = false;
+  for (int32_t i : changed)
+    if (i >= 0 && i < count_ && !remeasure(records, i, moved)) return Build(records, count);
+  afterRemeasure(records, count, moved);
+}
+
+void NearestIndex::afterRemeasure(const DrawingObject* records, int32_t count, bool changed) {
   if (!changed) return;
   // Past half the drawing the main trees hold more out-of-date entries than
   // good ones.
@@ -236,7 +252,15 @@ bool NearestIndex::Remove(int32_t k) {
       if (i != k) list[w++] = i > k ? i - 1 : i;
     list.resize(w);
   };
-  renumber(unbounded_), renumber(measured_), renumber(lines_), renumber(parabolas_), renumber(arcs_);
+  // The lists in table order: those before k stay as they are, k leaves, and
+  // those after it are one less.
+  auto renumberRising = [k](std::vector<int32_t>& list) {
+    auto at = std::lower_bound(list.begin(), list.end(), k);
+    if (at != list.end() && *at == k) at = list.erase(at);
+    for (; at != list.end(); ++at) --*at;
+  };
+  renumberRising(unbounded_), renumberRising(measured_), renumberRising(lines_), renumberRising(parabolas_),
+      renumberRising(arcs_);
   const auto at = std::find(movedList_.begin(), movedList_.end(), k);
   const bool wasMoved = at != movedList_.end();
   if (wasMoved && size_t(at - movedList_.begin()) < movedInTrees_) --movedInTrees_;

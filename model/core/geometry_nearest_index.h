@@ -19,6 +19,10 @@ class NearestIndex {
   // for two small trees of their own, which alone are built again; a changed
   // kind, count or table, or too many moved records, builds everything anew.
   void Update(const DrawingObject* records, int32_t count);
+  // The same when only the records at the indices `changed` (perhaps some
+  // more than once, or outside the count) may differ from what was indexed:
+  // only those are compared, not every record.
+  void Update(const DrawingObject* records, int32_t count, const std::vector<int32_t>& changed);
   // Follows the removal of record k from the records indexed: those after it
   // one place down, the count one less, the trees kept in their shape with
   // the removed record's entry left out (kGone). False, and nothing changed,
@@ -89,6 +93,11 @@ class NearestIndex {
   std::vector<int32_t> movedList_;
   size_t movedInTrees_ = 0;  // how many of movedList_ the moved trees hold
   int32_t gone_ = 0;         // entries of the main trees left out by Remove
+  // Compares record i with what was indexed and takes a change of its box;
+  // false when the change asks for the index to be built anew.
+  bool remeasure(const DrawingObject* records, int32_t i, bool& changed);
+  // The trees of the moved records brought up to date after `changed`.
+  void afterRemeasure(const DrawingObject* records, int32_t count, bool changed);
 };
 
 // The box a record's distance is measured within; false when the record has

@@ -64,6 +64,40 @@ TEST_F(UndoTest, AnUndoRestoresObjectsRoutsAndLinksExactly) {
   EXPECT_EQ(m.UndoSlot, 1);
 }
 
+// A snapshot reads the drawing's records until the idle beat gives it its own
+// copy, or the next edit does. Through edits of every kind (records written,
+// appended, erased), with and without a beat between them, each undo brings
+// back exactly the drawing as it was pushed: a snapshot that went on reading
+// the edited records would bring back the edit.
+TEST_F(UndoTest, SnapshotsSharedUntilTheBeatRestoreWhatWasPushed) {
+  TForm_Nembrix& m = Main();
+  for (int k = 0; k < 30; ++k) AddLine(10 * k, 40, 10 * k + 5, 90);
+  Route(3);
+  DrawObject.Undo();
+  std::vector<Drawing> pushed{Current()};
+  for (int step = 0; step < 8; ++step) {
+    SCOPED_TRACE(step);
+    ASSERT_TRUE(ObjectArray.Shared()) << "the snapshot reads the drawing's records";
+    if (step % 2 == 0) {
+      PrepareDrawingChange(m.UndoSlot >= 0 && m.UndoSlot <= 9 ? m.UndoSlot : 0);
+      ASSERT_FALSE(ObjectArray.Shared()) << "the beat gave the snapshot its own records";
+    }
+    switch (step / 2) {  // each kind of edit after a beat, then without one
+      case 0: ObjectArray[step].X2 += 700; break;
+      case 1: AddLine(5, 5 + step, 60, 70); break;
+      case 2: ComputeObject.RemoveObject(step); break;
+      default: ObjectArray[m.objnum - 1].Y1 -= 300, ComputeObject.RemoveObject(0);
+    }
+    DrawObject.Undo();
+    pushed.push_back(Current());
+  }
+  for (size_t back = pushed.size() - 1; back > 0; --back) {
+    SCOPED_TRACE(back);
+    m.Undo2->Click();
+    ASSERT_EQ(Current(), pushed[back - 1]);
+  }
+}
+
 // Walking back fills the current slot with the oldest snapshot; a later
 // snapshot of a smaller drawing into that slot must still clear the rout
 // links the oldest one held, or a line drawn there later shows as routed.

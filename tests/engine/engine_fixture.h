@@ -3,6 +3,7 @@
 // tool windows closed; objects are placed by their window pixels.
 #pragma once
 #include <set>
+#include <utility>
 #include <vector>
 
 #include "commands/Form_InputParameter.h"
@@ -79,8 +80,10 @@ class EngineTest : public NembrixTest {
   static Drawing Current() {
     Drawing d;
     const TForm_Nembrix& f = Main();
-    for (int i = 0; i < f.objnum; ++i) d.objects.push_back(ObjectArray[i]);
-    for (int i = 0; i < f.tracecnt; ++i) d.routs.push_back(RoutArray[i]);
+    // Read through the const tables: a read changes nothing, not even which
+    // tables share their records.
+    for (int i = 0; i < f.objnum; ++i) d.objects.push_back(std::as_const(ObjectArray)[i]);
+    for (int i = 0; i < f.tracecnt; ++i) d.routs.push_back(std::as_const(RoutArray)[i]);
     for (int i = 0; i < f.objnum + 2; ++i) {
       d.inRout.push_back(InRoutFlags[i]);
       d.routNumbers.push_back(RoutNumbers[i]);

@@ -448,6 +448,83 @@ TEST_F(DrawFastTest, ErasedObjectsArePatchedOutOfTheLayer) {
   f.GridVisible = 0, f.ShowRoutArrow = 0;
 }
 
+// The layer's kept records against a vector that erases each record at once,
+// through random erases (the first, the last, many in a row past the places
+// it notes), writes, growth and shrinking: every record read is the vector's.
+TEST(KeptRecordsTest, ReadAsAVectorThatErasesAtOnce) {
+  std::mt19937 rng(2024);
+  draw::KeptRecords kept;
+  std::vector<DrawingObject> plain;
+  int32_t next = 0;
+  auto fresh = [&] {
+    DrawingObject o = BlankRecord;
+    o.X1 = ++next;
+    return o;
+  };
+  auto grow = [&](size_t n) {
+    const size_t was = plain.size();
+    kept.resize(n), plain.resize(n);
+    for (size_t i = was; i < n; ++i) kept[i] = plain[i] = fresh();
+  };
+  grow(300);
+  for (int step = 0; step < 2000; ++step) {
+    SCOPED_TRACE(step);
+    const size_t n = plain.size();
+    switch (rng() % 8) {
+      case 0: grow(n + rng() % 20); break;
+      case 1: {
+        const size_t m = n - std::min<size_t>(n, rng() % 10);
+        kept.resize(m), plain.resize(m);
+        break;
+      }
+      case 2: {
+        const size_t i = n ? rng() % n : 0;
+        if (n) kept[i] = plain[i] = fresh();
+        break;
+      }
+      default: {
+        const size_t i = n == 0 ? 0 : (step % 7 == 0 ? 0 : (step % 11 == 0 ? n - 1 : rng() % n));
+        kept.Erase(i);
+        if (i < n) plain.erase(plain.begin() + std::ptrdiff_t(i));
+      }
+    }
+    if (plain.size() < 50) grow(300);
+    ASSERT_EQ(kept.size(), plain.size());
+    const draw::KeptRecords& read = kept;
+    for (size_t i = 0; i < plain.size(); ++i) ASSERT_EQ(read[i].X1, plain[i].X1) << "record " << i;
+  }
+}
+
+// The layer keeps the records of its objects and notes where one was erased
+// rather than moving the records after it each time, until many places are
+// noted. Through a long run of erases, one or two between repaints, the
+// records it takes for the erased objects are theirs, not a neighbour's, before
+// and after the places noted are taken out: each repaint is patched and gives
+// the plain picture.
+TEST_F(DrawFastTest, LongRunsOfErasesArePatchedOutOfTheLayer) {
+  TForm_Nembrix& f = Main();
+  FillDrawing(37);
+  // No parabola: the layer does not know where one reaches.
+  for (int32_t i = 0; i < f.objnum; ++i)
+    if (std::as_const(ObjectArray)[i].Type == ObjectType::Spline ||
+        std::as_const(ObjectArray)[i].Type == ObjectType::RotatedSpline)
+      ObjectArray[i].Type = ObjectType::Line;
+  std::memset(SelectedFlags, 0, size_t(f.objnum));
+  Repaint();
+  std::mt19937 rng(11);
+  int erased = 0, patched = 0;
+  const int steps = int(draw::KeptRecords::kMostNoted) + 20;
+  for (int step = 0; step < steps; ++step) {
+    SCOPED_TRACE(step);
+    for (int e = 0; e <= step % 2; ++e, ++erased) ComputeObject.RemoveObject(int32_t(rng() % uint32_t(f.objnum)));
+    const Outcome plain = PlainThenFastRepaint();
+    patched += draw::LastObjectsLayerUpdate() == draw::ObjectsLayer::Update::Patched;
+    ASSERT_TRUE(Now() == plain);
+  }
+  EXPECT_GT(erased, int(draw::KeptRecords::kMostNoted) + 1);
+  EXPECT_GT(patched, steps * 3 / 4) << "most erases draw again only the boxes of what they erased";
+}
+
 // Erase by object armed from the menu, then clicks on objects: each click
 // takes one object and leaves the picture the plain repaint gives.
 TEST_F(DrawFastTest, EraseClicksLeaveThePlainPicture) {
@@ -470,6 +547,99 @@ TEST_F(DrawFastTest, EraseClicksLeaveThePlainPicture) {
     EXPECT_TRUE(Now() == clicked);
   }
   f.eraseseg = f.winchk = 0;
+}
+
+// The repaint keeps the depth levels and the drawing order of the objects
+// from one repaint to the next and follows erases in them instead of working
+// them out again. After a random run of erases (one to three between
+// repaints, objects whose depth no other object has among them, so the
+// levels change), depth changes, new objects, selections and undos, the
+// levels a repaint leaves are those worked out afresh, and its picture, pen
+// and brush those of the plain repaint: levels kept from before an erase of
+// the last object at a depth, or an order that still names an erased object
+// or its old neighbours' places, would show.
+TEST_F(DrawFastTest, ErasesAndUndosKeepTheLevelsAndOrderOfAFreshRepaint) {
+  TForm_Nembrix& f = Main();
+  // Depths no other object has, each a level while it is in the drawing
+  // (between the drawing's own, and the two zeros, whose first in the table
+  // gives the level its sign), before and after the drawing's objects.
+  const double lone[] = {0.64, 0.53, 0.19, 0.0, -0.0, 0.05};
+  for (int k = 0; k < 3; ++k) {
+    DrawingObject o = LineRec(60 + 40 * k, 520, 90 + 40 * k, 560);
+    o.Depth = lone[k];
+    Rout(Add(o), k);
+  }
+  FillDrawing(23);
+  for (int k = 3; k < 6; ++k) {
+    DrawingObject o = ArcRec(300 + 60 * k, 200, 20, 0, 360);
+    o.Depth = lone[k];
+    Rout(Add(o), f.tracecnt);
+  }
+  std::memset(SelectedFlags, 0, size_t(f.objnum));
+  Repaint();
+  f.UndoSlot = 1, f.UndoLevels = 0;
+  DrawObject.Undo();
+  std::mt19937 rng(7);
+  std::uniform_int_distribution<int> what(0, 9);
+  auto sameLevels = [](const DepthLevel* a, const DepthLevel* b) {
+    for (int k = 0; k < 5; ++k)
+      if (std::memcmp(&a[k].depth, &b[k].depth, sizeof(double)) != 0 || a[k].used != b[k].used) return false;
+    return true;
+  };
+  int erased = 0, levelChanges = 0;
+  for (int step = 0; step < 60; ++step) {
+    SCOPED_TRACE(step);
+    DepthLevel before[5];
+    std::copy(DepthLevels, DepthLevels + 5, before);
+    auto pick = [&] { return std::uniform_int_distribution<int32_t>(0, f.objnum - 1)(rng); };
+    switch (const int action = what(rng)) {
+      case 0: case 1: case 2: case 3: {
+        // Often an object at a depth it alone has, from the first ones.
+        for (int e = 0; e <= action % 3; ++e) {
+          int32_t i = step % 3 == 0 ? std::min<int32_t>(e, f.objnum - 1) : pick();
+          ComputeObject.RemoveObject(i);
+          ++erased;
+        }
+        DrawObject.Undo();
+        break;
+      }
+      case 4: ObjectArray[pick()].Depth = lone[rng() % 6], DrawObject.Undo(); break;
+      case 5: {
+        DrawingObject o = LineRec(100 + 9 * step, 120, 140 + 9 * step, 180);
+        o.Depth = lone[rng() % 6];
+        Add(o);
+        DrawObject.Undo();
+        break;
+      }
+      case 6: SelectedFlags[pick()] ^= 1; break;
+      case 7: case 8: f.Undo2->Click(); break;
+      default: {
+        // An erase, then a depth written: the levels follow neither.
+        ComputeObject.RemoveObject(pick());
+        ObjectArray[pick()].Depth = lone[rng() % 6];
+        ++erased;
+        DrawObject.Undo();
+      }
+    }
+    const Outcome start = Now();
+    Repaint();
+    const Outcome fast = Now();
+    DepthLevel kept[5];
+    std::copy(DepthLevels, DepthLevels + 5, kept);
+    levelChanges += !sameLevels(before, kept);
+    DrawObject.RebuildDepthLevels();
+    ASSERT_TRUE(sameLevels(kept, DepthLevels)) << "the levels a repaint leaves are the levels of the drawing";
+    Canvas().Image() = start.image.copy();
+    Canvas().SetState(start.pen);
+    f.DrawPenWidth = start.drawPenWidth, f.SavedPenColor = start.savedPenColor;
+    TCanvas::FastRaster = false;
+    Repaint();
+    TCanvas::FastRaster = true;
+    ASSERT_TRUE(Now() == fast);
+  }
+  EXPECT_GE(erased, 25);
+  EXPECT_GE(levelChanges, 3) << "some erases and edits change the levels";
+  f.UndoSlot = f.UndoLevels = 0;
 }
 
 // A run of edits, each followed by a repaint or by a mouse move with a line

@@ -230,6 +230,45 @@ TEST(NearestIndexTest, IndexFollowingRemovalsGivesWhatTheSweepGives) {
   EXPECT_GT(followed, 16 * 8);
 }
 
+// An index brought up to date from the records written since alone, as the
+// object table names them: between removals, some records move or change
+// their kind, and the indices handed over name those, some records handed out
+// but left as they were, and indices outside the table. Every search answers
+// as the sweep does; an index that missed a named record, or measured the
+// wrong one after a removal, would answer for a record's old place.
+TEST(NearestIndexTest, IndexUpdatedFromTheWrittenRecordsGivesWhatTheSweepGives) {
+  std::mt19937 rng(808);
+  for (int drawing = 0; drawing < 12; ++drawing) {
+    std::vector<DrawingObject> records = RandomDrawing(rng, drawing < 8 ? 100 : 1400);
+    NearestIndex index;
+    index.Build(records.data(), int32_t(records.size()));
+    for (int round = 0; round < 8 && records.size() > 4; ++round) {
+      std::vector<int32_t> written;
+      if (round % 2 == 1) {
+        const size_t k = rng() % records.size();
+        records.erase(records.begin() + std::ptrdiff_t(k));
+        index.Remove(int32_t(k));
+      }
+      std::vector<uint8_t> moved(records.size());
+      for (int m = 0; m < 4; ++m) {
+        const size_t i = rng() % records.size();
+        DrawingObject& o = records[i];
+        o.X1 += 700, o.X2 += 700, o.X3 += 700, o.Y1 -= 300;
+        if (m == 0 && round == 5) o.Type = Point;  // another kind: built anew
+        written.push_back(int32_t(i)), moved[i] = 1;
+      }
+      written.push_back(int32_t(rng() % records.size()));  // handed out, unchanged
+      written.push_back(int32_t(records.size()) + 3);
+      written.push_back(-1);
+      const std::string where = "drawing " + std::to_string(drawing) + " round " + std::to_string(round);
+      index.Update(records.data(), int32_t(records.size()), written);
+      ASSERT_TRUE(index.BuiltFor(records.data(), int32_t(records.size()))) << where;
+      ExpectSameAsSweep(rng, records, index, where, moved);
+      if (HasFatalFailure()) return;
+    }
+  }
+}
+
 // An index built for another table or count is not used: the sweep answers.
 TEST(NearestIndexTest, IndexOfAnotherTableIsNotUsed) {
   std::mt19937 rng(7);
