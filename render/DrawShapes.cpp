@@ -368,6 +368,13 @@ class ArcWalk {
       if (count_ == kRun) Flush();
     }
   }
+  // The pen stepped on to one vertex, drawing when it may be seen: a run of
+  // one, without going through the runs.
+  void StepOn(double cs, double sn) {
+    pen_.x = xs_[count_] = R(D_ + r_ * cs) - sx_, pen_.y = ys_[count_] = R(F_ + r_ * sn) - sy_;
+    pen_.drew = lim_.Visible(pen_.x, pen_.y), draws_[count_] = uint8_t(pen_.drew);
+    if (++count_ == kRun) Flush();
+  }
   // The pen moved on to a vertex without drawing.
   void MoveOn(double cs, double sn) {
     pen_.x = xs_[count_] = R(D_ + r_ * cs) - sx_, pen_.y = ys_[count_] = R(F_ + r_ * sn) - sy_;
@@ -449,7 +456,9 @@ const RunRanges& runRanges() {
 // run of degrees at a time. The segments between the vertices of a run whose
 // pixels, widened by the pen, would all lie off the rows and columns the
 // canvas draws are passed over: the pen steps into the run's first vertex
-// (that step draws where it starts) and moves on to its last.
+// (that step draws where it starts) and moves on to its last. Where the run
+// before was passed over beyond the same edge, the pen stands beyond it too,
+// and so does the whole step: it only moves.
 void tableWalk(vcl::TCanvas& c, ArcWalk& walk, double s, int first, int n, double D, double F, double r,
                const View& v) {
   static const DegreeTable& table = degreeTable();
@@ -468,6 +477,9 @@ void tableWalk(vcl::TCanvas& c, ArcWalk& walk, double s, int first, int n, doubl
   if (bounded && cx - reach >= left && cx + reach <= right && cy - reach >= top && cy + reach <= bottom)
     return walk.Vertices(cosines, sines, n);
   static const RunRanges& runs = runRanges();
+  // The edges the run before lay beyond, when it was passed over: 1 left, 2
+  // right, 4 above, 8 below.
+  unsigned beyondBefore = 0;
   for (int j = 0; j < n; j += kRun) {
     const int m = std::min(kRun, n - j);
     if (bounded && m > 2) {
@@ -482,12 +494,19 @@ void tableWalk(vcl::TCanvas& c, ArcWalk& walk, double s, int first, int n, doubl
       }
       const double x0 = D - v.sx + std::min(r * cosLo, r * cosHi), x1 = D - v.sx + std::max(r * cosLo, r * cosHi);
       const double y0 = F - v.sy + std::min(r * sinLo, r * sinHi), y1 = F - v.sy + std::max(r * sinLo, r * sinHi);
-      if (x1 < left || x0 > right || y1 < top || y0 > bottom) {
-        walk.Vertices(cosines + j, sines + j, 1);
+      const unsigned beyond = unsigned(x1 < left) | unsigned(x0 > right) << 1 | unsigned(y1 < top) << 2 |
+                              unsigned(y0 > bottom) << 3;
+      if (beyond != 0) {
+        // Both ends of the step into the first vertex lie in a run's box, so
+        // the step and its pen's width stay beyond an edge both boxes lie
+        // beyond, by more than the half pixel of the rounding.
+        if ((beyond & beyondBefore) == 0) walk.StepOn(cosines[j], sines[j]);
         walk.MoveOn(cosines[j + m - 1], sines[j + m - 1]);
+        beyondBefore = beyond;
         continue;
       }
     }
+    beyondBefore = 0;
     walk.Vertices(cosines + j, sines + j, m);
   }
 }

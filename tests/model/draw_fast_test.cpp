@@ -310,6 +310,59 @@ TEST(DrawFastRounding, VertexRunsRoundAsROnEveryValue) {
     }
 }
 
+// Runs of an arc's vertices that lie wholly beyond an edge of the area a
+// canvas draws are passed over. A huge arc whose one-degree steps are long
+// chords, bending round a corner of that area just outside it, has runs
+// beyond two different edges one after the other, and the chord between them
+// cuts the corner: the held canvas must show the same pixels as the plain
+// walk, for every corner, with a thin and a wide pen, held to a rectangle and
+// to a band of rows.
+TEST(DrawFastArcs, HugeArcsRoundTheCornersOfAHeldCanvasDrawAsThePlainWalk) {
+  constexpr int kSize = 300, kLeft = 100, kTop = 110, kRight = 170, kBottom = 150;
+  const draw::Limits lim{kSize, kSize};
+  struct Corner {
+    int x, y;
+    double degrees;  // the corner's direction from the centre
+  };
+  const Corner corners[] = {{kLeft, kTop, 225}, {kRight, kTop, 315}, {kRight, kBottom, 45}, {kLeft, kBottom, 135}};
+  auto picture = [&](const draw::BaseRecord& b, int pen, bool fast, bool band) {
+    TCanvas c;
+    c.SetSize(kSize, kSize, clBtnFace);
+    c.Pen.Color = clRed;
+    c.Pen.Width = pen;
+    if (band) c.SetRowBand(kTop, kBottom + 1);
+    else c.SetClip(kLeft, kTop, kRight, kBottom);
+    TCanvas::FastRaster = fast;
+    draw::ArcPolyline(c, b, draw::View{1.0, 0.0, 0.0, 0, 0}, &lim);
+    TCanvas::FastRaster = true;
+    return c.Image().copy();
+  };
+  int drawn = 0;
+  for (const Corner& corner : corners)
+    for (double radius : {2e4, 1e5, 1e6})
+      for (double inside : {0.25, 0.5, 0.75})
+        for (int pen : {1, 5}) {
+          SCOPED_TRACE(::testing::Message() << "corner " << corner.degrees << " radius " << radius << " inside "
+                                            << inside << " pen " << pen);
+          // The corner inside the circle by a part of the chords' sagitta,
+          // half way between two whole degrees that end and start runs.
+          const double toCorner = (corner.degrees + 0.5) * M_PI / 180;
+          const double sagitta = radius * (1 - std::cos(0.5 * M_PI / 180));
+          const double d = radius - inside * sagitta;
+          draw::BaseRecord b{};
+          b.X3 = corner.x - d * std::cos(toCorner), b.Y3 = corner.y - d * std::sin(toCorner);
+          b.Radius = radius;
+          const double start = corner.degrees - 48;  // runs from start + 1 + 24 k: one starts past the corner
+          b.StartAngle = start * 3600, b.EndAngle = (start + 120) * 3600;
+          for (bool band : {false, true}) {
+            const QImage fast = picture(b, pen, true, band);
+            ASSERT_TRUE(fast == picture(b, pen, false, band)) << (band ? "band" : "rectangle");
+            drawn += fast != picture(draw::BaseRecord{}, pen, false, band);
+          }
+        }
+  EXPECT_GT(drawn, 24) << "most of the chords reach into the area";
+}
+
 // An arc said to take the same vertices in two views draws the same pixels in
 // both: arcs from whole and broken degrees, of every size, over the edges of
 // the picture and past a turn, some on vertices that fall on a half pixel;
