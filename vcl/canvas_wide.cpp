@@ -274,62 +274,13 @@ __attribute__((target("avx2"))) int gatherRowsAvx2(const std::pair<int, int>* co
   return j;
 }
 
-// The zero-masked forms with every lane on: the plain ones start from an
-// undefined register the compiler warns about.
-__attribute__((target("avx512f"))) inline __m512i minOf(__m512i a, __m512i b) {
-  return _mm512_maskz_min_epi32(0xFFFF, a, b);
-}
-__attribute__((target("avx512f"))) inline __m512i maxOf(__m512i a, __m512i b) {
-  return _mm512_maskz_max_epi32(0xFFFF, a, b);
-}
-// Each lane's partner in its pair.
-__attribute__((target("avx512f"))) inline __m512i partners(__m512i a) {
-  return _mm512_maskz_shuffle_epi32(0xFFFF, a, _MM_PERM_CDAB);
-}
-
-// The same eight rows at a time where the processor has AVX-512, the lanes
-// chosen by masks; stops at a group of eight where a row is to be filled
-// first (the four-row groups and the one row at a time take it on from there).
-__attribute__((target("avx512f"))) int gatherRowsAvx512(const std::pair<int, int>* columns, int j, int end, int x0,
-                                                        int at, int left, int right, TCanvas::Span* rows) {
-  const __m512i shift = _mm512_set1_epi32(x0), lo = _mm512_set1_epi32(left), hi = _mm512_set1_epi32(right);
-  const __m512i one = _mm512_set1_epi32(1);
-  constexpr __mmask16 kFirsts = 0x5555, kLasts = 0xAAAA;
-  // A mark on the first lane of each pair, spread over both.
-  auto spread = [](unsigned firsts) { return __mmask16((firsts & kFirsts) | (firsts & kFirsts) << 1); };
-  for (; j + 8 <= end; j += 8) {
-    // First and last column of eight rows, each pair in a 64-bit lane.
-    __m512i c = _mm512_add_epi32(_mm512_loadu_si512(columns + j), shift);
-    c = _mm512_mask_blend_epi32(kLasts, maxOf(c, lo), minOf(c, hi));
-    TCanvas::Span* const to = rows + at + j;
-    const __m512i r = _mm512_loadu_si512(to);
-    const __m512i cs = partners(c), rs = partners(r);
-    const __mmask16 none = spread(_mm512_cmpgt_epi32_mask(c, cs)), empty = spread(_mm512_cmpgt_epi32_mask(r, rs));
-    // Apart: first > row's last + 1 (first lane), or row's first - 1 > last (second lane).
-    const unsigned apartHalf = (_mm512_cmpgt_epi32_mask(c, _mm512_add_epi32(rs, one)) & kFirsts) |
-                               (_mm512_cmpgt_epi32_mask(_mm512_sub_epi32(rs, one), c) & kLasts);
-    const __mmask16 apart = spread(apartHalf | apartHalf >> 1);
-    if ((apart & ~(none | empty) & 0xFFFF) != 0) return j;
-    const __m512i both = _mm512_mask_blend_epi32(kLasts, minOf(c, r), maxOf(c, r));
-    _mm512_storeu_si512(to, _mm512_mask_blend_epi32(none, _mm512_mask_blend_epi32(empty, both, c), r));
-  }
-  return j;
-}
-
 bool hasAvx2() {
   static const bool has = __builtin_cpu_supports("avx2");
   return has;
 }
-
-bool hasAvx512() {
-  static const bool has = __builtin_cpu_supports("avx512f");
-  return has;
-}
 #else
 int gatherRowsAvx2(const std::pair<int, int>*, int j, int, int, int, int, int, TCanvas::Span*) { return j; }
-int gatherRowsAvx512(const std::pair<int, int>*, int j, int, int, int, int, int, TCanvas::Span*) { return j; }
 bool hasAvx2() { return false; }
-bool hasAvx512() { return false; }
 #endif
 }  // namespace
 
@@ -348,7 +299,7 @@ void TCanvas::wideWalkOf(size_t count, const Steps& steps) {
     uint32_t* line = reinterpret_cast<uint32_t*>(bits + qsizetype(py) * stride);
     std::fill(line + s.first, line + s.last + 1, rgb);
   };
-  const bool vector = hasAvx2(), wide = vector && hasAvx512();
+  const bool vector = hasAvx2();
   const bool tabled = width >= 2 && width <= WideSpanDomain::kMaxWidth;
   // The table's rows of the steps met so far, by step, for this pen.
   constexpr int kSide = 2 * WideSpanDomain::kMaxStep + 1;
@@ -386,7 +337,6 @@ void TCanvas::wideWalkOf(size_t count, const Steps& steps) {
     if (j >= end) continue;
     lowest = std::min(lowest, b.top + at + j), highest = std::max(highest, b.top + at + end - 1);
     while (j < end) {
-      if (wide) j = gatherRowsAvx512(columns, j, end, x0, at, b.left, b.right, wideRows_.data());
       if (vector) j = gatherRowsAvx2(columns, j, end, x0, at, b.left, b.right, wideRows_.data());
       for (const int stop = std::min(end, j + 4); j < stop; ++j) {
         const int first = std::max(x0 + columns[j].first, b.left), last = std::min(x0 + columns[j].second, b.right);
