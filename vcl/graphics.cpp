@@ -867,11 +867,15 @@ void TCanvas::SetPixel(int x, int y, TColor color) {
   // colour is nothing new to show.
   const uint32_t rgb = ColorToQRgb(color);
   if (image_.isNull() || x < 0 || y < 0 || x >= image_.width() || y >= image_.height()) return changed(x, y, x, y);
-  uint32_t& pixel = reinterpret_cast<uint32_t*>(image_.bits() + qsizetype(y) * image_.bytesPerLine())[x];
-  const bool same = QRgbToColor(pixel) == ColorToRGB(color);
+  // A pixel held off is left as it is, and lies outside the bounds a change
+  // is told within: it is told as one that already held the colour, without
+  // reading it (on a band, another thread's rows).
   const bool held = y < firstRow() || y >= endRow() ||
                     (clipped_ && (x < clipLeft_ || x > clipRight_ || y < clipTop_ || y > clipBottom_));
-  if (!held) pixel = rgb;
+  if (held) return told();
+  uint32_t& pixel = reinterpret_cast<uint32_t*>(image_.bits() + qsizetype(y) * image_.bytesPerLine())[x];
+  const bool same = QRgbToColor(pixel) == ColorToRGB(color);
+  pixel = rgb;
   if (same) return told();
   changed(x, y, x, y);
 }
