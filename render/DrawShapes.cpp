@@ -249,7 +249,7 @@ __attribute__((target("avx2,popcnt"))) int arcVerticesAvx2(double D, double F, d
 // The same eight at a time, where the processor has AVX-512: the lanes kept
 // are packed to the front by the processor's own compress. The buffers take
 // eight more than n.
-__attribute__((target("avx512f,avx512vl,avx512bw,avx512dq,avx2,popcnt"))) int arcVerticesAvx512(
+__attribute__((target("avx512f,avx512vl,avx512bw,avx512dq,avx2,bmi2,popcnt"))) int arcVerticesAvx512(
     double D, double F, double r, const double* c, const double* s, int n, int32_t sx, int32_t sy, Limits lim,
     WalkPen& pen, int32_t* xs, int32_t* ys, uint8_t* draws) {
   const __m512d d8 = _mm512_set1_pd(D), f8 = _mm512_set1_pd(F), r8 = _mm512_set1_pd(r);
@@ -274,9 +274,9 @@ __attribute__((target("avx512f,avx512vl,avx512bw,avx512dq,avx2,popcnt"))) int ar
     const __mmask8 kept = __mmask8(~same);
     _mm256_storeu_si256(reinterpret_cast<__m256i*>(xs + out), _mm256_maskz_compress_epi32(kept, x));
     _mm256_storeu_si256(reinterpret_cast<__m256i*>(ys + out), _mm256_maskz_compress_epi32(kept, y));
-    // As 0 or 1 a byte.
-    const __m256i marks = _mm256_maskz_compress_epi32(kept, _mm256_maskz_set1_epi32(__mmask8(seen), 1));
-    _mm_storel_epi64(reinterpret_cast<__m128i*>(draws + out), _mm256_maskz_cvtepi32_epi8(0xFF, marks));
+    // As 0 or 1 a byte: the marks of the lanes kept, packed to the low bits.
+    const __m128i marks = _mm_maskz_set1_epi8(__mmask16(_pext_u32(seen, kept)), 1);
+    _mm_storel_epi64(reinterpret_cast<__m128i*>(draws + out), marks);
     out += __builtin_popcount(unsigned(kept));
     lastX = x, lastY = y, lastSeen = seen;
   }
@@ -289,7 +289,8 @@ __attribute__((target("avx512f,avx512vl,avx512bw,avx512dq,avx2,popcnt"))) int ar
 
 bool hasAvx512() {
   static const bool has = __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512vl") &&
-                          __builtin_cpu_supports("avx512bw") && __builtin_cpu_supports("avx512dq");
+                          __builtin_cpu_supports("avx512bw") && __builtin_cpu_supports("avx512dq") &&
+                          __builtin_cpu_supports("bmi2");
   return has;
 }
 
