@@ -175,7 +175,8 @@ __attribute__((target("avx512f"))) inline __m256i roundedEight(__m512d a, __m512
                                                                __m256i shift) {
   const __m512d v = _mm512_add_pd(a, _mm512_mul_pd(m, _mm512_loadu_pd(t)));
   const __m512i sign = _mm512_and_si512(_mm512_castpd_si512(v), _mm512_set1_epi64(INT64_MIN));
-  const __m512d toward = _mm512_castsi512_pd(_mm512_or_si512(sign, _mm512_castpd_si512(_mm512_set1_pd(kJustUnderHalf))));
+  const __m512i half = _mm512_castpd_si512(_mm512_set1_pd(kJustUnderHalf));
+  const __m512d toward = _mm512_castsi512_pd(_mm512_or_si512(sign, half));
   // (The zero-masked forms with every lane on: the plain ones start from an
   // undefined register the compiler warns about.)
   return _mm256_sub_epi32(_mm512_maskz_cvttpd_epi32(0xFF, _mm512_add_pd(v, toward)), shift);
