@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "render/DrawSupport.h"
 #include "vcl/graphics.h"
 
 namespace {
@@ -56,6 +57,27 @@ void BM_ArcPolyline(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * 360);
 }
 BENCHMARK(BM_ArcPolyline)->Arg(1)->Arg(7);
+
+// Small whole circles as a repaint draws them, a vertex every whole degree,
+// spread over the canvas: the arc walk alone, on one thread, with a thin pen
+// and a wide one.
+void BM_SmallCircles(benchmark::State& state) {
+  vcl::TCanvas c;
+  c.SetSize(kWidth, kHeight, vcl::clBtnFace);
+  c.Pen.Color = vcl::clRed;
+  c.Pen.Width = int(state.range(0));
+  const draw::View view{1.25, 0.0, 0.0, 0, 0};
+  const draw::Limits limits{kWidth, kHeight};
+  constexpr int kCircles = 1000;
+  for (auto _ : state)
+    for (int i = 0; i < kCircles; ++i) {
+      const double x = (i * 37) % (kWidth - 100) + 50, y = (i * 53) % (kHeight - 100) + 50;
+      const draw::BaseRecord b{0, 0, 0, 0, x / 1.25, y / 1.25, 15.0 + i % 6, 0, 360 * 3600.0};
+      draw::ArcPolyline(c, b, view, &limits);
+    }
+  state.SetItemsProcessed(state.iterations() * kCircles);
+}
+BENCHMARK(BM_SmallCircles)->Arg(1)->Arg(7);
 
 void BM_FillWholeCanvas(benchmark::State& state) {
   vcl::TCanvas c;

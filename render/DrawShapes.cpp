@@ -141,20 +141,45 @@ int arcVertices(double D, double F, double r, const double* c, const double* s, 
 }
 
 #if defined(__x86_64__) && defined(__GNUC__)
-// Four values at a time: multiply, add, cut toward zero, and one up or down
-// from the fraction left, as R does (the same operations, so the same
-// results) for values R does not hold: the caller keeps |D|, |F| and |r|
-// under 1e9.
+// The vector runs below round v = a + m t to the nearest whole number, halves
+// away from zero, as R does, in fewer steps: cut toward zero v + h, with
+// h = 0.5 - 2^-54 (the double just below a half) given the sign of v. For
+// |v| <= 2e9, which R does not hold (the caller keeps |a| and |m| under 1e9
+// and |t| <= 1), this is R(v) for every double v. Take v >= 0 (the other sign is
+// its mirror: rounding to nearest and cutting toward zero are symmetric),
+// n = floor(v), f = v - n, u the spacing of the doubles at v, and s = v + h
+// before rounding:
+// - f >= 0.5: s >= n + 1 - 2^-54. The sum rounds to n + 1 or above, since
+//   n + 1 is a double and s falls short of it by at most 2^-54: less than
+//   half the spacing of the doubles below n + 1 (2^-52 or more) for n >= 1;
+//   for n = 0 only v = 0.5 falls short, by exactly half of it (2^-53), and
+//   the tie goes to the even 1.0. It stays below n + 2, so the cut gives n + 1.
+// - f < 0.5: for v >= 1, f <= 0.5 - u, so s <= n + 1 - u - 2^-54 < n + 1 - u,
+//   a double (it lies between v and the top of v's binade); for v < 1,
+//   v <= 0.5 - 2^-54 and s <= 1 - 2^-53, a double. Either way the sum rounds
+//   below n + 1, and not below n (a double under s), so the cut gives n.
+// R gives n + 1 in the first case and n in the second: the same integers.
+// The tests compare the two on halves, their neighbours and values of every
+// size.
+constexpr double kJustUnderHalf = 0.49999999999999994;  // 0.5 - 2^-54
+
+// Four values at a time: R(a + m t) - shift for t[0 .. 3].
 __attribute__((target("avx2"))) inline __m128i roundedFour(__m256d a, __m256d m, const double* t, __m128i shift) {
   const __m256d v = _mm256_add_pd(a, _mm256_mul_pd(m, _mm256_loadu_pd(t)));
-  const __m128i cut = _mm256_cvttpd_epi32(v);
-  const __m256d f = _mm256_sub_pd(v, _mm256_cvtepi32_pd(cut));
-  // All ones (-1) in a 64-bit lane where the fraction reaches a half.
-  const __m256i up = _mm256_castpd_si256(_mm256_cmp_pd(f, _mm256_set1_pd(0.5), _CMP_GE_OQ));
-  const __m256i down = _mm256_castpd_si256(_mm256_cmp_pd(f, _mm256_set1_pd(-0.5), _CMP_LE_OQ));
-  const __m256i low = _mm256_setr_epi32(0, 2, 4, 6, 0, 2, 4, 6);  // the low half of each 64-bit lane
-  const __m256i step = _mm256_permutevar8x32_epi32(_mm256_sub_epi64(down, up), low);
-  return _mm_sub_epi32(_mm_add_epi32(cut, _mm256_castsi256_si128(step)), shift);
+  const __m256d toward = _mm256_or_pd(_mm256_and_pd(v, _mm256_set1_pd(-0.0)), _mm256_set1_pd(kJustUnderHalf));
+  return _mm_sub_epi32(_mm256_cvttpd_epi32(_mm256_add_pd(v, toward)), shift);
+}
+
+// Eight values at a time where the processor has AVX-512.
+__attribute__((target("avx512f"))) inline __m256i roundedEight(__m512d a, __m512d m, const double* t,
+                                                               __m256i shift) {
+  const __m512d v = _mm512_add_pd(a, _mm512_mul_pd(m, _mm512_loadu_pd(t)));
+  const __m512i sign = _mm512_and_si512(_mm512_castpd_si512(v), _mm512_set1_epi64(INT64_MIN));
+  const __m512i half = _mm512_castpd_si512(_mm512_set1_pd(kJustUnderHalf));
+  const __m512d toward = _mm512_castsi512_pd(_mm512_or_si512(sign, half));
+  // (The zero-masked forms with every lane on: the plain ones start from an
+  // undefined register the compiler warns about.)
+  return _mm256_sub_epi32(_mm512_maskz_cvttpd_epi32(0xFF, _mm512_add_pd(v, toward)), shift);
 }
 
 // Byte shuffles that move the 32-bit lanes marked by a 4-bit mask to the
@@ -222,14 +247,107 @@ __attribute__((target("avx2,popcnt"))) int arcVerticesAvx2(double D, double F, d
   return out + arcVertices(D, F, r, c + k, s + k, n - k, sx, sy, lim, pen, xs + out, ys + out, draws + out);
 }
 
+// The same eight at a time, where the processor has AVX-512: the lanes kept
+// are packed to the front by the processor's own compress. The buffers take
+// eight more than n.
+__attribute__((target("avx512f,avx512vl,avx512bw,avx512dq,avx2,bmi2,popcnt"))) int arcVerticesAvx512(
+    double D, double F, double r, const double* c, const double* s, int n, int32_t sx, int32_t sy, Limits lim,
+    WalkPen& pen, int32_t* xs, int32_t* ys, uint8_t* draws) {
+  const __m512d d8 = _mm512_set1_pd(D), f8 = _mm512_set1_pd(F), r8 = _mm512_set1_pd(r);
+  const __m256i sx8 = _mm256_set1_epi32(sx), sy8 = _mm256_set1_epi32(sy);
+  const __m256i left = _mm256_set1_epi32(-2), right = _mm256_set1_epi32(lim.right);
+  const __m256i bottom = _mm256_set1_epi32(lim.bottom);
+  const bool thin = pen.thin;
+  // The pen, in the last lanes of the vertices before, in registers (see
+  // arcVerticesAvx2).
+  __m256i lastX = _mm256_set1_epi32(pen.x), lastY = _mm256_set1_epi32(pen.y);
+  unsigned lastSeen = pen.drew ? 0x80 : 0;
+  int k = 0, out = 0;
+  for (; k + 8 <= n; k += 8) {
+    const __m256i x = roundedEight(d8, r8, c + k, sx8), y = roundedEight(f8, r8, s + k, sy8);
+    // x >= -1, x <= right - 1 and y <= bottom - 1.
+    const unsigned seen = _mm256_cmpgt_epi32_mask(x, left) & _mm256_cmpgt_epi32_mask(right, x) &
+                          _mm256_cmpgt_epi32_mask(bottom, y);
+    // Each lane's vertex before: the last of the eight before, then lanes 0 to 6.
+    const __m256i before = _mm256_alignr_epi32(x, lastX, 7), above = _mm256_alignr_epi32(y, lastY, 7);
+    unsigned same = _mm256_cmpeq_epi32_mask(x, before) & _mm256_cmpeq_epi32_mask(y, above);
+    if (!thin) same &= (seen << 1 | lastSeen >> 7) & 0xFF;
+    const __mmask8 kept = __mmask8(~same);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(xs + out), _mm256_maskz_compress_epi32(kept, x));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(ys + out), _mm256_maskz_compress_epi32(kept, y));
+    // As 0 or 1 a byte: the marks of the lanes kept, packed to the low bits.
+    const __m128i marks = _mm_maskz_set1_epi8(__mmask16(_pext_u32(seen, kept)), 1);
+    _mm_storel_epi64(reinterpret_cast<__m128i*>(draws + out), marks);
+    out += __builtin_popcount(unsigned(kept));
+    lastX = x, lastY = y, lastSeen = seen;
+  }
+  if (k > 0) {
+    pen.x = _mm256_extract_epi32(lastX, 7), pen.y = _mm256_extract_epi32(lastY, 7);
+    pen.drew = (lastSeen & 0x80) != 0;
+  }
+  return out + arcVerticesAvx2(D, F, r, c + k, s + k, n - k, sx, sy, lim, pen, xs + out, ys + out, draws + out);
+}
+
+bool hasAvx512() {
+  static const bool has = __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512vl") &&
+                          __builtin_cpu_supports("avx512bw") && __builtin_cpu_supports("avx512dq") &&
+                          __builtin_cpu_supports("bmi2");
+  return has;
+}
+
 ArcVertexRun fastArcVertices() {
   static const ArcVertexRun run =
-      __builtin_cpu_supports("avx2") && __builtin_cpu_supports("popcnt") ? arcVerticesAvx2 : arcVertices;
+      !__builtin_cpu_supports("avx2") || !__builtin_cpu_supports("popcnt") ? arcVertices
+      : hasAvx512()                                                       ? arcVerticesAvx512
+                                                                          : arcVerticesAvx2;
   return run;
 }
 #else
 ArcVertexRun fastArcVertices() { return arcVertices; }
 #endif
+
+#if defined(__x86_64__) && defined(__GNUC__)
+// NearRoundedOffsets' runs: from k, as far as whole groups go; return where they stopped.
+__attribute__((target("avx512f,avx2"))) int nearRoundedEights(double a, double m, const double* t, int n, int32_t s,
+                                                               int32_t* out) {
+  int k = 0;
+  for (; k + 8 <= n; k += 8)
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + k),
+                        roundedEight(_mm512_set1_pd(a), _mm512_set1_pd(m), t + k, _mm256_set1_epi32(s)));
+  return k;
+}
+
+__attribute__((target("avx2"))) int nearRoundedFours(double a, double m, const double* t, int n, int32_t s,
+                                                     int32_t* out) {
+  int k = 0;
+  for (; k + 4 <= n; k += 4)
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + k),
+                     roundedFour(_mm256_set1_pd(a), _mm256_set1_pd(m), t + k, _mm_set1_epi32(s)));
+  return k;
+}
+#endif
+}  // namespace
+
+int NearRoundedOffsets(double a, double m, const double* t, int n, int32_t s, int32_t* out, int lanes) {
+  int k = 0;
+#if defined(__x86_64__) && defined(__GNUC__)
+  if (lanes >= 8 && hasAvx512()) {
+    k = nearRoundedEights(a, m, t, n, s, out);
+    lanes = 8;
+  } else if (lanes >= 4 && __builtin_cpu_supports("avx2")) {
+    k = nearRoundedFours(a, m, t, n, s, out);
+    lanes = 4;
+  } else {
+    lanes = 1;
+  }
+#else
+  lanes = 1;
+#endif
+  for (; k < n; ++k) out[k] = R(a + m * t[k]) - s;
+  return lanes;
+}
+
+namespace {
 
 // The walk of an arc on the screen with the same pixels as the plain one, in
 // fewer calls: the vertices are worked out in one tight loop, through the
@@ -252,6 +370,13 @@ class ArcWalk {
       if (count_ == kRun) Flush();
     }
   }
+  // The pen stepped on to one vertex, drawing when it may be seen: a run of
+  // one, without going through the runs.
+  void StepOn(double cs, double sn) {
+    pen_.x = xs_[count_] = R(D_ + r_ * cs) - sx_, pen_.y = ys_[count_] = R(F_ + r_ * sn) - sy_;
+    pen_.drew = lim_.Visible(pen_.x, pen_.y), draws_[count_] = uint8_t(pen_.drew);
+    if (++count_ == kRun) Flush();
+  }
   // The pen moved on to a vertex without drawing.
   void MoveOn(double cs, double sn) {
     pen_.x = xs_[count_] = R(D_ + r_ * cs) - sx_, pen_.y = ys_[count_] = R(F_ + r_ * sn) - sy_;
@@ -273,9 +398,9 @@ class ArcWalk {
   const ArcVertexRun run_;
   WalkPen pen_;  // as the last vertex worked out leaves it
   int count_ = 0;
-  // Room for four more than a run: a run worked out writes four at a time.
-  int32_t xs_[kRun + 4], ys_[kRun + 4];
-  uint8_t draws_[kRun + 4];
+  // Room for eight more than a run: a run worked out writes eight at a time.
+  int32_t xs_[kRun + 8], ys_[kRun + 8];
+  uint8_t draws_[kRun + 8];
 };
 
 // How many k = 1, 2, ... have s + k < e, up to `limit`; s whole.
@@ -333,7 +458,9 @@ const RunRanges& runRanges() {
 // run of degrees at a time. The segments between the vertices of a run whose
 // pixels, widened by the pen, would all lie off the rows and columns the
 // canvas draws are passed over: the pen steps into the run's first vertex
-// (that step draws where it starts) and moves on to its last.
+// (that step draws where it starts) and moves on to its last. Where the run
+// before was passed over beyond the same edge, the pen stands beyond it too,
+// and so does the whole step: it only moves.
 void tableWalk(vcl::TCanvas& c, ArcWalk& walk, double s, int first, int n, double D, double F, double r,
                const View& v) {
   static const DegreeTable& table = degreeTable();
@@ -352,6 +479,9 @@ void tableWalk(vcl::TCanvas& c, ArcWalk& walk, double s, int first, int n, doubl
   if (bounded && cx - reach >= left && cx + reach <= right && cy - reach >= top && cy + reach <= bottom)
     return walk.Vertices(cosines, sines, n);
   static const RunRanges& runs = runRanges();
+  // The edges the run before lay beyond, when it was passed over: 1 left, 2
+  // right, 4 above, 8 below.
+  unsigned beyondBefore = 0;
   for (int j = 0; j < n; j += kRun) {
     const int m = std::min(kRun, n - j);
     if (bounded && m > 2) {
@@ -366,12 +496,19 @@ void tableWalk(vcl::TCanvas& c, ArcWalk& walk, double s, int first, int n, doubl
       }
       const double x0 = D - v.sx + std::min(r * cosLo, r * cosHi), x1 = D - v.sx + std::max(r * cosLo, r * cosHi);
       const double y0 = F - v.sy + std::min(r * sinLo, r * sinHi), y1 = F - v.sy + std::max(r * sinLo, r * sinHi);
-      if (x1 < left || x0 > right || y1 < top || y0 > bottom) {
-        walk.Vertices(cosines + j, sines + j, 1);
+      const unsigned beyond = unsigned(x1 < left) | unsigned(x0 > right) << 1 | unsigned(y1 < top) << 2 |
+                              unsigned(y0 > bottom) << 3;
+      if (beyond != 0) {
+        // Both ends of the step into the first vertex lie in a run's box, so
+        // the step and its pen's width stay beyond an edge both boxes lie
+        // beyond, by more than the half pixel of the rounding.
+        if ((beyond & beyondBefore) == 0) walk.StepOn(cosines[j], sines[j]);
         walk.MoveOn(cosines[j + m - 1], sines[j + m - 1]);
+        beyondBefore = beyond;
         continue;
       }
     }
+    beyondBefore = 0;
     walk.Vertices(cosines + j, sines + j, m);
   }
 }

@@ -32,6 +32,11 @@ inline int32_t T(double v) { return int32_t(Held(v)); }
 // out[k] = R(a + m * t[k]) - s for k < n, two at a time where the processor
 // allows: the arc walk's vertices.
 void RoundedOffsets(double a, double m, const double* t, int n, int32_t s, int32_t* out);
+// The same for values a + m * t[k] in [-2e9, 2e9], which R does not hold,
+// through the shorter rounding of the arc walk's vector runs, `lanes` (8, 4
+// or 1) at a time, or fewer where the processor lacks them; returns the lanes
+// taken.
+int NearRoundedOffsets(double a, double m, const double* t, int n, int32_t s, int32_t* out, int lanes);
 
 // A view of the drawing: zoom, pan (base pixels) and scroll offsets.
 struct View {

@@ -34,6 +34,14 @@ void release(vcl::TCanvas& c) {
   c.ClearRowBand();
 }
 
+// Brings the record of object i toward the cache, both lines it may cover.
+constexpr size_t kRecordsAhead = 8;
+void prefetchRecord(int32_t i) {
+  const char* const record = reinterpret_cast<const char*>(&std::as_const(ObjectArray)[i]);
+  __builtin_prefetch(record);
+  __builtin_prefetch(record + sizeof(DrawingObject) - 1);
+}
+
 }  // namespace
 
 void DrawOneAt(vcl::TCanvas& c, int entryPenWidth, bool first, const std::function<void(int32_t)>& one, int32_t i) {
@@ -171,8 +179,13 @@ bool DrawOnThreads(const std::vector<int32_t>& order, const std::function<void(i
     while (prepared.load(std::memory_order_acquire) == 0) prepared.wait(0, std::memory_order_acquire);
     for (size_t c = 0; c < chunks; ++c) {
       while (ready[c].load(std::memory_order_acquire) == 0) ready[c].wait(0, std::memory_order_acquire);
-      for (size_t k : lists[c * size_t(bandCount) + size_t(b)])
-        DrawOneAt(band.canvas, entry.pen.Width, k == 0, one, order[k]);
+      const std::vector<size_t>& list = lists[c * size_t(bandCount) + size_t(b)];
+      for (size_t j = 0; j < list.size(); ++j) {
+        // A band's objects lie apart in the table: the record of one a few
+        // ahead is asked for while this one is drawn.
+        if (j + kRecordsAhead < list.size()) prefetchRecord(order[list[j + kRecordsAhead]]);
+        DrawOneAt(band.canvas, entry.pen.Width, list[j] == 0, one, order[list[j]]);
+      }
     }
     CurrentWorker = nullptr;
     if (done) done(b, tops[b], tops[b + 1]);

@@ -685,13 +685,65 @@ __attribute__((target("avx2"))) size_t thinStepsAvx2(const int* xs, const int* y
   return k;
 }
 
+// The same eight at a time where the processor has AVX-512, the lanes chosen
+// by masks.
+__attribute__((target("avx512f,avx512vl,avx512bw,avx2"))) size_t thinStepsAvx512(const int* xs, const int* ys,
+                                                                               const uint8_t* draws, size_t count,
+                                                                               size_t k, ThinWalk& w) {
+  constexpr int kFar = 1 << 29;
+  if (w.px <= -kFar || w.px >= kFar || w.py <= -kFar || w.py >= kFar) return k;
+  const __m256i far = _mm256_set1_epi32(kFar), near = _mm256_set1_epi32(-kFar), one = _mm256_set1_epi32(1);
+  const __m256i left = _mm256_set1_epi32(w.left - 1), right = _mm256_set1_epi32(w.right + 1);
+  const __m256i top = _mm256_set1_epi32(w.top - 1), bottom = _mm256_set1_epi32(w.bottom + 1);
+  const __m256i words = _mm256_set1_epi32(int(w.words));
+  // Where the pen stands, in the last lane.
+  __m256i penX = _mm256_set1_epi32(w.px), penY = _mm256_set1_epi32(w.py);
+  uint32_t sink = 0;
+  for (; k + 8 <= count; k += 8) {
+    const __m256i x = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(xs + k));
+    const __m256i y = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(ys + k));
+    const unsigned inRange = _mm256_cmpgt_epi32_mask(x, near) & _mm256_cmpgt_epi32_mask(far, x) &
+                             _mm256_cmpgt_epi32_mask(y, near) & _mm256_cmpgt_epi32_mask(far, y);
+    if (inRange != 0xFF) return k;
+    // Where each step starts: the pen, then the vertices before.
+    const __m256i sx = _mm256_alignr_epi32(x, penX, 7), sy = _mm256_alignr_epi32(y, penY, 7);
+    const __m256i dx = _mm256_sub_epi32(x, sx), dy = _mm256_sub_epi32(y, sy);
+    const __m128i marks = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(draws + k));
+    const unsigned draw = _mm_test_epi8_mask(marks, marks) & 0xFF;
+    const unsigned neighbour = _mm256_cmple_epi32_mask(_mm256_abs_epi32(dx), one) &
+                               _mm256_cmple_epi32_mask(_mm256_abs_epi32(dy), one);
+    if ((draw & ~neighbour) != 0) return k;
+    const __m256i offset = _mm256_or_si256(dx, dy);
+    const unsigned still = _mm256_testn_epi32_mask(offset, offset);
+    const unsigned inside = _mm256_cmpgt_epi32_mask(sx, left) & _mm256_cmpgt_epi32_mask(right, sx) &
+                            _mm256_cmpgt_epi32_mask(sy, top) & _mm256_cmpgt_epi32_mask(bottom, sy);
+    const unsigned set = draw & inside & ~still;
+    alignas(32) int32_t at[8];
+    _mm256_store_si256(reinterpret_cast<__m256i*>(at), _mm256_add_epi32(_mm256_mullo_epi32(sy, words), sx));
+    for (int j = 0; j < 8; ++j) *((set >> j) & 1 ? w.pixels + at[j] : &sink) = w.rgb;
+    w.drew = w.drew || draw != 0;
+    w.moved = w.moved || (~(draw | still) & 0xFF) != 0;
+    w.px = xs[k + 7], w.py = ys[k + 7];
+    penX = x, penY = y;
+  }
+  return k;
+}
+
 bool hasAvx2() {
   static const bool has = __builtin_cpu_supports("avx2");
   return has;
 }
+
+bool hasAvx512() {
+  static const bool has = __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512vl") &&
+                          __builtin_cpu_supports("avx512bw");
+  return has;
+}
 #else
 size_t thinStepsAvx2(const int*, const int*, const uint8_t*, size_t, size_t k, ThinWalk&) { return k; }
+size_t thinStepsAvx512(const int*, const int*, const uint8_t*, size_t, size_t k, ThinWalk&) { return k; }
 bool hasAvx2() { return false; }
+bool hasAvx512() { return false; }
 #endif
 }  // namespace
 
@@ -706,8 +758,10 @@ void TCanvas::thinWalk(const int* xs, const int* ys, const uint8_t* draws, size_
   const uint64_t cols = uint64_t(std::max(b.right - b.left + 1, 0)), rows = uint64_t(std::max(b.bottom - b.top + 1, 0));
   // Four at a time while a pixel's place in the image fits an int.
   const bool vector = hasAvx2() && int64_t(w.words) * (int64_t(std::max(b.bottom, 0)) + 1) < INT32_MAX;
+  const bool wide = vector && hasAvx512();
   uint32_t sink = 0;
   for (size_t k = 0; k < count;) {
+    if (wide) k = thinStepsAvx512(xs, ys, draws, count, k, w);
     if (vector) k = thinStepsAvx2(xs, ys, draws, count, k, w);
     for (const size_t end = std::min(count, k + 4); k < end; ++k) {
       const int x = xs[k], y = ys[k];
@@ -813,11 +867,15 @@ void TCanvas::SetPixel(int x, int y, TColor color) {
   // colour is nothing new to show.
   const uint32_t rgb = ColorToQRgb(color);
   if (image_.isNull() || x < 0 || y < 0 || x >= image_.width() || y >= image_.height()) return changed(x, y, x, y);
-  uint32_t& pixel = reinterpret_cast<uint32_t*>(image_.bits() + qsizetype(y) * image_.bytesPerLine())[x];
-  const bool same = QRgbToColor(pixel) == ColorToRGB(color);
+  // A pixel held off is left as it is, and lies outside the bounds a change
+  // is told within: it is told as one that already held the colour, without
+  // reading it (on a band, another thread's rows).
   const bool held = y < firstRow() || y >= endRow() ||
                     (clipped_ && (x < clipLeft_ || x > clipRight_ || y < clipTop_ || y > clipBottom_));
-  if (!held) pixel = rgb;
+  if (held) return told();
+  uint32_t& pixel = reinterpret_cast<uint32_t*>(image_.bits() + qsizetype(y) * image_.bytesPerLine())[x];
+  const bool same = QRgbToColor(pixel) == ColorToRGB(color);
+  pixel = rgb;
   if (same) return told();
   changed(x, y, x, y);
 }

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstring>
 #include <functional>
+#include <iomanip>
 #include <limits>
 #include <random>
 #include <vector>
@@ -260,6 +261,106 @@ TEST(DrawFastRounding, VerticesTwoAtATimeRoundAsOneAtATime) {
           EXPECT_EQ(out[size_t(n)], 12345) << "nothing written past the count";
         }
       }
+}
+
+// The arc walk's vector runs round eight or four vertices at a time in fewer
+// steps than R: the same integers on every value they take (those R does
+// not hold), on halves and their neighbours either side of zero, from the
+// smallest to the largest, and on values of every size, alone and as the
+// arcs make them (a centre and radius under 1e9, cosines and sines).
+TEST(DrawFastRounding, VertexRunsRoundAsROnEveryValue) {
+  std::vector<double> v = {0.0, -0.0, 1e-300, -1e-300, 0.49999999999999994, -0.49999999999999994, 0.5, -0.5,
+                           0.5000000000000001, -0.5000000000000001, 0.9999999999999999, 1.0, 2e9, -2e9,
+                           1999999999.5, -1999999999.5, 1999999999.4999998, -1999999999.4999998};
+  for (double whole = 0.0; whole < 1999999990.0; whole = whole < 8 ? whole + 1 : whole * 1.7 + 1)
+    for (double half : {std::floor(whole) + 0.5, std::floor(whole) + 1.0})
+      for (double side : {1.0, -1.0}) {
+        v.push_back(side * half);
+        v.push_back(std::nextafter(side * half, 0.0));
+        v.push_back(std::nextafter(side * half, side * 2e9));
+      }
+  std::mt19937 rng(17);
+  std::uniform_real_distribution<double> unit(-1.0, 1.0);
+  std::uniform_int_distribution<int> exponent(-60, 30);
+  for (int i = 0; i < 20000; ++i) v.push_back(std::ldexp(unit(rng), exponent(rng)));
+  struct Arc {
+    double centre, radius;
+  };
+  const Arc arcs[] = {{0.0, 1.0}, {731.5, 15.0}, {-999999999.5, 999999999.25}, {123456.789, 0.001}};
+  std::vector<double> turn;
+  for (int d = -720; d <= 720; ++d) turn.push_back(std::cos(d * 3.14159265359 / 180.0));
+  for (int lanes : {8, 4, 1})
+    for (int32_t scroll : {0, -37}) {
+      SCOPED_TRACE(::testing::Message() << lanes << " lanes, scroll " << scroll);
+      auto check = [&](double a, double m, const std::vector<double>& t) {
+        for (int n : {int(t.size()), int(t.size()) - 3}) {
+          std::vector<int32_t> out(size_t(n) + 1, 12345);
+          draw::NearRoundedOffsets(a, m, t.data(), n, scroll, out.data(), lanes);
+          int wrong = 0;
+          for (int k = 0; k < n; ++k)
+            if (out[size_t(k)] != draw::R(a + m * t[size_t(k)]) - scroll && ++wrong <= 3)
+              ADD_FAILURE() << std::setprecision(17) << a << " + " << m << " * " << t[size_t(k)] << " gives "
+                            << out[size_t(k)];
+          EXPECT_EQ(wrong, 0);
+          EXPECT_EQ(out[size_t(n)], 12345) << "nothing written past the count";
+        }
+      };
+      check(0.0, 1.0, v);
+      for (const Arc& arc : arcs) check(arc.centre, arc.radius, turn);
+    }
+}
+
+// Runs of an arc's vertices that lie wholly beyond an edge of the area a
+// canvas draws are passed over. A huge arc whose one-degree steps are long
+// chords, bending round a corner of that area just outside it, has runs
+// beyond two different edges one after the other, and the chord between them
+// cuts the corner: the held canvas must show the same pixels as the plain
+// walk, for every corner, with a thin and a wide pen, held to a rectangle and
+// to a band of rows.
+TEST(DrawFastArcs, HugeArcsRoundTheCornersOfAHeldCanvasDrawAsThePlainWalk) {
+  constexpr int kSize = 300, kLeft = 100, kTop = 110, kRight = 170, kBottom = 150;
+  const draw::Limits lim{kSize, kSize};
+  struct Corner {
+    int x, y;
+    double degrees;  // the corner's direction from the centre
+  };
+  const Corner corners[] = {{kLeft, kTop, 225}, {kRight, kTop, 315}, {kRight, kBottom, 45}, {kLeft, kBottom, 135}};
+  auto picture = [&](const draw::BaseRecord& b, int pen, bool fast, bool band) {
+    TCanvas c;
+    c.SetSize(kSize, kSize, clBtnFace);
+    c.Pen.Color = clRed;
+    c.Pen.Width = pen;
+    if (band) c.SetRowBand(kTop, kBottom + 1);
+    else c.SetClip(kLeft, kTop, kRight, kBottom);
+    TCanvas::FastRaster = fast;
+    draw::ArcPolyline(c, b, draw::View{1.0, 0.0, 0.0, 0, 0}, &lim);
+    TCanvas::FastRaster = true;
+    return c.Image().copy();
+  };
+  int drawn = 0;
+  for (const Corner& corner : corners)
+    for (double radius : {2e4, 1e5, 1e6})
+      for (double inside : {0.25, 0.5, 0.75})
+        for (int pen : {1, 5}) {
+          SCOPED_TRACE(::testing::Message() << "corner " << corner.degrees << " radius " << radius << " inside "
+                                            << inside << " pen " << pen);
+          // The corner inside the circle by a part of the chords' sagitta,
+          // half way between two whole degrees that end and start runs.
+          const double toCorner = (corner.degrees + 0.5) * M_PI / 180;
+          const double sagitta = radius * (1 - std::cos(0.5 * M_PI / 180));
+          const double d = radius - inside * sagitta;
+          draw::BaseRecord b{};
+          b.X3 = corner.x - d * std::cos(toCorner), b.Y3 = corner.y - d * std::sin(toCorner);
+          b.Radius = radius;
+          const double start = corner.degrees - 48;  // runs from start + 1 + 24 k: one starts past the corner
+          b.StartAngle = start * 3600, b.EndAngle = (start + 120) * 3600;
+          for (bool band : {false, true}) {
+            const QImage fast = picture(b, pen, true, band);
+            ASSERT_TRUE(fast == picture(b, pen, false, band)) << (band ? "band" : "rectangle");
+            drawn += fast != picture(draw::BaseRecord{}, pen, false, band);
+          }
+        }
+  EXPECT_GT(drawn, 24) << "most of the chords reach into the area";
 }
 
 // An arc said to take the same vertices in two views draws the same pixels in
