@@ -1,6 +1,7 @@
 // Speed of the drawing file at full capacity: 100,000 objects and 100,000 rout
 // elements formatted, summed, parsed, and written and read through a real file.
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <string>
@@ -80,7 +81,7 @@ BENCHMARK(BM_VerifyAndParseIntoKeptResult)->Unit(benchmark::kMillisecond);
 
 // Saving through a temporary file and a rename, then reading it back verified.
 void BM_WriteThenReadFile(benchmark::State& state) {
-  std::string path = std::string(P_tmpdir) + "/nembrix-bench-full.cad";
+  std::string path = std::string(P_tmpdir) + "/nembrix-bench-" + std::to_string(getpid()) + "-full.cad";
   for (auto _ : state) {
     cadfile::WriteCadFile(path, Drawing());
     cadfile::CadReadResult r = cadfile::ReadCadFile(path);

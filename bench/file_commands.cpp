@@ -12,7 +12,7 @@
 namespace {
 
 const std::string& DrawingPath() {
-  static const std::string path = std::string(P_tmpdir) + "/nembrix-bench-file-commands.cad";
+  static const std::string path = BenchTempPath("file-commands.cad");
   return path;
 }
 

@@ -28,7 +28,7 @@ long minorFaults() {
 constexpr int kWidth = 1600, kHeight = 900;
 
 std::string drawingFile(int32_t count) {
-  const std::string path = std::string(P_tmpdir) + "/nembrix-bench-first-click-" + std::to_string(count) + ".cad";
+  const std::string path = BenchTempPath("first-click-" + std::to_string(count) + ".cad");
   FillMixedDrawing(count, kWidth, kHeight);
   cadfile::CadHeader header;
   header.WorkWidthCm = kWidth / 20.0, header.WorkHeightCm = kHeight / 20.0;

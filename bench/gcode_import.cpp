@@ -45,7 +45,7 @@ const std::string& Program() {
 
 const std::string& ProgramPath() {
   static const std::string path = [] {
-    const std::string p = std::string(P_tmpdir) + "/nembrix-bench-import.nc";
+    const std::string p = BenchTempPath("import.nc");
     std::ofstream(p, std::ios::binary) << Program();
     return p;
   }();

@@ -24,7 +24,7 @@ DrawingObject Record(int32_t i) {
 }
 
 const std::string& PartPath() {
-  static const std::string path = std::string(P_tmpdir) + "/nembrix-bench-merge.cad";
+  static const std::string path = BenchTempPath("merge.cad");
   return path;
 }
 

@@ -20,9 +20,7 @@ constexpr int kWidth = 1600, kHeight = 900;
 
 // `shift`: every object moved right by as many pixels, for another drawing.
 std::string DrawingFile(int32_t count, int shift = 0) {
-  std::string path = P_tmpdir;
-  path += "/nembrix-bench-open-";
-  path += std::to_string(count);
+  std::string path = BenchTempPath("open-" + std::to_string(count));
   if (shift) path += '-', path += std::to_string(shift);
   path += ".cad";
   FillMixedDrawing(count, kWidth, kHeight);

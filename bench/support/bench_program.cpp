@@ -2,6 +2,9 @@
 
 #include <QApplication>
 #include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <cstdio>
 #include <cstdlib>
 
 #include "app/CreateForms.h"
@@ -41,6 +44,10 @@ int RunBenchmarks(int argc, char** argv, int areaWidth, int areaHeight) {
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
   return 0;
+}
+
+std::string BenchTempPath(const std::string& name) {
+  return std::string(P_tmpdir) + "/nembrix-bench-" + std::to_string(getpid()) + "-" + name;
 }
 
 void FillMixedDrawing(int32_t count, int areaWidth, int areaHeight) {

@@ -12,6 +12,10 @@
 // a work area that fills it, then runs the benchmarks the command line picks.
 int RunBenchmarks(int argc, char** argv, int areaWidth = 0, int areaHeight = 0);
 
+// A file of this benchmark program in the temporary folder, named with the
+// process number so that programs run at the same time keep to their own.
+std::string BenchTempPath(const std::string& name);
+
 // `count` lines, quarter arcs and full circles spread over an area of the
 // given size at zoom 1, every fifth one routed.
 void FillMixedDrawing(int32_t count, int areaWidth, int areaHeight);
