@@ -33,6 +33,15 @@ void showDrawing(int32_t count) {
   FillMixedDrawing(count, kWidth, kHeight);
   m.CapacityWarned90 = m.CapacityWarned95 = m.CapacityWarned99 = 1;
   m.ShowForm();
+  // Shown, the window takes the size the program gives it: the screen's on a
+  // display (1920 x 1062 under Xvfb at 1920 x 1080), its own smaller one off
+  // the screen, where it is given the drawing area of the other benchmarks.
+  if (QGuiApplication::platformName() == QLatin1String("offscreen")) {
+    m.SetClientWidth(kWidth + m.ScrollBar2->Width());
+    m.SetClientHeight(kHeight + m.ScrollBar1->Height());
+    m.LayoutStatusAndPanels();
+    QApplication::processEvents();
+  }
   m.Reset1->Click();
   m.MseMovedfunc(400, 300);
   QApplication::processEvents();
@@ -57,6 +66,7 @@ void BM_MenuZoomInToScreen(benchmark::State& state) {
     state.ResumeTiming();
   }
   m.Reset1->Click();
+  state.counters["width"] = m.Canvas()->Width(), state.counters["height"] = m.Canvas()->Height();
 }
 BENCHMARK(BM_MenuZoomInToScreen)->Arg(100000)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
 
@@ -73,6 +83,7 @@ void BM_MenuZoomOutBackToScreen(benchmark::State& state) {
     untilOnScreen();
   }
   m.Reset1->Click();
+  state.counters["width"] = m.Canvas()->Width(), state.counters["height"] = m.Canvas()->Height();
 }
 BENCHMARK(BM_MenuZoomOutBackToScreen)
     ->Arg(100000)
