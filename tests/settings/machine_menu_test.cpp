@@ -158,36 +158,33 @@ TEST_F(MachineMenuTest, ClampedDepthCaptionInInches) {
   EXPECT_EQ(m.DepthofCut1->Caption(), "Depth of Cut : Custom 0.394\"");
 }
 
-// The 0.40 cm preset: depths, the material's depth per pass, the finish depth
-// from the deepest object, and the notice only the first time in a run.
+// Wood, a custom depth of 2 cm and the notice not yet shown in this run; then
+// the 0.40 cm preset chosen from the menu, which shows the notice.
+void ChooseTheDepthPresetThatShowsTheNotice(TForm_Nembrix& m) {
+  CurrentDesignAttributes.MaterialType = 3;
+  m.FinishCycleNoticeShown = 0;
+  m.DepthOfCut = 2.0;
+  m.MaterialSingleCutDepths[2] = 1.0;
+  m.DepthofCut1->SetChecked(true);
+  m.DepthofCut500cm1->SetChecked(false);
+  Ui().ExpectMessageBox(IDOK, "no finish cycle");
+  m.DepthofCut500cm1->Click();
+  EXPECT_EQ(Ui().Calls().back().caption, "Take Notice !");
+}
+
 // The finish-cycle notice leaves the keyboard focus where the person had it:
 // a menu entry does not ask for it, and the notice does not either.
 TEST_F(MachineMenuTest, TheFinishCycleNoticeLeavesTheFocusAlone) {
-  TForm_Nembrix& m = Main();
-  CurrentDesignAttributes.MaterialType = 3;
-  m.FinishCycleNoticeShown = 0;
-  m.DepthOfCut = 2.0;
-  m.MaterialSingleCutDepths[2] = 1.0;
-  m.DepthofCut1->SetChecked(true);
-  m.DepthofCut500cm1->SetChecked(false);
   FocusReturnRequest = 0;
-  Ui().ExpectMessageBox(IDOK, "no finish cycle");
-  m.DepthofCut500cm1->Click();
-  EXPECT_EQ(Ui().Calls().back().caption, "Take Notice !");
+  ChooseTheDepthPresetThatShowsTheNotice(Main());
   EXPECT_EQ(FocusReturnRequest, 0);
 }
 
+// The 0.40 cm preset: depths, the material's depth per pass, the finish depth
+// from the deepest object, and the notice only the first time in a run.
 TEST_F(MachineMenuTest, DepthPresetSetsFinishDepthAndNoticeOnce) {
   TForm_Nembrix& m = Main();
-  CurrentDesignAttributes.MaterialType = 3;
-  m.FinishCycleNoticeShown = 0;
-  m.DepthOfCut = 2.0;
-  m.MaterialSingleCutDepths[2] = 1.0;
-  m.DepthofCut1->SetChecked(true);
-  m.DepthofCut500cm1->SetChecked(false);
-  Ui().ExpectMessageBox(IDOK, "no finish cycle");
-  m.DepthofCut500cm1->Click();
-  EXPECT_EQ(Ui().Calls().back().caption, "Take Notice !");
+  ChooseTheDepthPresetThatShowsTheNotice(m);
   EXPECT_EQ(m.DepthOfCut, 0.4);
   EXPECT_EQ(m.DepthOfSingleCut, 0.4);
   EXPECT_EQ(m.MaterialSingleCutDepths[2], 0.4);
