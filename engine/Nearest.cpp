@@ -50,16 +50,7 @@ const geometry::NearestIndex* ObjectIndex(const DrawingObject* records, int32_t 
   count = std::clamp(count, 0, Capacity);
   if (!index.BuiltFor(records, count) || updatedAt != ObjectArray.Changes()) {
     std::vector<int32_t> written;
-    const bool known = ObjectArray.ChangedSince(
-        mark, [&](int32_t i) { written.push_back(i); },
-        [&](int32_t k) {
-          index.Remove(k);
-          // The indices written before are numbered as after the removal.
-          size_t w = 0;
-          for (int32_t i : written)
-            if (i != k) written[w++] = i > k ? i - 1 : i;
-          written.resize(w);
-        });
+    const bool known = ObjectArray.WrittenNowSince(mark, written, [&](int32_t k) { index.Remove(k); });
     if (known) index.Update(records, count, written);
     else index.Update(records, count);
     updatedAt = ObjectArray.Changes();

@@ -286,16 +286,7 @@ bool ObjectsLayer::followChanges(std::vector<int32_t>& written, std::vector<Gone
   // every index is compared instead.
   constexpr size_t kMostRemovals = 8;
   std::vector<int32_t> removals;
-  const bool known = ObjectArray.ChangedSince(
-      mark_, [&](int32_t i) { written.push_back(i); },
-      [&](int32_t k) {
-        removals.push_back(k);
-        // The indices written before are numbered as after the removal.
-        size_t w = 0;
-        for (int32_t i : written)
-          if (i != k) written[w++] = i > k ? i - 1 : i;
-        written.resize(w);
-      });
+  const bool known = ObjectArray.WrittenNowSince(mark_, written, [&](int32_t k) { removals.push_back(k); });
   if (!known || removals.size() > kMostRemovals) return false;
   for (int32_t k : removals) {
     if (k < 0 || size_t(k) >= records_.size()) continue;

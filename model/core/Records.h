@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 constexpr int32_t Capacity = 100000;
 
@@ -138,6 +139,21 @@ class RecordTable {
       if (notedRemovals_[k % kNoted]) removed(notedIndices_[k % kNoted]);
       else written(notedIndices_[k % kNoted]);
     return true;
+  }
+  // The same, with the indices handed out for writing gathered into
+  // `written` numbered as the table stands now (one whose record a later
+  // removal took is left out); removed(k) is still called for each removal.
+  template <class Removed>
+  bool WrittenNowSince(uint64_t mark, std::vector<int32_t>& written, Removed removed) const {
+    return ChangedSince(
+        mark, [&](int32_t i) { written.push_back(i); },
+        [&](int32_t k) {
+          removed(k);
+          size_t w = 0;
+          for (int32_t i : written)
+            if (i != k) written[w++] = i > k ? i - 1 : i;
+          written.resize(w);
+        });
   }
   // The raw block; only the first HighWater() records are meaningful. A table
   // that shares another's records hands out that block, until it is changed.
