@@ -256,6 +256,9 @@ class ObjectsLayer : public CachedLayer {
 // How the work area's layer of the objects that are not selected was brought
 // up to date by the last repaint that used it.
 ObjectsLayer::Update LastObjectsLayerUpdate();
+// Lets go of every picture the work area keeps, so the next repaint draws
+// each layer again.
+void ForgetWorkAreaPictures();
 
 // Layers of at least this many objects are drawn on several threads (one a
 // core, up to eight); fewer are not worth starting threads for.

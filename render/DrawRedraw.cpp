@@ -313,6 +313,12 @@ void rebuildDepthLevelsOnChange(DrawObjectClass& d) {
 
 draw::ObjectsLayer::Update draw::LastObjectsLayerUpdate() { return UnselectedLayers[lastLayer].LastUpdate(); }
 
+void draw::ForgetWorkAreaPictures() {
+  for (draw::ObjectsLayer& layer : UnselectedLayers) layer.Release();
+  OverlayLayer.Release();
+  lastLayer = 0;
+}
+
 void DrawObjectClass::AllObjects() {
   RebuildDepthLevels();
   const int32_t n = objectCount();

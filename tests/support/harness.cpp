@@ -3,6 +3,7 @@
 #include "app/Form_ManualPageSetup.h"
 #include "model/NembrixAttributeClass.h"
 #include "model/core/convcl.h"
+#include "render/DrawLayers.h"
 #include "settings/DesignAttributes.h"
 #include "settings/Form_ConfigPanel.h"
 
@@ -111,6 +112,9 @@ void ResetToNewDrawing() {
   startState->readOuts.Show();
   ClearEveryTable();
   Form_Nembrix->varinitnewcadobjects();
+  // A picture the work area kept of an earlier test's drawing at some view
+  // would be laid again, not drawn, when a test builds the same drawing.
+  draw::ForgetWorkAreaPictures();
 }
 
 void InstallScriptedUi() {
