@@ -190,7 +190,7 @@ uint64_t OverlaysKey(bool withArrows, bool withGrid, int32_t gridSpacing) {
 namespace draw {
 
 Reach ReachOf(const DrawingObject& o, bool inRout, int entryPenWidth, int w, int h, int& left, int& top, int& right,
-              int& bottom) {
+              int& bottom, int* penWidth) {
   const TForm_Nembrix& f = *Form_Nembrix;
   if (o.Type == ObjectType::Spline || o.Type == ObjectType::RotatedSpline) return Reach::Anywhere;
   if (o.Type != ObjectType::Point && o.Type != ObjectType::Line && o.Type != ObjectType::Circle) return Reach::Nothing;
@@ -198,6 +198,7 @@ Reach ReachOf(const DrawingObject& o, bool inRout, int entryPenWidth, int w, int
   const double p = Converter.PixelsPerUnit;
   int pen = entryPenWidth > 1 ? entryPenWidth : 1;
   if (inRout && f.ShowRout) pen = std::max(pen, ScreenTraceWidths(o).zoomed);
+  if (penWidth) *penWidth = pen;
   const double m = pen / 2.0 + 4.0;
   double x0, y0, x1, y1;
   if (o.Type == ObjectType::Circle) {
@@ -265,13 +266,20 @@ void ObjectsLayer::snapshot() {
     if (i >= 0 && i < both) written.push_back(i);
   });
   records_.resize(size_t(n));
+  // From `first` on, every record: a drawing just opened or drawn whole is
+  // copied on several threads.
+  auto copyFrom = [this, n](int32_t first) {
+    InRanges(n - first, [this, first](int, int32_t from, int32_t to) {
+      for (int32_t i = first + from; i < first + to; ++i) records_[size_t(i)] = std::as_const(ObjectArray)[i];
+    });
+  };
   if (known) {
     for (int32_t i : written) records_[size_t(i)] = std::as_const(ObjectArray)[i];
     for (int32_t i = 0; i < both; ++i)
       if (selected_[size_t(i)]) records_[size_t(i)] = std::as_const(ObjectArray)[i];
-    for (int32_t i = both; i < n; ++i) records_[size_t(i)] = std::as_const(ObjectArray)[i];
+    copyFrom(both);
   } else {
-    for (int32_t i = 0; i < n; ++i) records_[size_t(i)] = std::as_const(ObjectArray)[i];
+    copyFrom(0);
   }
   recordsKnown_ = true;
   selected_.assign(SelectedFlags, SelectedFlags + n);

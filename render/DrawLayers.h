@@ -93,8 +93,9 @@ class CachedLayer {
 // nothing when it lies wholly off the image, anywhere when no box is worked
 // out for its kind.
 enum class Reach { Nothing, Box, Anywhere };
+// `penWidth`, when given, gets the width of the pen it is drawn with.
 Reach ReachOf(const DrawingObject& o, bool inRout, int entryPenWidth, int w, int h, int& left, int& top, int& right,
-              int& bottom);
+              int& bottom, int* penWidth = nullptr);
 // The same kept for an object.
 struct Reached {
   Reach reach = Reach::Nothing;

@@ -8,6 +8,7 @@
 #include "app/Nembrix1.h"
 #include "model/DrawObjectClass.h"
 #include "render/DrawSupport.h"
+#include "render/WorkerThreads.h"
 #include "settings/DesignAttributes.h"
 
 DepthLevel DepthLevels[5];
@@ -216,13 +217,31 @@ void printerPen(DrawObjectClass& d, int32_t i, Kind k) {
 // The depths of the objects above -1,000,000, each once: the first of equal
 // values (0 and -0) in table order. False when there are more than `most`.
 bool depthsInUse(std::vector<double>& depths, size_t most) {
+  // The depths first met in each range of the table, in order (on threads
+  // for a large drawing), then those of the ranges in turn: a depth is kept
+  // where it is first met in the table.
+  auto firstMet = [most](std::vector<double>& met, int32_t from, int32_t to) {
+    for (int32_t i = from; i < to; ++i) {
+      const double depth = std::as_const(ObjectArray)[i].Depth;
+      if (!(depth > -1000000.0) || std::find(met.begin(), met.end(), depth) != met.end()) continue;
+      if (met.size() == most) return false;
+      met.push_back(depth);
+    }
+    return true;
+  };
   depths.clear();
-  const int32_t n = Form_Nembrix->objnum;
-  for (int32_t i = 0; i < n && i < Capacity; ++i) {
-    const double depth = std::as_const(ObjectArray)[i].Depth;
-    if (!(depth > -1000000.0) || std::find(depths.begin(), depths.end(), depth) != depths.end()) continue;
-    if (depths.size() == most) return false;
-    depths.push_back(depth);
+  const int32_t n = std::min(Form_Nembrix->objnum, Capacity);
+  if (draw::RangeCount(n) == 1) return firstMet(depths, 0, n);
+  std::vector<std::vector<double>> met(size_t(draw::RangeCount(n)));
+  std::vector<char> few(met.size(), 0);
+  draw::InRanges(n, [&](int range, int32_t from, int32_t to) { few[size_t(range)] = firstMet(met[size_t(range)], from, to); });
+  for (size_t r = 0; r < met.size(); ++r) {
+    if (!few[r]) return false;
+    for (double depth : met[r]) {
+      if (std::find(depths.begin(), depths.end(), depth) != depths.end()) continue;
+      if (depths.size() == most) return false;
+      depths.push_back(depth);
+    }
   }
   return true;
 }

@@ -2,6 +2,7 @@
 // then passes from unrouted through shallow to deep routs, selected last) and
 // on the printer.
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <limits>
 #include <memory>
@@ -13,6 +14,7 @@
 #include "render/DrawLayers.h"
 #include "model/DrawObjectClass.h"
 #include "render/DrawSupport.h"
+#include "render/WorkerThreads.h"
 #include "settings/DesignAttributes.h"
 
 namespace {
@@ -184,23 +186,40 @@ const std::vector<int32_t>& unselectedOrder() {
   passOf.resize(size_t(n));
   last.point.assign(size_t(n), 0);
   last.points = 0;
-  int32_t counts[8] = {};
-  for (int32_t i = 0; i < n; ++i) {
-    uint8_t p = uint8_t(count);  // none
-    if (DrawPending[i] == 1 && !SelectedFlags[i]) {
-      p = passes.Of(i);
-      DrawPending[i] = 0;
+  // Each range of the table sorted on a thread of its own for a large
+  // drawing: a pass holds its objects of the first range, then of the next.
+  const int ranges = draw::RangeCount(n);
+  std::vector<std::array<int32_t, 8>> counts(size_t(ranges), std::array<int32_t, 8>{});
+  std::vector<int32_t> points(size_t(ranges), 0);
+  draw::InRanges(n, [&](int r, int32_t from, int32_t to) {
+    // Counted here and written once: the ranges' counts share a cache line.
+    std::array<int32_t, 8> rangeCounts{};
+    int32_t rangePoints = 0;
+    for (int32_t i = from; i < to; ++i) {
+      uint8_t p = uint8_t(count);  // none
+      if (DrawPending[i] == 1 && !SelectedFlags[i]) {
+        p = passes.Of(i);
+        DrawPending[i] = 0;
+      }
+      passOf[size_t(i)] = p;
+      if (p < count) ++rangeCounts[p], rangePoints += last.point[size_t(i)] = isPoint(i);
     }
-    passOf[size_t(i)] = p;
-    if (p < count) ++counts[p], last.points += last.point[size_t(i)] = isPoint(i);
-  }
-  int32_t start[8] = {};
-  for (int p = 1; p < count; ++p) start[p] = start[p - 1] + counts[p - 1];
-  last.order.resize(size_t(start[count - 1] + counts[count - 1]));
-  for (int32_t i = 0; i < n; ++i) {
-    const uint8_t p = passOf[size_t(i)];
-    if (p < count) last.order[size_t(start[p]++)] = i;
-  }
+    counts[size_t(r)] = rangeCounts;
+    points[size_t(r)] = rangePoints;
+  });
+  // Where each range's objects of each pass go.
+  int32_t placed = 0;
+  for (int p = 0; p < count; ++p)
+    for (std::array<int32_t, 8>& rangeCounts : counts) placed += std::exchange(rangeCounts[size_t(p)], placed);
+  for (int32_t rangePoints : points) last.points += rangePoints;
+  last.order.resize(size_t(placed));
+  draw::InRanges(n, [&](int r, int32_t from, int32_t to) {
+    std::array<int32_t, 8> start = counts[size_t(r)];
+    for (int32_t i = from; i < to; ++i) {
+      const uint8_t p = passOf[size_t(i)];
+      if (p < count) last.order[size_t(start[p]++)] = i;
+    }
+  });
   return last.order;
 }
 
@@ -306,7 +325,9 @@ void rebuildDepthLevelsOnChange(DrawObjectClass& d) {
   last.thickness = thickness;
   std::copy(DepthLevels, DepthLevels + 5, last.levels);
   last.depths.resize(size_t(n));
-  for (int32_t i = 0; i < n; ++i) last.depths[size_t(i)] = std::as_const(ObjectArray)[i].Depth;
+  draw::InRanges(n, [](int, int32_t from, int32_t to) {
+    for (int32_t i = from; i < to; ++i) last.depths[size_t(i)] = std::as_const(ObjectArray)[i].Depth;
+  });
 }
 
 }  // namespace

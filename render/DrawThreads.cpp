@@ -100,47 +100,102 @@ bool DrawOnThreads(const std::vector<int32_t>& order, const std::function<void(i
   const int width = image.width(), height = image.height();
   const size_t n = order.size();
 
-  // Bands of equal rows, two a thread, taken in turn by whichever thread is
-  // free, so a band with more to draw holds up no other.
-  const int bandCount = std::min({threads * 2, kMostBands, std::max(height, 1)});
+  // A band a thread, its rows chosen once it is known where the objects
+  // reach, so that each band holds about as much to draw (bands of equal rows
+  // over a drawing that leaves the top and bottom of the window empty left
+  // some threads with little to do). An object that reaches into two bands is
+  // drawn in both, so more bands than threads cost more than they even out.
+  const int bandCount = std::min({threads, kMostBands, std::max(height, 1)});
   int tops[kMostBands + 1];  // band b: rows [tops[b], tops[b + 1])
-  for (int b = 0; b <= bandCount; ++b) tops[b] = int(int64_t(height) * b / bandCount);
 
-  // The order in chunks: whichever thread takes a chunk first works out where
-  // its objects reach, and lists for each band, in order, the positions of
-  // those that reach into its rows. No thread waits for all of them: a band
-  // goes through the chunks in order and waits only for one still being
-  // worked out.
+  // The order in chunks. First, whichever thread takes a chunk works out
+  // where its objects reach and adds what drawing them costs to the rows they
+  // reach into; the thread through with the last chunk cuts the rows into
+  // bands. Then, chunk by chunk again, each band gets the positions, in order,
+  // of the objects that reach into its rows. No band waits for all of them:
+  // it goes through the chunks in order and waits only for one still being
+  // listed.
   constexpr size_t kChunk = 1024;
   const size_t chunks = (n + kChunk - 1) / kChunk;
   static std::vector<std::vector<size_t>> lists;  // chunk c, band b: lists[c * bandCount + b]
   if (lists.size() < chunks * size_t(bandCount)) lists.resize(chunks * size_t(bandCount));
+  static std::vector<Reached> reaches;  // by position in the order
+  reaches.resize(n);
+  // What drawing costs from each row on, as a thread found it: the cost of an
+  // object spread evenly over its rows, added at its top and taken off below
+  // its bottom.
+  static std::vector<double> rowCosts[8];
+  for (int t = 0; t < threads; ++t) rowCosts[t].assign(size_t(height) + 1, 0.0);
   const std::unique_ptr<std::atomic<uint32_t>[]> ready(new std::atomic<uint32_t>[chunks]());
-  std::atomic<size_t> nextChunk{0}, chunksDone{0};
-  std::atomic<uint32_t> prepared{prepare ? 0u : 1u};
-  std::atomic<int64_t> load[kMostBands] = {};  // the objects each band has to draw, as found so far
-  auto reachChunk = [&](size_t c) {
+  std::atomic<size_t> nextChunk{0}, chunksReached{0}, nextList{0};
+  std::atomic<uint32_t> prepared{prepare ? 0u : 1u}, planned{0};
+  double load[kMostBands] = {};  // what each band has to draw, as estimated
+  auto reachChunk = [&](size_t c, std::vector<double>& costs) {
+    for (size_t k = c * kChunk, end = std::min(n, k + kChunk); k < end; ++k) {
+      const int32_t i = order[k];
+      Reached& r = reaches[k];
+      int pen = 1;
+      r.reach = ReachOf(std::as_const(ObjectArray)[i], InRoutFlags[i] != 0, entry.pen.Width, width, height, r.left,
+                        r.top, r.right, r.bottom, &pen);
+      if (reached) reached[i] = r;
+      if (r.reach == Reach::Nothing) continue;
+      const int top = r.reach == Reach::Box ? r.top : 0, bottom = r.reach == Reach::Box ? r.bottom : height - 1;
+      const int across = r.reach == Reach::Box ? r.right - r.left + 1 : width;
+      // A call and the vertices of a turn, then the pen's pixels along the box.
+      const double cost = 64.0 + double(across + bottom - top + 1) * (pen > 1 ? 1.0 + pen / 2.0 : 1.0);
+      const double perRow = cost / double(bottom - top + 1);
+      costs[size_t(top)] += perRow;
+      costs[size_t(bottom) + 1] -= perRow;
+    }
+  };
+  // Rows cut where the cost so far reaches each band's share of the whole,
+  // each band at least a row.
+  auto planBands = [&] {
+    std::vector<double>& cost = rowCosts[0];  // by row, once summed
+    for (int t = 1; t < threads; ++t)
+      for (size_t y = 0; y <= size_t(height); ++y) cost[y] += rowCosts[t][y];
+    double running = 0.0, total = 0.0;
+    for (size_t y = 0; y < size_t(height); ++y) {
+      running += cost[y];
+      cost[y] = std::max(running, 0.0);
+      total += cost[y];
+    }
+    tops[0] = 0, tops[bandCount] = height;
+    if (total > 0.0) {
+      double upTo = 0.0;
+      int b = 1;
+      for (int y = 0; y < height && b < bandCount; ++y) {
+        upTo += cost[size_t(y)];
+        while (b < bandCount && upTo >= total * b / bandCount) tops[b++] = y + 1;
+      }
+      for (; b < bandCount; ++b) tops[b] = height;
+    } else {
+      for (int b = 1; b < bandCount; ++b) tops[b] = int(int64_t(height) * b / bandCount);
+    }
+    for (int b = 1; b < bandCount; ++b) tops[b] = std::max(tops[b], tops[b - 1] + 1);
+    for (int b = bandCount - 1; b > 0; --b) tops[b] = std::min(tops[b], tops[b + 1] - 1);
+    for (int b = 0; b < bandCount; ++b) {
+      load[b] = 0.0;
+      for (int y = tops[b]; y < tops[b + 1]; ++y) load[b] += cost[size_t(y)];
+    }
+    planned.store(1, std::memory_order_release);
+    planned.notify_all();
+  };
+  auto listChunk = [&](size_t c) {
     std::vector<size_t>* const list = &lists[c * size_t(bandCount)];
     for (int b = 0; b < bandCount; ++b) list[b].clear();
     for (size_t k = c * kChunk, end = std::min(n, k + kChunk); k < end; ++k) {
-      const int32_t i = order[k];
-      int left = 0, top = 0, right = 0, bottom = 0;
-      const Reach reach = ReachOf(std::as_const(ObjectArray)[i], InRoutFlags[i] != 0, entry.pen.Width, width, height,
-                                  left, top, right, bottom);
-      if (reached) reached[i] = Reached{reach, left, top, right, bottom};
-      if (reach == Reach::Nothing) continue;
+      const Reached& r = reaches[k];
+      if (r.reach == Reach::Nothing) continue;
       int first = 0, last = bandCount - 1;
-      if (reach == Reach::Box) {
-        while (first < last && tops[first + 1] <= top) ++first;
-        while (last > first && tops[last] > bottom) --last;
+      if (r.reach == Reach::Box) {
+        while (first < last && tops[first + 1] <= r.top) ++first;
+        while (last > first && tops[last] > r.bottom) --last;
       }
       for (int b = first; b <= last; ++b) list[b].push_back(k);
     }
-    for (int b = 0; b < bandCount; ++b)
-      if (!list[b].empty()) load[b].fetch_add(list[b].size(), std::memory_order_relaxed);
     ready[c].store(1, std::memory_order_release);
     ready[c].notify_all();
-    chunksDone.fetch_add(1, std::memory_order_acq_rel);
   };
 
   struct Band {
@@ -150,23 +205,15 @@ bool DrawOnThreads(const std::vector<int32_t>& order, const std::function<void(i
   };
   static std::vector<std::unique_ptr<Band>> bands;
   while (bands.size() < size_t(bandCount)) bands.push_back(std::make_unique<Band>());
-  // Bands are taken in order while objects are still being sorted into them;
-  // then the one with the most objects first, so that no large band is left
-  // for last while the other threads have nothing more to do.
+  // The band with the most to draw first, so that no large band is left for
+  // last while the other threads have nothing more to do.
   std::mutex taking;
   bool taken[kMostBands] = {};
   auto takeBand = [&]() {
-    const bool known = chunksDone.load(std::memory_order_acquire) == chunks;
     std::lock_guard<std::mutex> lock(taking);
     int best = -1;
-    for (int b = 0; b < bandCount; ++b) {
-      if (taken[b]) continue;
-      if (!known) {
-        best = b;
-        break;
-      }
-      if (best < 0 || load[b].load(std::memory_order_relaxed) > load[best].load(std::memory_order_relaxed)) best = b;
-    }
+    for (int b = 0; b < bandCount; ++b)
+      if (!taken[b] && (best < 0 || load[b] > load[best])) best = b;
     if (best >= 0) taken[best] = true;
     return best;
   };
@@ -192,20 +239,26 @@ bool DrawOnThreads(const std::vector<int32_t>& order, const std::function<void(i
   };
 
   // Besides pixels, what the last objects left, found on a canvas that takes
-  // none, by the first thread through with the chunks.
+  // none, by the first thread through with the bands.
   static vcl::TCanvas alone;
   shareRows(alone, image, 0, 0);
   LeftBehind left;
   std::atomic<bool> leftTaken{false};
+  if (chunks == 0) planBands();
   RunOnWorkers(threads, [&](int t) {
     if (t == 0 && prepare) {
       prepare();
       prepared.store(1, std::memory_order_release);
       prepared.notify_all();
     }
-    for (size_t c; (c = nextChunk.fetch_add(1, std::memory_order_relaxed)) < chunks;) reachChunk(c);
-    if (!leftTaken.exchange(true, std::memory_order_relaxed)) left = WhatDrawingLeaves(alone, entry, order, one);
+    for (size_t c; (c = nextChunk.fetch_add(1, std::memory_order_relaxed)) < chunks;) {
+      reachChunk(c, rowCosts[t]);
+      if (chunksReached.fetch_add(1, std::memory_order_acq_rel) + 1 == chunks) planBands();
+    }
+    while (planned.load(std::memory_order_acquire) == 0) planned.wait(0, std::memory_order_acquire);
+    for (size_t c; (c = nextList.fetch_add(1, std::memory_order_relaxed)) < chunks;) listChunk(c);
     for (int b; (b = takeBand()) >= 0;) drawBand(b);
+    if (!leftTaken.exchange(true, std::memory_order_relaxed)) left = WhatDrawingLeaves(alone, entry, order, one);
   });
 
   bool drawn = false;

@@ -2,6 +2,7 @@
 // reports back; they are ended and joined when the program ends.
 #include "render/WorkerThreads.h"
 
+#include <algorithm>
 #include <condition_variable>
 #include <memory>
 #include <mutex>
@@ -83,6 +84,22 @@ void RunOnWorkers(int count, const std::function<void(int)>& job) {
   }
   static Workers workers;
   workers.Run(count, job);
+}
+
+int32_t LeastPerRange = 16384;
+
+int RangeCount(int32_t n) {
+  const unsigned cores = std::thread::hardware_concurrency();
+  const int most = int(cores == 0 ? 1u : std::min(cores, 8u));
+  return int(std::clamp<int64_t>(int64_t(n) / std::max(LeastPerRange, 1), 1, most));
+}
+
+void InRanges(int32_t n, const std::function<void(int, int32_t, int32_t)>& part) {
+  const int ranges = RangeCount(n);
+  n = std::max(n, 0);
+  RunOnWorkers(ranges, [&](int t) {
+    part(t, int32_t(int64_t(n) * t / ranges), int32_t(int64_t(n) * (t + 1) / ranges));
+  });
 }
 
 }  // namespace draw

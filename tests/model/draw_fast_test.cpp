@@ -14,6 +14,7 @@
 
 #include "model/ComputeClass.h"
 #include "render/DrawLayers.h"
+#include "render/WorkerThreads.h"
 #include "render/DrawSupport.h"
 #include "model/NembrixAttributeClass.h"
 #include "tests/model/draw_test_support.h"
@@ -35,11 +36,15 @@ class DrawFastTest : public DrawFixture {
     // patches.
     draw::ThreadedFrom = 1;
     draw::BoxesThreadedFrom = 1;
+    // And the passes over the records, as for a large drawing.
+    draw::LeastPerRange = 3;
   }
   static inline const int64_t kThreadedFrom = draw::ThreadedFrom, kBoxesThreadedFrom = draw::BoxesThreadedFrom;
+  static inline const int32_t kLeastPerRange = draw::LeastPerRange;
   void TearDown() override {
     draw::ThreadedFrom = kThreadedFrom;
     draw::BoxesThreadedFrom = kBoxesThreadedFrom;
+    draw::LeastPerRange = kLeastPerRange;
     TCanvas::FastRaster = true;
     Main().ZoomFactor = Main().LastMoveZoomFactor = 1.0;
     Main().ScrollX = Main().ScrollY = Main().LastMoveScrollX = Main().LastMoveScrollY = 0;
