@@ -4,11 +4,13 @@
 // jobs run one after the other.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <mutex>
 #include <set>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "render/WorkerThreads.h"
@@ -59,6 +61,44 @@ TEST(WorkerThreadsTest, JobsStartedFromAJobRunInTurn) {
     for (int u = 0; u < 3; ++u) EXPECT_EQ(innerThreads[size_t(t * 3 + u)], self);
   });
   EXPECT_EQ(inner.load(), 12);
+}
+
+// A pass over the records cut into ranges: in order, one after the other,
+// together every index once, never more ranges than threads nor fewer
+// indices in one than asked, nor ranges for a table too small for two.
+TEST(WorkerThreadsTest, RangesCoverEveryIndexOnceInOrder) {
+  const int32_t kept = draw::LeastPerRange;
+  const unsigned cores = std::thread::hardware_concurrency();
+  const int most = int(cores == 0 ? 1u : std::min(cores, 8u));
+  struct Case {
+    int32_t least, n;
+  };
+  for (const Case c : {Case{16384, 0}, Case{16384, 32767}, Case{16384, 100000}, Case{3, 2}, Case{3, 7}, Case{1, 5},
+                       Case{1, 1000}, Case{1000, 100001}}) {
+    SCOPED_TRACE(::testing::Message() << "least " << c.least << ", n " << c.n);
+    draw::LeastPerRange = c.least;
+    const int ranges = draw::RangeCount(c.n);
+    EXPECT_GE(ranges, 1);
+    EXPECT_LE(ranges, most);
+    if (ranges > 1) {
+      EXPECT_GE(c.n / ranges, c.least);
+    }
+    std::vector<std::pair<int32_t, int32_t>> got(size_t(ranges), {-1, -1});
+    std::vector<std::atomic<int>> seen(size_t(c.n));
+    draw::InRanges(c.n, [&](int r, int32_t from, int32_t to) {
+      got[size_t(r)] = {from, to};
+      for (int32_t i = from; i < to; ++i) seen[size_t(i)]++;
+    });
+    int32_t next = 0;
+    for (const auto& [from, to] : got) {
+      EXPECT_EQ(from, next);
+      EXPECT_LE(from, to);
+      next = to;
+    }
+    EXPECT_EQ(next, c.n);
+    for (int32_t i = 0; i < c.n; ++i) ASSERT_EQ(seen[size_t(i)].load(), 1) << i;
+  }
+  draw::LeastPerRange = kept;
 }
 
 }  // namespace
