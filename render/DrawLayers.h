@@ -264,6 +264,12 @@ void ForgetWorkAreaPictures();
 // Layers of at least this many objects are drawn on several threads (one a
 // core, up to eight); fewer are not worth starting threads for.
 extern int64_t ThreadedFrom;
+// A thread done with its part of the drawing while another still draws asks
+// that one to share its rows when it has at least SharedFrom objects left.
+extern int64_t SharedFrom;
+// Above 0, each part shares its rows every ShareEvery objects as well, while
+// parts remain (for tests: the sharing then happens whatever the timing).
+extern int64_t ShareEvery;
 
 // Draws the objects in order with `one` (which draws object i on the drawing
 // target): on several threads when there are enough of them, each drawing a

@@ -130,6 +130,7 @@ bool DrawOnThreads(const std::vector<int32_t>& order, const std::function<void(i
   std::atomic<size_t> nextChunk{0}, chunksReached{0}, nextList{0};
   std::atomic<uint32_t> prepared{prepare ? 0u : 1u}, planned{0};
   double load[kMostBands] = {};  // what each band has to draw, as estimated
+  std::atomic<size_t> bandObjects[kMostBands] = {};  // the objects listed for each band so far
   auto reachChunk = [&](size_t c, std::vector<double>& costs) {
     for (size_t k = c * kChunk, end = std::min(n, k + kChunk); k < end; ++k) {
       const int32_t i = order[k];
@@ -148,6 +149,28 @@ bool DrawOnThreads(const std::vector<int32_t>& order, const std::function<void(i
       costs[size_t(bottom) + 1] -= perRow;
     }
   };
+  // The bands are drawn as pieces: at first a piece a band. A thread done
+  // with its pieces while another still draws asks that one to share: at the
+  // next object it draws, the other keeps the upper rows of its piece and
+  // hands on the lower ones as a new piece that starts at that object. Each
+  // pixel still gets its objects in order: those before the object from the
+  // first thread, the rest from the second. So the threads end together even
+  // when some of them draw slower than others.
+  struct Piece {
+    vcl::TCanvas canvas;
+    DrawWorker worker;
+    uint64_t notifications = 0;
+    int band = 0, top = 0, bottom = 0;  // draws the band's objects in rows [top, bottom)
+    size_t chunk = 0, at = 0;           // from this object of the band's lists on
+    size_t before = 0;                  // the band's objects before that one
+    bool taken = false, drawing = false, whole = false;  // whole: not to be shared
+    std::atomic<size_t> drawn{0};       // the band's objects passed, as last told
+    std::atomic<uint32_t> asked{0};     // kNotAsked, kAsked, kShared or kDeclined
+  };
+  static constexpr uint32_t kNotAsked = 0, kAsked = 1, kShared = 2, kDeclined = 3;
+  static std::vector<std::unique_ptr<Piece>> pieces;
+  while (pieces.size() < size_t(kMostBands)) pieces.push_back(std::make_unique<Piece>());
+  int pieceCount = bandCount;
   // Rows cut where the cost so far reaches each band's share of the whole,
   // each band at least a row.
   auto planBands = [&] {
@@ -178,6 +201,15 @@ bool DrawOnThreads(const std::vector<int32_t>& order, const std::function<void(i
       load[b] = 0.0;
       for (int y = tops[b]; y < tops[b + 1]; ++y) load[b] += cost[size_t(y)];
     }
+    // A piece a band to begin with.
+    for (int b = 0; b < bandCount; ++b) {
+      Piece& piece = *pieces[size_t(b)];
+      piece.band = b, piece.top = tops[b], piece.bottom = tops[b + 1];
+      piece.chunk = 0, piece.at = 0, piece.before = 0;
+      piece.taken = piece.drawing = piece.whole = false;
+      piece.drawn.store(0, std::memory_order_relaxed);
+      piece.asked.store(kNotAsked, std::memory_order_relaxed);
+    }
     planned.store(1, std::memory_order_release);
     planned.notify_all();
   };
@@ -194,55 +226,127 @@ bool DrawOnThreads(const std::vector<int32_t>& order, const std::function<void(i
       }
       for (int b = first; b <= last; ++b) list[b].push_back(k);
     }
+    for (int b = 0; b < bandCount; ++b)
+      if (!list[b].empty()) bandObjects[b].fetch_add(list[b].size(), std::memory_order_relaxed);
     ready[c].store(1, std::memory_order_release);
     ready[c].notify_all();
   };
 
-  struct Band {
-    vcl::TCanvas canvas;
-    DrawWorker worker;
-    uint64_t notifications = 0;
+  // What a piece has left to draw, as estimated: its band's share of the
+  // cost, by the objects not yet passed and the rows it holds.
+  auto left = [&](const Piece& piece) {
+    const size_t objects = bandObjects[piece.band].load(std::memory_order_relaxed);
+    const size_t passed = std::min(piece.drawn.load(std::memory_order_relaxed), objects);
+    const int rows = std::max(tops[piece.band + 1] - tops[piece.band], 1);
+    return load[piece.band] * double(objects - passed) / double(std::max<size_t>(objects, 1)) *
+           double(piece.bottom - piece.top) / rows;
   };
-  static std::vector<std::unique_ptr<Band>> bands;
-  while (bands.size() < size_t(bandCount)) bands.push_back(std::make_unique<Band>());
-  // The band with the most to draw first, so that no large band is left for
-  // last while the other threads have nothing more to do.
-  std::mutex taking;
-  bool taken[kMostBands] = {};
-  auto takeBand = [&]() {
+  std::mutex taking;  // guards the pieces' count and their taken, drawing and whole flags
+  auto takePiece = [&]() {
     std::lock_guard<std::mutex> lock(taking);
     int best = -1;
-    for (int b = 0; b < bandCount; ++b)
-      if (!taken[b] && (best < 0 || load[b] > load[best])) best = b;
-    if (best >= 0) taken[best] = true;
+    for (int p = 0; p < pieceCount; ++p)
+      if (!pieces[size_t(p)]->taken && (best < 0 || left(*pieces[size_t(p)]) > left(*pieces[size_t(best)]))) best = p;
+    if (best >= 0) pieces[size_t(best)]->taken = pieces[size_t(best)]->drawing = true;
     return best;
   };
-  auto drawBand = [&](int b) {
-    Band& band = *bands[size_t(b)];
-    shareRows(band.canvas, image, tops[b], tops[b + 1]);
-    band.worker = DrawWorker{&band.canvas, f.DrawPenWidth, f.SavedPenColor, false};
-    band.notifications = band.canvas.Notifications();
-    CurrentWorker = &band.worker;
+  // Asks the piece with the most left to share; false when none can.
+  auto askToShare = [&]() {
+    Piece* most = nullptr;
+    {
+      std::lock_guard<std::mutex> lock(taking);
+      if (pieceCount == kMostBands) return false;
+      double mostLeft = 0.0;
+      for (int p = 0; p < pieceCount; ++p) {
+        Piece& piece = *pieces[size_t(p)];
+        if (!piece.drawing || piece.whole || piece.bottom - piece.top < 2) continue;
+        const size_t objects = bandObjects[piece.band].load(std::memory_order_relaxed);
+        if (objects - std::min(piece.drawn.load(std::memory_order_relaxed), objects) < size_t(SharedFrom)) continue;
+        if (!most || left(piece) > mostLeft) most = &piece, mostLeft = left(piece);
+      }
+      if (!most) return false;
+      uint32_t notAsked = kNotAsked;
+      if (!most->asked.compare_exchange_strong(notAsked, kAsked, std::memory_order_acq_rel)) return true;
+    }
+    // The piece answers at its next object, or when it ends.
+    while (most->asked.load(std::memory_order_acquire) == kAsked) most->asked.wait(kAsked, std::memory_order_acquire);
+    uint32_t shared = kShared;
+    most->asked.compare_exchange_strong(shared, kNotAsked, std::memory_order_acq_rel);
+    return true;
+  };
+  // The piece gives its lower rows, from the row where what is left of its
+  // rows' cost is cut in half, to a new piece that starts at the object
+  // `at` of chunk `chunk`; false when it holds too few rows or pieces run out.
+  auto share = [&](Piece& piece, size_t chunk, size_t at, size_t passed) {
+    const std::vector<double>& cost = rowCosts[0];
+    double all = 0.0;
+    for (int y = piece.top; y < piece.bottom; ++y) all += cost[size_t(y)];
+    int cut = piece.top + 1;
+    for (double upTo = cost[size_t(piece.top)]; cut < piece.bottom - 1 && upTo < all / 2; ++cut) upTo += cost[size_t(cut)];
+    std::lock_guard<std::mutex> lock(taking);
+    if (pieceCount == kMostBands || cut <= piece.top || cut >= piece.bottom) {
+      piece.whole = true;
+      return false;
+    }
+    Piece& lower = *pieces[size_t(pieceCount)];
+    lower.band = piece.band, lower.top = cut, lower.bottom = piece.bottom;
+    lower.chunk = chunk, lower.at = at, lower.before = passed;
+    lower.taken = lower.drawing = lower.whole = false;
+    lower.drawn.store(passed, std::memory_order_relaxed);
+    lower.asked.store(kNotAsked, std::memory_order_relaxed);
+    ++pieceCount;
+    piece.bottom = cut;
+    piece.canvas.SetRowBand(piece.top, piece.bottom);
+    return true;
+  };
+  auto drawPiece = [&](int p) {
+    Piece& piece = *pieces[size_t(p)];
+    shareRows(piece.canvas, image, piece.top, piece.bottom);
+    piece.worker = DrawWorker{&piece.canvas, f.DrawPenWidth, f.SavedPenColor, false};
+    piece.notifications = piece.canvas.Notifications();
+    CurrentWorker = &piece.worker;
     while (prepared.load(std::memory_order_acquire) == 0) prepared.wait(0, std::memory_order_acquire);
-    for (size_t c = 0; c < chunks; ++c) {
+    size_t passed = piece.before;
+    for (size_t c = piece.chunk; c < chunks; ++c) {
       while (ready[c].load(std::memory_order_acquire) == 0) ready[c].wait(0, std::memory_order_acquire);
-      const std::vector<size_t>& list = lists[c * size_t(bandCount) + size_t(b)];
-      for (size_t j = 0; j < list.size(); ++j) {
+      const std::vector<size_t>& list = lists[c * size_t(bandCount) + size_t(piece.band)];
+      for (size_t j = c == piece.chunk ? piece.at : 0; j < list.size(); ++j, ++passed) {
+        if (piece.asked.load(std::memory_order_relaxed) == kAsked ||
+            (ShareEvery > 0 && passed > piece.before && (passed - piece.before) % size_t(ShareEvery) == 0 &&
+             !piece.whole)) {
+          const bool asked = piece.asked.load(std::memory_order_acquire) == kAsked;
+          const bool shared = share(piece, c, j, passed);
+          if (asked) {
+            piece.asked.store(shared ? kShared : kDeclined, std::memory_order_release);
+            piece.asked.notify_all();
+          }
+        }
+        piece.drawn.store(passed, std::memory_order_relaxed);
+        // An object whose box lies outside the piece's rows sets none of them.
+        const Reached& r = reaches[list[j]];
+        if (r.reach == Reach::Box && (r.bottom < piece.top || r.top >= piece.bottom)) continue;
         // A band's objects lie apart in the table: the record of one a few
         // ahead is asked for while this one is drawn.
         if (j + kRecordsAhead < list.size()) prefetchRecord(order[list[j + kRecordsAhead]]);
-        DrawOneAt(band.canvas, entry.pen.Width, list[j] == 0, one, order[list[j]]);
+        DrawOneAt(piece.canvas, entry.pen.Width, list[j] == 0, one, order[list[j]]);
       }
     }
+    {
+      std::lock_guard<std::mutex> lock(taking);
+      piece.drawing = false;
+    }
+    // A thread that asked before the end is told no.
+    if (piece.asked.exchange(kDeclined, std::memory_order_acq_rel) == kAsked) piece.asked.notify_all();
     CurrentWorker = nullptr;
-    if (done) done(b, tops[b], tops[b + 1]);
+    if (done) done(p, piece.top, piece.bottom);
   };
 
   // Besides pixels, what the last objects left, found on a canvas that takes
-  // none, by the first thread through with the bands.
+  // none, by the first thread through with the lists (the others share its
+  // band's rows meanwhile).
   static vcl::TCanvas alone;
   shareRows(alone, image, 0, 0);
-  LeftBehind left;
+  LeftBehind leftBehind;
   std::atomic<bool> leftTaken{false};
   if (chunks == 0) planBands();
   RunOnWorkers(threads, [&](int t) {
@@ -257,22 +361,25 @@ bool DrawOnThreads(const std::vector<int32_t>& order, const std::function<void(i
     }
     while (planned.load(std::memory_order_acquire) == 0) planned.wait(0, std::memory_order_acquire);
     for (size_t c; (c = nextList.fetch_add(1, std::memory_order_relaxed)) < chunks;) listChunk(c);
-    for (int b; (b = takeBand()) >= 0;) drawBand(b);
-    if (!leftTaken.exchange(true, std::memory_order_relaxed)) left = WhatDrawingLeaves(alone, entry, order, one);
+    if (!leftTaken.exchange(true, std::memory_order_relaxed)) leftBehind = WhatDrawingLeaves(alone, entry, order, one);
+    for (;;) {
+      if (const int p = takePiece(); p >= 0) drawPiece(p);
+      else if (!askToShare()) break;
+    }
   });
 
   bool drawn = false;
-  for (int b = 0; b < bandCount; ++b) {
-    Band& band = *bands[size_t(b)];
-    drawn = drawn || band.canvas.Notifications() != band.notifications;
-    release(band.canvas);
+  for (int p = 0; p < pieceCount; ++p) {
+    Piece& piece = *pieces[size_t(p)];
+    drawn = drawn || piece.canvas.Notifications() != piece.notifications;
+    release(piece.canvas);
   }
   if (drawn) target.NotifyChanged();
 
   release(alone);
-  target.SetState(left.state);
-  if (left.setPenColour) f.SavedPenColor = left.penColour;
-  if (left.setPenWidth) f.DrawPenWidth = left.drawPenWidth;
+  target.SetState(leftBehind.state);
+  if (leftBehind.setPenColour) f.SavedPenColor = leftBehind.penColour;
+  if (leftBehind.setPenWidth) f.DrawPenWidth = leftBehind.drawPenWidth;
   return true;
 }
 
@@ -393,6 +500,8 @@ void drawIntoGroups(vcl::TCanvas& c, DrawWorker& worker, int entryPenWidth, cons
 }  // namespace
 
 int64_t BoxesThreadedFrom = 96;
+int64_t SharedFrom = 64;
+int64_t ShareEvery = 0;
 
 bool DrawIntoBoxes(vcl::TCanvas& canvas, const vcl::TCanvas::DrawingState& entry, int32_t drawPenWidth,
                    int32_t savedPenColor, const std::vector<int32_t>& order, const Reached* reached,

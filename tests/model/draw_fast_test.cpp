@@ -38,13 +38,20 @@ class DrawFastTest : public DrawFixture {
     draw::BoxesThreadedFrom = 1;
     // And the passes over the records, as for a large drawing.
     draw::LeastPerRange = 3;
+    // The bands shared out whatever the timing: every few objects a band
+    // hands its lower rows on, as to a thread done with its own.
+    draw::SharedFrom = 1;
+    draw::ShareEvery = 7;
   }
   static inline const int64_t kThreadedFrom = draw::ThreadedFrom, kBoxesThreadedFrom = draw::BoxesThreadedFrom;
   static inline const int32_t kLeastPerRange = draw::LeastPerRange;
+  static inline const int64_t kSharedFrom = draw::SharedFrom, kShareEvery = draw::ShareEvery;
   void TearDown() override {
     draw::ThreadedFrom = kThreadedFrom;
     draw::BoxesThreadedFrom = kBoxesThreadedFrom;
     draw::LeastPerRange = kLeastPerRange;
+    draw::SharedFrom = kSharedFrom;
+    draw::ShareEvery = kShareEvery;
     TCanvas::FastRaster = true;
     Main().ZoomFactor = Main().LastMoveZoomFactor = 1.0;
     Main().ScrollX = Main().ScrollY = Main().LastMoveScrollX = Main().LastMoveScrollY = 0;
