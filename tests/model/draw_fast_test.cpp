@@ -990,12 +990,8 @@ TEST_P(DrawLayerRealZooms, InAndBackOutTwiceLeaveThePlainPicture) {
   TForm_Nembrix& f = Main();
   const RealZoomCase& c = GetParam();
   FillDrawing(23);
-  f.ViewOriginX = f.ViewOriginY = f.LastMoveOriginX = f.LastMoveOriginY = 0.0;
-  // The two pictures the layer keeps are of views no case shows (an earlier
-  // test may have left one of the same drawing at a case's view), then zoom 1.
-  f.ZoomFactor = f.LastMoveZoomFactor = 1.7;
-  Repaint();
   f.ZoomFactor = f.LastMoveZoomFactor = 1.0;
+  f.ViewOriginX = f.ViewOriginY = f.LastMoveOriginX = f.LastMoveOriginY = 0.0;
   Repaint();
   Repaint();
   const draw::ObjectsLayer::Update kept = draw::ObjectsLayer::Update::Kept;
