@@ -156,7 +156,9 @@ bool DrawOnThreads(const std::vector<int32_t>& order, const std::function<void(i
   // pixel still gets its objects in order: those before the object from the
   // first thread, the rest from the second. So the threads end together even
   // when some of them draw slower than others.
-  struct Piece {
+  // Each piece on cache lines of its own, and what other threads read of it
+  // on one apart from its canvas, which its thread writes at every step.
+  struct alignas(64) Piece {
     vcl::TCanvas canvas;
     DrawWorker worker;
     uint64_t notifications = 0;
@@ -164,7 +166,7 @@ bool DrawOnThreads(const std::vector<int32_t>& order, const std::function<void(i
     size_t chunk = 0, at = 0;           // from this object of the band's lists on
     size_t before = 0;                  // the band's objects before that one
     bool taken = false, drawing = false, whole = false;  // whole: not to be shared
-    std::atomic<size_t> drawn{0};       // the band's objects passed, as last told
+    alignas(64) std::atomic<size_t> drawn{0};  // the band's objects passed, as last told
     std::atomic<uint32_t> asked{0};     // kNotAsked, kAsked, kShared or kDeclined
   };
   static constexpr uint32_t kNotAsked = 0, kAsked = 1, kShared = 2, kDeclined = 3;
