@@ -21,7 +21,7 @@ void CompleteRecord(DrawingObject& record);
 // from such a text, into `result`'s tables with the storage they have. False,
 // with `result` to be discarded, for any text that is not in that form or not
 // sound: the careful reading then decides.
-// A large text is read in shares at the same time, one thread each.
+// A large text is read in shares on several threads at once.
 bool ReadWrittenCadText(std::string_view text, const CadReadOptions& options, CadReadResult& result);
 // The same with the body cut into `parts` shares whatever the text's size.
 bool ReadWrittenCadText(std::string_view text, const CadReadOptions& options, CadReadResult& result, int parts);

@@ -4,8 +4,8 @@
 // forms, an end marker's value inside a record, a sum that does not match)
 // gives up the pass, and the careful two-pass reading decides instead.
 //
-// A large text is read in shares of whole lines at the same time, one thread a
-// share. Reading a line needs nothing of the lines before it but the section it
+// A large text is read in shares of whole lines at the same time, on a few
+// threads that each take the next share as they finish one. Reading a line needs nothing of the lines before it but the section it
 // is in, so a share's lines are read on their own (each number's value, the
 // line's kind, its record where the kind has one). The calling thread then
 // takes the shares in file order, following the sections from marker to
@@ -167,6 +167,9 @@ struct Share {
 
 enum class Section { Objects, Routs, Links, Done };
 
+// The rout a link line names, -1 for none.
+int32_t LinkOf(int64_t kind) { return kind >= 0 && kind <= LastRoutNumber ? static_cast<int32_t>(kind) : -1; }
+
 class OnePass {
  public:
   OnePass(const CadReadOptions& options, CadDrawing& drawing) : options_(options), drawing_(drawing) {}
@@ -221,8 +224,22 @@ class OnePass {
         if (table.size() + size_t(record - first) > static_cast<size_t>(Capacity)) return false;
         table.insert(table.end(), first, record);
         if (line == end) break;
+      } else if (section_ == Section::Links) {
+        // The link lines up to the end marker's or the share's end, each the
+        // link of the next object of this file, as one run.
+        const Share::Line* stop = line;
+        while (stop != end && !(stop->flags & Share::EndLine)) ++stop;
+        std::vector<int32_t>& links = drawing_.Links;
+        if (links.size() + size_t(stop - line) > drawing_.Objects.size()) return false;
+        size_t at = links.size();
+        links.resize(at + size_t(stop - line));
+        for (; line != stop; ++line) {
+          links[at++] = LinkOf(line->kind);
+          if (line->flags & Share::HasRecord) ++record;
+        }
+        if (line == end) break;
       }
-      // The marker or end marker line that ended the run, or a link line.
+      // The marker or end marker line that ended the run.
       if (!BodyLine(*line, record)) return false;
       if (line->flags & Share::HasRecord) ++record;
       ++line;
@@ -250,7 +267,7 @@ class OnePass {
       case Section::Links:
         // Each link line belongs to the next object of this file.
         if (drawing_.Links.size() >= drawing_.Objects.size()) return false;
-        drawing_.Links.push_back(line.kind >= 0 && line.kind <= LastRoutNumber ? static_cast<int32_t>(line.kind) : -1);
+        drawing_.Links.push_back(LinkOf(line.kind));
         return true;
       case Section::Done:
         break;
@@ -279,10 +296,16 @@ class OnePass {
   long double sum_ = 0.0L;
 };
 
-// Below this many bytes a share is not worth a thread of its own (a text of
-// less than two is read line by line).
-constexpr size_t kLeastShareBytes = 1024 * 1024;
-constexpr int kMostShares = 8;
+// A text of less than two of these is read line by line; a larger one in
+// shares of at least a quarter of one.
+constexpr size_t kSharedFromBytes = 1024 * 1024;
+constexpr size_t kLeastShareBytes = kSharedFromBytes / 4;
+// Threads that read shares at once, and shares for each: lines cost more or
+// less to read (a link line is a few characters, a record line some eighty),
+// so shares of equal bytes do not take equal time, and threads that take the
+// next share as they finish one end closer together.
+constexpr int kMostReaders = 8;
+constexpr int kSharesPerReader = 3;
 
 // The shares of a reading, kept with their storage for the next, on each
 // thread that reads: the numbers and records of a drawing at capacity are
@@ -345,15 +368,21 @@ bool ReadWrittenCadText(std::string_view text, const CadReadOptions& options, Ca
     shares[k].begin = from, shares[k].end = to, shares[k].linesRead = &linesRead;
     from = to;
   }
-  // Share 0 is read here, the others on threads of their own. As soon as a
-  // share is read, this thread takes its lines, and one more thread adds its
-  // numbers to the sum of the shares before it (the two need nothing of each
-  // other); `sums[k]` is the sum up to the end of share k.
+  // The shares are read by threads that each take the next share not yet
+  // taken, this one among them. As soon as a share is read, this thread takes
+  // its lines, and one more thread adds its numbers to the sum of the shares
+  // before it (the two need nothing of each other); `sums[k]` is the sum up to
+  // the end of share k.
   std::vector<std::atomic<bool>> read(static_cast<size_t>(parts));
-  auto readShare = [&shares, &read](int k) {
+  std::atomic<int> nextShare{0};
+  // Reads the next share not yet taken; false when none is left.
+  auto readNext = [&shares, &read, &nextShare, parts] {
+    const int k = nextShare.fetch_add(1, std::memory_order_relaxed);
+    if (k >= parts) return false;
     shares[k].Read();
     read[k].store(true, std::memory_order_release);
     read[k].notify_all();
+    return true;
   };
   auto awaitShare = [&read](int k) { read[k].wait(false, std::memory_order_acquire); };
   std::vector<long double> sums(static_cast<size_t>(parts));
@@ -364,15 +393,22 @@ bool ReadWrittenCadText(std::string_view text, const CadReadOptions& options, Ca
       sums[k] = sum = AddInOrder(sum, shares[k].numbers.data(), shares[k].numbers.size());
     }
   };
+  const int readers = std::min(std::clamp(int(std::thread::hardware_concurrency()), 1, kMostReaders), parts);
   std::vector<std::thread> threads;
-  threads.reserve(size_t(parts));
-  for (int k = 1; k < parts; ++k) threads.emplace_back(readShare, k);
+  threads.reserve(size_t(readers));
+  for (int t = 1; t < readers; ++t)
+    threads.emplace_back([&readNext] {
+      while (readNext()) {
+      }
+    });
   threads.emplace_back(addShares);
-  readShare(0);
   const char* afterEnd = nullptr;
   int endShare = -1;
   bool sound = true;
   for (int k = 0; k < parts && sound && !pass.Done(); ++k) {
+    // While the share to take next is being read, this thread reads another.
+    while (!read[k].load(std::memory_order_acquire) && readNext()) {
+    }
     awaitShare(k);
     sound = pass.Take(shares[k]);
     if (pass.Done()) afterEnd = shares[k].afterEnd, endShare = k;
@@ -382,8 +418,10 @@ bool ReadWrittenCadText(std::string_view text, const CadReadOptions& options, Ca
 }
 
 bool ReadWrittenCadText(std::string_view text, const CadReadOptions& options, CadReadResult& result) {
-  const int threads = std::clamp(int(std::thread::hardware_concurrency()), 1, kMostShares);
-  const int parts = std::clamp(int(text.size() / kLeastShareBytes), 1, threads);
+  const int readers = std::clamp(int(std::thread::hardware_concurrency()), 1, kMostReaders);
+  const int parts = text.size() < 2 * kSharedFromBytes
+                        ? 1
+                        : int(std::min(text.size() / kLeastShareBytes, size_t(kSharesPerReader * readers)));
   return ReadWrittenCadText(text, options, result, parts);
 }
 
