@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <atomic>
 #include <climits>
+#include <cstdint>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -117,7 +118,14 @@ bool DrawOnThreads(const std::vector<int32_t>& order, const std::function<void(i
   // listed.
   constexpr size_t kChunk = 1024;
   const size_t chunks = (n + kChunk - 1) / kChunk;
-  static std::vector<std::vector<size_t>> lists;  // chunk c, band b: lists[c * bandCount + b]
+  // An object listed for a band: its position in the order and the rows it
+  // reaches, so that a piece of the band passes over the objects outside its
+  // rows reading the list alone, in order.
+  struct Listed {
+    uint32_t k;
+    int32_t top, bottom;
+  };
+  static std::vector<std::vector<Listed>> lists;  // chunk c, band b: lists[c * bandCount + b]
   if (lists.size() < chunks * size_t(bandCount)) lists.resize(chunks * size_t(bandCount));
   static std::vector<Reached> reaches;  // by position in the order
   reaches.resize(n);
@@ -216,7 +224,7 @@ bool DrawOnThreads(const std::vector<int32_t>& order, const std::function<void(i
     planned.notify_all();
   };
   auto listChunk = [&](size_t c) {
-    std::vector<size_t>* const list = &lists[c * size_t(bandCount)];
+    std::vector<Listed>* const list = &lists[c * size_t(bandCount)];
     for (int b = 0; b < bandCount; ++b) list[b].clear();
     for (size_t k = c * kChunk, end = std::min(n, k + kChunk); k < end; ++k) {
       const Reached& r = reaches[k];
@@ -226,7 +234,9 @@ bool DrawOnThreads(const std::vector<int32_t>& order, const std::function<void(i
         while (first < last && tops[first + 1] <= r.top) ++first;
         while (last > first && tops[last] > r.bottom) --last;
       }
-      for (int b = first; b <= last; ++b) list[b].push_back(k);
+      const Listed listed = r.reach == Reach::Box ? Listed{uint32_t(k), r.top, r.bottom}
+                                                  : Listed{uint32_t(k), INT32_MIN, INT32_MAX};
+      for (int b = first; b <= last; ++b) list[b].push_back(listed);
     }
     for (int b = 0; b < bandCount; ++b)
       if (!list[b].empty()) bandObjects[b].fetch_add(list[b].size(), std::memory_order_relaxed);
@@ -311,7 +321,7 @@ bool DrawOnThreads(const std::vector<int32_t>& order, const std::function<void(i
     size_t passed = piece.before;
     for (size_t c = piece.chunk; c < chunks; ++c) {
       while (ready[c].load(std::memory_order_acquire) == 0) ready[c].wait(0, std::memory_order_acquire);
-      const std::vector<size_t>& list = lists[c * size_t(bandCount) + size_t(piece.band)];
+      const std::vector<Listed>& list = lists[c * size_t(bandCount) + size_t(piece.band)];
       for (size_t j = c == piece.chunk ? piece.at : 0; j < list.size(); ++j, ++passed) {
         if (piece.asked.load(std::memory_order_relaxed) == kAsked ||
             (ShareEvery > 0 && passed > piece.before && (passed - piece.before) % size_t(ShareEvery) == 0 &&
@@ -325,12 +335,12 @@ bool DrawOnThreads(const std::vector<int32_t>& order, const std::function<void(i
         }
         piece.drawn.store(passed, std::memory_order_relaxed);
         // An object whose box lies outside the piece's rows sets none of them.
-        const Reached& r = reaches[list[j]];
-        if (r.reach == Reach::Box && (r.bottom < piece.top || r.top >= piece.bottom)) continue;
+        const Listed& listed = list[j];
+        if (listed.bottom < piece.top || listed.top >= piece.bottom) continue;
         // A band's objects lie apart in the table: the record of one a few
         // ahead is asked for while this one is drawn.
-        if (j + kRecordsAhead < list.size()) prefetchRecord(order[list[j + kRecordsAhead]]);
-        DrawOneAt(piece.canvas, entry.pen.Width, list[j] == 0, one, order[list[j]]);
+        if (j + kRecordsAhead < list.size()) prefetchRecord(order[list[j + kRecordsAhead].k]);
+        DrawOneAt(piece.canvas, entry.pen.Width, listed.k == 0, one, order[listed.k]);
       }
     }
     {
