@@ -155,12 +155,16 @@ void RecordTable::CopyFrom(const RecordTable& other) {
   writable_ = used_ = other.used_;
 }
 
-void RecordTable::Assign(const DrawingObject* records, int32_t count) {
+void RecordTable::Assign(const DrawingObject* records, int32_t count, const InParts& inParts) {
   count = std::clamp(count, 0, Capacity);
   ++changes_;
   forgetNoted();
   standAlone(false);
-  std::copy(records, records + count, records_);
+  const auto part = [this, records](int32_t from, int32_t to) {
+    std::copy(records + from, records + to, records_ + from);
+  };
+  if (inParts) inParts(count, part);
+  else part(0, count);
   if (used_ > count) std::fill(records_ + count, records_ + used_, BlankRecord);
   writable_ = used_ = count;
 }

@@ -3,6 +3,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -79,8 +80,11 @@ class RecordTable {
   void CopyFrom(const RecordTable& other);
   // Records 0 .. count - 1 equal to records[0 .. count - 1], every other one
   // blank (count held to 0 .. Capacity): what Clear and a write of each record
-  // in turn leave, for a drawing taken in whole.
-  void Assign(const DrawingObject* records, int32_t count);
+  // in turn leave, for a drawing taken in whole. `inParts`, when given, runs
+  // part(from, to) for ranges that together cover [0, n) once each (on
+  // several threads at once, say); the copy is cut into such ranges.
+  using InParts = std::function<void(int32_t n, const std::function<void(int32_t from, int32_t to)>& part)>;
+  void Assign(const DrawingObject* records, int32_t count, const InParts& inParts = nullptr);
   // Every record equal to the other table's, without a copy: both read one
   // block until either of them is changed.
   void ShareFrom(RecordTable& other);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstring>
+#include <functional>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -384,7 +385,17 @@ TEST(RecordTableTest, SharedTablesReadAsTheirOwnCopies) {
       case 7: {  // a drawing taken in whole, shorter or longer than what the table holds
         std::vector<DrawingObject> records(next(kRecords + 1));
         for (size_t r = 0; r < records.size(); ++r) records[r] = record(Circle, step + int(r));
-        t.Assign(records.data(), int32_t(records.size()));
+        if (step % 2 == 0) {
+          t.Assign(records.data(), int32_t(records.size()));
+        } else {
+          // Copied in ranges, given in reverse order, as threads may finish them.
+          const int ranges = int(next(5)) + 1;
+          t.Assign(records.data(), int32_t(records.size()),
+                   [ranges](int32_t n, const std::function<void(int32_t, int32_t)>& part) {
+                     for (int k = ranges; k-- > 0;)
+                       part(int32_t(int64_t(n) * k / ranges), int32_t(int64_t(n) * (k + 1) / ranges));
+                   });
+        }
         expected[a].assign(kRecords, BlankRecord);
         std::copy(records.begin(), records.end(), expected[a].begin());
         break;
