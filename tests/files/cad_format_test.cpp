@@ -368,5 +368,26 @@ TEST_F(CadFormatTest, FolderOrMissingFileCannotBeOpened) {
   EXPECT_EQ(cadfile::ReadCadFile(dir.file("bad.cad")).Error, CadError::BadChecksum);
 }
 
+// A file is read whole and as it is, large ones in parts at once, into a text
+// that held a longer or a shorter one before.
+TEST_F(CadFormatTest, WholeFilesReadByteForByte) {
+  std::mt19937 random(7);
+  std::string text;
+  for (size_t size : {size_t(0), size_t(1), size_t(1000), (size_t(4) << 20) - 1, size_t(4) << 20,
+                      (size_t(4) << 20) + 12345, size_t(9) << 20}) {
+    SCOPED_TRACE(size);
+    std::string content(size, '\0');
+    for (char& c : content) c = static_cast<char>(random());
+    writeFile(dir.file("whole.cad"), content);
+    for (const std::string& before : {std::string(size_t(10) << 20, 'x'), std::string(3, 'y')}) {
+      text = before;
+      ASSERT_TRUE(cadfile::ReadWholeFile(dir.file("whole.cad"), text));
+      EXPECT_TRUE(text == content);
+    }
+  }
+  EXPECT_FALSE(cadfile::ReadWholeFile(dir.path(), text));
+  EXPECT_TRUE(text.empty());
+}
+
 }  // namespace
 }  // namespace nembrix::testing
