@@ -466,13 +466,16 @@ void ObjectsLayer::drawWithColoursAside(vcl::TCanvas& c, uint64_t key, const Dra
     spans_.assign(size_t(std::max(height, 0)), vcl::TCanvas::Span{1, 0});
     for (std::vector<QRect>& rects : laid_) rects.clear();
     const vcl::TCanvas& drawingOn = c;
+    // Each band clears its own rows, on its thread, just before it draws on them.
+    const vcl::TCanvas::PendingClear clear = c.PendingLayerClear();
     const bool inBands = drawing.all(
-        order, reached_.data(), [&c] { c.ClearLayerNow(); },
+        order, reached_.data(), [&clear](int top, int bottom) { vcl::TCanvas::ClearLayerRows(clear, top, bottom); },
         [&](int band, int top, int bottom) {
           const QImage& layer = drawingOn.Image();
           vcl::TCanvas::DrawnSpans(layer, top, bottom, spans_);
           vcl::TCanvas::LayRows(under, stride, layer, &spans_, top, bottom, &laid_[band]);
         });
+    c.LayerCleared();
     reachedKnown_ = inBands;
     end(c, inBands);
     snapshot();

@@ -153,6 +153,8 @@ class KeptRecords {
 // Run on a drawing thread when a band of rows is drawn: (band, top, bottom),
 // the rows [top, bottom).
 using BandDone = std::function<void(int, int, int)>;
+// Run before the rows [top, bottom) are drawn on: (top, bottom).
+using PrepareRows = std::function<void(int, int)>;
 // The most bands DrawOnThreads cuts the rows into.
 constexpr int kMostBands = 16;
 
@@ -163,8 +165,9 @@ class ObjectsLayer : public CachedLayer {
     std::function<const std::vector<int32_t>&()> order;
     // Draws the objects of `order` on the canvas with DrawOnThreads, handing
     // it the arguments: where each object reaches (indexed by object, as
-    // long as the table), what to do first and what when a band is drawn.
-    std::function<bool(const std::vector<int32_t>&, Reached*, const std::function<void()>&, const BandDone&)> all;
+    // long as the table), what to do to rows before they are drawn on and
+    // what when a band is drawn.
+    std::function<bool(const std::vector<int32_t>&, Reached*, const PrepareRows&, const BandDone&)> all;
     // Draws one object on the current drawing target.
     std::function<void(int32_t)> one;
     // Whether the objects of `order` include a point; none given: perhaps.
@@ -276,12 +279,13 @@ extern int64_t ShareEvery;
 // band of rows of the target itself, with the pixels and the pen, brush and
 // window pen fields one thread would leave. On threads it works out where
 // each object reaches; with `reached` (indexed by object) it writes that
-// there and returns true. `prepare`, when given, runs before anything is
-// drawn, on threads beside the work that does not draw. `done`, when given,
+// there and returns true. `prepare`, when given, runs before rows are drawn
+// on, for every row once: on threads, for each band's rows on the band's
+// thread; else once for all the target's rows. `done`, when given,
 // runs on the thread of each band once the band is drawn, with the band's
 // number (below kMostBands) and rows.
 bool DrawOnThreads(const std::vector<int32_t>& order, const std::function<void(int32_t)>& one,
-                   Reached* reached = nullptr, const std::function<void()>& prepare = nullptr,
+                   Reached* reached = nullptr, const PrepareRows& prepare = nullptr,
                    const BandDone& done = nullptr);
 
 // Draws on `canvas` (which draws into an image of its own) the objects of

@@ -384,7 +384,7 @@ void DrawObjectClass::AllObjectsUnderOverlays(bool withArrows, bool withGrid, in
       c, draw::UnselectedObjectsKey(),
       draw::ObjectsLayer::Drawing{unselectedOrder,
                                   [this](const std::vector<int32_t>& order, draw::Reached* reached,
-                                         const std::function<void()>& prepare, const draw::BandDone& done) {
+                                         const draw::PrepareRows& prepare, const draw::BandDone& done) {
                                     return draw::DrawOnThreads(
                                         order, [this](int32_t i) { drawObject(*this, i); }, reached, prepare, done);
                                   },

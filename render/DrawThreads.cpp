@@ -86,13 +86,13 @@ LeftBehind WhatDrawingLeaves(vcl::TCanvas& alone, const vcl::TCanvas::DrawingSta
 }
 
 bool DrawOnThreads(const std::vector<int32_t>& order, const std::function<void(int32_t)>& one, Reached* reached,
-                   const std::function<void()>& prepare, const BandDone& done) {
+                   const PrepareRows& prepare, const BandDone& done) {
   TForm_Nembrix& f = *Form_Nembrix;
   vcl::TCanvas& target = *f.Canvas();
   const unsigned cores = std::thread::hardware_concurrency();
   const int threads = int(std::min<size_t>({cores == 0 ? 1u : cores, 8u, order.size()}));
   if (threads <= 1 || int64_t(order.size()) < ThreadedFrom || target.IsPrinter() || target.Image().isNull()) {
-    if (prepare) prepare();
+    if (prepare) prepare(0, target.Image().height());
     for (int32_t i : order) one(i);
     return false;
   }
@@ -136,7 +136,7 @@ bool DrawOnThreads(const std::vector<int32_t>& order, const std::function<void(i
   for (int t = 0; t < threads; ++t) rowCosts[t].assign(size_t(height) + 1, 0.0);
   const std::unique_ptr<std::atomic<uint32_t>[]> ready(new std::atomic<uint32_t>[chunks]());
   std::atomic<size_t> nextChunk{0}, chunksReached{0}, nextList{0};
-  std::atomic<uint32_t> prepared{prepare ? 0u : 1u}, planned{0};
+  std::atomic<uint32_t> planned{0};
   double load[kMostBands] = {};  // what each band has to draw, as estimated
   std::atomic<size_t> bandObjects[kMostBands] = {};  // the objects listed for each band so far
   auto reachChunk = [&](size_t c, std::vector<double>& costs) {
@@ -317,7 +317,9 @@ bool DrawOnThreads(const std::vector<int32_t>& order, const std::function<void(i
     piece.worker = DrawWorker{&piece.canvas, f.DrawPenWidth, f.SavedPenColor, false};
     piece.notifications = piece.canvas.Notifications();
     CurrentWorker = &piece.worker;
-    while (prepared.load(std::memory_order_acquire) == 0) prepared.wait(0, std::memory_order_acquire);
+    // A band's first piece, before it draws, prepares the band's rows; a
+    // piece shared from it later starts on rows prepared already.
+    if (prepare && p < bandCount) prepare(tops[p], tops[p + 1]);
     size_t passed = piece.before;
     for (size_t c = piece.chunk; c < chunks; ++c) {
       while (ready[c].load(std::memory_order_acquire) == 0) ready[c].wait(0, std::memory_order_acquire);
@@ -362,11 +364,6 @@ bool DrawOnThreads(const std::vector<int32_t>& order, const std::function<void(i
   std::atomic<bool> leftTaken{false};
   if (chunks == 0) planBands();
   RunOnWorkers(threads, [&](int t) {
-    if (t == 0 && prepare) {
-      prepare();
-      prepared.store(1, std::memory_order_release);
-      prepared.notify_all();
-    }
     for (size_t c; (c = nextChunk.fetch_add(1, std::memory_order_relaxed)) < chunks;) {
       reachChunk(c, rowCosts[t]);
       if (chunksReached.fetch_add(1, std::memory_order_acq_rel) + 1 == chunks) planBands();

@@ -233,15 +233,31 @@ void TCanvas::ClearLayerNow() {
   clearLayer(image_, pendingSpans_.empty() ? nullptr : &pendingSpans_);
 }
 
+TCanvas::PendingClear TCanvas::PendingLayerClear() {
+  if (!clearPending_ || image_.isNull()) return {};
+  return PendingClear{image_.bits(), image_.bytesPerLine(), image_.width(),
+                      pendingSpans_.empty() ? nullptr : &pendingSpans_};
+}
+
 // Alpha 0 marks a pixel nothing was drawn on: drawing on an RGB32 image
 // always leaves alpha 255 (and so does QImage::fill, hence the raw bytes).
+void TCanvas::ClearLayerRows(const PendingClear& clear, int top, int bottom) {
+  if (!clear.bits) return;
+  for (int y = top; y < bottom; ++y) {
+    uchar* const row = clear.bits + qsizetype(y) * clear.stride;
+    if (!clear.drawn) {
+      std::memset(row, 0, size_t(clear.width) * 4);
+      continue;
+    }
+    const Span s = (*clear.drawn)[size_t(y)];
+    const int first = std::max(s.first, 0), last = std::min(s.last, clear.width - 1);
+    if (first <= last) std::memset(row + size_t(first) * 4, 0, size_t(last - first + 1) * 4);
+  }
+}
+
 void TCanvas::clearLayer(QImage& layer, const std::vector<Span>* drawn) {
   if (drawn) {
-    for (int y = 0; y < layer.height(); ++y) {
-      const Span s = (*drawn)[size_t(y)];
-      const int first = std::max(s.first, 0), last = std::min(s.last, layer.width() - 1);
-      if (first <= last) std::memset(layer.scanLine(y) + size_t(first) * 4, 0, size_t(last - first + 1) * 4);
-    }
+    ClearLayerRows(PendingClear{layer.bits(), layer.bytesPerLine(), layer.width(), drawn}, 0, layer.height());
   } else {
     std::memset(layer.bits(), 0, size_t(layer.sizeInBytes()));
   }

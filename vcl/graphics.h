@@ -217,9 +217,22 @@ class TCanvas {
   // only those are cleared.
   // `clearNow` false: the layer is cleared by ClearLayerNow, which is to be
   // called before anything is drawn on it (so the clearing can run beside
-  // other work that does not draw).
+  // other work that does not draw), or row by row: PendingLayerClear, taken
+  // on the canvas's thread, says what to clear (no pixels: nothing);
+  // ClearLayerRows clears the rows [top, bottom) of it and touches nothing
+  // else, so bands of rows drawn on threads of their own may each clear
+  // theirs at once; LayerCleared ends the pending clear once every row is.
   void BeginLayer(QImage& layer, const std::vector<Span>* drawn = nullptr, bool clearNow = true);
   void ClearLayerNow();
+  struct PendingClear {
+    uchar* bits = nullptr;
+    qsizetype stride = 0;
+    int width = 0;
+    const std::vector<Span>* drawn = nullptr;  // only these spans: drawn on before
+  };
+  PendingClear PendingLayerClear();
+  static void ClearLayerRows(const PendingClear& clear, int top, int bottom);
+  void LayerCleared() { clearPending_ = false; }
   void EndLayer(QImage& layer);
   static std::vector<Span> DrawnSpans(const QImage& layer);
   // The same for the rows [top, bottom) only, into `spans` (one a row of the layer).
