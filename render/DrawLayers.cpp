@@ -189,6 +189,30 @@ uint64_t OverlaysKey(bool withArrows, bool withGrid, int32_t gridSpacing) {
 
 namespace draw {
 
+namespace {
+
+// The least and greatest cosine and sine of the angles an arc's vertices lie
+// at, from its start `s` to its end `e`, in degrees: those of its start and
+// end, and of every quarter turn between them. An arc that ends at or before
+// its start goes from its start point to its end point.
+void arcExtent(double s, double e, double& cosLo, double& cosHi, double& sinLo, double& sinHi) {
+  cosLo = sinLo = -1.0, cosHi = sinHi = 1.0;
+  if (!(e - s < 360.0)) return;
+  constexpr double kRadians = 3.14159265358979323846 / 180.0;
+  const double cs = std::cos(s * kRadians), ss = std::sin(s * kRadians);
+  const double ce = std::cos(e * kRadians), se = std::sin(e * kRadians);
+  cosLo = std::min(cs, ce), cosHi = std::max(cs, ce), sinLo = std::min(ss, se), sinHi = std::max(ss, se);
+  if (!(e > s)) return;
+  // Whether d + 360 q lies in [s, e] for some whole q.
+  auto turns = [s, e](double d) { return std::ceil((s - d) / 360.0) * 360.0 + d <= e; };
+  if (turns(0.0)) cosHi = 1.0;
+  if (turns(90.0)) sinHi = 1.0;
+  if (turns(180.0)) cosLo = -1.0;
+  if (turns(270.0)) sinLo = -1.0;
+}
+
+}  // namespace
+
 Reach ReachOf(const DrawingObject& o, bool inRout, int entryPenWidth, int w, int h, int& left, int& top, int& right,
               int& bottom, int* penWidth) {
   const TForm_Nembrix& f = *Form_Nembrix;
@@ -202,8 +226,13 @@ Reach ReachOf(const DrawingObject& o, bool inRout, int entryPenWidth, int w, int
   const double m = pen / 2.0 + 4.0;
   double x0, y0, x1, y1;
   if (o.Type == ObjectType::Circle) {
-    const double cx = v.ExactX(o.X3 * p), cy = v.ExactY(o.Y3 * p), r = std::fabs(o.Radius * p * v.zoom);
-    x0 = cx - r, x1 = cx + r, y0 = cy - r, y1 = cy + r;
+    // Only as far as the arc's own part of the circle: its vertices lie on
+    // it, the segments between them within their box.
+    const double cx = v.ExactX(o.X3 * p), cy = v.ExactY(o.Y3 * p), r = o.Radius * p * v.zoom;
+    double cosLo, cosHi, sinLo, sinHi;
+    arcExtent(o.StartAngle / 3600.0, o.EndAngle / 3600.0, cosLo, cosHi, sinLo, sinHi);
+    x0 = cx + std::min(r * cosLo, r * cosHi), x1 = cx + std::max(r * cosLo, r * cosHi);
+    y0 = cy + std::min(r * sinLo, r * sinHi), y1 = cy + std::max(r * sinLo, r * sinHi);
   } else {
     x0 = v.ExactX(o.X1 * p), y0 = v.ExactY(o.Y1 * p);
     x1 = x0, y1 = y0;

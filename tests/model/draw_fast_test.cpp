@@ -207,6 +207,35 @@ INSTANTIATE_TEST_SUITE_P(Views, DrawFastViews,
                                            ViewCase{"ZoomedAndScrolled", 2.0, 2.0, -150, 90, 1, 0.7}),
                          [](const ::testing::TestParamInfo<ViewCase>& info) { return std::string(info.param.name); });
 
+// An arc reaches into the rows of its own part of the circle only, wherever
+// it starts and ends (before zero, past a turn, backwards, on broken degrees,
+// a turn or more) and whichever way its radius points: drawn on threads cut
+// across its rows, every band gets each arc that sets a pixel in it.
+TEST_F(DrawFastTest, ArcsReachIntoTheBandsOfTheirOwnPart) {
+  TForm_Nembrix& f = Main();
+  f.ShowRout = 1;
+  const double arcs[][2] = {{0, 90},      {90, 180},   {180, 270},    {270, 360},        {-90, 0},
+                            {45, 135},    {150, 220},  {240, 300.5},  {-100, 100},       {60, 330},
+                            {-45, 10.5},  {350, 370},  {89.5, 90.5},  {179.75, 181},     {200, 100},
+                            {30, 30},     {10, 400},   {-720, -700},  {1000.25, 1090.75}, {0, 360}};
+  for (const auto& arc : arcs)
+    for (const double sign : {1.0, -1.0}) {
+      SCOPED_TRACE(std::to_string(arc[0]) + " to " + std::to_string(arc[1]) + (sign < 0 ? ", radius below zero" : ""));
+      f.objnum = f.tracecnt = 0;
+      // Enough objects for the threads: the arc over and over, in pens thin and wide.
+      for (int k = 0; k < 8; ++k) {
+        DrawingObject o = ArcRec(450, 250, 150, arc[0], arc[1]);
+        o.Radius = int32_t(sign * o.Radius);
+        o.DrillDiameter = 0.05 + 0.15 * k;
+        const int32_t i = Add(o);
+        if (k % 2) Rout(i, k / 2);
+      }
+      Repaint();
+      const QImage start = Canvas().Image().copy();
+      EXPECT_TRUE(RepaintWith(true, start) == RepaintWith(false, start));
+    }
+}
+
 // At a new view the objects' layer is drawn again whole on threads, whose
 // bands lay their rows over the picture as each is drawn: the picture is the
 // plain one, and the window is told of every pixel that changed.
