@@ -140,13 +140,13 @@ bool DrawOnThreads(const std::vector<int32_t>& order, const std::function<void(i
   double load[kMostBands] = {};  // what each band has to draw, as estimated
   std::atomic<size_t> bandObjects[kMostBands] = {};  // the objects listed for each band so far
   auto reachChunk = [&](size_t c, std::vector<double>& costs) {
-    for (size_t k = c * kChunk, end = std::min(n, k + kChunk); k < end; ++k) {
+    const size_t first = c * kChunk, end = std::min(n, first + kChunk);
+    for (size_t k = first; k < end; ++k) {
       const int32_t i = order[k];
       Reached& r = reaches[k];
       int pen = 1;
       r.reach = ReachOf(std::as_const(ObjectArray)[i], InRoutFlags[i] != 0, entry.pen.Width, width, height, r.left,
                         r.top, r.right, r.bottom, &pen);
-      if (reached) reached[i] = r;
       if (r.reach == Reach::Nothing) continue;
       const int top = r.reach == Reach::Box ? r.top : 0, bottom = r.reach == Reach::Box ? r.bottom : height - 1;
       const int across = r.reach == Reach::Box ? r.right - r.left + 1 : width;
@@ -156,6 +156,10 @@ bool DrawOnThreads(const std::vector<int32_t>& order, const std::function<void(i
       costs[size_t(top)] += perRow;
       costs[size_t(bottom) + 1] -= perRow;
     }
+    // Copied by object once the chunk's are all written: read back at once,
+    // a reach would wait for the stores of its fields one by one.
+    if (reached)
+      for (size_t k = first; k < end; ++k) reached[order[k]] = reaches[k];
   };
   // The bands are drawn as pieces: at first a piece a band. A thread done
   // with its pieces while another still draws asks that one to share: at the
