@@ -68,8 +68,15 @@ void TablesFromCadDrawing(const CadDrawing& d, int32_t& objnum, int32_t& tracecn
 void FillSavedAndUndo(TForm_Nembrix& m) {
   m.markDrawingSaved();
   for (int k = 0; k < 10; ++k) {
-    ShareDrawingWithUndoSlot(k, m.objnum);
+    ShareRecordsWithUndoSlot(k);
     m.UndoObjectCounts[k] = m.objnum;
     m.UndoRoutCounts[k] = m.tracecnt;
   }
+  // The ten slots' side arrays, some 6 MB to compare at capacity, on the
+  // drawing threads at once.
+  const int32_t count = m.objnum;
+  const int threads = draw::RangeCount(int32_t(10) * std::max(count, 0));
+  draw::RunOnWorkers(threads, [threads, count](int t) {
+    for (int k = t; k < 10; k += threads) CopySideArraysToUndoSlot(k, count);
+  });
 }

@@ -363,9 +363,18 @@ void CopyDrawingToUndoSlot(int slot, int32_t objectCount, bool lastEdits) {
 }
 
 void ShareDrawingWithUndoSlot(int slot, int32_t objectCount) {
+  ShareRecordsWithUndoSlot(slot);
+  CopySideArraysToUndoSlot(slot, objectCount);
+}
+
+void ShareRecordsWithUndoSlot(int slot) {
   if (slot < 0 || slot >= 10) return;
   UndoObjectArrays[slot].ShareFrom(ObjectArray);
   UndoRoutArrays[slot].ShareFrom(RoutArray);
+}
+
+void CopySideArraysToUndoSlot(int slot, int32_t objectCount) {
+  if (slot < 0 || slot >= 10) return;
   copySideArraysToUndoSlot(slot, objectCount, true);
 }
 

@@ -243,6 +243,11 @@ void CopyDrawingToUndoSlot(int slot, int32_t objectCount, bool lastEdits);
 // The same with the last-edit marks, the record tables shared with the
 // drawing's instead of copied: as cheap for the largest drawing as for none.
 void ShareDrawingWithUndoSlot(int slot, int32_t objectCount);
+// The two halves of it: the record tables shared, then the side arrays
+// copied. The copy touches nothing but the slot's own side arrays, so the
+// slots' copies may run at once.
+void ShareRecordsWithUndoSlot(int slot);
+void CopySideArraysToUndoSlot(int slot, int32_t objectCount);
 // Readies the record tables for the next change of the drawing and its
 // snapshot into undo slot `nextSlot` (see RecordTable::PrepareChange); the
 // drawing's tables stop sharing their records with the saved copy and the
