@@ -20,6 +20,13 @@
 namespace vcl {
 
 namespace {
+// A row of a wide segment that holds none: first > last, far enough apart
+// that shifted to any column the table serves it still holds none, and
+// taken in with another row's columns by the least first and the greatest
+// last it changes nothing.
+constexpr int kNone = 1 << 28;
+constexpr std::pair<int, int> kNoColumns{kNone, -kNone};
+
 // Narrows [lo, hi] to the x where a <= slope * x + offset <= b.
 void clampLinear(double slope, double offset, double a, double b, double& lo, double& hi) {
   if (slope == 0.0) {
@@ -99,9 +106,16 @@ struct WideSegment {
 class WideSpanTable {
  public:
   static constexpr int kMaxWidth = WideSpanDomain::kMaxWidth, kMaxStep = WideSpanDomain::kMaxStep;
+  // Rows that hold none before and after a segment's, so that the walk may
+  // read them in groups that start anywhere.
+  static constexpr int kPad = 8;
   struct Entry {
-    int top = 0;                               // first row, relative to the start
-    std::vector<std::pair<int, int>> columns;  // per row, relative to the start; first > last: none
+    int top = 0;   // first row, relative to the start
+    int rows = 0;  // how many
+    // Per row, relative to the start, kPad rows that hold none before and
+    // after; first > last: none.
+    std::vector<std::pair<int, int>> padded;
+    const std::pair<int, int>* columns() const { return padded.data() + kPad; }
   };
   WideSpanTable() = default;
   WideSpanTable(const WideSpanTable&) = delete;
@@ -128,13 +142,14 @@ class WideSpanTable {
     const WideSegment seg(0, 0, dx, dy, width);
     Entry e;
     e.top = int(seg.Top());
+    e.padded.assign(kPad, kNoColumns);
     for (double py = seg.Top(); py <= seg.Bottom(); ++py) {
       double first = 0, last = 0;
-      if (seg.Row(py, first, last)) e.columns.emplace_back(int(first), int(last));
-      else e.columns.emplace_back(1, 0);
+      if (seg.Row(py, first, last)) e.padded.emplace_back(int(first), int(last));
+      else e.padded.push_back(kNoColumns);
     }
-    // Rows that hold none up to a multiple of four, for the walk's groups.
-    while (e.columns.size() % 4 != 0) e.columns.emplace_back(1, 0);
+    e.rows = int(e.padded.size()) - kPad;
+    e.padded.insert(e.padded.end(), kPad, kNoColumns);
     return e;
   }
   static int index(int w, int dx, int dy) {
@@ -148,11 +163,11 @@ class WideSpanTable {
 // within the rows top to bottom, its columns held to left .. right.
 template <class Row>
 void tabledRows(const WideSpanTable::Entry& e, int x0, int y0, int left, int top, int right, int bottom, Row row) {
-  const int rows = int(e.columns.size());
-  for (int j = std::max(0, top - (y0 + e.top)); j < rows; ++j) {
+  const std::pair<int, int>* const columns = e.columns();
+  for (int j = std::max(0, top - (y0 + e.top)); j < e.rows; ++j) {
     const int py = y0 + e.top + j;
     if (py > bottom) break;
-    row(py, std::max(x0 + e.columns[size_t(j)].first, left), std::min(x0 + e.columns[size_t(j)].second, right));
+    row(py, std::max(x0 + columns[j].first, left), std::min(x0 + columns[j].second, right));
   }
 }
 
@@ -189,8 +204,8 @@ bool PlainWideRowMargin(int x0, int y0, int x1, int y1, int width, int row, doub
 bool TabledWideRow(int x0, int y0, int x1, int y1, int width, int row, int& first, int& last) {
   const WideSpanTable::Entry& e = WideSpanTable::Get().At(width, x1 - x0, y1 - y0);
   const int j = row - y0 - e.top;
-  if (j < 0 || j >= int(e.columns.size()) || e.columns[size_t(j)].first > e.columns[size_t(j)].second) return false;
-  first = x0 + e.columns[size_t(j)].first, last = x0 + e.columns[size_t(j)].second;
+  if (j < 0 || j >= e.rows || e.columns()[j].first > e.columns()[j].second) return false;
+  first = x0 + e.columns()[j].first, last = x0 + e.columns()[j].second;
   return true;
 }
 
@@ -238,49 +253,152 @@ void TCanvas::wideWalk(const int* xs, const int* ys, const uint8_t* draws, size_
   wideWalkOf(count, [xs, ys, draws](size_t k) { return PenStep{xs[k], ys[k], draws[k] != 0}; });
 }
 
+TCanvas::RowGather TCanvas::WideGather = TCanvas::RowGather::Avx512;
+
 namespace {
-#if defined(__x86_64__) && defined(__GNUC__)
-// The rows j .. end - 1 of a tabled segment from column x0, held to the
-// columns left .. right, gathered into the walk's rows (row j of the segment
-// is rows[at + j]) four at a time where the processor has AVX2, as the one
-// row at a time does: a row that holds none is passed over, a gathered row
-// that holds none takes it, one that touches it takes in both. Stops at a
-// group of four where a row is to be filled first, and returns where.
-__attribute__((target("avx2"))) int gatherRowsAvx2(const std::pair<int, int>* columns, int j, int end, int x0,
-                                                   int at, int left, int right, TCanvas::Span* rows) {
-  static_assert(sizeof(std::pair<int, int>) == 2 * sizeof(int) && sizeof(TCanvas::Span) == 2 * sizeof(int));
-  const __m256i shift = _mm256_set1_epi32(x0), lo = _mm256_set1_epi32(left), hi = _mm256_set1_epi32(right);
-  const __m256i one = _mm256_set1_epi32(1);
-  for (; j + 4 <= end; j += 4) {
-    // First and last column of four rows, each pair in a 64-bit lane.
-    __m256i c = _mm256_add_epi32(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(columns + j)), shift);
-    c = _mm256_blend_epi32(_mm256_max_epi32(c, lo), _mm256_min_epi32(c, hi), 0xAA);
-    __m256i* const to = reinterpret_cast<__m256i*>(rows + at + j);
-    const __m256i r = _mm256_loadu_si256(to);
-    // Each lane's partner in its pair.
-    const __m256i cs = _mm256_shuffle_epi32(c, _MM_SHUFFLE(2, 3, 0, 1));
-    const __m256i rs = _mm256_shuffle_epi32(r, _MM_SHUFFLE(2, 3, 0, 1));
-    // On the first lane of each pair, then spread over both.
-    const __m256i none = _mm256_shuffle_epi32(_mm256_cmpgt_epi32(c, cs), _MM_SHUFFLE(2, 2, 0, 0));
-    const __m256i empty = _mm256_shuffle_epi32(_mm256_cmpgt_epi32(r, rs), _MM_SHUFFLE(2, 2, 0, 0));
-    // Apart: first > row's last + 1 (first lane), or row's first - 1 > last (second lane).
-    const __m256i apartHalf = _mm256_blend_epi32(_mm256_cmpgt_epi32(c, _mm256_add_epi32(rs, one)),
-                                                 _mm256_cmpgt_epi32(_mm256_sub_epi32(rs, one), c), 0xAA);
-    const __m256i apart = _mm256_or_si256(apartHalf, _mm256_shuffle_epi32(apartHalf, _MM_SHUFFLE(2, 3, 0, 1)));
-    if (!_mm256_testz_si256(_mm256_andnot_si256(_mm256_or_si256(none, empty), apart), _mm256_set1_epi32(-1))) return j;
-    const __m256i both = _mm256_blend_epi32(_mm256_min_epi32(c, r), _mm256_max_epi32(c, r), 0xAA);
-    _mm256_storeu_si256(to, _mm256_blendv_epi8(_mm256_blendv_epi8(both, c, empty), r, none));
-  }
-  return j;
+// A tabled segment of a walk, its rows within the bounds: row j of the
+// segment (from <= j < to) is the walk's row at + j, its columns are x0 +
+// columns[j]. `cut`: the bounds end before the segment's last row.
+struct TabledSegment {
+  const std::pair<int, int>* columns;
+  int x0, at, from, to;
+  bool cut;
+};
+
+// Where the gathered rows are filled: row 0 of the walk is the image's row
+// `top`; columns are held to left .. right.
+struct FillTarget {
+  uchar* bits;
+  qsizetype stride;
+  int top, left, right;
+  uint32_t rgb;
+};
+
+inline void fillRow(const FillTarget& t, int row, TCanvas::Span s) {
+  const int first = std::max(s.first, t.left), last = std::min(s.last, t.right);
+  if (first > last) return;
+  uint32_t* line = reinterpret_cast<uint32_t*>(t.bits + qsizetype(t.top + row) * t.stride);
+  std::fill(line + first, line + last + 1, t.rgb);
 }
 
-bool hasAvx2() {
-  static const bool has = __builtin_cpu_supports("avx2");
-  return has;
+// The walk's rows gather each segment's columns unclipped, held to the
+// bounds when filled: a row that holds none takes them, one they overlap or
+// touch takes in both, one they lie apart from is filled and takes them. A
+// row that holds none is any with first > last (they come from the table's
+// rows that hold none, shifted: first near kNone, last near -kNone).
+using Gather = void (*)(const TabledSegment* segs, size_t n, TCanvas::Span* rows, const FillTarget& t);
+
+void gatherScalar(const TabledSegment* segs, size_t n, TCanvas::Span* rows, const FillTarget& t) {
+  for (const TabledSegment* s = segs; s != segs + n; ++s)
+    for (int j = s->from; j < s->to; ++j) {
+      const int first = s->x0 + s->columns[j].first, last = s->x0 + s->columns[j].second;
+      if (first > last) continue;
+      TCanvas::Span& row = rows[s->at + j];
+      if (row.first <= row.last && (first > row.last + 1 || row.first > last + 1)) {
+        fillRow(t, s->at + j, row);
+        row = TCanvas::Span{first, last};
+      } else {
+        row = TCanvas::Span{std::min(row.first, first), std::max(row.last, last)};
+      }
+    }
+}
+
+#if defined(__x86_64__) && defined(__GNUC__)
+// The vector ways take the rows in groups of four (AVX2) or eight (AVX-512)
+// rows of the walk, each group at the same place for every segment: a group
+// stored for one segment is loaded whole for the next, which the processor
+// forwards from the store. Each row's first and last column are a pair of
+// 32-bit lanes. A group starts at the walk's row 0 or after, so the rows
+// before `from` it reads are the table's that hold none; those from `to` on
+// are taken as none. Rows apart, rare, are filled after the group is worked
+// out.
+
+__attribute__((target("avx2"))) void gatherAvx2(const TabledSegment* segs, size_t n, TCanvas::Span* rows,
+                                                const FillTarget& t) {
+  static_assert(sizeof(std::pair<int, int>) == 2 * sizeof(int) && sizeof(TCanvas::Span) == 2 * sizeof(int));
+  const __m256i none = _mm256_set_epi32(-kNone, kNone, -kNone, kNone, -kNone, kNone, -kNone, kNone);
+  const __m256i one = _mm256_set1_epi32(1), lane = _mm256_set_epi32(3, 3, 2, 2, 1, 1, 0, 0);
+  for (const TabledSegment* s = segs; s != segs + n; ++s) {
+    // Held apart from the rows stored to, which might be the same ints.
+    const std::pair<int, int>* const columns = s->columns;
+    const int segAt = s->at, from = s->from, to = s->to;
+    const bool cut = s->cut;
+    const __m256i shift = _mm256_set1_epi32(s->x0);
+    for (int g = (segAt + from) & ~3, end = segAt + to; g < end; g += 4) {
+      const int rel = g - segAt;  // the segment's row of the group's first
+      __m256i c = _mm256_add_epi32(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(columns + rel)), shift);
+      if (cut) c = _mm256_blendv_epi8(none, c, _mm256_cmpgt_epi32(_mm256_set1_epi32(to - rel), lane));
+      __m256i* const at = reinterpret_cast<__m256i*>(rows + g);
+      const __m256i r = _mm256_load_si256(at);
+      _mm256_store_si256(at, _mm256_blend_epi32(_mm256_min_epi32(c, r), _mm256_max_epi32(c, r), 0xAA));
+      // Each lane's partner in its pair; on the first lane of each pair:
+      // either holds none, or a column lies between them.
+      const __m256i cs = _mm256_shuffle_epi32(c, _MM_SHUFFLE(2, 3, 0, 1));
+      const __m256i rs = _mm256_shuffle_epi32(r, _MM_SHUFFLE(2, 3, 0, 1));
+      const __m256i none2 = _mm256_or_si256(_mm256_cmpgt_epi32(c, cs), _mm256_cmpgt_epi32(r, rs));
+      const __m256i gap = _mm256_cmpgt_epi32(_mm256_max_epi32(c, r), _mm256_add_epi32(_mm256_min_epi32(cs, rs), one));
+      unsigned apart = unsigned(_mm256_movemask_ps(_mm256_castsi256_ps(_mm256_andnot_si256(none2, gap)))) & 0x55u;
+      if (apart == 0) continue;
+      alignas(32) TCanvas::Span before[4], taken[4];
+      _mm256_store_si256(reinterpret_cast<__m256i*>(before), r);
+      _mm256_store_si256(reinterpret_cast<__m256i*>(taken), c);
+      for (; apart != 0; apart &= apart - 1) {
+        const int i = __builtin_ctz(apart) / 2;
+        fillRow(t, g + i, before[i]);
+        rows[g + i] = taken[i];
+      }
+    }
+  }
+}
+
+__attribute__((target("avx512f"))) void gatherAvx512(const TabledSegment* segs, size_t n, TCanvas::Span* rows,
+                                                   const FillTarget& t) {
+  const __m512i none = _mm512_set1_epi64(int64_t(uint64_t(uint32_t(-kNone)) << 32 | uint32_t(kNone)));
+  const __m512i one = _mm512_set1_epi32(1);
+  // Every lane, written out: GCC 12 warns of the unset lanes of the forms without a mask.
+  constexpr __mmask16 kAll = 0xFFFF;
+  for (const TabledSegment* s = segs; s != segs + n; ++s) {
+    // Held apart from the rows stored to, which might be the same ints.
+    const std::pair<int, int>* const columns = s->columns;
+    const int segAt = s->at, from = s->from, to = s->to;
+    const __m512i shift = _mm512_set1_epi32(s->x0);
+    for (int g = (segAt + from) & ~7, end = segAt + to; g < end; g += 8) {
+      const int rel = g - segAt;  // the segment's row of the group's first
+      const __mmask8 in = __mmask8(0xFFu >> std::max(0, rel + 8 - to));
+      const __m512i c = _mm512_add_epi32(_mm512_mask_loadu_epi64(none, in, columns + rel), shift);
+      __m512i* const at = reinterpret_cast<__m512i*>(rows + g);
+      const __m512i r = _mm512_load_si512(at);
+      // First columns on the even lanes, last on the odd.
+      const __m512i both = _mm512_mask_max_epi32(_mm512_maskz_min_epi32(kAll, c, r), 0xAAAA, c, r);
+      // On the first lane of each pair: both hold columns, and a column lies between them.
+      const __m512i cs = _mm512_maskz_shuffle_epi32(kAll, c, _MM_PERM_CDAB);
+      const __m512i rs = _mm512_maskz_shuffle_epi32(kAll, r, _MM_PERM_CDAB);
+      const __mmask16 held = _mm512_mask_cmple_epi32_mask(_mm512_mask_cmple_epi32_mask(0x5555, c, cs), r, rs);
+      const __m512i lastPlusOne = _mm512_add_epi32(_mm512_maskz_min_epi32(kAll, cs, rs), one);
+      const __mmask16 apart = _mm512_mask_cmpgt_epi32_mask(held, _mm512_maskz_max_epi32(kAll, c, r), lastPlusOne);
+      if (apart == 0) {
+        _mm512_store_si512(at, both);
+        continue;
+      }
+      _mm512_store_si512(at, _mm512_mask_mov_epi32(both, __mmask16(apart | apart << 1), c));
+      alignas(64) TCanvas::Span before[8];
+      _mm512_store_si512(before, r);
+      for (unsigned m = apart; m != 0; m &= m - 1) {
+        const int i = __builtin_ctz(m) / 2;
+        fillRow(t, g + i, before[i]);
+      }
+    }
+  }
+}
+
+Gather chosenGather(TCanvas::RowGather widest) {
+  static const bool avx2 = __builtin_cpu_supports("avx2"), avx512 = __builtin_cpu_supports("avx512f");
+  if (widest >= TCanvas::RowGather::Avx512 && avx512) return gatherAvx512;
+  if (widest >= TCanvas::RowGather::Avx2 && avx2) return gatherAvx2;
+  return gatherScalar;
 }
 #else
-int gatherRowsAvx2(const std::pair<int, int>*, int j, int, int, int, int, int, TCanvas::Span*) { return j; }
-bool hasAvx2() { return false; }
+Gather chosenGather(TCanvas::RowGather) { return gatherScalar; }
 #endif
 }  // namespace
 
@@ -288,36 +406,44 @@ template <class Steps>
 void TCanvas::wideWalkOf(size_t count, const Steps& steps) {
   const uint32_t rgb = ColorToQRgb(Pen.Color);
   const int width = Pen.Width;
-  uchar* const bits = image_.bits();
-  const qsizetype stride = image_.bytesPerLine();
   const Bounds b = bounds();
   const int64_t reach = width / 2 + 2;
-  if (!b.Empty() && wideRows_.size() < size_t(b.bottom - b.top + 1))
-    wideRows_.assign(size_t(b.bottom - b.top + 1), Span{1, 0});
-  int lowest = INT_MAX, highest = INT_MIN;  // the rows gathered into
-  auto fill = [&](int py, Span s) {
-    uint32_t* line = reinterpret_cast<uint32_t*>(bits + qsizetype(py) * stride);
-    std::fill(line + s.first, line + s.last + 1, rgb);
-  };
-  const bool vector = hasAvx2();
+  const FillTarget target{image_.bits(), image_.bytesPerLine(), b.top, b.left, b.right, rgb};
+  const int rowCount = b.Empty() ? 0 : b.bottom - b.top + 1;
+  if (wideRows_.size() < size_t(rowCount + 7) / 8) {
+    WideRowGroup none;
+    std::fill(std::begin(none.rows), std::end(none.rows), Span{kNone, -kNone});
+    wideRows_.assign(size_t(rowCount + 7) / 8, none);
+  }
+  static_assert(sizeof(WideRowGroup) == 8 * sizeof(Span));
+  Span* const rows = wideRows_.empty() ? nullptr : wideRows_.front().rows;
+  int lowest = INT_MAX, highest = INT_MIN;  // the walk's rows gathered into
+  const Gather gather = chosenGather(WideGather);
   const bool tabled = width >= 2 && width <= WideSpanDomain::kMaxWidth;
   // The table's rows of the steps met so far, by step, for this pen.
   constexpr int kSide = 2 * WideSpanDomain::kMaxStep + 1;
   const WideSpanTable::Entry* entries[kSide * kSide] = {};
+  // Tabled segments waiting to be gathered.
+  constexpr size_t kHeld = 256;
+  TabledSegment held[kHeld];
+  size_t heldCount = 0;
+  // The pen and its round end, as LineTo and MoveTo leave them.
+  int penX = penX_, penY = penY_;
+  bool endDrawn = wideEnd_, samePen = wideEndRgb_ == rgb && wideEndWidth_ == width;
   bool drew = false;
   for (size_t k = 0; k < count; ++k) {
     const PenStep s = steps(k);
     if (!s.draw) {
-      MoveTo(s.x, s.y);
+      if (s.x != penX || s.y != penY) endDrawn = false;
+      penX = s.x, penY = s.y;
       continue;
     }
-    const int x0 = penX_, y0 = penY_, x1 = s.x, y1 = s.y;
-    penX_ = x1, penY_ = y1;
+    const int x0 = penX, y0 = penY, x1 = s.x, y1 = s.y;
+    penX = x1, penY = y1;
     // As in wideLineTo: the round end already drawn here.
-    if (x0 == x1 && y0 == y1 && wideEnd_ && wideEndRgb_ == rgb && wideEndWidth_ == width) continue;
-    drew = true;
-    wideEnd_ = true, wideEndRgb_ = rgb, wideEndWidth_ = width;
-    if (b.Empty() || widenedMisses(x0, y0, x1, y1, reach, b.left, b.top, b.right, b.bottom)) continue;
+    if (x0 == x1 && y0 == y1 && endDrawn && samePen) continue;
+    drew = endDrawn = samePen = true;
+    if (rowCount == 0 || widenedMisses(x0, y0, x1, y1, reach, b.left, b.top, b.right, b.bottom)) continue;
     // WideSpanDomain::Holds, the width checked once.
     const int64_t dx = int64_t(x1) - x0, dy = int64_t(y1) - y0;
     if (!tabled || x0 < WideSpanDomain::kMinStart || x0 > WideSpanDomain::kMaxStart || y0 < -WideSpanDomain::kMaxRow ||
@@ -327,44 +453,27 @@ void TCanvas::wideWalkOf(size_t count, const Steps& steps) {
       continue;
     }
     const WideSpanTable::Entry*& entry =
-        entries[(y1 - y0 + WideSpanDomain::kMaxStep) * kSide + (x1 - x0 + WideSpanDomain::kMaxStep)];
-    if (!entry) entry = &WideSpanTable::Get().At(width, x1 - x0, y1 - y0);
-    // The segment's rows within the bounds, gathered into the walk's.
-    const std::pair<int, int>* const columns = entry->columns.data();
+        entries[(dy + WideSpanDomain::kMaxStep) * kSide + (dx + WideSpanDomain::kMaxStep)];
+    if (!entry) entry = &WideSpanTable::Get().At(width, int(dx), int(dy));
     const int at = y0 + entry->top - b.top;  // the walk's row of the segment's first
-    int j = std::max(0, -at);
-    const int end = std::min(int(entry->columns.size()), b.bottom - b.top + 1 - at);
-    if (j >= end) continue;
-    lowest = std::min(lowest, b.top + at + j), highest = std::max(highest, b.top + at + end - 1);
-    while (j < end) {
-      if (vector) j = gatherRowsAvx2(columns, j, end, x0, at, b.left, b.right, wideRows_.data());
-      for (const int stop = std::min(end, j + 4); j < stop; ++j) {
-        const int first = std::max(x0 + columns[j].first, b.left), last = std::min(x0 + columns[j].second, b.right);
-        if (first > last) continue;
-        Span& row = wideRows_[size_t(at + j)];
-        if (row.first > row.last) {
-          row = Span{first, last};
-        } else if (first <= row.last + 1 && last >= row.first - 1) {
-          row = Span{std::min(row.first, first), std::max(row.last, last)};
-        } else {
-          fill(b.top + at + j, row);
-          row = Span{first, last};
-        }
-      }
-    }
+    const int from = std::max(0, -at), to = std::min(entry->rows, rowCount - at);
+    if (from >= to) continue;
+    lowest = std::min(lowest, at + from), highest = std::max(highest, at + to - 1);
+    held[heldCount++] = TabledSegment{entry->columns(), x0, at, from, to, to < entry->rows};
+    if (heldCount == kHeld) gather(held, heldCount, rows, target), heldCount = 0;
   }
-  for (int py = lowest; py <= highest; ++py) {
-    Span& row = wideRows_[size_t(py - b.top)];
-    if (row.first <= row.last) fill(py, row);
-    row = Span{1, 0};
+  if (heldCount > 0) gather(held, heldCount, rows, target);
+  for (int row = lowest; row <= highest; ++row) {
+    if (rows[row].first <= rows[row].last) fillRow(target, row, rows[row]);
+    rows[row] = Span{kNone, -kNone};
   }
+  penX_ = penX, penY_ = penY;
   if (drew) {
-    // Told once, where LineTo tells after each segment; the round end stays
-    // as the steps left it.
-    const bool endDrawn = wideEnd_;
+    wideEndRgb_ = rgb, wideEndWidth_ = width;
+    // Told once, where LineTo tells after each segment.
     changed();
-    wideEnd_ = endDrawn;
   }
+  wideEnd_ = endDrawn;
 }
 
 }  // namespace vcl
