@@ -148,6 +148,17 @@ class WideSpanTable {
       if (seg.Row(py, first, last)) e.padded.emplace_back(int(first), int(last));
       else e.padded.push_back(kNoColumns);
     }
+    // The rows at either end that hold none left out.
+    auto holds = [](const std::pair<int, int>& c) { return c.first <= c.second; };
+    const auto firstHeld = std::find_if(e.padded.begin() + kPad, e.padded.end(), holds);
+    const auto lastHeld = std::find_if(e.padded.rbegin(), e.padded.rend() - kPad, holds).base();
+    if (firstHeld < lastHeld) {
+      e.top += int(firstHeld - e.padded.begin()) - kPad;
+      e.padded.erase(lastHeld, e.padded.end());
+      e.padded.erase(e.padded.begin() + kPad, firstHeld);
+    } else {
+      e.padded.resize(kPad);
+    }
     e.rows = int(e.padded.size()) - kPad;
     e.padded.insert(e.padded.end(), kPad, kNoColumns);
     return e;
@@ -287,6 +298,19 @@ inline void fillRow(const FillTarget& t, int row, TCanvas::Span s) {
 // row that holds none is any with first > last (they come from the table's
 // rows that hold none, shifted: first near kNone, last near -kNone).
 using Gather = void (*)(const TabledSegment* segs, size_t n, TCanvas::Span* rows, const FillTarget& t);
+// Fills the rows lowest .. highest of the walk and leaves them holding none.
+using Flush = void (*)(TCanvas::Span* rows, int lowest, int highest, const FillTarget& t);
+struct RowWays {
+  Gather gather;
+  Flush flush;
+};
+
+void flushScalar(TCanvas::Span* rows, int lowest, int highest, const FillTarget& t) {
+  for (int row = lowest; row <= highest; ++row) {
+    if (rows[row].first <= rows[row].last) fillRow(t, row, rows[row]);
+    rows[row] = TCanvas::Span{kNone, -kNone};
+  }
+}
 
 void gatherScalar(const TabledSegment* segs, size_t n, TCanvas::Span* rows, const FillTarget& t) {
   for (const TabledSegment* s = segs; s != segs + n; ++s)
@@ -351,6 +375,17 @@ __attribute__((target("avx2"))) void gatherAvx2(const TabledSegment* segs, size_
   }
 }
 
+// fillRow with 64-byte stores, the last one masked.
+__attribute__((target("avx512f"))) inline void fillRowAvx512(const FillTarget& t, int row, TCanvas::Span s) {
+  int first = std::max(s.first, t.left);
+  const int last = std::min(s.last, t.right);
+  if (first > last) return;
+  uint32_t* line = reinterpret_cast<uint32_t*>(t.bits + qsizetype(t.top + row) * t.stride);
+  const __m512i colour = _mm512_set1_epi32(int(t.rgb));
+  for (; last - first >= 15; first += 16) _mm512_storeu_si512(line + first, colour);
+  if (first <= last) _mm512_mask_storeu_epi32(line + first, __mmask16((2u << (last - first)) - 1), colour);
+}
+
 __attribute__((target("avx512f"))) void gatherAvx512(const TabledSegment* segs, size_t n, TCanvas::Span* rows,
                                                    const FillTarget& t) {
   const __m512i none = _mm512_set1_epi64(int64_t(uint64_t(uint32_t(-kNone)) << 32 | uint32_t(kNone)));
@@ -385,20 +420,28 @@ __attribute__((target("avx512f"))) void gatherAvx512(const TabledSegment* segs, 
       _mm512_store_si512(before, r);
       for (unsigned m = apart; m != 0; m &= m - 1) {
         const int i = __builtin_ctz(m) / 2;
-        fillRow(t, g + i, before[i]);
+        fillRowAvx512(t, g + i, before[i]);
       }
     }
   }
 }
 
-Gather chosenGather(TCanvas::RowGather widest) {
+__attribute__((target("avx512f"))) void flushAvx512(TCanvas::Span* rows, int lowest, int highest,
+                                                  const FillTarget& t) {
+  for (int row = lowest; row <= highest; ++row) {
+    if (rows[row].first <= rows[row].last) fillRowAvx512(t, row, rows[row]);
+    rows[row] = TCanvas::Span{kNone, -kNone};
+  }
+}
+
+RowWays chosenWays(TCanvas::RowGather widest) {
   static const bool avx2 = __builtin_cpu_supports("avx2"), avx512 = __builtin_cpu_supports("avx512f");
-  if (widest >= TCanvas::RowGather::Avx512 && avx512) return gatherAvx512;
-  if (widest >= TCanvas::RowGather::Avx2 && avx2) return gatherAvx2;
-  return gatherScalar;
+  if (widest >= TCanvas::RowGather::Avx512 && avx512) return RowWays{gatherAvx512, flushAvx512};
+  if (widest >= TCanvas::RowGather::Avx2 && avx2) return RowWays{gatherAvx2, flushScalar};
+  return RowWays{gatherScalar, flushScalar};
 }
 #else
-Gather chosenGather(TCanvas::RowGather) { return gatherScalar; }
+RowWays chosenWays(TCanvas::RowGather) { return RowWays{gatherScalar, flushScalar}; }
 #endif
 }  // namespace
 
@@ -418,7 +461,7 @@ void TCanvas::wideWalkOf(size_t count, const Steps& steps) {
   static_assert(sizeof(WideRowGroup) == 8 * sizeof(Span));
   Span* const rows = wideRows_.empty() ? nullptr : wideRows_.front().rows;
   int lowest = INT_MAX, highest = INT_MIN;  // the walk's rows gathered into
-  const Gather gather = chosenGather(WideGather);
+  const RowWays ways = chosenWays(WideGather);
   const bool tabled = width >= 2 && width <= WideSpanDomain::kMaxWidth;
   // The table's rows of the steps met so far, by step, for this pen.
   constexpr int kSide = 2 * WideSpanDomain::kMaxStep + 1;
@@ -460,13 +503,10 @@ void TCanvas::wideWalkOf(size_t count, const Steps& steps) {
     if (from >= to) continue;
     lowest = std::min(lowest, at + from), highest = std::max(highest, at + to - 1);
     held[heldCount++] = TabledSegment{entry->columns(), x0, at, from, to, to < entry->rows};
-    if (heldCount == kHeld) gather(held, heldCount, rows, target), heldCount = 0;
+    if (heldCount == kHeld) ways.gather(held, heldCount, rows, target), heldCount = 0;
   }
-  if (heldCount > 0) gather(held, heldCount, rows, target);
-  for (int row = lowest; row <= highest; ++row) {
-    if (rows[row].first <= rows[row].last) fillRow(target, row, rows[row]);
-    rows[row] = Span{kNone, -kNone};
-  }
+  if (heldCount > 0) ways.gather(held, heldCount, rows, target);
+  if (lowest <= highest) ways.flush(rows, lowest, highest, target);
   penX_ = penX, penY_ = penY;
   if (drew) {
     wideEndRgb_ = rgb, wideEndWidth_ = width;
