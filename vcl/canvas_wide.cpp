@@ -450,7 +450,6 @@ void TCanvas::wideWalkOf(size_t count, const Steps& steps) {
   const uint32_t rgb = ColorToQRgb(Pen.Color);
   const int width = Pen.Width;
   const Bounds b = bounds();
-  const int64_t reach = width / 2 + 2;
   const FillTarget target{image_.bits(), image_.bytesPerLine(), b.top, b.left, b.right, rgb};
   const int rowCount = b.Empty() ? 0 : b.bottom - b.top + 1;
   if (wideRows_.size() < size_t(rowCount + 7) / 8) {
@@ -464,8 +463,13 @@ void TCanvas::wideWalkOf(size_t count, const Steps& steps) {
   const RowWays ways = chosenWays(WideGather);
   const bool tabled = width >= 2 && width <= WideSpanDomain::kMaxWidth;
   // The table's rows of the steps met so far, by step, for this pen.
-  constexpr int kSide = 2 * WideSpanDomain::kMaxStep + 1;
-  const WideSpanTable::Entry* entries[kSide * kSide] = {};
+  struct StepRows {
+    const std::pair<int, int>* columns;  // null: not looked up yet
+    int top, rows;
+  };
+  using D = WideSpanDomain;
+  constexpr int kSide = 2 * D::kMaxStep + 1;
+  StepRows stepRows[kSide * kSide] = {};
   // Tabled segments waiting to be gathered.
   constexpr size_t kHeld = 256;
   TabledSegment held[kHeld];
@@ -486,23 +490,27 @@ void TCanvas::wideWalkOf(size_t count, const Steps& steps) {
     // As in wideLineTo: the round end already drawn here.
     if (x0 == x1 && y0 == y1 && endDrawn && samePen) continue;
     drew = endDrawn = samePen = true;
-    if (rowCount == 0 || widenedMisses(x0, y0, x1, y1, reach, b.left, b.top, b.right, b.bottom)) continue;
-    // WideSpanDomain::Holds, the width checked once.
-    const int64_t dx = int64_t(x1) - x0, dy = int64_t(y1) - y0;
-    if (!tabled || x0 < WideSpanDomain::kMinStart || x0 > WideSpanDomain::kMaxStart || y0 < -WideSpanDomain::kMaxRow ||
-        y0 > WideSpanDomain::kMaxRow || dx < -WideSpanDomain::kMaxStep || dx > WideSpanDomain::kMaxStep ||
-        dy < -WideSpanDomain::kMaxStep || dy > WideSpanDomain::kMaxStep) {
+    // WideSpanDomain::Holds, the width checked once, each range as one
+    // unsigned comparison. Others are drawn as they come (wideLine passes
+    // over those that miss the bounds).
+    const unsigned dx = unsigned(x1) - unsigned(x0) + D::kMaxStep, dy = unsigned(y1) - unsigned(y0) + D::kMaxStep;
+    if (!tabled || dx > 2 * D::kMaxStep || dy > 2 * D::kMaxStep ||
+        unsigned(x0) - unsigned(D::kMinStart) > unsigned(D::kMaxStart - D::kMinStart) ||
+        unsigned(y0) + unsigned(D::kMaxRow) > 2 * unsigned(D::kMaxRow)) {
       wideLine(x0, y0, x1, y1);
       continue;
     }
-    const WideSpanTable::Entry*& entry =
-        entries[(dy + WideSpanDomain::kMaxStep) * kSide + (dx + WideSpanDomain::kMaxStep)];
-    if (!entry) entry = &WideSpanTable::Get().At(width, int(dx), int(dy));
-    const int at = y0 + entry->top - b.top;  // the walk's row of the segment's first
-    const int from = std::max(0, -at), to = std::min(entry->rows, rowCount - at);
+    StepRows& step = stepRows[dy * kSide + dx];
+    if (!step.columns) {
+      const WideSpanTable::Entry& e = WideSpanTable::Get().At(width, x1 - x0, y1 - y0);
+      step = StepRows{e.columns(), e.top, e.rows};
+    }
+    // The rows within the bounds; the columns are held to them when filled.
+    const int at = y0 + step.top - b.top;  // the walk's row of the segment's first
+    const int from = std::max(0, -at), to = std::min(step.rows, rowCount - at);
     if (from >= to) continue;
     lowest = std::min(lowest, at + from), highest = std::max(highest, at + to - 1);
-    held[heldCount++] = TabledSegment{entry->columns(), x0, at, from, to, to < entry->rows};
+    held[heldCount++] = TabledSegment{step.columns, x0, at, from, to, to < step.rows};
     if (heldCount == kHeld) ways.gather(held, heldCount, rows, target), heldCount = 0;
   }
   if (heldCount > 0) ways.gather(held, heldCount, rows, target);
