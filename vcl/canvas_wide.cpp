@@ -386,43 +386,56 @@ __attribute__((target("avx512f"))) inline void fillRowAvx512(const FillTarget& t
   if (first <= last) _mm512_mask_storeu_epi32(line + first, __mmask16((2u << (last - first)) - 1), colour);
 }
 
-__attribute__((target("avx512f"))) void gatherAvx512(const TabledSegment* segs, size_t n, TCanvas::Span* rows,
-                                                   const FillTarget& t) {
+// One group of eight rows of the walk from row g, of a segment whose row
+// 0 is the walk's segAt; `in`: the rows the segment takes part in.
+__attribute__((target("avx512f"), always_inline)) inline void gatherGroupAvx512(const std::pair<int, int>* columns,
+                                                                               int segAt, __mmask8 in, __m512i shift,
+                                                                               int g, TCanvas::Span* rows,
+                                                                               const FillTarget& t) {
   const __m512i none = _mm512_set1_epi64(int64_t(uint64_t(uint32_t(-kNone)) << 32 | uint32_t(kNone)));
   const __m512i one = _mm512_set1_epi32(1);
   // Every lane, written out: GCC 12 warns of the unset lanes of the forms without a mask.
   constexpr __mmask16 kAll = 0xFFFF;
+  const int rel = g - segAt;  // the segment's row of the group's first
+  const __m512i c = _mm512_add_epi32(_mm512_mask_loadu_epi64(none, in, columns + rel), shift);
+  __m512i* const at = reinterpret_cast<__m512i*>(rows + g);
+  const __m512i r = _mm512_load_si512(at);
+  // First columns on the even lanes, last on the odd.
+  const __m512i both = _mm512_mask_max_epi32(_mm512_maskz_min_epi32(kAll, c, r), 0xAAAA, c, r);
+  // On the first lane of each pair: both hold columns, and a column lies between them.
+  const __m512i cs = _mm512_maskz_shuffle_epi32(kAll, c, _MM_PERM_CDAB);
+  const __m512i rs = _mm512_maskz_shuffle_epi32(kAll, r, _MM_PERM_CDAB);
+  const __mmask16 held = _mm512_mask_cmple_epi32_mask(_mm512_mask_cmple_epi32_mask(0x5555, c, cs), r, rs);
+  const __m512i lastPlusOne = _mm512_add_epi32(_mm512_maskz_min_epi32(kAll, cs, rs), one);
+  const __mmask16 apart = _mm512_mask_cmpgt_epi32_mask(held, _mm512_maskz_max_epi32(kAll, c, r), lastPlusOne);
+  if (apart == 0) {
+    _mm512_store_si512(at, both);
+    return;
+  }
+  _mm512_store_si512(at, _mm512_mask_mov_epi32(both, __mmask16(apart | apart << 1), c));
+  alignas(64) TCanvas::Span before[8];
+  _mm512_store_si512(before, r);
+  for (unsigned m = apart; m != 0; m &= m - 1) {
+    const int i = __builtin_ctz(m) / 2;
+    fillRowAvx512(t, g + i, before[i]);
+  }
+}
+
+__attribute__((target("avx512f"))) void gatherAvx512(const TabledSegment* segs, size_t n, TCanvas::Span* rows,
+                                                   const FillTarget& t) {
   for (const TabledSegment* s = segs; s != segs + n; ++s) {
     // Held apart from the rows stored to, which might be the same ints.
     const std::pair<int, int>* const columns = s->columns;
-    const int segAt = s->at, from = s->from, to = s->to;
+    const int segAt = s->at, to = s->to;
     const __m512i shift = _mm512_set1_epi32(s->x0);
-    for (int g = (segAt + from) & ~7, end = segAt + to; g < end; g += 8) {
-      const int rel = g - segAt;  // the segment's row of the group's first
-      const __mmask8 in = __mmask8(0xFFu >> std::max(0, rel + 8 - to));
-      const __m512i c = _mm512_add_epi32(_mm512_mask_loadu_epi64(none, in, columns + rel), shift);
-      __m512i* const at = reinterpret_cast<__m512i*>(rows + g);
-      const __m512i r = _mm512_load_si512(at);
-      // First columns on the even lanes, last on the odd.
-      const __m512i both = _mm512_mask_max_epi32(_mm512_maskz_min_epi32(kAll, c, r), 0xAAAA, c, r);
-      // On the first lane of each pair: both hold columns, and a column lies between them.
-      const __m512i cs = _mm512_maskz_shuffle_epi32(kAll, c, _MM_PERM_CDAB);
-      const __m512i rs = _mm512_maskz_shuffle_epi32(kAll, r, _MM_PERM_CDAB);
-      const __mmask16 held = _mm512_mask_cmple_epi32_mask(_mm512_mask_cmple_epi32_mask(0x5555, c, cs), r, rs);
-      const __m512i lastPlusOne = _mm512_add_epi32(_mm512_maskz_min_epi32(kAll, cs, rs), one);
-      const __mmask16 apart = _mm512_mask_cmpgt_epi32_mask(held, _mm512_maskz_max_epi32(kAll, c, r), lastPlusOne);
-      if (apart == 0) {
-        _mm512_store_si512(at, both);
-        continue;
-      }
-      _mm512_store_si512(at, _mm512_mask_mov_epi32(both, __mmask16(apart | apart << 1), c));
-      alignas(64) TCanvas::Span before[8];
-      _mm512_store_si512(before, r);
-      for (unsigned m = apart; m != 0; m &= m - 1) {
-        const int i = __builtin_ctz(m) / 2;
-        fillRowAvx512(t, g + i, before[i]);
-      }
-    }
+    const int first = (segAt + s->from) & ~7;
+    // The rows before `to` of the two groups from the first, a bit each.
+    const unsigned in = (2u << std::min(segAt + to - first - 1, 31)) - 1;
+    gatherGroupAvx512(columns, segAt, __mmask8(in), shift, first, rows, t);
+    if (first + 8 >= segAt + to) continue;
+    gatherGroupAvx512(columns, segAt, __mmask8(in >> 8), shift, first + 8, rows, t);
+    for (int g = first + 16; g < segAt + to; g += 8)
+      gatherGroupAvx512(columns, segAt, __mmask8((2u << std::min(segAt + to - g - 1, 7)) - 1), shift, g, rows, t);
   }
 }
 
