@@ -187,6 +187,121 @@ bool widenedMisses(int x0, int y0, int x1, int y1, int64_t reach, int left, int 
   return std::min<int64_t>(x0, x1) - reach > right || std::max<int64_t>(x0, x1) + reach < left ||
          std::min<int64_t>(y0, y1) - reach > bottom || std::max<int64_t>(y0, y1) + reach < top;
 }
+// Where the gathered rows are filled: row 0 of the walk is the image's row
+// `top`; columns are held to left .. right.
+struct FillTarget {
+  uchar* bits;
+  qsizetype stride;
+  int top, left, right;
+  uint32_t rgb;
+};
+
+inline void fillRow(const FillTarget& t, int row, TCanvas::Span s) {
+  const int first = std::max(s.first, t.left), last = std::min(s.last, t.right);
+  if (first > last) return;
+  uint32_t* line = reinterpret_cast<uint32_t*>(t.bits + qsizetype(t.top + row) * t.stride);
+  std::fill(line + first, line + last + 1, t.rgb);
+}
+
+#if defined(__x86_64__) && defined(__GNUC__)
+bool hasAvx2() {
+  static const bool has = __builtin_cpu_supports("avx2");
+  return has;
+}
+
+bool hasAvx512() {
+  static const bool has = __builtin_cpu_supports("avx512f");
+  return has;
+}
+
+// fillRow with 64-byte stores, the last one masked.
+__attribute__((target("avx512f"))) inline void fillRowAvx512(const FillTarget& t, int row, TCanvas::Span s) {
+  int first = std::max(s.first, t.left);
+  const int last = std::min(s.last, t.right);
+  if (first > last) return;
+  uint32_t* line = reinterpret_cast<uint32_t*>(t.bits + qsizetype(t.top + row) * t.stride);
+  const __m512i colour = _mm512_set1_epi32(int(t.rgb));
+  for (; last - first >= 15; first += 16) _mm512_storeu_si512(line + first, colour);
+  if (first <= last) _mm512_mask_storeu_epi32(line + first, __mmask16((2u << (last - first)) - 1), colour);
+}
+
+// Every lane, written out: GCC 12 warns of the unset lanes of the forms without a mask.
+constexpr __mmask8 kAll8 = 0xFF;
+
+// addDisc on eight rows.
+__attribute__((target("avx512f"), always_inline)) inline void addDiscAvx512(__m512d rr, __m512d y, double cx,
+                                                                           double cy, __m512d& lo, __m512d& hi) {
+  const __m512d d = _mm512_sub_pd(y, _mm512_set1_pd(cy));
+  const __m512d h = _mm512_sub_pd(rr, _mm512_mul_pd(d, d));
+  const __mmask8 reaches = _mm512_cmp_pd_mask(h, _mm512_setzero_pd(), _CMP_NLT_UQ);
+  const __m512d w = _mm512_maskz_sqrt_pd(reaches, h);
+  lo = _mm512_mask_min_pd(lo, reaches, _mm512_sub_pd(_mm512_set1_pd(cx), w), lo);
+  hi = _mm512_mask_max_pd(hi, reaches, _mm512_add_pd(_mm512_set1_pd(cx), w), hi);
+}
+
+// clampLinear on eight rows.
+__attribute__((target("avx512f"), always_inline)) inline void clampLinearAvx512(double slope, __m512d offset, double a,
+                                                                               double b, __m512d& lo, __m512d& hi) {
+  if (slope == 0.0) {
+    const __mmask8 outside = _mm512_cmp_pd_mask(offset, _mm512_set1_pd(a), _CMP_LT_OQ) |
+                             _mm512_cmp_pd_mask(offset, _mm512_set1_pd(b), _CMP_GT_OQ);
+    hi = _mm512_mask_sub_pd(hi, outside, lo, _mm512_set1_pd(1.0));
+    return;
+  }
+  const __m512d u = _mm512_div_pd(_mm512_sub_pd(_mm512_set1_pd(a), offset), _mm512_set1_pd(slope));
+  const __m512d v = _mm512_div_pd(_mm512_sub_pd(_mm512_set1_pd(b), offset), _mm512_set1_pd(slope));
+  lo = _mm512_maskz_max_pd(kAll8, _mm512_maskz_min_pd(kAll8, v, u), lo);
+  hi = _mm512_maskz_min_pd(kAll8, _mm512_maskz_max_pd(kAll8, v, u), hi);
+}
+
+// The rows top .. bottom of a segment as WideSegment::Row works them out
+// and wideLine fills them, eight rows at a time: the same operations on
+// each lane in the same order, so the same columns to the last bit.
+__attribute__((target("avx512f"))) void plainRowsAvx512(const WideSegment& s, double top, double bottom,
+                                                      const FillTarget& t) {
+  const __m512d o = _mm512_set1_pd(s.o), rr = _mm512_set1_pd(s.r * s.r);
+  const __m512d left = _mm512_set1_pd(double(t.left)), right = _mm512_set1_pd(double(t.right));
+  const double slope = -s.dy / s.len, axdx = s.ax * s.dx, axdy = s.ax * s.dy;
+  const __m512d rowStep = _mm512_setr_pd(0, 1, 2, 3, 4, 5, 6, 7);
+  for (double first = top; first <= bottom; first += 8) {
+    const __m512d py = _mm512_add_pd(_mm512_set1_pd(first), rowStep);
+    const __m512d y = _mm512_add_pd(py, o);
+    __m512d lo = _mm512_set1_pd(1e300), hi = _mm512_set1_pd(-1e300);
+    addDiscAvx512(rr, y, s.ax, s.ay, lo, hi);
+    addDiscAvx512(rr, y, s.bx, s.by, lo, hi);
+    if (s.len2 > 0) {
+      __m512d bandLo = _mm512_set1_pd(-1e300), bandHi = _mm512_set1_pd(1e300);
+      const __m512d up = _mm512_sub_pd(y, _mm512_set1_pd(s.ay));
+      const __m512d across = _mm512_sub_pd(_mm512_mul_pd(up, _mm512_set1_pd(s.dy)), _mm512_set1_pd(axdx));
+      clampLinearAvx512(s.dx, across, 0.0, s.len2, bandLo, bandHi);
+      const __m512d along = _mm512_add_pd(_mm512_mul_pd(up, _mm512_set1_pd(s.dx)), _mm512_set1_pd(axdy));
+      clampLinearAvx512(slope, _mm512_div_pd(along, _mm512_set1_pd(s.len)), -s.r, s.r, bandLo, bandHi);
+      const __mmask8 band = _mm512_cmp_pd_mask(bandLo, bandHi, _CMP_LE_OQ);
+      lo = _mm512_mask_min_pd(lo, band, bandLo, lo);
+      hi = _mm512_mask_max_pd(hi, band, bandHi, hi);
+    }
+    const __mmask8 held = _mm512_cmp_pd_mask(lo, hi, _CMP_NGT_UQ) &
+                          _mm512_cmp_pd_mask(py, _mm512_set1_pd(bottom), _CMP_LE_OQ);
+    if (held == 0) continue;
+    constexpr int kUp = _MM_FROUND_TO_POS_INF | _MM_FROUND_NO_EXC, kDown = _MM_FROUND_TO_NEG_INF | _MM_FROUND_NO_EXC;
+    const __m512d firsts = _mm512_maskz_roundscale_pd(kAll8, _mm512_sub_pd(lo, o), kUp);
+    const __m512d lasts = _mm512_maskz_roundscale_pd(kAll8, _mm512_sub_pd(hi, o), kDown);
+    alignas(32) int from[8], to[8];
+    const __m512d heldFirsts = _mm512_maskz_max_pd(kAll8, firsts, left);
+    const __m512d heldLasts = _mm512_maskz_min_pd(kAll8, right, lasts);
+    _mm256_store_si256(reinterpret_cast<__m256i*>(from), _mm512_maskz_cvttpd_epi32(held, heldFirsts));
+    _mm256_store_si256(reinterpret_cast<__m256i*>(to), _mm512_maskz_cvttpd_epi32(held, heldLasts));
+    for (unsigned m = held; m != 0; m &= m - 1) {
+      const int i = __builtin_ctz(m);
+      fillRowAvx512(t, int(first) + i, TCanvas::Span{from[i], to[i]});
+    }
+  }
+}
+#else
+bool hasAvx2() { return false; }
+bool hasAvx512() { return false; }
+void plainRowsAvx512(const WideSegment&, double, double, const FillTarget&) {}
+#endif
 }  // namespace
 
 bool WideSpanDomain::Holds(int x0, int y0, int x1, int y1, int width) {
@@ -239,6 +354,10 @@ void TCanvas::wideLine(int x0, int y0, int x1, int y1) {
   }
   const WideSegment seg(x0, y0, x1, y1, Pen.Width);
   const double top = std::max(seg.Top(), double(b.top)), bottom = std::min(seg.Bottom(), double(b.bottom));
+  if (FastRaster && WideGather >= RowGather::Avx512 && hasAvx512()) {
+    plainRowsAvx512(seg, top, bottom, FillTarget{bits, stride, 0, b.left, b.right, rgb});
+    return;
+  }
   for (double py = top; py <= bottom; ++py) {
     double lo = 0, hi = 0;
     if (!seg.Row(py, lo, hi)) continue;
@@ -275,22 +394,6 @@ struct TabledSegment {
   int x0, at, from, to;
   bool cut;
 };
-
-// Where the gathered rows are filled: row 0 of the walk is the image's row
-// `top`; columns are held to left .. right.
-struct FillTarget {
-  uchar* bits;
-  qsizetype stride;
-  int top, left, right;
-  uint32_t rgb;
-};
-
-inline void fillRow(const FillTarget& t, int row, TCanvas::Span s) {
-  const int first = std::max(s.first, t.left), last = std::min(s.last, t.right);
-  if (first > last) return;
-  uint32_t* line = reinterpret_cast<uint32_t*>(t.bits + qsizetype(t.top + row) * t.stride);
-  std::fill(line + first, line + last + 1, t.rgb);
-}
 
 // The walk's rows gather each segment's columns unclipped, held to the
 // bounds when filled: a row that holds none takes them, one they overlap or
@@ -375,17 +478,6 @@ __attribute__((target("avx2"))) void gatherAvx2(const TabledSegment* segs, size_
   }
 }
 
-// fillRow with 64-byte stores, the last one masked.
-__attribute__((target("avx512f"))) inline void fillRowAvx512(const FillTarget& t, int row, TCanvas::Span s) {
-  int first = std::max(s.first, t.left);
-  const int last = std::min(s.last, t.right);
-  if (first > last) return;
-  uint32_t* line = reinterpret_cast<uint32_t*>(t.bits + qsizetype(t.top + row) * t.stride);
-  const __m512i colour = _mm512_set1_epi32(int(t.rgb));
-  for (; last - first >= 15; first += 16) _mm512_storeu_si512(line + first, colour);
-  if (first <= last) _mm512_mask_storeu_epi32(line + first, __mmask16((2u << (last - first)) - 1), colour);
-}
-
 // One group of eight rows of the walk from row g, of a segment whose row
 // 0 is the walk's segAt; `in`: the rows the segment takes part in.
 __attribute__((target("avx512f"), always_inline)) inline void gatherGroupAvx512(const std::pair<int, int>* columns,
@@ -448,9 +540,8 @@ __attribute__((target("avx512f"))) void flushAvx512(TCanvas::Span* rows, int low
 }
 
 RowWays chosenWays(TCanvas::RowGather widest) {
-  static const bool avx2 = __builtin_cpu_supports("avx2"), avx512 = __builtin_cpu_supports("avx512f");
-  if (widest >= TCanvas::RowGather::Avx512 && avx512) return RowWays{gatherAvx512, flushAvx512};
-  if (widest >= TCanvas::RowGather::Avx2 && avx2) return RowWays{gatherAvx2, flushScalar};
+  if (widest >= TCanvas::RowGather::Avx512 && hasAvx512()) return RowWays{gatherAvx512, flushAvx512};
+  if (widest >= TCanvas::RowGather::Avx2 && hasAvx2()) return RowWays{gatherAvx2, flushScalar};
   return RowWays{gatherScalar, flushScalar};
 }
 #else

@@ -465,3 +465,42 @@ INSTANTIATE_TEST_SUITE_P(Ways, CanvasWideGather,
                                            GatherCase{"FourRows", TCanvas::RowGather::Avx2},
                                            GatherCase{"EightRows", TCanvas::RowGather::Avx512}),
                          [](const ::testing::TestParamInfo<GatherCase>& info) { return std::string(info.param.name); });
+
+// Segments too long for the table in every direction (along a row, along a
+// column, diagonal, any other), with pens from 2 to 40 pixels and some past
+// the table, reaching outside the image, held to a band of rows starting at
+// every offset within a group of eight: the rows worked out eight at a time
+// are the plain ones. Guards against a row past the segment's last drawn, an
+// end rounded the other way, and a segment along a row or a column losing
+// its ends.
+TEST_P(CanvasWideGather, LongWideLinesDrawWhatThePlainRowsDraw) {
+  std::mt19937 rng(7);
+  std::uniform_int_distribution<int> pos(-40, 140), kind(0, 4), width(2, 40);
+  for (int offset = 0; offset < 8; ++offset) {
+    TCanvas fast, plain;
+    for (TCanvas* c : {&fast, &plain}) {
+      c->SetSize(101, 83, clBtnFace);
+      c->SetRowBand(offset, 83 - offset);
+    }
+    for (int i = 0; i < 150; ++i) {
+      const int x0 = pos(rng), y0 = pos(rng);
+      int x1 = pos(rng), y1 = pos(rng);
+      switch (kind(rng)) {
+        case 0: y1 = y0; break;
+        case 1: x1 = x0; break;
+        case 2: y1 = y0 + (x1 - x0); break;
+        default: break;
+      }
+      const int w = i % 10 == 9 ? WideSpanDomain::kMaxWidth + i : width(rng);
+      for (TCanvas* c : {&fast, &plain}) {
+        c->Pen.Width = w, c->Pen.Color = i % 3 == 0 ? clBlue : i % 3 == 1 ? clRed : clGreen;
+        c->MoveTo(x0, y0);
+        TCanvas::FastRaster = c == &fast;
+        c->LineTo(x1, y1);
+      }
+      TCanvas::FastRaster = true;
+      ASSERT_TRUE(fast.Image() == plain.Image())
+          << "offset " << offset << ": (" << x0 << ", " << y0 << ") to (" << x1 << ", " << y1 << ") pen " << w;
+    }
+  }
+}
