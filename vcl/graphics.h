@@ -100,9 +100,9 @@ class TCanvas {
   // Off: the plain drawing routines instead of their faster equivalents. The
   // pixels are the same; tests compare the two.
   static bool FastRaster;
-  // The widest vector instructions a wide walk gathers its rows with, where
-  // the processor has them. The pixels are the same; tests narrow it to
-  // compare the ways.
+  // The widest vector instructions wide pens work out and gather their rows
+  // with, where the processor has them. The pixels are the same; tests
+  // narrow it to compare the ways.
   enum class RowGather { Scalar, Avx2, Avx512 };
   static RowGather WideGather;
 
