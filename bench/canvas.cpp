@@ -79,6 +79,36 @@ void BM_SmallCircles(benchmark::State& state) {
 }
 BENCHMARK(BM_SmallCircles)->Arg(1)->Arg(7);
 
+// The wide pens of a repaint after a zoom: 20,000 circles of radius 15 to 25
+// pixels drawn with pens 5, 7 and 9 wide, a vertex every whole degree, as
+// eight threads draw them, here one band of rows after the other, each band
+// drawing the circles that reach into it.
+void BM_WideSmallCirclesInBands(benchmark::State& state) {
+  constexpr int kBands = 8, kCircles = 20000;
+  QImage image(kWidth, kHeight, QImage::Format_RGB32);
+  image.fill(Qt::white);
+  vcl::TCanvas bands[kBands];
+  for (int i = 0; i < kBands; ++i) {
+    bands[i].Image() = QImage(image.bits(), kWidth, kHeight, image.bytesPerLine(), QImage::Format_RGB32);
+    bands[i].SetRowBand(kHeight * i / kBands, kHeight * (i + 1) / kBands);
+    bands[i].Pen.Color = vcl::clRed;
+  }
+  const draw::View view{1.0, 0.0, 0.0, 0, 0};
+  const draw::Limits limits{kWidth, kHeight};
+  for (auto _ : state)
+    for (vcl::TCanvas& band : bands)
+      for (int i = 0; i < kCircles; ++i) {
+        const double x = (i * 37) % (kWidth - 60) + 30 + (i % 7) / 7.0, y = (i * 53) % (kHeight - 60) + 30;
+        const double r = 15 + i % 11;
+        const int pen = 5 + 2 * (i % 3);
+        if (y + r + pen < band.FirstDrawingRow() || y - r - pen >= band.EndDrawingRow()) continue;
+        band.Pen.Width = pen;
+        draw::ArcPolyline(band, draw::BaseRecord{0, 0, 0, 0, x, y, r, 0, 360 * 3600.0}, view, &limits);
+      }
+  state.SetItemsProcessed(state.iterations() * kCircles);
+}
+BENCHMARK(BM_WideSmallCirclesInBands)->Unit(benchmark::kMillisecond);
+
 void BM_FillWholeCanvas(benchmark::State& state) {
   vcl::TCanvas c;
   c.SetSize(kWidth, kHeight, vcl::clBtnFace);

@@ -100,6 +100,11 @@ class TCanvas {
   // Off: the plain drawing routines instead of their faster equivalents. The
   // pixels are the same; tests compare the two.
   static bool FastRaster;
+  // The widest vector instructions wide pens work out and gather their rows
+  // with, where the processor has them. The pixels are the same; tests
+  // narrow it to compare the ways.
+  enum class RowGather { Scalar, Avx2, Avx512 };
+  static RowGather WideGather;
 
   TCanvas();
   ~TCanvas();
@@ -306,9 +311,12 @@ class TCanvas {
   static void clearLayer(QImage& layer, const std::vector<Span>* drawn);
   uint32_t wideEndRgb_ = 0;
   int wideEndWidth_ = 0;
-  // A wide walk's columns per row of the bounds, gathered and not yet filled;
-  // between walks every row holds none.
-  std::vector<Span> wideRows_;
+  // A wide walk's columns per row of the bounds, gathered and not yet filled,
+  // eight rows to a cache line; between walks every row holds none.
+  struct alignas(64) WideRowGroup {
+    Span rows[8];
+  };
+  std::vector<WideRowGroup> wideRows_;
   // The band of rows that takes drawing, and the rows of the image in it.
   int bandTop_ = 0, bandBottom_ = INT_MAX;
   bool banded_ = false;

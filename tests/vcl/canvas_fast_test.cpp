@@ -371,3 +371,136 @@ TEST(CanvasFastTest, ALayerDrawnAgainKeepsNothingOfTheLastPicture) {
   layered.LayOver(layer, &second, true);
   EXPECT_TRUE(layered.Image() == direct.Image());
 }
+
+namespace {
+
+// A walk that wanders over a small area, so that it comes back to rows it
+// drew before on both sides of what it drew since: steps of 0 to 3 pixels
+// each way (the table's), now and then one of 4 to 6 (drawn as it comes), a
+// move, or a step of no length; part of it outside the image on every side.
+std::vector<TCanvas::PenStep> wanderingSteps(uint32_t seed, int count) {
+  std::mt19937 rng(seed);
+  std::uniform_int_distribution<int> small(-3, 3), large(4, 6), sign(0, 1), kind(0, 19), pos(-15, 105);
+  std::vector<TCanvas::PenStep> steps;
+  int x = 45, y = 35;
+  for (int i = 0; i < count; ++i) {
+    switch (kind(rng)) {
+      case 0: x = pos(rng), y = pos(rng), steps.push_back({x, y, false}); continue;  // a move
+      case 1: x += sign(rng) ? large(rng) : -large(rng); break;
+      case 2: y += sign(rng) ? large(rng) : -large(rng); break;
+      case 3: break;  // no length
+      default: x += small(rng), y += small(rng);
+    }
+    // Held near the image, so that the walk returns.
+    x = std::clamp(x, -15, 105), y = std::clamp(y, -15, 85);
+    steps.push_back({x, y, true});
+  }
+  return steps;
+}
+
+struct GatherCase {
+  const char* name;
+  TCanvas::RowGather gather;
+};
+
+void PrintTo(const GatherCase& c, std::ostream* os) { *os << c.name; }
+
+class CanvasWideGather : public ::testing::TestWithParam<GatherCase> {
+ protected:
+  void SetUp() override { TCanvas::WideGather = GetParam().gather; }
+  void TearDown() override { TCanvas::WideGather = TCanvas::RowGather::Avx512; }
+};
+
+}  // namespace
+
+// Every way the wide walk gathers its rows (one at a time, four or eight
+// together, where the processor has them; otherwise the narrower way runs)
+// draws what LineTo and MoveTo one after the other draw: every width from 2
+// to 25, held to a band of rows starting at every offset within a group of
+// eight and ending at every other, or to a rectangle, in two colours by
+// turns, with steps handed over in runs of every length up to past 256.
+// Guards against a group's rows outside the band being drawn or lost, rows
+// apart merged into one, and rows left holding columns from one walk to the
+// next.
+TEST_P(CanvasWideGather, WalksDrawWhatLineToAndMoveToDraw) {
+  for (int width = 2; width <= 25; ++width)
+    for (int offset = 0; offset < 8; ++offset) {
+      SCOPED_TRACE(::testing::Message() << "width " << width << " offset " << offset);
+      const std::vector<TCanvas::PenStep> steps = wanderingSteps(uint32_t(width * 8 + offset), 900);
+      std::vector<int> xs, ys;
+      std::vector<uint8_t> draws;
+      for (const TCanvas::PenStep& s : steps) xs.push_back(s.x), ys.push_back(s.y), draws.push_back(s.draw);
+      TCanvas one, walk, columns;
+      for (TCanvas* c : {&one, &walk, &columns}) {
+        c->SetSize(91, 71, clBtnFace);
+        if (offset % 3 == 2) c->SetClip(7 + offset, 3 + offset, 80 - offset, 60);
+        else c->SetRowBand(offset + 8 * (width % 3), 71 - (width + offset) % 8);
+        c->Pen.Width = width;
+        c->MoveTo(45, 35);
+      }
+      // Runs of 1 to 300 steps, in red and blue by turns; a run given as
+      // columns is handed over in two parts.
+      size_t run = size_t(offset) + 1;
+      for (size_t from = 0, k = 0; from < steps.size(); from += run, run = run * 7 % 300 + 1, ++k) {
+        const size_t n = std::min(run, steps.size() - from);
+        for (TCanvas* c : {&one, &walk, &columns}) c->Pen.Color = k % 2 ? clBlue : clRed;
+        TCanvas::FastRaster = false;
+        for (size_t i = from; i < from + n; ++i) draws[i] ? one.LineTo(xs[i], ys[i]) : one.MoveTo(xs[i], ys[i]);
+        TCanvas::FastRaster = true;
+        walk.Walk(steps.data() + from, n);
+        const size_t part = n / 3;
+        columns.Walk(xs.data() + from, ys.data() + from, draws.data() + from, part);
+        columns.Walk(xs.data() + from + part, ys.data() + from + part, draws.data() + from + part, n - part);
+      }
+      for (const TCanvas* c : {&walk, &columns}) {
+        EXPECT_TRUE(c->Image() == one.Image());
+        EXPECT_EQ(c->PenPosX(), one.PenPosX());
+        EXPECT_EQ(c->PenPosY(), one.PenPosY());
+      }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, CanvasWideGather,
+                         ::testing::Values(GatherCase{"OneRowAtATime", TCanvas::RowGather::Scalar},
+                                           GatherCase{"FourRows", TCanvas::RowGather::Avx2},
+                                           GatherCase{"EightRows", TCanvas::RowGather::Avx512}),
+                         [](const ::testing::TestParamInfo<GatherCase>& info) { return std::string(info.param.name); });
+
+// Segments too long for the table in every direction (along a row, along a
+// column, diagonal, any other), with pens from 2 to 40 pixels and some past
+// the table, reaching outside the image, held to a band of rows starting at
+// every offset within a group of eight: the rows worked out eight at a time
+// are the plain ones. Guards against a row past the segment's last drawn, an
+// end rounded the other way, and a segment along a row or a column losing
+// its ends.
+TEST_P(CanvasWideGather, LongWideLinesDrawWhatThePlainRowsDraw) {
+  std::mt19937 rng(7);
+  std::uniform_int_distribution<int> pos(-40, 140), kind(0, 4), width(2, 40);
+  for (int offset = 0; offset < 8; ++offset) {
+    TCanvas fast, plain;
+    for (TCanvas* c : {&fast, &plain}) {
+      c->SetSize(101, 83, clBtnFace);
+      c->SetRowBand(offset, 83 - offset);
+    }
+    for (int i = 0; i < 150; ++i) {
+      const int x0 = pos(rng), y0 = pos(rng);
+      int x1 = pos(rng), y1 = pos(rng);
+      switch (kind(rng)) {
+        case 0: y1 = y0; break;
+        case 1: x1 = x0; break;
+        case 2: y1 = y0 + (x1 - x0); break;
+        default: break;
+      }
+      const int w = i % 10 == 9 ? WideSpanDomain::kMaxWidth + i : width(rng);
+      for (TCanvas* c : {&fast, &plain}) {
+        c->Pen.Width = w, c->Pen.Color = i % 3 == 0 ? clBlue : i % 3 == 1 ? clRed : clGreen;
+        c->MoveTo(x0, y0);
+        TCanvas::FastRaster = c == &fast;
+        c->LineTo(x1, y1);
+      }
+      TCanvas::FastRaster = true;
+      ASSERT_TRUE(fast.Image() == plain.Image())
+          << "offset " << offset << ": (" << x0 << ", " << y0 << ") to (" << x1 << ", " << y1 << ") pen " << w;
+    }
+  }
+}
