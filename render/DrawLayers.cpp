@@ -193,18 +193,21 @@ namespace {
 
 // The least and greatest cosine and sine of the angles an arc's vertices lie
 // at, from its start `s` to its end `e`, in degrees: those of its start and
-// end, and of every quarter turn between them. An arc that ends at or before
-// its start goes from its start point to its end point.
+// end, worked out as its vertices are (a table lookup for whole degrees), and
+// of every quarter turn between them. An arc that ends at or before its start
+// goes from its start point to its end point.
 void arcExtent(double s, double e, double& cosLo, double& cosHi, double& sinLo, double& sinHi) {
   cosLo = sinLo = -1.0, cosHi = sinHi = 1.0;
   if (!(e - s < 360.0)) return;
-  constexpr double kRadians = 3.14159265358979323846 / 180.0;
-  const double cs = std::cos(s * kRadians), ss = std::sin(s * kRadians);
-  const double ce = std::cos(e * kRadians), se = std::sin(e * kRadians);
+  double cs, ss, ce, se;
+  ArcCosSin(s, cs, ss);
+  ArcCosSin(e, ce, se);
   cosLo = std::min(cs, ce), cosHi = std::max(cs, ce), sinLo = std::min(ss, se), sinHi = std::max(ss, se);
   if (!(e > s)) return;
-  // Whether d + 360 q lies in [s, e] for some whole q.
-  auto turns = [s, e](double d) { return std::ceil((s - d) / 360.0) * 360.0 + d <= e; };
+  // Whether d + 360 q lies in [s, e] for some whole q: the first such angle
+  // from s on lies as far on as d lies past s in its turn, taken round it.
+  const double turn = s - 360.0 * std::floor(s / 360.0), sweep = e - s;
+  auto turns = [turn, sweep](double d) { return (d >= turn ? d - turn : d - turn + 360.0) <= sweep; };
   if (turns(0.0)) cosHi = 1.0;
   if (turns(90.0)) sinHi = 1.0;
   if (turns(180.0)) cosLo = -1.0;

@@ -622,6 +622,8 @@ bool SameArcVertices(const BaseRecord& b, const View& was, const View& now) {
   return true;
 }
 
+void ArcCosSin(double degrees, double& c, double& s) { cosSin(degrees, c, s); }
+
 void ArcPolyline(vcl::TCanvas& c, const BaseRecord& b, const View& v, const Limits* lim) {
   const double s = b.StartAngle / 3600.0, e = b.EndAngle / 3600.0;
   const double D = (b.X3 - v.ox) * v.zoom, F = (b.Y3 - v.oy) * v.zoom, r = b.Radius * v.zoom;

@@ -124,6 +124,9 @@ BaseRecord BasePixelsOf(const DrawingObject& o);
 void ArcPolyline(vcl::TCanvas& c, const BaseRecord& b, const View& v, const Limits* lim);
 void SplinePolyline(vcl::TCanvas& c, const DrawingObject& o, const BaseRecord& b, const View& v, const Limits* lim,
                     int32_t windowWidth, int32_t windowHeight);
+// The cosine and sine of an angle in degrees as ArcPolyline works them out
+// for its vertices: whole degrees from a table, others by the library.
+void ArcCosSin(double degrees, double& c, double& s);
 // Whether ArcPolyline takes the same vertices under view `now` as under
 // `was`: false unless that is certain. Only views of the same scroll are
 // compared.
