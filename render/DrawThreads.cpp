@@ -167,9 +167,10 @@ bool DrawOnThreads(const std::vector<int32_t>& order, const std::function<void(i
   // hands on the lower ones as a new piece that starts at that object. Each
   // pixel still gets its objects in order: those before the object from the
   // first thread, the rest from the second. So the threads end together even
-  // when some of them draw slower than others.
-  // Each piece on cache lines of its own, and what other threads read of it
-  // on one apart from its canvas, which its thread writes at every step.
+  // when some of them draw slower than others. Each piece lies on cache lines
+  // of its own, and what other threads read of it on one apart from its
+  // canvas, which its thread writes at every step.
+  static constexpr uint32_t kNotAsked = 0, kAsked = 1, kShared = 2, kDeclined = 3;
   struct alignas(64) Piece {
     vcl::TCanvas canvas;
     DrawWorker worker;
@@ -180,8 +181,17 @@ bool DrawOnThreads(const std::vector<int32_t>& order, const std::function<void(i
     bool taken = false, drawing = false, whole = false;  // whole: not to be shared
     alignas(64) std::atomic<size_t> drawn{0};  // the band's objects passed, as last told
     std::atomic<uint32_t> asked{0};     // kNotAsked, kAsked, kShared or kDeclined
+    // Set to draw band b's objects in rows [from, to), from object `atObject`
+    // of chunk `atChunk` of its lists on, `passed` of them passed before it;
+    // not yet taken.
+    void Start(int b, int from, int to, size_t atChunk, size_t atObject, size_t passed) {
+      band = b, top = from, bottom = to;
+      chunk = atChunk, at = atObject, before = passed;
+      taken = drawing = whole = false;
+      drawn.store(passed, std::memory_order_relaxed);
+      asked.store(kNotAsked, std::memory_order_relaxed);
+    }
   };
-  static constexpr uint32_t kNotAsked = 0, kAsked = 1, kShared = 2, kDeclined = 3;
   static std::vector<std::unique_ptr<Piece>> pieces;
   while (pieces.size() < size_t(kMostBands)) pieces.push_back(std::make_unique<Piece>());
   int pieceCount = bandCount;
@@ -216,14 +226,7 @@ bool DrawOnThreads(const std::vector<int32_t>& order, const std::function<void(i
       for (int y = tops[b]; y < tops[b + 1]; ++y) load[b] += cost[size_t(y)];
     }
     // A piece a band to begin with.
-    for (int b = 0; b < bandCount; ++b) {
-      Piece& piece = *pieces[size_t(b)];
-      piece.band = b, piece.top = tops[b], piece.bottom = tops[b + 1];
-      piece.chunk = 0, piece.at = 0, piece.before = 0;
-      piece.taken = piece.drawing = piece.whole = false;
-      piece.drawn.store(0, std::memory_order_relaxed);
-      piece.asked.store(kNotAsked, std::memory_order_relaxed);
-    }
+    for (int b = 0; b < bandCount; ++b) pieces[size_t(b)]->Start(b, tops[b], tops[b + 1], 0, 0, 0);
     planned.store(1, std::memory_order_release);
     planned.notify_all();
   };
@@ -304,12 +307,7 @@ bool DrawOnThreads(const std::vector<int32_t>& order, const std::function<void(i
       piece.whole = true;
       return false;
     }
-    Piece& lower = *pieces[size_t(pieceCount)];
-    lower.band = piece.band, lower.top = cut, lower.bottom = piece.bottom;
-    lower.chunk = chunk, lower.at = at, lower.before = passed;
-    lower.taken = lower.drawing = lower.whole = false;
-    lower.drawn.store(passed, std::memory_order_relaxed);
-    lower.asked.store(kNotAsked, std::memory_order_relaxed);
+    pieces[size_t(pieceCount)]->Start(piece.band, cut, piece.bottom, chunk, at, passed);
     ++pieceCount;
     piece.bottom = cut;
     piece.canvas.SetRowBand(piece.top, piece.bottom);

@@ -5,13 +5,14 @@
 // gives up the pass, and the careful two-pass reading decides instead.
 //
 // A large text is read in shares of whole lines at the same time, on a few
-// threads that each take the next share as they finish one. Reading a line needs nothing of the lines before it but the section it
-// is in, so a share's lines are read on their own (each number's value, the
-// line's kind, its record where the kind has one). The calling thread then
-// takes the shares in file order, following the sections from marker to
-// marker and taking the records the sections want, while one more thread adds
-// the numbers to the checksum in file order, so the sum is the very one a
-// reading line by line makes.
+// threads that each take the next share as they finish one. Reading a line
+// needs nothing of the lines before it but the section it is in, so a share's
+// lines are read on their own (each number's value, the line's kind, its
+// record where the kind has one). The calling thread then takes the shares in
+// file order, following the sections from marker to marker and taking the
+// records the sections want, while one more thread adds the numbers to the
+// checksum in file order, so the sum is the very one a reading line by line
+// makes.
 #include <algorithm>
 #include <atomic>
 #include <cstring>
