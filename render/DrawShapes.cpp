@@ -482,6 +482,11 @@ void tableWalk(vcl::TCanvas& c, ArcWalk& walk, double s, int first, int n, doubl
   // The edges the run before lay beyond, when it was passed over: 1 left, 2
   // right, 4 above, 8 below.
   unsigned beyondBefore = 0;
+  // The runs drawn since the last one passed over, worked out in one go.
+  int drawnFrom = 0;
+  auto drawUpTo = [&](int j) {
+    if (drawnFrom < j) walk.Vertices(cosines + drawnFrom, sines + drawnFrom, j - drawnFrom);
+  };
   for (int j = 0; j < n; j += kRun) {
     const int m = std::min(kRun, n - j);
     if (bounded && m > 2) {
@@ -502,15 +507,17 @@ void tableWalk(vcl::TCanvas& c, ArcWalk& walk, double s, int first, int n, doubl
         // Both ends of the step into the first vertex lie in a run's box, so
         // the step and its pen's width stay beyond an edge both boxes lie
         // beyond, by more than the half pixel of the rounding.
+        drawUpTo(j);
         if ((beyond & beyondBefore) == 0) walk.StepOn(cosines[j], sines[j]);
         walk.MoveOn(cosines[j + m - 1], sines[j + m - 1]);
         beyondBefore = beyond;
+        drawnFrom = j + m;
         continue;
       }
     }
     beyondBefore = 0;
-    walk.Vertices(cosines + j, sines + j, m);
   }
+  drawUpTo(n);
 }
 
 void fastArcWalk(vcl::TCanvas& c, double s, double e, double D, double F, double r, const View& v, Limits lim,
