@@ -218,27 +218,41 @@ __attribute__((target("avx2,popcnt"))) int arcVerticesAvx2(double D, double F, d
   const bool thin = pen.thin;
   __m128i lastX = _mm_set1_epi32(pen.x), lastY = _mm_set1_epi32(pen.y);
   __m128i lastSeen = _mm_set1_epi32(pen.drew ? -1 : 0);
+  // A block of vertices is rounded first, then its repeats left out: done
+  // four by four in one loop, each group's packing waited on the long chain
+  // of its own rounding.
+  constexpr int kBlock = 64;
+  alignas(16) int32_t bx[kBlock], by[kBlock];
   int k = 0, out = 0;
-  for (; k + 4 <= n; k += 4) {
-    const __m128i x = roundedFour(d4, r4, c + k, sx4), y = roundedFour(f4, r4, s + k, sy4);
-    // x >= -1, x <= right - 1 and y <= bottom - 1.
-    const __m128i seen = _mm_and_si128(_mm_and_si128(_mm_cmpgt_epi32(x, left), _mm_cmpgt_epi32(right, x)),
-                                       _mm_cmpgt_epi32(bottom, y));
-    const __m128i before = _mm_alignr_epi8(x, lastX, 12);
-    const __m128i above = _mm_alignr_epi8(y, lastY, 12);
-    __m128i same = _mm_and_si128(_mm_cmpeq_epi32(x, before), _mm_cmpeq_epi32(y, above));
-    if (!thin) same = _mm_and_si128(same, _mm_alignr_epi8(seen, lastSeen, 12));
-    const int kept = 15 & ~_mm_movemask_ps(_mm_castsi128_ps(same));
-    const __m128i pack = _mm_load_si128(reinterpret_cast<const __m128i*>(kLanePacks.bytes[kept]));
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(xs + out), _mm_shuffle_epi8(x, pack));
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(ys + out), _mm_shuffle_epi8(y, pack));
-    // As 0 or 1 a byte.
-    const __m128i marks = _mm_shuffle_epi8(seen, pack);
-    const __m128i bytes = _mm_and_si128(_mm_packs_epi16(_mm_packs_epi32(marks, marks), marks), ones);
-    const int32_t four = _mm_cvtsi128_si32(bytes);
-    std::memcpy(draws + out, &four, 4);
-    out += __builtin_popcount(unsigned(kept));
-    lastX = x, lastY = y, lastSeen = seen;
+  while (k + 4 <= n) {
+    const int m = std::min(kBlock, (n - k) & ~3);
+    for (int j = 0; j < m; j += 4) {
+      _mm_store_si128(reinterpret_cast<__m128i*>(bx + j), roundedFour(d4, r4, c + k + j, sx4));
+      _mm_store_si128(reinterpret_cast<__m128i*>(by + j), roundedFour(f4, r4, s + k + j, sy4));
+    }
+    for (int j = 0; j < m; j += 4) {
+      const __m128i x = _mm_load_si128(reinterpret_cast<const __m128i*>(bx + j));
+      const __m128i y = _mm_load_si128(reinterpret_cast<const __m128i*>(by + j));
+      // x >= -1, x <= right - 1 and y <= bottom - 1.
+      const __m128i seen = _mm_and_si128(_mm_and_si128(_mm_cmpgt_epi32(x, left), _mm_cmpgt_epi32(right, x)),
+                                         _mm_cmpgt_epi32(bottom, y));
+      const __m128i before = _mm_alignr_epi8(x, lastX, 12);
+      const __m128i above = _mm_alignr_epi8(y, lastY, 12);
+      __m128i same = _mm_and_si128(_mm_cmpeq_epi32(x, before), _mm_cmpeq_epi32(y, above));
+      if (!thin) same = _mm_and_si128(same, _mm_alignr_epi8(seen, lastSeen, 12));
+      const int kept = 15 & ~_mm_movemask_ps(_mm_castsi128_ps(same));
+      const __m128i pack = _mm_load_si128(reinterpret_cast<const __m128i*>(kLanePacks.bytes[kept]));
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(xs + out), _mm_shuffle_epi8(x, pack));
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(ys + out), _mm_shuffle_epi8(y, pack));
+      // As 0 or 1 a byte.
+      const __m128i marks = _mm_shuffle_epi8(seen, pack);
+      const __m128i bytes = _mm_and_si128(_mm_packs_epi16(_mm_packs_epi32(marks, marks), marks), ones);
+      const int32_t four = _mm_cvtsi128_si32(bytes);
+      std::memcpy(draws + out, &four, 4);
+      out += __builtin_popcount(unsigned(kept));
+      lastX = x, lastY = y, lastSeen = seen;
+    }
+    k += m;
   }
   if (k > 0) {
     pen.x = _mm_extract_epi32(lastX, 3), pen.y = _mm_extract_epi32(lastY, 3);
