@@ -353,15 +353,20 @@ bool ReadWrittenCadText(std::string_view text, const CadReadOptions& options, Ca
   }
   if (pass.Done()) return StoredChecksumIs(pass.Sum(), p, end);
 
-  // The body in `parts` shares of whole lines, as near equal in size as the
-  // lines allow (a share may be empty).
+  // The body in `parts` shares of whole lines, the last quarter of them a
+  // quarter of the size of the others, as near as the lines allow (a share
+  // may be empty): the links at the end of a text are short lines, which cost
+  // more a byte, and the shares read last decide when the reading ends.
   std::vector<Share>& shares = KeptShares();
   if (shares.size() < size_t(parts)) shares.resize(size_t(parts));
   std::atomic<int64_t> linesRead{0};
   const size_t body = size_t(end - p);
+  const int small = parts / 4, large = parts - small;
+  auto quartersBefore = [large](int k) { return size_t(4 * std::min(k, large) + std::max(k - large, 0)); };
+  const size_t quarters = quartersBefore(parts);
   const char* from = p;
   for (int k = 0; k < parts; ++k) {
-    const char* to = k + 1 == parts ? end : std::max(from, p + body * size_t(k + 1) / size_t(parts));
+    const char* to = k + 1 == parts ? end : std::max(from, p + body * quartersBefore(k + 1) / quarters);
     if (to < end && to > from) {
       const char* nl = static_cast<const char*>(std::memchr(to - 1, '\n', size_t(end - (to - 1))));
       to = nl ? nl + 1 : end;
