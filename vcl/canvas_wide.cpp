@@ -568,12 +568,14 @@ void TCanvas::wideWalkOf(size_t count, const Steps& steps) {
   const bool tabled = width >= 2 && width <= WideSpanDomain::kMaxWidth;
   // The table's rows of the steps met so far, by step, for this pen.
   struct StepRows {
-    const std::pair<int, int>* columns;  // null: not looked up yet
+    const std::pair<int, int>* columns;
     int top, rows;
   };
   using D = WideSpanDomain;
   constexpr int kSide = 2 * D::kMaxStep + 1;
-  StepRows stepRows[kSide * kSide] = {};
+  static_assert(kSide * kSide <= 64);
+  StepRows stepRows[kSide * kSide];
+  uint64_t looked = 0;  // the steps whose rows are in stepRows, a bit each
   // Tabled segments waiting to be gathered.
   constexpr size_t kHeld = 256;
   TabledSegment held[kHeld];
@@ -604,8 +606,10 @@ void TCanvas::wideWalkOf(size_t count, const Steps& steps) {
       wideLine(x0, y0, x1, y1);
       continue;
     }
-    StepRows& step = stepRows[dy * kSide + dx];
-    if (!step.columns) {
+    const unsigned stepAt = dy * kSide + dx;
+    StepRows& step = stepRows[stepAt];
+    if (!(looked >> stepAt & 1)) {
+      looked |= uint64_t(1) << stepAt;
       const WideSpanTable::Entry& e = WideSpanTable::Get().At(width, x1 - x0, y1 - y0);
       step = StepRows{e.columns(), e.top, e.rows};
     }
