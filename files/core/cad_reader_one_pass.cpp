@@ -399,7 +399,11 @@ bool ReadWrittenCadText(std::string_view text, const CadReadOptions& options, Ca
       sums[k] = sum = AddInOrder(sum, shares[k].numbers.data(), shares[k].numbers.size());
     }
   };
-  const int readers = std::min(std::clamp(int(std::thread::hardware_concurrency()), 1, kMostReaders), parts);
+  // A reader a core but one, past two cores: the core left is the adding
+  // thread's, which goes on beside the readers, and a reader or the adding
+  // thread waiting for a core holds up the end of the reading.
+  const int cores = int(std::thread::hardware_concurrency());
+  const int readers = std::min(std::clamp(cores > 2 ? cores - 1 : cores, 1, kMostReaders), parts);
   std::vector<std::thread> threads;
   threads.reserve(size_t(readers));
   for (int t = 1; t < readers; ++t)
