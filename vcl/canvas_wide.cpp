@@ -297,10 +297,75 @@ __attribute__((target("avx512f"))) void plainRowsAvx512(const WideSegment& s, do
     }
   }
 }
+
+// addDisc on four rows.
+__attribute__((target("avx2"), always_inline)) inline void addDiscAvx2(__m256d rr, __m256d y, double cx, double cy,
+                                                                       __m256d& lo, __m256d& hi) {
+  const __m256d d = _mm256_sub_pd(y, _mm256_set1_pd(cy));
+  const __m256d h = _mm256_sub_pd(rr, _mm256_mul_pd(d, d));
+  const __m256d reaches = _mm256_cmp_pd(h, _mm256_setzero_pd(), _CMP_NLT_UQ);
+  const __m256d w = _mm256_sqrt_pd(h);
+  lo = _mm256_blendv_pd(lo, _mm256_min_pd(_mm256_sub_pd(_mm256_set1_pd(cx), w), lo), reaches);
+  hi = _mm256_blendv_pd(hi, _mm256_max_pd(_mm256_add_pd(_mm256_set1_pd(cx), w), hi), reaches);
+}
+// clampLinear on four rows.
+__attribute__((target("avx2"), always_inline)) inline void clampLinearAvx2(double slope, __m256d offset, double a,
+                                                                           double b, __m256d& lo, __m256d& hi) {
+  if (slope == 0.0) {
+    const __m256d outside = _mm256_or_pd(_mm256_cmp_pd(offset, _mm256_set1_pd(a), _CMP_LT_OQ),
+                                         _mm256_cmp_pd(offset, _mm256_set1_pd(b), _CMP_GT_OQ));
+    hi = _mm256_blendv_pd(hi, _mm256_sub_pd(lo, _mm256_set1_pd(1.0)), outside);
+    return;
+  }
+  const __m256d u = _mm256_div_pd(_mm256_sub_pd(_mm256_set1_pd(a), offset), _mm256_set1_pd(slope));
+  const __m256d v = _mm256_div_pd(_mm256_sub_pd(_mm256_set1_pd(b), offset), _mm256_set1_pd(slope));
+  lo = _mm256_max_pd(_mm256_min_pd(v, u), lo);
+  hi = _mm256_min_pd(_mm256_max_pd(v, u), hi);
+}
+// plainRowsAvx512 four rows at a time, where the processor has AVX2 but not
+// AVX-512: the same operations on each lane in the same order.
+__attribute__((target("avx2"))) void plainRowsAvx2(const WideSegment& s, double top, double bottom,
+                                                   const FillTarget& t) {
+  const __m256d o = _mm256_set1_pd(s.o), rr = _mm256_set1_pd(s.r * s.r);
+  const __m256d left = _mm256_set1_pd(double(t.left)), right = _mm256_set1_pd(double(t.right));
+  const double slope = -s.dy / s.len, axdx = s.ax * s.dx, axdy = s.ax * s.dy;
+  const __m256d rowStep = _mm256_setr_pd(0, 1, 2, 3);
+  for (double first = top; first <= bottom; first += 4) {
+    const __m256d py = _mm256_add_pd(_mm256_set1_pd(first), rowStep);
+    const __m256d y = _mm256_add_pd(py, o);
+    __m256d lo = _mm256_set1_pd(1e300), hi = _mm256_set1_pd(-1e300);
+    addDiscAvx2(rr, y, s.ax, s.ay, lo, hi);
+    addDiscAvx2(rr, y, s.bx, s.by, lo, hi);
+    if (s.len2 > 0) {
+      __m256d bandLo = _mm256_set1_pd(-1e300), bandHi = _mm256_set1_pd(1e300);
+      const __m256d up = _mm256_sub_pd(y, _mm256_set1_pd(s.ay));
+      const __m256d across = _mm256_sub_pd(_mm256_mul_pd(up, _mm256_set1_pd(s.dy)), _mm256_set1_pd(axdx));
+      clampLinearAvx2(s.dx, across, 0.0, s.len2, bandLo, bandHi);
+      const __m256d along = _mm256_add_pd(_mm256_mul_pd(up, _mm256_set1_pd(s.dx)), _mm256_set1_pd(axdy));
+      clampLinearAvx2(slope, _mm256_div_pd(along, _mm256_set1_pd(s.len)), -s.r, s.r, bandLo, bandHi);
+      const __m256d band = _mm256_cmp_pd(bandLo, bandHi, _CMP_LE_OQ);
+      lo = _mm256_blendv_pd(lo, _mm256_min_pd(bandLo, lo), band);
+      hi = _mm256_blendv_pd(hi, _mm256_max_pd(bandHi, hi), band);
+    }
+    const int held = _mm256_movemask_pd(_mm256_and_pd(_mm256_cmp_pd(lo, hi, _CMP_NGT_UQ),
+                                                      _mm256_cmp_pd(py, _mm256_set1_pd(bottom), _CMP_LE_OQ)));
+    if (held == 0) continue;
+    const __m256d firsts = _mm256_round_pd(_mm256_sub_pd(lo, o), _MM_FROUND_TO_POS_INF | _MM_FROUND_NO_EXC);
+    const __m256d lasts = _mm256_round_pd(_mm256_sub_pd(hi, o), _MM_FROUND_TO_NEG_INF | _MM_FROUND_NO_EXC);
+    alignas(16) int from[4], to[4];
+    _mm_store_si128(reinterpret_cast<__m128i*>(from), _mm256_cvttpd_epi32(_mm256_max_pd(firsts, left)));
+    _mm_store_si128(reinterpret_cast<__m128i*>(to), _mm256_cvttpd_epi32(_mm256_min_pd(right, lasts)));
+    for (unsigned m = unsigned(held); m != 0; m &= m - 1) {
+      const int i = __builtin_ctz(m);
+      fillRow(t, int(first) + i, TCanvas::Span{from[i], to[i]});
+    }
+  }
+}
 #else
 bool hasAvx2() { return false; }
 bool hasAvx512() { return false; }
 void plainRowsAvx512(const WideSegment&, double, double, const FillTarget&) {}
+void plainRowsAvx2(const WideSegment&, double, double, const FillTarget&) {}
 #endif
 }  // namespace
 
@@ -356,6 +421,10 @@ void TCanvas::wideLine(int x0, int y0, int x1, int y1) {
   const double top = std::max(seg.Top(), double(b.top)), bottom = std::min(seg.Bottom(), double(b.bottom));
   if (FastRaster && WideGather >= RowGather::Avx512 && hasAvx512()) {
     plainRowsAvx512(seg, top, bottom, FillTarget{bits, stride, 0, b.left, b.right, rgb});
+    return;
+  }
+  if (FastRaster && WideGather >= RowGather::Avx2 && hasAvx2()) {
+    plainRowsAvx2(seg, top, bottom, FillTarget{bits, stride, 0, b.left, b.right, rgb});
     return;
   }
   for (double py = top; py <= bottom; ++py) {

@@ -469,8 +469,8 @@ INSTANTIATE_TEST_SUITE_P(Ways, CanvasWideGather,
 // Segments too long for the table in every direction (along a row, along a
 // column, diagonal, any other), with pens from 2 to 40 pixels and some past
 // the table, reaching outside the image, held to a band of rows starting at
-// every offset within a group of eight: the rows worked out eight at a time
-// are the plain ones. Guards against a row past the segment's last drawn, an
+// every offset within a group of eight: the rows worked out four or eight at
+// a time are the plain ones. Guards against a row past the segment's last drawn, an
 // end rounded the other way, and a segment along a row or a column losing
 // its ends.
 TEST_P(CanvasWideGather, LongWideLinesDrawWhatThePlainRowsDraw) {
