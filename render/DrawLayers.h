@@ -65,7 +65,9 @@ class CachedLayer {
 
  protected:
   static uint64_t fullKey(const vcl::TCanvas& c, uint64_t key);
-  // `clearNow` false: the canvas's ClearLayerNow clears the layer.
+  // `clearNow` false: the layer is cleared later, by the caller row by row
+  // (the canvas's PendingLayerClear) or whole (its ClearLayerNow), before
+  // anything is drawn on it.
   void begin(vcl::TCanvas& c, uint64_t key, bool clearNow = true);
   // `spansKnown`: the drawing already found where the layer holds drawn pixels.
   void end(vcl::TCanvas& c, bool spansKnown = false);
