@@ -72,6 +72,10 @@ constexpr std::array<KindName, cam::UnfollowedKindCount> kKindNames = {{
     {cam::Unfollowed::ArcsWithoutCircle, &GCodeArcsWithoutCircleTexts},
     {cam::Unfollowed::ArcEndsOffCircle, &GCodeArcEndsOffCircleTexts},
     {cam::Unfollowed::OutOfRange, &GCodeOutOfRangeTexts},
+    {cam::Unfollowed::AxisWordsWithoutMotion, &GCodeAxisWordsWithoutMotionTexts},
+    {cam::Unfollowed::TwoOnOneLine, &GCodeTwoOnOneLineTexts},
+    {cam::Unfollowed::ArcTurns, &GCodeArcTurnsTexts},
+    {cam::Unfollowed::TooLong, &GCodeTooLongTexts},
     {cam::Unfollowed::Unreadable, &GCodeUnreadableTexts},
 }};
 constexpr bool EveryKindOnceInOrder() {
@@ -89,9 +93,13 @@ std::string ClosingText(const cam::GCodeImport& read, int language) {
     const cam::UnfollowedLines& lines = read.Of(k.kind);
     kinds.push_back({k.name, lines.Lines, lines.FirstLine});
   }
+  std::vector<GCodeWordLines> words;
+  for (const cam::UnfollowedWord& w : read.Words) words.push_back({w.Word, w.Lines, w.FirstLine});
+  const size_t endLine = read.MovesAfterEnd ? read.EndLine + 1 : 0;
   const bool compensation = read.Of(cam::Unfollowed::CutterCompensation).Lines > 0;
   std::string text = read.Full ? GCodeTableFullText : "";
-  const std::string more = GCodeImportClosingText(read.Objects.empty(), kinds, compensation, language);
+  const std::string more =
+      GCodeImportClosingText(read.Objects.empty(), kinds, {words, endLine}, compensation, language);
   if (!more.empty()) text += (text.empty() ? "" : "\n\n") + more;
   return text;
 }

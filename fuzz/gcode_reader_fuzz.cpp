@@ -1,8 +1,9 @@
 // Random programs through the G-code reader and its report. Whatever the
 // input, reading ends, stays in bounds and within its object limit, makes one
 // mark a line and one object a positive mark (lines, arcs and the points of
-// drilled holes), counts what it does not follow with first lines among the
-// program's lines, marks as unread only lines that made nothing, and the
+// drilled holes), counts what it does not follow, by kind and by the word,
+// with first lines among the program's lines, marks as unread only lines
+// that made nothing, reads nothing past the end of the program, and the
 // report is plain text.
 #include <cstdlib>
 #include <string>
@@ -35,12 +36,26 @@ void Check(std::string_view text, int32_t limit) {
     Require(k.Lines >= 0 && (k.Lines == 0) == (k.FirstLine == 0) && k.FirstLine <= read.Marks.size());
     counted += k.Lines;
   }
+  size_t previous = 0;
+  for (const cam::UnfollowedWord& w : read.Words) {
+    Require(!w.Word.empty() && w.Lines > 0 && w.FirstLine > 0 && w.FirstLine <= read.Marks.size());
+    Require(w.FirstLine >= previous);
+    previous = w.FirstLine;
+    counted += w.Lines;
+  }
+  for (size_t k = 0; k < read.AfterEnd.size(); ++k) {
+    const size_t n = read.AfterEnd[k];
+    Require(read.EndLine < n && n < read.Marks.size() && read.Marks[n] == cam::LineMark::Nothing);
+    Require(k == 0 || read.AfterEnd[k - 1] < n);
+  }
+  Require(!read.MovesAfterEnd || !read.AfterEnd.empty());
   for (size_t k = 0; k < read.UnreadLines.size(); ++k) {
     const size_t n = read.UnreadLines[k];
     Require(n < read.Marks.size() && read.Marks[n] == cam::LineMark::Nothing);
     Require(k == 0 || read.UnreadLines[k - 1] < n);
   }
-  Require(counted >= int64_t(read.UnreadLines.size()) && read.FollowedAll() == (counted == 0));
+  Require(counted >= int64_t(read.UnreadLines.size()));
+  Require(read.FollowedAll() == (counted == 0 && !read.MovesAfterEnd));
   // No control character but the line end and the tab.
   static const std::string kControls = [] {
     std::string s;

@@ -3,18 +3,19 @@
 // duplicate test, and the report of what became of every line.
 #include "cam/core/gcode_reader.h"
 
+#include "cam/core/gcode_words.h"
+
 #include <algorithm>
 #include <array>
 #include <bit>
-#include <charconv>
 #include <cmath>
+#include <unordered_map>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
 
 #include "model/core/convcl.h"
-#include "model/core/decimal_digits.h"
 
 namespace cam {
 
@@ -26,227 +27,13 @@ constexpr double UnitsPerCm = UnitsPerInch / 2.54;
 constexpr double Pi = 3.14159265359;
 constexpr double DegreesPerRadian = 180.0 / Pi;
 
-// ---- one line's words
-
-struct Word {
-  bool given = false;
-  double value = 0;
-};
+using gcode::Block;
+using gcode::LineKind;
+using gcode::Word;
 
 // The kinds of Unfollowed as bits of one mask.
 constexpr unsigned Bit(Unfollowed kind) { return 1u << unsigned(kind); }
-
-struct Block {
-  bool malformed = false;
-  bool oWord = false;      // an O-word (a program number, or a subroutine's with a keyword)
-  int motion = -1;         // G00 .. G03 on this line, the first one
-  bool axisOther = false;  // a G code whose axis words are not a move (G04, G10, G28, G30, G52, G53, G92)
-  bool rare = false;       // an origin, a polar mode, a work system or an L word: looked at further
-  int origin = -1;         // 10, 52 or 92: the axis words set an origin
-  int plane = -1;          // 17, 18 or 19 on this line
-  int units = -1;          // 20 or 21, the last one
-  int distance = -1;       // 90 or 91, the last one
-  int cycle = -1;          // 80 (cancel), 73 or 81 .. 89 on this line, the last one
-  int retract = -1;        // 98 or 99, the last one
-  int polar = -1;          // 15 (off) or 16 (on), the last one
-  int workSystem = -1;     // G54 .. G59 as 540 .. 590, G54.1 and G59.1 .. G59.3 in tenths
-  unsigned unfollowed = 0;  // bits of the kinds the line holds that the reader does not follow
-  Word x, y, z, i, j, r, l, k;
-  bool AnyAxis() const { return x.given || y.given || z.given; }
-};
-
-bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\v' || c == '\f'; }
-bool IsLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
-
-// A decimal number at `at`: an optional sign, digits with at most one point,
-// at least one digit. Exponents, "inf" and "nan" are not G-code. On success
-// `at` is past the number; a value too large for a double is not a number.
-bool ReadNumber(std::string_view s, size_t& at, double& value) {
-  size_t p = at;
-  bool negative = false;
-  if (p < s.size() && (s[p] == '+' || s[p] == '-')) negative = s[p++] == '-';
-  const size_t first = p;
-  decimal::Digits digits;
-  p = size_t(decimal::Scan(s.data() + p, s.data() + s.size(), digits) - s.data());
-  if (digits.count == 0) return false;
-  // "1e5" or "1.2.3": not a number a controller reads.
-  if (p < s.size() && (s[p] == 'e' || s[p] == 'E' || s[p] == '.')) return false;
-  // The numbers programs are written with (up to 15 digits) all take the
-  // quick way.
-  if (!decimal::Exact(digits, value)) {
-    const auto r = std::from_chars(s.data() + first, s.data() + p, value, std::chars_format::fixed);
-    if (r.ec != std::errc() || r.ptr != s.data() + p || !std::isfinite(value)) return false;
-  }
-  if (negative) value = -value;
-  at = p;
-  return true;
-}
-
-void Take(Word& w, double v) {
-  // A letter given twice on a line: the first one counts.
-  if (w.given) return;
-  w.given = true;
-  w.value = v;
-}
-
-// The codes with a decimal that the reader counts; the others (G90.1,
-// G28.1, G92.1 ...) are harmless to pass over.
-void TakeDecimalG(Block& b, double v) {
-  if (!(v > 0 && v < 1000)) return;
-  const long tenths = std::lround(v * 10);
-  if (std::fabs(v * 10 - double(tenths)) > 1e-6) return;
-  switch (tenths) {
-    case 411:
-    case 421: b.unfollowed |= Bit(Unfollowed::CutterCompensation); break;
-    case 541:
-    case 591:
-    case 592:
-    case 593:
-      b.workSystem = int(tenths);
-      b.rare = true;
-      break;
-    default: break;
-  }
-}
-
-void TakeG(Block& b, double v) {
-  if (v != std::floor(v)) return TakeDecimalG(b, v);
-  const int code = v >= 0 && v < 1000 ? int(v) : -1;
-  switch (code) {
-    case 0:
-    case 1:
-    case 2:
-    case 3:
-      if (b.motion < 0) b.motion = code;
-      break;
-    case 4:
-    case 28:
-    case 30:
-    case 53: b.axisOther = true; break;
-    case 10:
-    case 52:
-    case 92:
-      b.axisOther = b.rare = true;
-      b.origin = code;
-      break;
-    case 15:
-    case 16:
-      b.polar = code;
-      b.rare = true;
-      break;
-    case 41:
-    case 42: b.unfollowed |= Bit(Unfollowed::CutterCompensation); break;
-    case 54:
-    case 55:
-    case 56:
-    case 57:
-    case 58:
-    case 59:
-      b.workSystem = code * 10;
-      b.rare = true;
-      break;
-    case 65:
-    case 66: b.unfollowed |= Bit(Unfollowed::Subroutines); break;
-    case 70:
-    case 71:
-    case 72:
-    case 74:
-    case 75:
-    case 76: b.unfollowed |= Bit(Unfollowed::OtherCycles); break;
-    case 17:
-    case 18:
-    case 19: b.plane = code; break;
-    case 20:
-    case 21: b.units = code; break;
-    case 90:
-    case 91: b.distance = code; break;
-    case 73:
-    case 80:
-    case 81:
-    case 82:
-    case 83:
-    case 84:
-    case 85:
-    case 86:
-    case 87:
-    case 88:
-    case 89: b.cycle = code; break;
-    case 98:
-    case 99: b.retract = code; break;
-    default: break;
-  }
-}
-
-// Scans one line. `inComment` tells whether a parenthesised comment is open.
-Block ScanLine(std::string_view s, bool& inComment) {
-  Block b;
-  size_t at = 0;
-  while (at < s.size()) {
-    if (inComment) {
-      const size_t close = s.find(')', at);
-      if (close == std::string_view::npos) break;
-      inComment = false;
-      at = close + 1;
-      continue;
-    }
-    const char c = s[at];
-    if (IsBlank(c) || c == '%' || (c == '/' && at == 0)) {
-      ++at;
-      continue;
-    }
-    if (c == '(') {
-      inComment = true;
-      ++at;
-      continue;
-    }
-    if (c == ';') break;
-    if (!IsLetter(c)) {
-      b.malformed = true;
-      if (c == '#') b.unfollowed |= Bit(Unfollowed::Variables);
-      else if (c == '[') b.unfollowed |= Bit(Unfollowed::Expressions);
-      else if (c == '@' || c == '^') b.unfollowed |= Bit(Unfollowed::Polar);
-      ++at;
-      continue;
-    }
-    const char letter = char(c & ~0x20);
-    ++at;
-    while (at < s.size() && IsBlank(s[at])) ++at;
-    double v = 0;
-    if (!ReadNumber(s, at, v)) {
-      // A letter without its number: the line is not a block a controller
-      // runs ("O<name> call" names a subroutine).
-      b.malformed = true;
-      if (letter == 'O') b.oWord = true;
-      continue;
-    }
-    switch (letter) {
-      case 'G': TakeG(b, v); break;
-      case 'X': Take(b.x, v); break;
-      case 'Y': Take(b.y, v); break;
-      case 'Z': Take(b.z, v); break;
-      case 'I': Take(b.i, v); break;
-      case 'J': Take(b.j, v); break;
-      case 'R': Take(b.r, v); break;
-      case 'L':
-        Take(b.l, v);
-        b.rare = true;
-        break;
-      case 'K': Take(b.k, v); break;
-      case 'O': b.oWord = true; break;
-      case 'M':
-        if (v == 98 || v == 99) b.unfollowed |= Bit(Unfollowed::Subroutines);
-        break;
-      default: break;  // N, F, S, T, P, A ...: no part in the geometry
-    }
-  }
-  if (b.malformed) {
-    // "O100 sub", "O100 while [...]": an O-word with a keyword. A line
-    // that is no block for any other reason the reader names is unreadable.
-    if (b.oWord) b.unfollowed |= Bit(Unfollowed::Subroutines);
-    if (b.unfollowed == 0) b.unfollowed = Bit(Unfollowed::Unreadable);
-  }
-  return b;
-}
+static_assert(UnfollowedKindCount <= 32, "the kinds of a line fit one mask");
 
 // ---- the records
 
@@ -296,21 +83,60 @@ class Reader {
     ProgramLines lines(program);
     std::string_view line;
     for (size_t n = 0; lines.Next(line); ++n) {
-      // A comment left open ends with its line, as controls read it.
-      bool inComment = false;
-      Block b = ScanLine(line, inComment);
-      if (!b.malformed && !Apply(b, out_.Marks[n])) {
-        out_.Full = true;
-        out_.FullAtLine = n;
-        out_.Marks[n] = LineMark::Nothing;
-        return;
+      // A program saved with a byte-order mark reads as one without.
+      if (n == 0 && line.starts_with("\xEF\xBB\xBF")) line.remove_prefix(3);
+      Block b = gcode::ScanLine(line);
+      if (out_.EndLine != GCodeImport::NoEnd) {
+        AfterEnd(b, n);
+        continue;
       }
-      if (b.unfollowed != 0) Note(b.unfollowed, n);
+      unsigned kinds = 0;
+      switch (b.kind) {
+        case LineKind::ProgramMark:
+          // The first '%' opens the program, the second one ends it.
+          if (++programMarks_ == 2) out_.EndLine = n;
+          continue;
+        case LineKind::TooLong: kinds = Bit(Unfollowed::TooLong); break;
+        case LineKind::Unreadable: kinds = Bit(Unfollowed::Unreadable); break;
+        case LineKind::Construct:
+          // The brackets and variables of a loop's condition belong to the loop.
+          if (b.subroutines) kinds = Bit(Unfollowed::Subroutines);
+          else {
+            if (b.variables) kinds |= Bit(Unfollowed::Variables);
+            if (b.expressions) kinds |= Bit(Unfollowed::Expressions);
+            if (b.polarWords) kinds |= Bit(Unfollowed::Polar);
+          }
+          break;
+        case LineKind::Block:
+          if (!Apply(b, out_.Marks[n], kinds, n)) {
+            out_.Full = true;
+            out_.FullAtLine = n;
+            out_.Marks[n] = LineMark::Nothing;
+            Finish();
+            return;
+          }
+          // The letters of a code named by the word, or of a cycle named by
+          // its kind, are its own: the code is named, not each of them.
+          for (const std::string& word : b.unknown)
+            if (word.size() > 1 || !(b.otherCycle || b.unknownG || b.unknownM)) NameWord(word, n);
+          if (b.end) out_.EndLine = n;
+          break;
+      }
+      if (kinds != 0) Note(kinds, n);
     }
+    Finish();
   }
 
  private:
   double Scale() const { return millimetres_ ? UnitsPerMm : UnitsPerInch; }
+
+  // A line after the end of the program is not read; the report marks those
+  // that hold words, and the box tells when any of them would move the tool.
+  void AfterEnd(const Block& b, size_t n) {
+    if (b.kind == LineKind::ProgramMark || (b.kind == LineKind::Block && !b.anyWord)) return;
+    out_.AfterEnd.push_back(n);
+    if (b.kind == LineKind::Block && (b.motion >= 0 || b.cycle > 0 || b.AnyAxis())) out_.MovesAfterEnd = true;
+  }
 
   // Counts the kinds of line n; a line that made nothing is an unread line.
   void Note(unsigned kinds, size_t n) {
@@ -318,97 +144,247 @@ class Reader {
       UnfollowedLines& c = out_.NotFollowed[size_t(std::countr_zero(k))];
       if (c.Lines++ == 0) c.FirstLine = n + 1;
     }
+    Unread(n);
+  }
+
+  void Unread(size_t n) {
     if (out_.Marks[n] == LineMark::Nothing) out_.UnreadLines.push_back(n);
+  }
+
+  // Counts a word the reader does not follow on line n, once a line.
+  void NameWord(const std::string& word, size_t n) {
+    auto [at, added] = wordIndex_.try_emplace(word, out_.Words.size());
+    if (added) out_.Words.push_back({word, 0, n + 1});
+    UnfollowedWord& w = out_.Words[at->second];
+    ++w.Lines;
+    w.FirstLine = std::min(w.FirstLine, n + 1);
+    Unread(n);
+  }
+
+  // Words named after the line they stand on (a G28 once a cut starts from
+  // where it left the tool) come in out of order: the lists are put in order.
+  void Finish() {
+    std::sort(out_.UnreadLines.begin(), out_.UnreadLines.end());
+    out_.UnreadLines.erase(std::unique(out_.UnreadLines.begin(), out_.UnreadLines.end()), out_.UnreadLines.end());
+    std::stable_sort(out_.Words.begin(), out_.Words.end(),
+                     [](const UnfollowedWord& a, const UnfollowedWord& b) { return a.FirstLine < b.FirstLine; });
+  }
+
+  // ---- where the control has put the tool without saying where
+
+  // G28 and G30 go to a home the program does not give, G53 moves in the
+  // machine's coordinates: the axes they move are at a place the drawing
+  // cannot know until a move names them in absolute mode again. Such a move
+  // is named once a cut starts from that place.
+  struct Unplaced {
+    std::string word;
+    size_t line;
+    bool named;
+  };
+  enum Axis { AxisX, AxisY, AxisZ };
+
+  void Unplace(const Block& b, const char* word, size_t n) {
+    const bool all = !b.AnyAxis() && b.home >= 0;  // G28 alone sends every axis home
+    unplaced_.push_back({word, n, false});
+    const int at = int(unplaced_.size()) - 1;
+    if (all || b.x.given) unknownBy_[AxisX] = at;
+    if (all || b.y.given) unknownBy_[AxisY] = at;
+    if (all || b.z.given) unknownBy_[AxisZ] = at;
+  }
+
+  // An axis word in absolute mode names the axis again.
+  void Place(const Block& b) {
+    if (!absolute_) return;
+    if (b.x.given) unknownBy_[AxisX] = -1;
+    if (b.y.given) unknownBy_[AxisY] = -1;
+    if (b.z.given) unknownBy_[AxisZ] = -1;
+  }
+
+  // A cut that starts or runs where the tool's place is not known.
+  void Rely(std::initializer_list<Axis> axes) {
+    for (Axis a : axes) {
+      if (unknownBy_[a] < 0) continue;
+      Unplaced& u = unplaced_[size_t(unknownBy_[a])];
+      if (u.named) continue;
+      u.named = true;
+      NameWord(u.word, u.line);
+    }
   }
 
   // What the reader does not follow of the modal state and the origins a
   // line sets; the line is read as if they were not there.
-  void NoteStateNotFollowed(Block& b) {
+  void NoteStateNotFollowed(Block& b, unsigned& kinds) {
     if (b.polar >= 0) polar_ = b.polar == 16;
     // Polar coordinates are read as X and Y; a Z move alone is what it says.
-    if (b.polar == 16 || (polar_ && (b.x.given || b.y.given))) b.unfollowed |= Bit(Unfollowed::Polar);
+    if (b.polar == 16 || (polar_ && (b.x.given || b.y.given))) kinds |= Bit(Unfollowed::Polar);
     if (b.workSystem >= 0) {
       // The first system chosen before any move is where the drawing lies.
-      if (b.workSystem != workSystem_ && moved_) b.unfollowed |= Bit(Unfollowed::CoordinateOffsets);
+      if (b.workSystem != workSystem_ && moved_) kinds |= Bit(Unfollowed::CoordinateOffsets);
       workSystem_ = b.workSystem;
     }
-    if (b.origin >= 0 && b.AnyAxis() && ShiftsOrigin(b)) b.unfollowed |= Bit(Unfollowed::CoordinateOffsets);
-    if (b.l.given && b.origin != 10 && b.l.value != 1) b.unfollowed |= Bit(Unfollowed::RepeatCounts);
+    if (b.origin >= 0 && b.AnyAxis() && ShiftsOrigin(b)) kinds |= Bit(Unfollowed::CoordinateOffsets);
+    if (b.l.given && b.origin != 10 && b.l.value != 1) kinds |= Bit(Unfollowed::RepeatCounts);
   }
 
   // G92 (and G10 L20) name the current position: harmless when they name
-  // the one the reader holds. G52 shifts by its words; G10 L2 sets a work
-  // system's origin.
+  // the one the reader holds, and before the first move, where G92 is
+  // followed. G52 shifts by its words; G10 L2 sets a work system's origin,
+  // which before the first move is where the drawing lies.
   bool ShiftsOrigin(const Block& b) const {
-    auto names = [&](const Word& w, double current) {
-      return w.given && RoundHalfAway(std::clamp(w.value * Scale(), -2e9, 2e9)) != RoundHalfAway(current);
+    auto names = [&](const Word& w, double current, double scale) {
+      return w.given && RoundHalfAway(std::clamp(w.value * scale, -2e9, 2e9)) != RoundHalfAway(current);
+    };
+    auto namesAny = [&] {
+      return names(b.x, x_, XScale()) || names(b.y, y_, Scale()) || names(b.z, z_, Scale());
     };
     auto shifts = [](const Word& w) { return w.given && w.value != 0; };
     switch (b.origin) {
-      case 92: return names(b.x, x_) || names(b.y, y_) || names(b.z, z_);
+      case 92: return moved_ && namesAny();
       case 52: return shifts(b.x) || shifts(b.y) || shifts(b.z);
       default:
-        if (!b.l.given) return false;
-        if (b.l.value == 20) return names(b.x, x_) || names(b.y, y_) || names(b.z, z_);
+        if (!b.l.given || !moved_) return false;
+        if (b.l.value == 20) return namesAny();
         return b.l.value == 2;
     }
   }
 
+  // G92 before the first move names where the tool is: the drawing takes
+  // that position, as the control does.
+  void SetPosition(const Block& b) {
+    auto set = [&](const Word& w, double& at, double scale) {
+      if (w.given && Fits(w.value * scale)) at = w.value * scale;
+    };
+    set(b.x, x_, XScale());
+    set(b.y, y_, Scale());
+    set(b.z, z_, Scale());
+    lastRapidZ_ = z_;
+    if (b.x.given) unknownBy_[AxisX] = -1;
+    if (b.y.given) unknownBy_[AxisY] = -1;
+    if (b.z.given) unknownBy_[AxisZ] = -1;
+  }
+
+  // X is a diameter after G7: the tool moves half of it.
+  double XScale() const { return diameter_ ? Scale() / 2 : Scale(); }
+
   // The target of the axis words: absolute or added to the current position.
-  double Target(const Word& w, double current) const {
+  double Target(const Word& w, double current, double scale) const {
     if (!w.given) return current;
-    const double v = w.value * Scale();
+    const double v = w.value * scale;
     return absolute_ ? v : current + v;
   }
 
+  // Names I, J, K, R, P and Q where no code of the line and no motion in
+  // force takes them.
+  void NameUnusedLetters(const Block& b, bool arc, size_t n) {
+    if (b.unknownM) return;  // its parameters are its own
+    const bool tables = b.origin == 10;  // G10 sets tables of offsets by many letters
+    struct Use {
+      const Word& word;
+      const char* name;
+      bool used;
+    };
+    const Use uses[] = {
+        {b.i, "I", arc || tables},
+        {b.j, "J", arc || tables},
+        // K on an arc is a centre word of another plane: the arc is named by its kind.
+        {b.k, "K", arc || cycle_ || tables},
+        {b.r, "R", arc || cycle_ || tables},
+        {b.p, "P", arc || cycle_ || tables || b.dwell || b.takesPQ},
+        {b.q, "Q", cycle_ || tables || b.takesPQ},
+    };
+    for (const Use& u : uses)
+      if (u.word.given && !u.used) NameWord(u.name, n);
+  }
+
   // False only when the tables are full.
-  bool Apply(Block& b, LineMark& mark) {
+  bool Apply(Block& b, LineMark& mark, unsigned& kinds, size_t n) {
     if (b.units >= 0) millimetres_ = b.units == 21;
     if (b.distance >= 0) absolute_ = b.distance == 90;
+    if (b.arcCentres >= 0) absoluteCentres_ = b.arcCentres == 901;
+    if (b.lathe >= 0) diameter_ = b.lathe == 7;
     if (b.plane >= 0) plane_ = b.plane;
     if (b.retract >= 0) retractToR_ = b.retract == 99;
+    if (b.compensation) kinds |= Bit(Unfollowed::CutterCompensation);
+    if (b.otherCycle) kinds |= Bit(Unfollowed::OtherCycles);
+    if (b.motionWords > 1 || b.repeatedAxis) kinds |= Bit(Unfollowed::TwoOnOneLine);
     // Rare words, and a rare state, checked at once on a line that has none.
-    if (b.rare || polar_) NoteStateNotFollowed(b);
-    // A motion ends a drilling cycle; a cycle ends the modal motion, and G80
-    // leaves none until the next motion word.
-    if (b.motion >= 0) motion_ = b.motion, cycle_ = false;
+    if (b.polar >= 0 || b.workSystem >= 0 || b.origin >= 0 || b.l.given || polar_) NoteStateNotFollowed(b, kinds);
+    // G80 ends a drilling cycle and leaves no motion, unless the line gives
+    // one ("G80 G0 Z20": the rapid, then G0 in force); a motion ends a
+    // cycle, and a cycle ends the modal motion.
     if (b.cycle == 80) cycle_ = false, motion_ = -1;
-    else if (b.cycle > 0) StartCycle();
-    if (b.axisOther) return true;
+    if (b.motion >= 0) motion_ = b.motion, cycle_ = false;
+    if (b.cycle > 0 && b.cycle != 80) StartCycle();
+
+    // Lines whose axis words are no move: a dwell, an origin, a cycle the
+    // reader does not follow, a code on no table (its words are its own).
+    if (b.home >= 0 || b.machine) {
+      // G53 G1: a cut in the machine's coordinates, which the drawing cannot place.
+      if (b.machine && motion_ >= 1 && b.AnyAxis()) NameWord("G53", n);
+      Unplace(b, b.machine ? "G53" : b.home == 28 ? "G28" : "G30", n);
+      return true;
+    }
+    if (b.origin == 92 && !moved_ && b.AnyAxis()) {
+      SetPosition(b);
+      return true;
+    }
+    if (b.dwell || b.origin >= 0 || b.otherCycle || b.unknownG) {
+      if (!b.otherCycle && !b.unknownG) NameUnusedLetters(b, false, n);
+      return true;
+    }
     if (cycle_) {
-      if (b.k.given && b.k.value != 1) b.unfollowed |= Bit(Unfollowed::RepeatCounts);
-      return Drill(b, mark);
+      if (b.k.given && b.k.value != 1) kinds |= Bit(Unfollowed::RepeatCounts);
+      NameUnusedLetters(b, false, n);
+      return Drill(b, kinds, mark);
     }
     const bool arcWords = b.i.given || b.j.given || b.r.given;
-    if (motion_ < 0 || !(b.AnyAxis() || (motion_ >= 2 && arcWords))) return true;
-    const double tx = Target(b.x, x_), ty = Target(b.y, y_), tz = Target(b.z, z_);
-    if (!Fits(tx) || !Fits(ty) || !Fits(tz)) return OutOfRange(b);
+    const bool arc = motion_ >= 2 && (b.AnyAxis() || arcWords);
+    NameUnusedLetters(b, arc, n);
+    if (motion_ < 0) {
+      if (b.AnyAxis()) kinds |= Bit(Unfollowed::AxisWordsWithoutMotion);
+      return true;
+    }
+    if (!b.AnyAxis() && !arc) return true;
+    const double tx = Target(b.x, x_, XScale()), ty = Target(b.y, y_, Scale()), tz = Target(b.z, z_, Scale());
+    if (!Fits(tx) || !Fits(ty) || !Fits(tz)) {
+      kinds |= Bit(Unfollowed::OutOfRange);
+      return true;
+    }
     moved_ = true;
     switch (motion_) {
       case 0:
         x_ = tx, y_ = ty, z_ = tz;
         lastRapidZ_ = z_;
+        Place(b);
         return true;
-      case 1: return Straight(tx, ty, tz, mark);
+      case 1: {
+        const bool ok = Straight(tx, ty, tz, mark);
+        Place(b);
+        return ok;
+      }
       default:
         if (plane_ != 17) {
           // An arc in another plane: the tool ends at the block's end, no object.
-          b.unfollowed |= Bit(Unfollowed::OtherPlaneArcs);
+          kinds |= Bit(Unfollowed::OtherPlaneArcs);
           x_ = tx, y_ = ty, z_ = tz;
+          Place(b);
           return true;
         }
-        return Arc(b, tx, ty, tz, motion_ == 2, mark);
+        if (b.p.given && b.p.value != 1) kinds |= Bit(Unfollowed::ArcTurns);
+        const bool ok = Arc(b, kinds, tx, ty, tz, motion_ == 2, mark);
+        Place(b);
+        return ok;
     }
   }
 
   // A block left out: its numbers lie past what a drawing holds, or no arc
   // can be made of it. The tool stays where it was.
-  static bool OutOfRange(Block& b) {
-    b.unfollowed |= Bit(Unfollowed::OutOfRange);
+  static bool OutOfRange(unsigned& kinds) {
+    kinds |= Bit(Unfollowed::OutOfRange);
     return true;
   }
-  static bool NoArc(Block& b) {
-    b.unfollowed |= Bit(Unfollowed::ArcsWithoutCircle);
+  static bool NoArc(unsigned& kinds) {
+    kinds |= Bit(Unfollowed::ArcsWithoutCircle);
     return true;
   }
 
@@ -423,6 +399,7 @@ class Reader {
     const Point2 from{x_, y_};
     x_ = tx, y_ = ty, z_ = tz;
     if (!movesXY) return true;  // a plunge or a retract: the depth of what follows
+    Rely({AxisX, AxisY, AxisZ});
     FixReference();
     DrawingObject o = BlankRecord;
     o.Type = Line;
@@ -452,16 +429,17 @@ class Reader {
     return true;
   }
 
-  bool Arc(Block& b, double tx, double ty, double tz, bool clockwise, LineMark& mark) {
+  bool Arc(const Block& b, unsigned& kinds, double tx, double ty, double tz, bool clockwise, LineMark& mark) {
     Point2 centre;
     if (b.i.given || b.j.given) {
       const double i = b.i.given ? b.i.value * Scale() : 0, j = b.j.given ? b.j.value * Scale() : 0;
-      if (std::fabs(i) <= 1e-9 && std::fabs(j) <= 1e-9) return NoArc(b);
-      centre = {x_ + i, y_ + j};
+      if (!absoluteCentres_ && std::fabs(i) <= 1e-9 && std::fabs(j) <= 1e-9) return NoArc(kinds);
+      // After G90.1 the centre is a position of its own, else a step from the start.
+      centre = absoluteCentres_ ? Point2{i, j} : Point2{x_ + i, y_ + j};
     } else if (b.r.given) {
-      if (!CentreFromRadius(b.r.value * Scale(), tx, ty, clockwise, centre)) return NoArc(b);
+      if (!CentreFromRadius(b.r.value * Scale(), tx, ty, clockwise, centre)) return NoArc(kinds);
     } else {
-      return NoArc(b);
+      return NoArc(kinds);
     }
     const double r = std::hypot(x_ - centre.x, y_ - centre.y);
     // A move that ends where it starts (within half a machine unit) goes
@@ -469,7 +447,7 @@ class Reader {
     const bool full = (tx - x_) * (tx - x_) + (ty - y_) * (ty - y_) < 0.25;
     const double toEnd = std::hypot(tx - centre.x, ty - centre.y);
     // An end at the centre has no heading: no arc can be made of it.
-    if (!full && !(toEnd > 1e-6)) return NoArc(b);
+    if (!full && !(toEnd > 1e-6)) return NoArc(kinds);
     double s = Heading(x_ - centre.x, y_ - centre.y), e = full ? s : Heading(tx - centre.x, ty - centre.y);
     if (clockwise) {
       if (e >= s) {
@@ -487,10 +465,10 @@ class Reader {
     const bool onCircle = full || std::fabs(toEnd - r) <= std::max(2.0, r * 1e-3);
     Point2 end{tx, ty};
     if (!onCircle) end = {centre.x + r * std::cos(e / DegreesPerRadian), centre.y + r * std::sin(e / DegreesPerRadian)};
-    if (!Fits(centre.x) || !Fits(centre.y) || !Fits(r) || !Fits(end.x) || !Fits(end.y)) return OutOfRange(b);
+    if (!Fits(centre.x) || !Fits(centre.y) || !Fits(r) || !Fits(end.x) || !Fits(end.y)) return OutOfRange(kinds);
     const int32_t radius = RoundHalfAway(r);
-    if (radius == 0) return NoArc(b);
-    if (!onCircle) b.unfollowed |= Bit(Unfollowed::ArcEndsOffCircle);
+    if (radius == 0) return NoArc(kinds);
+    if (!onCircle) kinds |= Bit(Unfollowed::ArcEndsOffCircle);
 
     DrawingObject o = BlankRecord;
     o.Type = Circle;
@@ -510,6 +488,7 @@ class Reader {
     } else {
       o = rout;
     }
+    Rely({AxisX, AxisY, AxisZ});
     x_ = tx, y_ = ty, z_ = tz;
     FixReference();
     return Add(o, rout, clockwise ? LineMark::ArcClockwise : LineMark::ArcCounterClockwise, mark);
@@ -530,19 +509,21 @@ class Reader {
   // back to R (G99) or to the height the cycle started at (G98). Z and R
   // stay for the following holes; incremental, R counts from the starting
   // height and Z from R.
-  bool Drill(Block& b, LineMark& mark) {
+  bool Drill(const Block& b, unsigned& kinds, LineMark& mark) {
     if (!(b.AnyAxis() || b.r.given)) return true;
-    const double tx = Target(b.x, x_), ty = Target(b.y, y_);
+    const double tx = Target(b.x, x_, XScale()), ty = Target(b.y, y_, Scale());
     double r = cycleR_, bottom = cycleZ_;
     if (b.r.given) r = b.r.value * Scale() + (absolute_ ? 0 : cycleStartZ_);
     else if (!haveR_) r = z_;
     if (b.z.given) bottom = b.z.value * Scale() + (absolute_ ? 0 : r);
-    if (!Fits(tx) || !Fits(ty) || !Fits(r) || !Fits(bottom)) return OutOfRange(b);
+    if (!Fits(tx) || !Fits(ty) || !Fits(r) || !Fits(bottom)) return OutOfRange(kinds);
     moved_ = true;
+    Place(b);
     cycleR_ = r, haveR_ = true;
     if (b.z.given) cycleZ_ = bottom, haveZ_ = true;
     x_ = tx, y_ = ty;
     if (!haveZ_) return true;  // no depth yet: the control has no hole to drill
+    Rely({AxisX, AxisY});
     FixReference();
     DrawingObject o = BlankRecord;
     o.Type = Point;
@@ -620,8 +601,13 @@ class Reader {
   std::vector<uint64_t> slots_;
   size_t slotMask_ = 0;
   size_t expected_ = kNone;
-  // Controls start in absolute mode (G90) and millimetres.
-  bool absolute_ = true, millimetres_ = true;
+  // Controls start in absolute mode (G90), millimetres, arc centres from the
+  // start point (G91.1) and X as a radius (G8).
+  bool absolute_ = true, millimetres_ = true, absoluteCentres_ = false, diameter_ = false;
+  int programMarks_ = 0;
+  std::unordered_map<std::string, size_t> wordIndex_;
+  std::vector<Unplaced> unplaced_;
+  int unknownBy_[3] = {-1, -1, -1};
   int motion_ = -1, plane_ = 17;
   // What the reader does not follow but keeps track of, to count it.
   bool polar_ = false, moved_ = false;
@@ -651,6 +637,8 @@ constexpr const char* Prefix(LineMark m) {
 // Marks a line that holds what the reader does not follow and made nothing,
 // apart from a comment or a line that had nothing to make.
 constexpr const char* kUnreadPrefix = "UNREAD  ";
+// Marks a line with words after the end of the program.
+constexpr const char* kSkippedPrefix = "SKIPPED ";
 
 }  // namespace
 
@@ -727,15 +715,24 @@ std::string GCodeImportReport(std::string_view programPath, std::string_view pro
     out +=
         "UNREAD   =  This g-code block holds what the import does not follow; it does not translate into a "
         "construction element.\n";
+  if (!read.AfterEnd.empty())
+    out +=
+        "SKIPPED  =  This g-code block comes after the end of the program (M2, M30, M99 or a second %); it was "
+        "not read.\n";
   out += "\n";
   out.reserve(out.size() + program.size() + read.Marks.size() * 9);
   ProgramLines lines(program);
   std::string_view line;
   auto unread = read.UnreadLines.begin();
+  auto skipped = read.AfterEnd.begin();
   for (size_t n = 0; lines.Next(line); ++n) {
     const bool isUnread = unread != read.UnreadLines.end() && *unread == n;
     if (isUnread) ++unread;
-    out += isUnread ? kUnreadPrefix : Prefix(n < read.Marks.size() ? read.Marks[n] : LineMark::Nothing);
+    const bool isSkipped = skipped != read.AfterEnd.end() && *skipped == n;
+    if (isSkipped) ++skipped;
+    out += isSkipped  ? kSkippedPrefix
+           : isUnread ? kUnreadPrefix
+                      : Prefix(n < read.Marks.size() ? read.Marks[n] : LineMark::Nothing);
     // The report is a text: control characters of a binary file show as '?'.
     for (char c : line) out += (static_cast<unsigned char>(c) < 0x20 && c != '\t') || c == 0x7f ? '?' : c;
     out += '\n';

@@ -27,27 +27,41 @@ enum class LineMark : int8_t {
 };
 
 // What the reader does not follow, by kind; a line may hold several kinds.
+// The codes and letters that belong to no kind are counted by the word (see
+// UnfollowedWord).
 enum class Unfollowed : uint8_t {
   Variables,           // '#': #1=..., X#1
   Expressions,         // '[': X[1+2]
-  Subroutines,         // O-words with a keyword (sub, call, while, if ...), M98, M99, G65, G66
+  Subroutines,         // O-words with a keyword (sub, call, while, if ...), M98, M99 P, G65, G66
   CutterCompensation,  // G41, G42: the path is read as programmed
   OtherPlaneArcs,      // G02/G03 while G18 or G19 is in force: no object
   OtherCycles,         // G70, G71, G72, G74, G75, G76
   RepeatCounts,        // L other than 1 (not on G10), K other than 1 in a drilling cycle
   Polar,               // G16 and the moves while it is in force, '@' and '^' words
-  CoordinateOffsets,   // G92 naming another position, G52 with an offset, G10 L2/L20,
-                       // another work system (G54 .. G59) after the first move
+  CoordinateOffsets,   // G92 or G10 after the first move naming another position, G52 with an
+                       // offset, another work system (G54 .. G59) after the first move
   ArcsWithoutCircle,   // an arc block no arc can be made of (no centre, no circle of its R)
   ArcEndsOffCircle,    // an arc whose programmed end is off its circle
   OutOfRange,          // a target, centre or radius past what a drawing holds
+  AxisWordsWithoutMotion,  // X, Y or Z with no motion in force (before the first, after G80)
+  TwoOnOneLine,        // two motion words, or an axis word given twice, on one line
+  ArcTurns,            // G2/G3 with a count of turns (P other than 1)
+  TooLong,             // a line longer than the reader takes
   Unreadable,          // any other line that is not a block: a letter without its number, a stray character
 };
-constexpr size_t UnfollowedKindCount = 13;
+constexpr size_t UnfollowedKindCount = 17;
 
 struct UnfollowedLines {
   int64_t Lines = 0;     // how many lines hold the kind
   size_t FirstLine = 0;  // the first of them, counted from 1
+};
+
+// A code or a letter the reader does not follow, by its name as written
+// ("G28", "G90.1", "A"), with the lines that hold it.
+struct UnfollowedWord {
+  std::string Word;
+  int64_t Lines = 0;
+  size_t FirstLine = 0;  // counted from 1
 };
 
 struct GCodeImportSettings {
@@ -66,8 +80,17 @@ struct GCodeImport {
   // FullAtLine on were not read.
   bool Full = false;
   size_t FullAtLine = 0;
-  // What the program holds that the reader did not follow, by kind.
+  // What the program holds that the reader did not follow, by kind, then by
+  // the word in the order of their first lines.
   std::array<UnfollowedLines, UnfollowedKindCount> NotFollowed{};
+  std::vector<UnfollowedWord> Words;
+  // Where the program ends (M2, M30, M99 or a second '%'), counted from 0,
+  // or NoEnd; the lines after it are not read. AfterEnd lists those that
+  // hold words, MovesAfterEnd tells whether any of them would move the tool.
+  static constexpr size_t NoEnd = ~size_t(0);
+  size_t EndLine = NoEnd;
+  std::vector<size_t> AfterEnd;
+  bool MovesAfterEnd = false;
   // The lines (counted from 0, in order) that made nothing because they hold
   // what the reader does not follow; the report marks them apart.
   std::vector<size_t> UnreadLines;
@@ -75,23 +98,25 @@ struct GCodeImport {
   bool FollowedAll() const {
     for (const UnfollowedLines& k : NotFollowed)
       if (k.Lines != 0) return false;
-    return true;
+    return Words.empty() && !MovesAfterEnd;
   }
 };
 
 // Reads the program. Words may be spaced or not and in either case; comments
 // in parentheses (up to their ')' or the end of the line) and after ';' are
-// skipped. Motion (G00 to G03) is modal; G20/G21 and G90/G91 apply to their
-// own line on; the program starts in millimetres and absolute mode. Arcs
-// take I/J (always from the start point) or R; an arc that ends where it
-// starts is a full circle. Every move ends at its programmed end, where the
-// next one starts. A drilling cycle (G73, G81 to
-// G89) ends the modal cut: each block of the cycle drills one hole at its X
-// and Y, which becomes a point object at the cycle's Z, until G80 or another
-// motion; nothing is cut between holes. Identical objects are kept once, with
-// the greater depth. Depths are measured from the Z of the last rapid move
-// before the first cut or hole. What the reader does not follow is counted
-// by kind (see Unfollowed).
+// skipped. Motion (G00 to G03) is modal; G20/G21, G90/G91, G90.1/G91.1 and
+// G7/G8 apply to their own line on; the program starts in millimetres and
+// absolute mode. Arcs take I/J (from the start point, or absolute after
+// G90.1) or R; an arc that ends where it starts is a full circle. Every move
+// ends at its programmed end, where the next one starts. A drilling cycle
+// (G73, G81 to G89) ends the modal cut: each block of the cycle drills one
+// hole at its X and Y, which becomes a point object at the cycle's Z, until
+// G80 or another motion; nothing is cut between holes. Identical objects are
+// kept once, with the greater depth. Depths are measured from the Z of the
+// last rapid move before the first cut or hole. M2, M30, M99 or a second '%'
+// ends the program. What the reader does not follow is counted by kind (see
+// Unfollowed) or by the word; G28, G30 and G53 are named where a later cut
+// starts from the position they left the tool at.
 GCodeImport ReadGCodeProgram(std::string_view program, const GCodeImportSettings& settings);
 
 // The report: a title, the program's path, the legend, then every program

@@ -10,11 +10,14 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <random>
+#include <set>
 #include <sstream>
 #include <tuple>
 #include <vector>
 
 #include "cam/core/gcode_reader.h"
+#include "cam/core/gcode_words.h"
 #include "model/core/convcl.h"
 #include "tests/cam/cam_records.h"
 
@@ -329,7 +332,7 @@ TEST(GCodeReader, CountsWhatItDoesNotFollowByKindWithTheFirstLine) {
       "G19 G3 Y5 Z0 J2.5 K0\n"  // 9 an arc in the YZ plane
       "G17 G81 X30 Y0 Z-1 R1 K3\n"  // 10 holes repeated
       "G80\n"
-      "M99\n"                  // 12 a subprogram's end
+      "M98 P200\n"             // 12 a subprogram's call
       "O<square> call\n"       // 13 a named subroutine
       "G1 X40 L2\n");          // 14 repeated cut
   auto expect = [&](Unfollowed kind, int64_t lines, size_t first) {
@@ -345,8 +348,11 @@ TEST(GCodeReader, CountsWhatItDoesNotFollowByKindWithTheFirstLine) {
   expect(Unfollowed::Subroutines, 2, 12);
   for (Unfollowed kind : {Unfollowed::Variables, Unfollowed::Expressions, Unfollowed::OtherCycles,
                           Unfollowed::ArcsWithoutCircle, Unfollowed::ArcEndsOffCircle, Unfollowed::OutOfRange,
-                          Unfollowed::Unreadable})
+                          Unfollowed::AxisWordsWithoutMotion, Unfollowed::TwoOnOneLine, Unfollowed::ArcTurns,
+                          Unfollowed::TooLong, Unfollowed::Unreadable})
     expect(kind, 0, 0);
+  // Every word of the program belongs to a kind: none is named on its own.
+  EXPECT_TRUE(read.Words.empty());
   EXPECT_EQ(read.UnreadLines, (std::vector<size_t>{1, 2, 3, 4, 5, 7, 8, 11, 12}));
   using M = LineMark;
   EXPECT_EQ(read.Marks, (std::vector<M>{M::Linear, M::Nothing, M::Nothing, M::Nothing, M::Nothing, M::Nothing,
@@ -355,6 +361,96 @@ TEST(GCodeReader, CountsWhatItDoesNotFollowByKindWithTheFirstLine) {
   EXPECT_FALSE(read.FollowedAll());
   const std::string report = cam::GCodeImportReport("p.nc", "G90 G1 X10\nG55\n", Read("G90 G1 X10\nG1 X1\nG55\n"));
   EXPECT_NE(report.find("\nLINEAR  G90 G1 X10\nLINEAR  G55\n"), std::string::npos);
+}
+
+// Words drawn at random from the codes and letters on neither of the
+// reader's tables, one to three a line on lines that cut: each is named by
+// the word, with its count of lines and its first line, in the order of
+// first lines, and the cuts are made as if the words were not there (a G
+// code on no table leaves the tool where it was; the letters on the line of
+// such a code are its own, and only the code is named). The known codes are
+// listed here apart from the reader's tables, so that a code the tables
+// lose or gain by mistake shows.
+TEST(GCodeReader, EveryWordOnNoTableIsNamed) {
+  const std::set<int> knownG = {0,   10,  20,  30,  40,  70,  80,  100, 150, 160, 170, 180, 190, 200, 210, 280,
+                                281, 300, 301, 400, 410, 411, 420, 421, 430, 490, 520, 530, 540, 541, 550, 560,
+                                570, 580, 590, 591, 592, 593, 610, 611, 640, 650, 660, 670, 690, 700, 710, 720,
+                                730, 740, 750, 760, 800, 810, 820, 830, 840, 850, 860, 870, 880, 890, 900, 901,
+                                910, 911, 920, 921, 922, 923, 930, 940, 950, 960, 970, 980, 990};
+  const std::set<int> knownM = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 30, 98, 99};
+  const std::string knownLetters = "GMNFSTHDOXYZIJKRPQL";
+  std::mt19937 random(4217);
+  auto pick = [&](int below) { return int(random() % unsigned(below)); };
+  // A word on no table, as written, and its name in the box.
+  auto draw = [&]() -> std::pair<std::string, std::string> {
+    switch (pick(4)) {
+      case 0: {  // a G code in tenths, written with or without leading zeros
+        int t;
+        do t = pick(10000);
+        while (t < 1000 && knownG.count(t));
+        const std::string whole = std::to_string(t / 10), tenth = std::to_string(t % 10);
+        const std::string name = "G" + whole + (t % 10 ? "." + tenth : "");
+        return {(pick(2) ? "g0" : "G") + whole + (t % 10 ? "." + tenth : pick(2) ? ".0" : ""), name};
+      }
+      case 1: {  // an M code
+        int c;
+        do c = pick(1000);
+        while (knownM.count(c));
+        return {"M" + std::string(pick(2) ? "0" : "") + std::to_string(c), "M" + std::to_string(c)};
+      }
+      case 2: {  // a code with hundredths, which no control has
+        const int c = pick(100), h = 1 + pick(9);
+        const std::string name = std::string(pick(2) ? "G" : "M") + std::to_string(c) + ".0" + std::to_string(h);
+        return {name, name};
+      }
+      default: {  // a letter on no table, in either case
+        char letter;
+        do letter = char('A' + pick(26));
+        while (knownLetters.find(letter) != std::string::npos);
+        const std::string value = std::to_string(pick(200) - 100) + "." + std::to_string(pick(10));
+        return {std::string(1, pick(2) ? letter : char(letter | 0x20)) + value, std::string(1, letter)};
+      }
+    }
+  };
+  std::string program = "G90 G0 X0 Y0\nG1 Z-1\n";
+  std::map<std::string, std::pair<int64_t, size_t>> expected;  // name: lines, first line
+  std::vector<DrawingObject> routs;
+  int32_t x = 0;
+  for (size_t line = 3; line <= 402; ++line) {
+    std::set<std::string> names;
+    std::string words;
+    bool codeG = false, code = false;
+    for (int k = 0, n = 1 + pick(3); k < n; ++k) {
+      const auto [word, name] = draw();
+      words += " " + word;
+      names.insert(name);
+      codeG |= name[0] == 'G' && name.size() > 1;
+      code |= name.size() > 1;
+    }
+    if (code) std::erase_if(names, [](const std::string& name) { return name.size() == 1; });
+    program += "G1 X" + std::to_string(line) + words + "\n";
+    if (!codeG) {
+      routs.push_back(LineRout(x, 0, RoundHalfAway(line * 14400 / 25.4), 0, 0.1));
+      x = routs.back().X2;
+    }
+    for (const std::string& name : names) {
+      auto [at, added] = expected.try_emplace(name, 0, line);
+      ++at->second.first;
+    }
+  }
+  const cam::GCodeImport read = Read(program);
+  ExpectSameElements(read.Routs, routs);
+  for (const cam::UnfollowedLines& kind : read.NotFollowed) EXPECT_EQ(kind.Lines, 0);
+  ASSERT_EQ(read.Words.size(), expected.size());
+  size_t previous = 0;
+  for (const cam::UnfollowedWord& w : read.Words) {
+    SCOPED_TRACE(w.Word);
+    ASSERT_TRUE(expected.count(w.Word));
+    EXPECT_EQ(w.Lines, expected[w.Word].first);
+    EXPECT_EQ(w.FirstLine, expected[w.Word].second);
+    EXPECT_GE(w.FirstLine, previous);
+    previous = w.FirstLine;
+  }
 }
 
 // The programmed end of a move is where the next one starts. An arc whose
@@ -553,11 +649,21 @@ TEST(GCodeReader, BinaryFileGivesAReportOfUnreadLines) {
   for (char c : report) EXPECT_FALSE(static_cast<unsigned char>(c) < 0x20 && c != '\n' && c != '\t');
 }
 
+// A line of any length is one line; past what a control takes it is not
+// read but named as too long, whatever it holds (a whole program written on
+// one line made nothing and said no more than that).
 TEST(GCodeReader, TenMegabyteLineIsOneLine) {
   std::string program = "G90 G1 X1 Y0 (" + std::string(10 << 20, 'x') + ")\nG1 X" + std::string(10 << 20, '7') + "\n";
   const cam::GCodeImport read = Read(program);
-  EXPECT_EQ(read.Marks, (std::vector<LineMark>{LineMark::Linear, LineMark::Nothing}));
-  EXPECT_EQ(read.Objects.size(), 1u);
+  EXPECT_EQ(read.Marks, (std::vector<LineMark>{LineMark::Nothing, LineMark::Nothing}));
+  EXPECT_TRUE(read.Objects.empty());
+  EXPECT_EQ(read.Of(Unfollowed::TooLong).Lines, 2);
+  EXPECT_EQ(read.Of(Unfollowed::TooLong).FirstLine, 1u);
+  EXPECT_EQ(read.UnreadLines, (std::vector<size_t>{0, 1}));
+  // The longest line read is read.
+  const std::string longest = "G1 X1 Y0 (" + std::string(cam::gcode::LongestLine - 11, 'x') + ")";
+  ASSERT_EQ(longest.size(), cam::gcode::LongestLine);
+  EXPECT_EQ(Read(longest + "\n" + longest + "x\n").Marks, (std::vector<LineMark>{LineMark::Linear, LineMark::Nothing}));
 }
 
 TEST(GCodeReader, StopsAtCapacityAndSaysWhere) {

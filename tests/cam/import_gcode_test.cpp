@@ -2,6 +2,7 @@
 // the program read into a saved drawing of routs, then the report, which is
 // always a text file opened as a local file.
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <utility>
@@ -304,24 +305,215 @@ TEST_P(ImportNotFollowed, BoxNamesTheKindAndTheReportMarksItsLines) {
 INSTANTIATE_TEST_SUITE_P(Kinds, ImportNotFollowed, ::testing::ValuesIn(NotFollowedCases()),
                          [](const auto& info) { return info.param.name; });
 
+// ---- every word followed as a control follows it, or named
+
+int32_t Mm(double mm) { return RoundHalfAway(mm * 14400 / 25.4); }
+constexpr int32_t Deg90 = 324000;
+
+std::string NotFollowedBox(std::initializer_list<std::string> lines) {
+  std::string box =
+      "The import did not follow these lines of the program; the drawing may differ from what a machine would cut:";
+  for (const std::string& line : lines) box += "\n- " + line;
+  return box;
+}
+
+std::string EndsBox(int line) {
+  return "The program ends at line " + std::to_string(line) +
+         ": the lines after it, which hold moves, were not read.";
+}
+
+// A program in the style of a mill post of a CAM program that uses every word
+// the import passes over because it changes no path.
+constexpr char kCamPost[] =
+    "%\n"
+    "O1000 (PART 12)\n"
+    "(T1 D=6. CR=0. - ZMIN=-1. - FLAT END MILL)\n"
+    "N10 G90 G94 G17 G91.1\n"
+    "N15 G21\n"
+    "N20 G28 G91 Z0.\n"
+    "N25 G90\n"
+    "N30 T1 M6\n"
+    "N35 S8000 M3\n"
+    "N40 G54\n"
+    "N45 M8\n"
+    "N50 G0 X0. Y0.\n"
+    "N55 G43 Z15. H1\n"
+    "N60 G0 Z5.\n"
+    "N65 G64 P0.01 Q0.01\n"
+    "N70 G1 Z-1. F300.\n"
+    "N75 G1 X40. F800.\n"
+    "N80 G3 X50. Y10. I0. J10.\n"
+    "N85 G1 Y20. ; side\n"
+    "/N90 M0\n"
+    "N95 G61\n"
+    "N100 G0 Z15.\n"
+    "N105 G98 G81 X20. Y40. Z-4. R2. F200.\n"
+    "N110 G99 G83 X30. Z-6. R2. Q1. P0.5 K1\n"
+    "N115 G80\n"
+    "N120 G4 P1.\n"
+    "N125 M9\n"
+    "N130 M5\n"
+    "N135 G49\n"
+    "N140 G40\n"
+    "N145 G28 G91 Z0.\n"
+    "N150 G28 X0. Y0.\n"
+    "N155 G90\n"
+    "N160 M1\n"
+    "N165 M30\n"
+    "%\n";
+
+struct WordCase {
+  std::string name;
+  std::string program;
+  std::string box;  // the closing box, or empty for none
+  std::vector<DrawingObject> routs;
+};
+
+void PrintTo(const WordCase& c, std::ostream* os) { *os << c.name; }
+
+std::vector<WordCase> WordCases() {
+  const int32_t m10 = Mm(10), m20 = Mm(20), m30 = Mm(30), m40 = Mm(40), m50 = Mm(50);
+  std::string oneLine;
+  for (int k = 0; oneLine.size() < (2 << 20); ++k)
+    oneLine += "G0 X0 Y0 G1 Z-1 G1 X" + std::to_string(k % 50) + " Y" + std::to_string(k % 7) + " ";
+  return {
+      {"CamPostWithEveryHarmlessWord", kCamPost, "",
+       {LineRout(0, 0, m40, 0, 0), ArcRout(m40, m10, m10, -Deg90, 0, 0), LineRout(m50, m10, m50, m20, 0),
+        PointRout(m20, m40, 0), PointRout(m30, m40, 0)}},
+      // Centres as positions after G90.1, from the start point again after G91.1.
+      {"AbsoluteArcCentresAreFollowed", "G90 G90.1\nG0 X10 Y0\nG3 X0 Y10 I0 J0\nG91.1\nG3 X-10 Y0 I0 J-10\n", "",
+       {ArcRout(0, 0, m10, 0, Deg90, 0), ArcRout(0, 0, m10, Deg90, 2 * Deg90, 0)}},
+      // X is a diameter after G7: the tool moves half of it.
+      {"LatheDiameterModeIsFollowed", "G18 G7 G90\nG0 X20 Z1\nG1 Z-1\nG1 X40\nG8\nG1 X30\n", "",
+       {LineRout(m10, 0, m20, 0, 0), LineRout(m20, 0, m30, 0, 0)}},
+      {"HomeBeforeACutIsNamed", "G90 G0 X10 Y10\nG1 Z-1\nG91 G28 X0 Y0\nG90\nG1 X20 Y20\n",
+       NotFollowedBox({"the word G28: 1 line (line 3)"}), {LineRout(m10, m10, m20, m20, 0)}},
+      {"MachineCoordinatesBeforeACutAreNamed", "G0 X0 Y0 Z5\nG53 G0 Z0\nG1 X10\n",
+       NotFollowedBox({"the word G53: 1 line (line 2)"}), {LineRout(0, 0, m10, 0, 0)}},
+      {"OtherAxesAreNamed", "G1 X10 A90\nG1 Y10 B5 W2\nG1 X0 c1 U3 V4\n",
+       NotFollowedBox({"the word A: 1 line (line 1)", "the word B: 1 line (line 2)", "the word W: 1 line (line 2)",
+                       "the word C: 1 line (line 3)", "the word U: 1 line (line 3)", "the word V: 1 line (line 3)"}),
+       {LineRout(0, 0, m10, 0, 0), LineRout(m10, 0, m10, m10, 0), LineRout(m10, m10, 0, m10, 0)}},
+      // The axis words of a spline or a rotation are no move.
+      {"SplinesAndRotationAreNamed", "G1 X10\nG5 I5 J5 P5 Q-5 X20 Y10\nG5.1 I3 J3 X30 Y10\nG68 X5 Y5 R45\nG1 Y10\n",
+       NotFollowedBox({"the word G5: 1 line (line 2)", "the word G5.1: 1 line (line 3)", "the word G68: 1 line (line 4)"}),
+       {LineRout(0, 0, m10, 0, 0), LineRout(m10, 0, m10, m10, 0)}},
+      {"ArcWithACountOfTurnsIsNamed", "G0 X10 Y0\nG3 X0 Y10 I-10 J0 P2\nG3 X-10 Y0 I0 J-10 P1\n",
+       NotFollowedBox({"arcs with a count of turns (G2, G3 with P): 1 line (line 2)"}),
+       {ArcRout(0, 0, m10, 0, Deg90, 0), ArcRout(0, 0, m10, Deg90, 2 * Deg90, 0)}},
+      {"AxisWordsWithoutMotionAreNamed", "X10 Y10\nG1 X20\nG81 X5 Y5 Z-1 R1\nG80\nX10 Y10\n",
+       NotFollowedBox({"axis words with no motion in force (X, Y, Z before the first G0 to G3, or after G80): 2 lines, "
+                       "the first at line 1"}),
+       {LineRout(0, 0, m20, 0, 0), PointRout(Mm(5), Mm(5), 0)}},
+      {"TwoMotionWordsOnOneLineAreNamed", "G1 X30 Y0G1 X30 Y20\n",
+       NotFollowedBox({"two motion words, or an axis word given twice, on one line: 1 line (line 1)"}),
+       {LineRout(0, 0, m30, 0, 0)}},
+      // The rapid on the line of G80 is made and G0 stays in force: the cut
+      // after it starts where the machine's does.
+      {"MoveOnTheLineOfG80IsMade", "G0 Z5\nG81 X10 Y10 Z-2 R1\nG80 G0 Z20.\nX30 Y30\nG1 Z-2\nG1 X40\n", "",
+       {PointRout(m10, m10, 0), LineRout(m30, m30, m40, m30, 0)}},
+      {"ProgramEndsAtM30", "G1 X10\nM30\nO2000\nG1 Y10\nM99\n", EndsBox(2), {LineRout(0, 0, m10, 0, 0)}},
+      {"ProgramEndsAtTheSecondPercent", "%\nG1 X10\n%\nG1 Y10\n", EndsBox(3), {LineRout(0, 0, m10, 0, 0)}},
+      {"NothingToSayAfterTheEnd", "G1 X10\nM2\n(end)\n\n%\n", "", {LineRout(0, 0, m10, 0, 0)}},
+      {"M99ClosingAMainProgramIsNoSubroutine", "G0 X0 Y0\nG1 X10\nG0 Z5\nM99\n%\n", "", {LineRout(0, 0, m10, 0, 0)}},
+      {"WorkOffsetSetBeforeTheFirstMove", "G10 L2 P1 X100 Y50 Z0\nG54\nG0 X0 Y0\nG1 X10\n", "",
+       {LineRout(0, 0, m10, 0, 0)}},
+      {"PositionNamedBeforeTheFirstMove", "G92 X10 Y10\nG1 X20\n", "", {LineRout(m10, m10, m20, m10, 0)}},
+      {"UnknownMCodesAreNamedWithTheirParameters", "M62 P1\nG1 X10\nM47\n",
+       NotFollowedBox({"the word M62: 1 line (line 1)", "the word M47: 1 line (line 3)"}), {LineRout(0, 0, m10, 0, 0)}},
+      {"LettersNoCodeTakesAreNamed", "G1 X10 R5\nG0 Y10 I2 Q1\nG1 Y20 E3\n",
+       NotFollowedBox({"the word R: 1 line (line 1)", "the word I: 1 line (line 2)", "the word Q: 1 line (line 2)",
+                       "the word E: 1 line (line 3)"}),
+       {LineRout(0, 0, m10, 0, 0), LineRout(m10, m10, m10, m20, 0)}},
+      // Text that is no program is unreadable, not variables, polar words or
+      // subroutines.
+      {"GarbageIsUnreadable", "G1 X10\nThe tool #1 is @ home, O-ring sub.\n#!/bin/sh\n",
+       NotFollowedBox({"lines that are not G-code the import reads: 2 lines, the first at line 2"}),
+       {LineRout(0, 0, m10, 0, 0)}},
+      {"WholeProgramOnOneLineIsTooLong", oneLine,
+       "The program made no object: the drawing is empty.\n\n" +
+           NotFollowedBox({"lines longer than 256 characters, which the import does not read: 1 line (line 1)"}),
+       {}},
+  };
+}
+
+class ImportWords : public ImportGCodeTest, public ::testing::WithParamInterface<WordCase> {};
+
+// Through File > Import G-Code: the drawing the machine cuts, or a box that
+// names what was not followed, by the word, its count of lines and its first
+// line. Each of these programs used to import along a path no machine cuts,
+// or named what changes nothing.
+TEST_P(ImportWords, DrawingIsTheCutOrTheBoxNamesTheWord) {
+  const WordCase& c = GetParam();
+  Ui().ExpectOpenDialog(program("part.nc", c.program));
+  if (!c.box.empty()) Ui().ExpectMessageBox(IDOK, "");
+  Ui().ExpectMessageBox(IDNO, kAskReport);
+  Main().ImportGCode1->Click();
+
+  const auto boxes = Ui().CallsOf(vcl::UiCall::MessageBox);
+  ASSERT_EQ(boxes.size(), c.box.empty() ? 1u : 2u) << boxes[0].text;
+  if (!c.box.empty()) {
+    EXPECT_EQ(boxes[0].text, c.box);
+  }
+  ASSERT_EQ(Main().tracecnt, int32_t(c.routs.size()));
+  for (size_t k = 0; k < c.routs.size(); ++k) {
+    SCOPED_TRACE("rout " + std::to_string(k));
+    const DrawingObject &a = std::as_const(RoutArray)[int32_t(k)], &e = c.routs[k];
+    EXPECT_EQ(a.Type, e.Type);
+    for (auto f : {&DrawingObject::X1, &DrawingObject::Y1, &DrawingObject::X2, &DrawingObject::Y2})
+      EXPECT_LE(std::abs(a.*f - e.*f), 1) << a.*f << " vs " << e.*f;
+    if (e.Type != Circle) continue;
+    for (auto f : {&DrawingObject::X3, &DrawingObject::Y3, &DrawingObject::Radius, &DrawingObject::StartAngle,
+                   &DrawingObject::EndAngle})
+      EXPECT_LE(std::abs(a.*f - e.*f), 2) << a.*f << " vs " << e.*f;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Programs, ImportWords, ::testing::ValuesIn(WordCases()),
+                         [](const auto& info) { return info.param.name; });
+
+// The report marks the lines after the end of the program apart, and the
+// lines of words it does not follow that made nothing.
+TEST_F(ImportGCodeTest, ReportMarksTheLinesAfterTheEnd) {
+  Ui().ExpectOpenDialog(program("two.nc", "G1 X10\nG68 X5 Y5 R45\nM30\n(second program)\nO2000\nG1 Y10\n%\n"));
+  Ui().ExpectMessageBox(IDOK, "the word G68");
+  Ui().ExpectMessageBox(IDYES, kAskReport);
+  Ui().ExpectSaveDialog(dir.file("two.txt"));
+  Ui().ExpectShellOpen();
+  Main().ImportGCode1->Click();
+  const std::string report = readFile(dir.file("two.txt"));
+  EXPECT_NE(report.find("SKIPPED  =  This g-code block comes after the end of the program (M2, M30, M99 or a second "
+                        "%); it was not read.\n"),
+            std::string::npos);
+  EXPECT_NE(report.find("\nLINEAR  G1 X10\nUNREAD  G68 X5 Y5 R45\n------- M30\n------- (second program)\n"
+                        "SKIPPED O2000\nSKIPPED G1 Y10\n------- %\n"),
+            std::string::npos)
+      << report;
+}
+
 // A program that makes nothing says so, with every kind it holds, in the
 // language of the menus.
 TEST_F(ImportGCodeTest, ProgramThatMakesNothingSaysSoInEachLanguage) {
   TForm_Nembrix& m = Main();
-  const std::string path = program("nothing.nc", "G18\nG2 X10 Z0 I5 K0\nG3 X0 Z0 I-5 K0\n#1=2\n");
+  const std::string path =
+      program("nothing.nc", "G18\nG2 X10 Z0 I5 K0\nG3 X0 Z0 I-5 K0\n#1=2\nG0 A5\nM30\nO2000\nG1 X5\n");
   const std::pair<TMenuItem*, std::string> languages[] = {
       {m.English1,
        "The program made no object: the drawing is empty.\n\nThe import did not follow these lines of the program; "
        "the drawing may differ from what a machine would cut:\n- variables (#): 1 line (line 4)\n- arcs in the XZ or "
-       "YZ plane (G18, G19): 2 lines, the first at line 2"},
+       "YZ plane (G18, G19): 2 lines, the first at line 2\n- the word A: 1 line (line 5)\n\nThe program ends at line 6: "
+       "the lines after it, which hold moves, were not read."},
       {m.French1,
        "Le programme n'a créé aucun objet : le dessin est vide.\n\nL'importation n'a pas suivi ces lignes du "
        "programme ; le dessin peut différer de ce qu'une machine couperait :\n- variables (#) : 1 ligne (ligne 4)\n"
-       "- arcs dans le plan XZ ou YZ (G18, G19) : 2 lignes, la première à la ligne 2"},
+       "- arcs dans le plan XZ ou YZ (G18, G19) : 2 lignes, la première à la ligne 2\n- le mot A : 1 ligne (ligne 5)\n\n"
+       "Le programme se termine à la ligne 6 : les lignes qui la suivent, qui contiennent des mouvements, n'ont pas "
+       "été lues."},
       {m.Spanish1,
        "El programa no creó ningún objeto: el dibujo está vacío.\n\nLa importación no siguió estas líneas del "
        "programa; el dibujo puede diferir de lo que cortaría una máquina:\n- variables (#): 1 línea (línea 4)\n"
-       "- arcos en el plano XZ o YZ (G18, G19): 2 líneas, la primera en la línea 2"},
+       "- arcos en el plano XZ o YZ (G18, G19): 2 líneas, la primera en la línea 2\n- la palabra A: 1 línea (línea 5)"
+       "\n\nEl programa termina en la línea 6: las líneas que la siguen, que contienen movimientos, no se leyeron."},
   };
   for (const auto& [language, text] : languages) {
     SCOPED_TRACE(language->Caption());

@@ -1,0 +1,452 @@
+// The tables of G and M codes the reader follows or passes over, and the
+// scanner of one program line.
+#include "cam/core/gcode_words.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cmath>
+
+#include "model/core/decimal_digits.h"
+
+namespace cam::gcode {
+
+namespace {
+
+struct CodeRow {
+  int tenths;
+  Role role;
+};
+
+// Every G code the reader knows. A code on no row is named by the word.
+constexpr CodeRow kGCodes[] = {
+    {0, Role::Motion},
+    {10, Role::Motion},
+    {20, Role::Motion},
+    {30, Role::Motion},
+    {40, Role::Dwell},
+    {70, Role::LatheDiameter},
+    {80, Role::LatheDiameter},
+    {100, Role::Origin},
+    {150, Role::Polar},
+    {160, Role::Polar},
+    {170, Role::Plane},
+    {180, Role::Plane},
+    {190, Role::Plane},
+    {200, Role::Units},
+    {210, Role::Units},
+    {280, Role::Home},
+    {281, Role::PassOver},  // stores the home position: no move
+    {300, Role::Home},
+    {301, Role::PassOver},
+    {400, Role::PassOver},
+    {410, Role::CutterCompensation},
+    {411, Role::CutterCompensation},
+    {420, Role::CutterCompensation},
+    {421, Role::CutterCompensation},
+    {430, Role::PassOver},  // tool length from H: depths are measured from the program's own Z
+    {490, Role::PassOver},
+    {520, Role::Origin},
+    {530, Role::MachineCoordinates},
+    {540, Role::WorkSystem},
+    {541, Role::WorkSystem},
+    {550, Role::WorkSystem},
+    {560, Role::WorkSystem},
+    {570, Role::WorkSystem},
+    {580, Role::WorkSystem},
+    {590, Role::WorkSystem},
+    {591, Role::WorkSystem},
+    {592, Role::WorkSystem},
+    {593, Role::WorkSystem},
+    {610, Role::PassOver},
+    {611, Role::PassOver},
+    {640, Role::PassOver},
+    {650, Role::Subroutine},
+    {660, Role::Subroutine},
+    {670, Role::PassOver},  // ends a modal macro call
+    {690, Role::PassOver},  // ends a rotation
+    {700, Role::OtherCycle},
+    {710, Role::OtherCycle},
+    {720, Role::OtherCycle},
+    {730, Role::Drilling},
+    {740, Role::OtherCycle},
+    {750, Role::OtherCycle},
+    {760, Role::OtherCycle},
+    {800, Role::CycleCancel},
+    {810, Role::Drilling},
+    {820, Role::Drilling},
+    {830, Role::Drilling},
+    {840, Role::Drilling},
+    {850, Role::Drilling},
+    {860, Role::Drilling},
+    {870, Role::Drilling},
+    {880, Role::Drilling},
+    {890, Role::Drilling},
+    {900, Role::Distance},
+    {901, Role::ArcCentres},
+    {910, Role::Distance},
+    {911, Role::ArcCentres},
+    {920, Role::Origin},
+    {921, Role::PassOver},  // clears the offsets that G92 set
+    {922, Role::PassOver},
+    {923, Role::PassOver},
+    {930, Role::PassOver},  // how F is read
+    {940, Role::PassOver},
+    {950, Role::PassOver},
+    {960, Role::PassOver},  // how S is read
+    {970, Role::PassOver},
+    {980, Role::Retract},
+    {990, Role::Retract},
+};
+
+// Every M code the reader knows.
+constexpr CodeRow kMCodes[] = {
+    {0, Role::PassOver},    // program stop
+    {10, Role::PassOver},   // optional stop
+    {20, Role::ProgramEnd},
+    {30, Role::PassOver},   // spindle on, clockwise
+    {40, Role::PassOver},
+    {50, Role::PassOver},
+    {60, Role::PassOver},   // tool change
+    {70, Role::PassOver},   // coolant
+    {80, Role::PassOver},
+    {90, Role::PassOver},
+    {300, Role::ProgramEnd},
+    {980, Role::Subroutine},
+    {990, Role::ProgramEnd},  // closes a main program; with P, a jump (see the scanner)
+};
+
+// The roles of the codes 0 to 99.9 in tenths, looked up directly.
+template <size_t N>
+constexpr std::array<Role, 1000> Index(const CodeRow (&rows)[N]) {
+  std::array<Role, 1000> roles{};
+  for (const CodeRow& row : rows) roles[size_t(row.tenths)] = row.role;
+  return roles;
+}
+constexpr std::array<Role, 1000> kGRoles = Index(kGCodes);
+constexpr std::array<Role, 1000> kMRoles = Index(kMCodes);
+
+bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\v' || c == '\f'; }
+bool IsLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+char Upper(char c) { return char(c & ~0x20); }
+
+// A decimal number at `at`: an optional sign, digits with at most one point,
+// at least one digit. Exponents, "inf" and "nan" are not G-code. On success
+// `at` is past the number; a value too large for a double is not a number.
+bool ReadNumber(std::string_view s, size_t& at, double& value) {
+  size_t p = at;
+  bool negative = false;
+  if (p < s.size() && (s[p] == '+' || s[p] == '-')) negative = s[p++] == '-';
+  const size_t first = p;
+  decimal::Digits digits;
+  p = size_t(decimal::Scan(s.data() + p, s.data() + s.size(), digits) - s.data());
+  if (digits.count == 0) return false;
+  // "1e5" or "1.2.3": not a number a controller reads.
+  if (p < s.size() && (s[p] == 'e' || s[p] == 'E' || s[p] == '.')) return false;
+  // The numbers programs are written with (up to 15 digits) all take the
+  // quick way.
+  if (!decimal::Exact(digits, value)) {
+    const auto r = std::from_chars(s.data() + first, s.data() + p, value, std::chars_format::fixed);
+    if (r.ec != std::errc() || r.ptr != s.data() + p || !std::isfinite(value)) return false;
+  }
+  if (negative) value = -value;
+  at = p;
+  return true;
+}
+
+// The name of a code as the box shows it: its letter in capitals and its
+// number without a plus sign, leading zeros or trailing decimal zeros
+// ("g028" and "G28.0" are both "G28", "G90.10" is "G90.1").
+std::string CodeName(char letter, std::string_view number) {
+  std::string name(1, Upper(letter));
+  if (!number.empty() && (number[0] == '+' || number[0] == '-')) {
+    if (number[0] == '-') name += '-';
+    number.remove_prefix(1);
+  }
+  const size_t point = number.find('.');
+  std::string_view whole = number.substr(0, point);
+  std::string_view fraction = point == std::string_view::npos ? std::string_view{} : number.substr(point + 1);
+  while (whole.size() > 1 && whole[0] == '0') whole.remove_prefix(1);
+  while (!fraction.empty() && fraction.back() == '0') fraction.remove_suffix(1);
+  name += whole.empty() ? std::string_view("0") : whole;
+  if (!fraction.empty()) name.append(".").append(fraction);
+  return name;
+}
+
+void Unknown(Block& b, std::string name) {
+  if (std::find(b.unknown.begin(), b.unknown.end(), name) == b.unknown.end()) b.unknown.push_back(std::move(name));
+}
+
+void Take(Block& b, Word& w, double v, bool axis) {
+  // A letter given twice on a line: the first one counts.
+  if (w.given) {
+    b.repeatedAxis |= axis;
+    return;
+  }
+  w.given = true;
+  w.value = v;
+}
+
+void TakeG(Block& b, double v, std::string_view text) {
+  const int tenths = CodeTenths(v);
+  const int code = tenths / 10;
+  switch (RoleOfG(tenths)) {
+    case Role::Motion:
+      if (b.motion < 0) b.motion = code;
+      ++b.motionWords;
+      break;
+    case Role::Plane: b.plane = code; break;
+    case Role::Units: b.units = code; break;
+    case Role::Distance: b.distance = code; break;
+    case Role::ArcCentres: b.arcCentres = tenths; break;
+    case Role::LatheDiameter: b.lathe = code; break;
+    case Role::Dwell: b.dwell = true; break;
+    case Role::Origin: b.origin = code; break;
+    case Role::Home: b.home = code; break;
+    case Role::MachineCoordinates: b.machine = true; break;
+    case Role::Polar: b.polar = code; break;
+    case Role::WorkSystem: b.workSystem = tenths; break;
+    case Role::CutterCompensation: b.compensation = true; break;
+    case Role::Subroutine: b.subroutineCode = true; break;
+    case Role::OtherCycle: b.otherCycle = true; break;
+    case Role::CycleCancel: b.cycle = 80; break;
+    case Role::Drilling:
+      b.cycle = code;
+      ++b.motionWords;
+      break;
+    case Role::Retract: b.retract = code; break;
+    case Role::PassOver:
+    case Role::ProgramEnd: break;
+    case Role::Unknown:
+      b.unknownG = true;
+      Unknown(b, CodeName('G', text));
+      break;
+  }
+  if (tenths == 640 || tenths == 541) b.takesPQ = true;
+}
+
+void TakeM(Block& b, double v, std::string_view text, bool& m99) {
+  const int tenths = CodeTenths(v);
+  switch (RoleOfM(tenths)) {
+    case Role::ProgramEnd:
+      if (tenths == 990) m99 = true;
+      else b.end = true;
+      break;
+    case Role::Subroutine: b.subroutineCode = true; break;
+    case Role::Unknown:
+      b.unknownM = true;
+      Unknown(b, CodeName('M', text));
+      break;
+    default: break;
+  }
+}
+
+// The words of subroutines and loops, in either case: "O100 sub",
+// "o<name> call", "IF [#1 GT 2] GOTO 10", "WHILE [...] DO1", "END1".
+bool IsFlowKeyword(std::string_view word) {
+  static constexpr std::string_view kKeywords[] = {
+      "SUB", "ENDSUB", "CALL",  "RETURN", "IF",     "ELSEIF",    "ELSE",  "ENDIF",    "WHILE", "ENDWHILE",
+      "DO",  "REPEAT", "ENDREPEAT", "BREAK", "CONTINUE", "GOTO", "END", "THEN"};
+  for (std::string_view k : kKeywords) {
+    if (k.size() != word.size()) continue;
+    bool same = true;
+    for (size_t n = 0; n < k.size() && same; ++n) same = Upper(word[n]) == k[n];
+    if (same) return true;
+  }
+  return false;
+}
+
+// Past a bracketed expression that starts at `at` ('['), brackets nested;
+// false when it is not closed on the line.
+bool SkipBrackets(std::string_view s, size_t& at) {
+  int depth = 0;
+  for (; at < s.size(); ++at) {
+    if (s[at] == '[') ++depth;
+    else if (s[at] == ']' && --depth == 0) {
+      ++at;
+      return true;
+    }
+  }
+  return false;
+}
+
+// Past a parameter at `at` ('#'): "#12", "#<name>" or "#[expression]".
+bool SkipParameter(std::string_view s, size_t& at) {
+  ++at;
+  if (at < s.size() && IsDigit(s[at])) {
+    while (at < s.size() && IsDigit(s[at])) ++at;
+    return true;
+  }
+  if (at < s.size() && s[at] == '<') {
+    const size_t close = s.find('>', at);
+    if (close == std::string_view::npos) return false;
+    at = close + 1;
+    return true;
+  }
+  if (at < s.size() && s[at] == '[') return SkipBrackets(s, at);
+  return false;
+}
+
+}  // namespace
+
+int CodeTenths(double value) {
+  if (!(value >= 0 && value < 1000)) return -1;
+  const double tenths = std::round(value * 10);
+  if (std::fabs(value * 10 - tenths) > 1e-6) return -1;
+  return int(tenths);
+}
+
+Role RoleOfG(int tenths) { return tenths >= 0 && tenths < 1000 ? kGRoles[size_t(tenths)] : Role::Unknown; }
+Role RoleOfM(int tenths) { return tenths >= 0 && tenths < 1000 ? kMRoles[size_t(tenths)] : Role::Unknown; }
+
+Block ScanLine(std::string_view s) {
+  Block b;
+  if (s.size() > LongestLine) {
+    b.kind = LineKind::TooLong;
+    return b;
+  }
+  size_t at = 0;
+  while (at < s.size() && IsBlank(s[at])) ++at;
+  if (at < s.size() && s[at] == '%') {
+    b.kind = LineKind::ProgramMark;
+    return b;
+  }
+  if (at < s.size() && s[at] == '/') ++at;
+  bool garbage = false;
+  bool assignment = false;  // past "#1=": the rest is an expression
+  bool keyword = false, m99 = false;
+  while (at < s.size() && !garbage) {
+    const char c = s[at];
+    if (IsBlank(c)) {
+      ++at;
+      continue;
+    }
+    if (c == '(') {
+      const size_t close = s.find(')', at);
+      // A comment left open ends with its line, as controls read it.
+      if (close == std::string_view::npos) break;
+      at = close + 1;
+      continue;
+    }
+    if (c == ';') break;
+    if (static_cast<unsigned char>(c) < 0x20 || static_cast<unsigned char>(c) >= 0x7f) {
+      garbage = true;  // control characters and bytes past ASCII: not a program line
+      break;
+    }
+    if (assignment) {
+      if (c == '[' && !SkipBrackets(s, at)) garbage = true;
+      else if (c != '[') ++at;
+      continue;
+    }
+    if (c == '#') {
+      b.variables = true;
+      if (!SkipParameter(s, at)) garbage = true;
+      // "#1 = 5": the value and what follows it are an expression.
+      while (at < s.size() && IsBlank(s[at])) ++at;
+      if (at < s.size() && s[at] == '=') {
+        assignment = true;
+        ++at;
+      }
+      continue;
+    }
+    if (c == '[') {
+      b.expressions = true;
+      if (!SkipBrackets(s, at)) garbage = true;
+      continue;
+    }
+    if (c == '@' || c == '^') {
+      // Polar words of some controls: "@5", "^30".
+      ++at;
+      double v = 0;
+      if (!ReadNumber(s, at, v)) garbage = true;
+      b.polarWords = true;
+      continue;
+    }
+    if (!IsLetter(c)) {
+      garbage = true;
+      break;
+    }
+    // Two letters in a row: a keyword of subroutines and loops, or no G-code.
+    if (at + 1 < s.size() && IsLetter(s[at + 1])) {
+      size_t end = at;
+      while (end < s.size() && IsLetter(s[end])) ++end;
+      if (!IsFlowKeyword(s.substr(at, end - at))) {
+        garbage = true;
+        break;
+      }
+      keyword = true;
+      at = end;
+      while (at < s.size() && IsDigit(s[at])) ++at;  // "END1", "DO2"
+      continue;
+    }
+    const char letter = Upper(c);
+    ++at;
+    while (at < s.size() && IsBlank(s[at])) ++at;
+    size_t value = at;
+    if (value < s.size() && (s[value] == '+' || s[value] == '-')) ++value;
+    if (value < s.size() && (s[value] == '#' || s[value] == '[' || s[value] == '@' || s[value] == '^')) {
+      // "X#1", "X-[#2*2]", "X@5": the word's value is a variable, an
+      // expression or a polar word.
+      at = value;
+      continue;
+    }
+    if (letter == 'O' && at < s.size() && s[at] == '<') {
+      // "o<name> call"
+      const size_t close = s.find('>', at);
+      if (close == std::string_view::npos) {
+        garbage = true;
+        break;
+      }
+      at = close + 1;
+      continue;
+    }
+    const size_t first = at;
+    double v = 0;
+    if (!ReadNumber(s, at, v)) {
+      garbage = true;  // a letter without its number
+      break;
+    }
+    b.anyWord = true;
+    const std::string_view text = s.substr(first, at - first);
+    switch (letter) {
+      case 'G': TakeG(b, v, text); break;
+      case 'M': TakeM(b, v, text, m99); break;
+      case 'X': Take(b, b.x, v, true); break;
+      case 'Y': Take(b, b.y, v, true); break;
+      case 'Z': Take(b, b.z, v, true); break;
+      case 'I': Take(b, b.i, v, true); break;
+      case 'J': Take(b, b.j, v, true); break;
+      case 'K': Take(b, b.k, v, true); break;
+      case 'R': Take(b, b.r, v, true); break;
+      case 'P': Take(b, b.p, v, false); break;
+      case 'Q': Take(b, b.q, v, false); break;
+      case 'L': Take(b, b.l, v, false); break;
+      case 'O': break;  // a program number
+      // Sequence numbers, feed, speed, tool, and the tool's length and
+      // radius offsets: no part in the path.
+      case 'N':
+      case 'F':
+      case 'S':
+      case 'T':
+      case 'H':
+      case 'D': break;
+      default: Unknown(b, std::string(1, letter)); break;
+    }
+  }
+  if (garbage) {
+    b.kind = LineKind::Unreadable;
+    return b;
+  }
+  // M99 closes a main program (a loop for a bar feeder: the same path
+  // again); with P it jumps to a block of the program.
+  if (m99) {
+    if (b.p.given) b.subroutineCode = true;
+    else b.end = true;
+  }
+  b.subroutines = keyword || b.subroutineCode;
+  if (b.variables || b.expressions || b.subroutines || b.polarWords) b.kind = LineKind::Construct;
+  return b;
+}
+
+}  // namespace cam::gcode
