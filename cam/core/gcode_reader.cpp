@@ -163,9 +163,13 @@ class Reader {
 
   // Words named after the line they stand on (a G28 once a cut starts from
   // where it left the tool) come in out of order: the lists are put in order.
+  // A line named before its move was made is no unread line when it made an
+  // object.
   void Finish() {
-    std::sort(out_.UnreadLines.begin(), out_.UnreadLines.end());
-    out_.UnreadLines.erase(std::unique(out_.UnreadLines.begin(), out_.UnreadLines.end()), out_.UnreadLines.end());
+    std::vector<size_t>& unread = out_.UnreadLines;
+    std::sort(unread.begin(), unread.end());
+    unread.erase(std::unique(unread.begin(), unread.end()), unread.end());
+    std::erase_if(unread, [&](size_t n) { return out_.Marks[n] != LineMark::Nothing; });
     std::stable_sort(out_.Words.begin(), out_.Words.end(),
                      [](const UnfollowedWord& a, const UnfollowedWord& b) { return a.FirstLine < b.FirstLine; });
   }

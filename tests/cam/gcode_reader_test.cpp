@@ -20,6 +20,7 @@
 #include "cam/core/gcode_words.h"
 #include "model/core/convcl.h"
 #include "tests/cam/cam_records.h"
+#include "texts/GCodeImportTexts.h"
 
 namespace nembrix::testing {
 namespace {
@@ -451,6 +452,31 @@ TEST(GCodeReader, EveryWordOnNoTableIsNamed) {
     EXPECT_GE(w.FirstLine, previous);
     previous = w.FirstLine;
   }
+  // The box names the first words one by one and counts the others together.
+  std::vector<GCodeWordLines> words;
+  for (const cam::UnfollowedWord& w : read.Words) words.push_back({w.Word, w.Lines, w.FirstLine});
+  ASSERT_GT(words.size(), GCodeWordsNamed);
+  const std::string box = GCodeImportClosingText(false, {}, {words, 0}, false, 0);
+  size_t named = 0;
+  for (size_t at = box.find("\n- the word "); at != std::string::npos; at = box.find("\n- the word ", at + 1)) ++named;
+  EXPECT_EQ(named, GCodeWordsNamed);
+  EXPECT_NE(box.find("\n- " + std::to_string(words.size() - GCodeWordsNamed) + " other words, the first at line " +
+                     std::to_string(words[GCodeWordsNamed].FirstLine)),
+            std::string::npos)
+      << box;
+}
+
+// A line that names a word and still cuts made its object: it is no unread
+// line (the letter was named before the cut was made, and the line was kept
+// among the unread ones).
+TEST(GCodeReader, LineThatCutsIsNoUnreadLineForTheWordItNames) {
+  const cam::GCodeImport read = Read("G1 X10 P5\nG68 X5 Y5 R45\nG1 Y10 A3\n");
+  EXPECT_EQ(read.Marks, (std::vector<LineMark>{LineMark::Linear, LineMark::Nothing, LineMark::Linear}));
+  EXPECT_EQ(read.UnreadLines, (std::vector<size_t>{1}));
+  ASSERT_EQ(read.Words.size(), 3u);
+  EXPECT_EQ(read.Words[0].Word, "P");
+  EXPECT_EQ(read.Words[1].Word, "G68");
+  EXPECT_EQ(read.Words[2].Word, "A");
 }
 
 // The programmed end of a move is where the next one starts. An arc whose
