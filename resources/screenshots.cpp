@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QPainter>
 #include <QPixmap>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -66,10 +67,16 @@ class Shots {
     QApplication::processEvents();
     save(window.Widget()->grab().toImage(), name);
   }
-  // A part of a widget: the rectangle in its own pixels.
+  // A part of a widget: the rectangle in its own pixels, framed by a grey
+  // line so that where the part was cut shows on a white page.
   void takePart(QWidget& widget, const QRect& part, const char* name) {
     QApplication::processEvents();
-    save(widget.grab(part).toImage(), name);
+    QImage image = widget.grab(part).toImage();
+    QPainter frame(&image);
+    frame.setPen(QColor(0x99, 0x99, 0x99));
+    frame.drawRect(image.rect().adjusted(0, 0, -1, -1));
+    frame.end();
+    save(image, name);
   }
   bool ok() const { return ok_; }
 

@@ -141,6 +141,41 @@ TEST_F(ManualPicturesTest, TheZoomPictureIsZoomTimesTwoFromTheStartView) {
   EXPECT_EQ(m().StaticText4->Caption(), AttributeObject.MessageTable[TipSelectMenuCommand]);
 }
 
+// What the pictures written at build time show, read from their pixels along
+// the row through the centre of the top left hole: the hole's circle and,
+// in the offset picture, its offset inside it; in the zoom picture the same
+// circle at twice the size. The letters stand in the plate, and nothing is
+// drawn between the work area's top edge and the plate.
+TEST_F(ManualPicturesTest, ThePicturesShowWhatTheirCaptionsSay) {
+  auto picture = [](const char* name) {
+    return QImage(QString::fromStdString(Main().InstallFolder + "/" + name)).convertToFormat(QImage::Format_RGB32);
+  };
+  const QImage offset = picture("shot_offset.png"), zoom = picture("shot_zoom.png");
+  ASSERT_FALSE(offset.isNull());
+  ASSERT_FALSE(zoom.isNull());
+  const QRgb ground = offset.pixel(kPlate.left + 60, kPlate.top / 2);
+  // The columns left of x0 (and not beyond 3 times the radius) where a line
+  // crosses row y, counted from x0.
+  auto crossings = [&](const QImage& image, int x0, int y, int reach) {
+    std::vector<int> found;
+    for (int d = 1; d <= reach; ++d)
+      if (image.pixel(x0 - d, y) != ground) found.push_back(d);
+    return found;
+  };
+  const int cx = kPlate.left + kPlate.holeInset, cy = kPlate.top + kPlate.holeInset, r = kPlate.holeRadius;
+  const int inside = int(std::lround(r - Main().DrillDiameter / 2 * Main().PixelsPerCm));
+  EXPECT_EQ(crossings(offset, cx, cy, 2 * r), (std::vector<int>{inside, r}));
+  EXPECT_EQ(crossings(zoom, 2 * cx, 2 * cy, 4 * r), (std::vector<int>{2 * r}));
+
+  int letters = 0, above = 0;
+  for (int x = kPlate.left + kPlate.holeInset + r + 4; x < kPlate.right - kPlate.holeInset - r - 4; ++x) {
+    for (int y = kPlate.top + r; y < kPlate.bottom - r; ++y) letters += offset.pixel(x, y) != ground;
+    for (int y = 2; y < kPlate.top - 4; ++y) above += offset.pixel(x, y) != ground;
+  }
+  EXPECT_GT(letters, 500);
+  EXPECT_EQ(above, 0);
+}
+
 // The pictures were printed at a third of their size, the key legend's text
 // at about 2.5 points, and had no caption. Each picture of every page is now
 // no wider than the manual's text, so it is printed at its own size, and has
