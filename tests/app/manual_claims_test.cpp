@@ -206,6 +206,16 @@ TEST_F(ManualClaimsTest, TheAutomaticTabIsSaidToLeaveOneDrillDiameterStanding) {
   EXPECT_FALSE(Says(page, "twice the line's drill diameter long"));
 }
 
+// The text tool places the letters at the first click, their lower-left
+// corner at it (the program's side: manual_pictures_test.cpp); the page said
+// to click a base point and then where it should go.
+TEST_F(ManualClaimsTest, TheTextPageSaysOneClickPlacesTheLetters) {
+  const std::string page = Page("letters.html");
+  EXPECT_TRUE(Says(page, "follow the cursor, their lower-left corner at the cursor. Click where that corner should go: "
+                         "the letters are placed there at once."));
+  EXPECT_FALSE(Says(page, "base point"));
+}
+
 // G64 and G61 bracket the chains the export cuts: elements that meet end to
 // end and turn by no more than the continuous-routing tolerance.
 TEST_F(ManualClaimsTest, TheG64PageSaysWhatAChainIs) {
