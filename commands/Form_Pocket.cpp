@@ -156,11 +156,12 @@ void TForm_Pocket::createControls() {
   TabWidthEdit = newEdit(tab, 116, 44);
   TabDepthLabel = newLabel(tab, 12, 80, 100, 20, "depth (cm) :");
   TabDepthEdit = newEdit(tab, 116, 78);
-  // What the tab tool does with Automatic checked: the length from the
-  // clicked line's drill, the depth half the line's own.
+  // What the tab tool does with Automatic checked: the bridge left standing
+  // is the clicked line's drill diameter long (the path rises over twice
+  // that, the cutter taking half of it at each end), the cut over it half as
+  // deep as the line.
   newText(tab, 12, 130, 270,
-          "With Automatic checked, the tab is twice\nthe line's drill diameter long, and cut\nhalf as deep as "
-          "the line.");
+          "With Automatic checked, the tab left\nstanding is the line's drill diameter\nlong, and cut half as deep as the line.");
   newLabel(tab, 300, 10, 256, 20, "Cut Away View of Tab");
   Pictures[kTabPicture] = new TImage(tab);
   Pictures[kTabPicture]->SetBounds(300, 34, 256, 160);

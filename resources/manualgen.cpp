@@ -17,6 +17,8 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "resources/shot_scenes.h"
+
 namespace {
 struct Chapter {
   QString title;
@@ -43,9 +45,11 @@ bool readChapter(const QString& path, Chapter& out) {
   return true;
 }
 // The widest a picture is laid out, in the document's pixels (1/96 inch):
-// the text's width on an A4 page, 130 mm between the page's margins and the
-// 2 cm the printed document keeps inside them.
-constexpr int kTextWidth = 480;
+// the text's width on an A4 page, 170 mm inside the 2 cm the printed
+// document keeps from the paper's edges. A picture no wider is printed at its
+// own size, one pixel of the window a pixel of the page, so that its text
+// reads as on the screen.
+constexpr int kTextWidth = shots::kPrintedWidth;
 
 // Gives the document every picture the HTML names, read from the folder, and
 // lays each out no wider than the text; false (naming it) for one that cannot
@@ -90,7 +94,7 @@ int main(int argc, char** argv) {
       "<html><head><style>"
       "h1 { font-size: 18pt; } h2 { font-size: 13pt; } p, li, td, th { font-size: 10pt; }"
       "table { border-collapse: collapse; } th { background-color: #e8e8e8; }"
-      "pre { font-size: 9pt; }"
+      "pre { font-size: 9pt; } .caption { font-size: 9pt; font-style: italic; }"
       "</style></head><body>";
   html += "<p align=\"center\" style=\"font-size: 30pt; font-weight: bold; margin-top: 120px;\">Nembrix</p>";
   html += "<p align=\"center\" style=\"font-size: 16pt;\">User Manual</p>";
@@ -114,7 +118,7 @@ int main(int argc, char** argv) {
   QPdfWriter writer(QString::fromLocal8Bit(argv[1]));
   writer.setTitle("Nembrix User Manual");
   writer.setCreator("Nembrix");
-  writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(20, 20, 20, 20),
+  writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0),
                                    QPageLayout::Millimeter));
   writer.setResolution(300);
   doc.print(&writer);
