@@ -282,22 +282,16 @@ class Reader {
   void NameUnusedLetters(const Block& b, bool arc, size_t n) {
     if (b.unknownM) return;  // its parameters are its own
     const bool tables = b.origin == 10;  // G10 sets tables of offsets by many letters
-    struct Use {
-      const Word& word;
-      const char* name;
-      bool used;
+    auto name = [&](const Word& w, const char* letter, bool used) {
+      if (w.given && !used) NameWord(letter, n);
     };
-    const Use uses[] = {
-        {b.i, "I", arc || tables},
-        {b.j, "J", arc || tables},
-        // K on an arc is a centre word of another plane: the arc is named by its kind.
-        {b.k, "K", arc || cycle_ || tables},
-        {b.r, "R", arc || cycle_ || tables},
-        {b.p, "P", arc || cycle_ || tables || b.dwell || b.takesPQ},
-        {b.q, "Q", cycle_ || tables || b.takesPQ},
-    };
-    for (const Use& u : uses)
-      if (u.word.given && !u.used) NameWord(u.name, n);
+    name(b.i, "I", arc || tables);
+    name(b.j, "J", arc || tables);
+    // K on an arc is a centre word of another plane: the arc is named by its kind.
+    name(b.k, "K", arc || cycle_ || tables);
+    name(b.r, "R", arc || cycle_ || tables);
+    name(b.p, "P", arc || cycle_ || tables || b.dwell || b.takesPQ);
+    name(b.q, "Q", cycle_ || tables || b.takesPQ);
   }
 
   // False only when the tables are full.

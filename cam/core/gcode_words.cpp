@@ -134,7 +134,8 @@ char Upper(char c) { return char(c & ~0x20); }
 // A decimal number at `at`: an optional sign, digits with at most one point,
 // at least one digit. Exponents, "inf" and "nan" are not G-code. On success
 // `at` is past the number; a value too large for a double is not a number.
-bool ReadNumber(std::string_view s, size_t& at, double& value) {
+// Every word of a program reads one: kept in the scanner's loop.
+[[gnu::always_inline]] inline bool ReadNumber(std::string_view s, size_t& at, double& value) {
   size_t p = at;
   bool negative = false;
   if (p < s.size() && (s[p] == '+' || s[p] == '-')) negative = s[p++] == '-';
