@@ -407,7 +407,8 @@ class TForm_Nembrix : public TForm, public NembrixFields {
   void ReadCostFile();
   // The lines of the settings file the next start puts in force (the user's
   // own where it can be used, else the installed one); false when it reads none.
-  bool SettingsLinesAtNextStart(std::vector<std::string>& lines) const;
+  // `path`, when given, receives the file those lines come from.
+  bool SettingsLinesAtNextStart(std::vector<std::string>& lines, std::string* path = nullptr) const;
   // The path of a file of the installation folder; empty when there is none.
   std::string InstallFilePath(const std::string& name) const;
   // The path of a file of the user's own folder; empty when there is none.
