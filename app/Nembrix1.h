@@ -371,7 +371,9 @@ class TForm_Nembrix : public TForm, public NembrixFields {
   // Hides the window and ends the process with exit code 0.
   void cleardynamemallocexitappfunc();
   // Writes the drawing to `path` safely; false (the old file untouched) when it could not.
-  bool writecadfilefunc(const std::string& path);
+  // False when the drawing was not saved; `saveError` (when given) then holds
+  // the errno of the failure, or 0 when it was told already.
+  bool writecadfilefunc(const std::string& path, int* saveError = nullptr);
   // True when the drawing differs from its state at the last save, open or new.
   bool drawingmodifiedfunc();
   // Makes the drawing as it stands the saved state.
@@ -512,7 +514,7 @@ class TForm_Nembrix : public TForm, public NembrixFields {
   bool integrityFault();
   enum class NameChoice { Chosen, Cancelled, Declined };
   NameChoice chooseSaveName(std::string& path);
-  bool saveDrawingTo(const std::string& path);
+  bool saveDrawingTo(const std::string& path, int& saveError);
 };
 
 extern TForm_Nembrix* Form_Nembrix;
