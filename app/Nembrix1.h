@@ -371,7 +371,9 @@ class TForm_Nembrix : public TForm, public NembrixFields {
   // Hides the window and ends the process with exit code 0.
   void cleardynamemallocexitappfunc();
   // Writes the drawing to `path` safely; false (the old file untouched) when it could not.
-  bool writecadfilefunc(const std::string& path);
+  // False when the drawing was not saved; `saveError` (when given) then holds
+  // the errno of the failure, or 0 when it was told already.
+  bool writecadfilefunc(const std::string& path, int* saveError = nullptr);
   // True when the drawing differs from its state at the last save, open or new.
   bool drawingmodifiedfunc();
   // Makes the drawing as it stands the saved state.
@@ -407,7 +409,8 @@ class TForm_Nembrix : public TForm, public NembrixFields {
   void ReadCostFile();
   // The lines of the settings file the next start puts in force (the user's
   // own where it can be used, else the installed one); false when it reads none.
-  bool SettingsLinesAtNextStart(std::vector<std::string>& lines) const;
+  // `path`, when given, receives the file those lines come from.
+  bool SettingsLinesAtNextStart(std::vector<std::string>& lines, std::string* path = nullptr) const;
   // The path of a file of the installation folder; empty when there is none.
   std::string InstallFilePath(const std::string& name) const;
   // The path of a file of the user's own folder; empty when there is none.
@@ -511,7 +514,7 @@ class TForm_Nembrix : public TForm, public NembrixFields {
   bool integrityFault();
   enum class NameChoice { Chosen, Cancelled, Declined };
   NameChoice chooseSaveName(std::string& path);
-  bool saveDrawingTo(const std::string& path);
+  bool saveDrawingTo(const std::string& path, int& saveError);
 };
 
 extern TForm_Nembrix* Form_Nembrix;

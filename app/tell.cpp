@@ -6,6 +6,7 @@
 #include "app/core/NembrixFields.h"
 #include "model/NembrixAttributeClass.h"
 #include "texts/MessageTexts.h"
+#include "texts/SettingsFileTexts.h"
 #include "vcl/forms.h"
 
 namespace {
@@ -34,6 +35,10 @@ int Tell(const Said& text, const Said& caption, int buttons, Focus focus) {
 void Tell(const Said& text) {
   ShowMessage(text.Text());
   AskFocusBack();
+}
+
+void TellNotSaved(const Said& notSaved, const Said& caption, int error) {
+  Tell(NotSavedText(notSaved.Text(), error, CurrentLanguage()), caption);
 }
 
 void AskFocusBack() { FocusReturnRequest = 1; }

@@ -36,6 +36,10 @@ enum class Focus { Back, LeftAlone };
 int Tell(const Said& text, const Said& caption, int buttons = MB_OK, Focus focus = Focus::Back);
 // The plain message window, which has no caption.
 void Tell(const Said& text);
+// The box of a save that failed: `notSaved` ("File not saved.") and, on its
+// next line, the reason of `error` (the errno of the failure) in words; for
+// error 0 (the save was cancelled, or its failure already told) the text alone.
+void TellNotSaved(const Said& notSaved, const Said& caption, int error);
 
 // Asks the next timer tick to give the keyboard focus back to the drawing
 // window (once that window is enabled): after a dialog, or when a control of

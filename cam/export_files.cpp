@@ -61,8 +61,9 @@ std::string BeginExport(TForm_Nembrix& form, std::span<const DrawingObject> rout
 }
 
 bool SaveExportFile(const std::string& path, const std::string& text) {
-  if (safesave::SaveFileSafely(path, text)) return true;
-  Tell(ExportNotSaved, ExportWarningCaption);
+  const safesave::SaveStatus saved = safesave::SaveFileReportingWhy(path, text);
+  if (saved.Saved()) return true;
+  TellNotSaved(ExportNotSaved, ExportWarningCaption, saved.Error);
   return false;
 }
 

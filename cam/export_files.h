@@ -36,7 +36,7 @@ std::string BeginExport(TForm_Nembrix& form, std::span<const DrawingObject> rout
 std::string AskExportFile(TSaveDialog& dialog, const char* title, const char* filter);
 
 // Saves `text` at `path` through a temporary file and a rename; on a failure
-// says "File not saved." and leaves no file behind.
+// says "File not saved." and why, and leaves the file there as it was.
 bool SaveExportFile(const std::string& path, const std::string& text);
 
 // Reads back a rout script just written; says so when it cannot.

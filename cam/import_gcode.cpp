@@ -114,8 +114,9 @@ void OfferReport(TForm_Nembrix& m, const std::string& programPath, const std::st
   AskFocusBack();
   const std::string path = WithTxtExtension(m.SaveDialog5.FileName);
   if (FileExists(path) && Box(FileExistsOverwrite, FileExistsCaption, MB_YESNO) != IDYES) return;
-  if (!safesave::SaveFileSafely(path, cam::GCodeImportReport(programPath, program, read))) {
-    Box(NewNotSaved, NewNotSavedCaption, MB_OK);  // "File not saved."
+  const safesave::SaveStatus saved = safesave::SaveFileReportingWhy(path, cam::GCodeImportReport(programPath, program, read));
+  if (!saved.Saved()) {
+    TellNotSaved(NewNotSaved, NewNotSavedCaption, saved.Error);  // "File not saved." and why
     return;
   }
   if (!ShellOpen(path)) Box(HelpFileNotOpenedText(path), FileWarningCaption, MB_OK);

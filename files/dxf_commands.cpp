@@ -138,5 +138,6 @@ void TForm_Nembrix::FileExportDXFClickEvent(TObject*) {
     case dxf::DxfWriteError::TooManyVertices:
       return Warn(ParabolaTooManyVerticesText + Text(FileNotSaved), FileNotSavedCaption);
   }
-  if (!safesave::SaveFileSafely(path, text)) Warn(Text(FileNotSaved), FileNotSavedCaption);
+  const safesave::SaveStatus saved = safesave::SaveFileReportingWhy(path, text);
+  if (!saved.Saved()) TellNotSaved(FileNotSaved, FileNotSavedCaption, saved.Error);
 }

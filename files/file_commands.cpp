@@ -83,8 +83,8 @@ TForm_Nembrix::NameChoice TForm_Nembrix::chooseSaveName(std::string& path) {
 
 // The drawing counts as saved, and the caption and current file change, only
 // once the file is in place.
-bool TForm_Nembrix::saveDrawingTo(const std::string& path) {
-  if (!writecadfilefunc(path)) return false;
+bool TForm_Nembrix::saveDrawingTo(const std::string& path, int& saveError) {
+  if (!writecadfilefunc(path, &saveError)) return false;
   markDrawingSaved();
   SetCaption("Nembrix : " + path);
   CurrentFileName = path;
@@ -97,7 +97,8 @@ void TForm_Nembrix::FileSaveAsClickEvent(TObject*) {
   std::string path;
   NameChoice choice = chooseSaveName(path);
   if (choice == NameChoice::Declined) return;
-  if (choice == NameChoice::Cancelled || !saveDrawingTo(path)) Box(FileNotSaved, FileNotSavedCaption, MB_OK);
+  int error = 0;
+  if (choice == NameChoice::Cancelled || !saveDrawingTo(path, error)) TellNotSaved(FileNotSaved, FileNotSavedCaption, error);
 }
 
 void TForm_Nembrix::FileSaveClickEvent(TObject*) {
@@ -106,7 +107,8 @@ void TForm_Nembrix::FileSaveClickEvent(TObject*) {
   std::string path = CurrentFileName;
   NameChoice choice = path.empty() ? chooseSaveName(path) : NameChoice::Chosen;
   if (choice == NameChoice::Declined) return;
-  if (choice == NameChoice::Cancelled || !saveDrawingTo(path)) Box(FileNotSaved, FileNotSavedCaption, MB_OK);
+  int error = 0;
+  if (choice == NameChoice::Cancelled || !saveDrawingTo(path, error)) TellNotSaved(FileNotSaved, FileNotSavedCaption, error);
 }
 
 bool TForm_Nembrix::savecurrentworkspacefunc(GuardCaller caller) {
@@ -120,8 +122,9 @@ bool TForm_Nembrix::savecurrentworkspacefunc(GuardCaller caller) {
   std::string path;
   NameChoice choice = chooseSaveName(path);
   if (choice == NameChoice::Declined) return false;
-  if (choice == NameChoice::Cancelled || !saveDrawingTo(path)) {
-    Box(texts.notSaved, texts.notSavedCaption, MB_OK);
+  int error = 0;
+  if (choice == NameChoice::Cancelled || !saveDrawingTo(path, error)) {
+    TellNotSaved(texts.notSaved, texts.notSavedCaption, error);
     return false;
   }
   return true;

@@ -39,10 +39,11 @@ bool TForm_Nembrix::drawingmodifiedfunc() {
   return cadfile::DrawingStatesDiffer(now, saved);
 }
 
-bool TForm_Nembrix::writecadfilefunc(const std::string& path) {
+bool TForm_Nembrix::writecadfilefunc(const std::string& path, int* saveError) {
   const std::vector<int32_t> links = cadfile::CadLinksFromTables(objnum);
-  const cadfile::CadError e =
-      cadfile::WriteCadFile(path, {CurrentHeader(*this), &ObjectArray, objnum, &RoutArray, tracecnt, links});
+  if (saveError) *saveError = 0;
+  const cadfile::CadError e = cadfile::WriteCadFile(
+      path, {CurrentHeader(*this), &ObjectArray, objnum, &RoutArray, tracecnt, links}, saveError);
   if (e == cadfile::CadError::BadChecksum) {
     // No sum can be taken of these numbers, so no reader would accept the file.
     Beep();

@@ -45,8 +45,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   for (double price : cost.CostTable) Require(std::isfinite(price));
   // The start-up's check names the integer, a price, or nothing.
   if (!first.empty()) {
-    const int notNumber = settingsfile::FirstCostValueWithoutNumber(first.front() + "\n");
-    Require(notNumber >= 0 && notNumber <= settingsfile::CostValueCount + 1);
+    const settingsfile::CostProblem bad = settingsfile::FirstUnusableCostValue(first.front() + "\n");
+    Require(bad.Value >= 0 && bad.Value <= settingsfile::CostValueCount + 1);
+    Require((bad.Value == 0) == (bad.Fault == settingsfile::ValueFault::None));
   }
 
   // The material by the length, so the fuzzer's growing and shrinking of an

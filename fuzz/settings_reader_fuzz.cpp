@@ -53,8 +53,9 @@ void Check(const std::string& text, settingsfile::UnitFlags units) {
   std::istringstream in(text);
   const std::vector<std::string> textLines =
       settingsfile::ReadTextLines(in, settingsfile::ConfigLineCount, settingsfile::ConfigLineLength);
-  const int notNumber = settingsfile::FirstLineWithoutNumber(textLines);
-  Require(notNumber >= 0 && notNumber <= int(textLines.size()) && notNumber != 21);
+  const settingsfile::LineProblem bad = settingsfile::FirstUnusableLine(textLines);
+  Require(bad.Line >= 0 && bad.Line <= int(textLines.size()) && bad.Line != 21);
+  Require((bad.Line == 0) == (bad.Fault == settingsfile::ValueFault::None));
 
   const std::string written = settingsfile::WriteConfigText(f, units);
   size_t lines = 0;

@@ -226,12 +226,15 @@ void TForm_ConfigPanel::SaveClickEvent(TObject*) {
   // installed config.txt stays the defaults of every user.
   const safesave::SaveStatus status = settingsfile::SaveConfigInto(f.UserFolder, f, units);
   const std::string path = f.UserFolder.empty() ? std::string("config.txt") : f.UserFilePath("config.txt");
-  if (status.Saved()) {
-    savesettingtext(true, path);
-  } else {
+  if (!status.Saved()) {
     // The saved state stays as it was; the box says why and names the file.
     Beep();
     Tell(SettingsNotSavedText(path, status.Error, f.LanguageIndex), SlotWarningCaption);
+    closeWindow();
+    return;
   }
+  savesettingtext(true, path);
   closeWindow();
+  // The window is gone at once: the main window's status line says where the settings went.
+  f.StaticText4->SetCaption(SettingsSavedText(path, f.LanguageIndex));
 }

@@ -1,7 +1,8 @@
 // Start-up readers of config.txt and cost.txt applied to the main window, its
 // Machine menu and the converter: the user's own settings file where SAVE has
 // written one, else the installed defaults; the installed cost file. A user's
-// settings file or a cost file that is there but cannot be used is named in a
+// settings file or a cost file that is there but cannot be used (unreadable,
+// or a value that is no number or one the program cannot use) is named in a
 // box with what was wrong and what is used in its place; nothing of it is
 // taken.
 #include <sstream>
@@ -37,10 +38,10 @@ void ReportUnused(const std::string& text) {
 struct SettingsFile {
   std::string Path;
   TextFileRead::State Outcome = TextFileRead::State::Missing;
-  int Error = 0;           // why it cannot be read
-  int LineNotNumber = 0;   // the line (from 1) that holds no number
+  int Error = 0;  // why it cannot be read
+  settingsfile::LineProblem Unusable;  // the first line whose value cannot be used
   std::vector<std::string> Lines;
-  bool Usable() const { return Outcome == TextFileRead::State::Read && LineNotNumber == 0; }
+  bool Usable() const { return Outcome == TextFileRead::State::Read && Unusable.Line == 0; }
   bool Missing() const { return Outcome == TextFileRead::State::Missing; }
 };
 
@@ -54,7 +55,7 @@ SettingsFile LoadSettingsFile(const std::string& path) {
   if (read.Outcome != TextFileRead::State::Read) return file;
   std::istringstream in(read.Text);
   file.Lines = ReadTextLines(in, ConfigLineCount, ConfigLineLength);
-  file.LineNotNumber = FirstLineWithoutNumber(file.Lines);
+  file.Unusable = FirstUnusableLine(file.Lines);
   return file;
 }
 
@@ -62,7 +63,9 @@ SettingsFile LoadSettingsFile(const std::string& path) {
 void ReportUnusable(const SettingsFile& file, bool installedUsed, int language) {
   ReportUnused(file.Outcome == TextFileRead::State::CannotRead
                    ? SettingsFileNotReadText(file.Path, file.Error, installedUsed, language)
-                   : SettingsLineNotNumberText(file.Path, file.LineNotNumber, installedUsed, language));
+                   : SettingsLineText(file.Path, file.Unusable.Line, file.Unusable.Text,
+                                      file.Unusable.Fault == settingsfile::ValueFault::NoNumber, installedUsed,
+                                      language));
 }
 
 }  // namespace
@@ -106,11 +109,12 @@ void TForm_Nembrix::ReadSettingsFile() {
   // The unit switch that follows shows what was read in the Machine menu.
 }
 
-bool TForm_Nembrix::SettingsLinesAtNextStart(std::vector<std::string>& lines) const {
+bool TForm_Nembrix::SettingsLinesAtNextStart(std::vector<std::string>& lines, std::string* path) const {
   SettingsFile file = LoadSettingsFile(UserFilePath("config.txt"));
   if (!file.Usable()) file = LoadSettingsFile(InstallFilePath("config.txt"));
   if (file.Outcome != TextFileRead::State::Read) return false;
   lines = std::move(file.Lines);
+  if (path) *path = file.Path;
   return true;
 }
 
@@ -126,8 +130,9 @@ void TForm_Nembrix::ReadCostFile() {
     ReportUnused(PriceFileNotReadText(path, read.Error, LanguageIndex));
     return;
   }
-  if (const int value = settingsfile::FirstCostValueWithoutNumber(read.Text)) {
-    ReportUnused(PriceValueNotNumberText(path, value, LanguageIndex));
+  if (const settingsfile::CostProblem bad = settingsfile::FirstUnusableCostValue(read.Text); bad.Value != 0) {
+    ReportUnused(PriceValueText(path, bad.Value, bad.Text, bad.Fault == settingsfile::ValueFault::NoNumber,
+                                LanguageIndex));
     return;
   }
   settingsfile::ReadCostText(read.Text, *this);

@@ -15,9 +15,13 @@ struct Texts {
 const Texts kSettingsNotRead = {{"The settings file {F} cannot be read: {R}.\n{U}",
                                  "Le fichier de configuration {F} ne peut pas être lu : {R}.\n{U}",
                                  "El archivo de configuración {F} no se puede leer: {R}.\n{U}"}};
-const Texts kSettingsLineNotNumber = {{"Line {N} of the settings file {F} is not a number.\n{U}",
-                                       "La ligne {N} du fichier de configuration {F} n'est pas un nombre.\n{U}",
-                                       "La línea {N} del archivo de configuración {F} no es un número.\n{U}"}};
+const Texts kSettingsLineNotNumber = {{"Line {N} of the settings file {F} is not a number: \"{T}\".\n{U}",
+                                       "La ligne {N} du fichier de configuration {F} n'est pas un nombre : « {T} ».\n{U}",
+                                       "La línea {N} del archivo de configuración {F} no es un número: «{T}».\n{U}"}};
+const Texts kSettingsLineUnusable = {
+    {"Line {N} of the settings file {F} holds a value the program cannot use: \"{T}\".\n{U}",
+     "La ligne {N} du fichier de configuration {F} contient une valeur que le programme ne peut pas utiliser : « {T} ».\n{U}",
+     "La línea {N} del archivo de configuración {F} contiene un valor que el programa no puede usar: «{T}».\n{U}"}};
 const Texts kInstalledUsed = {{"The installed settings are used instead.",
                                "Les réglages installés sont utilisés à la place.",
                                "Se usan en su lugar los ajustes instalados."}};
@@ -27,12 +31,17 @@ const Texts kBuiltInUsed = {{"The program's built-in settings are used instead."
 const Texts kPricesNotRead = {{"The price file {F} cannot be read: {R}.\n{U}",
                                "Le fichier des prix {F} ne peut pas être lu : {R}.\n{U}",
                                "El archivo de precios {F} no se puede leer: {R}.\n{U}"}};
-const Texts kPriceNotNumber = {{"Value {N} of the price file {F} is not a number.\n{U}",
-                                "La valeur {N} du fichier des prix {F} n'est pas un nombre.\n{U}",
-                                "El valor {N} del archivo de precios {F} no es un número.\n{U}"}};
+const Texts kPriceNotNumber = {{"Value {N} of the price file {F} is not a number: \"{T}\".\n{U}",
+                                "La valeur {N} du fichier des prix {F} n'est pas un nombre : « {T} ».\n{U}",
+                                "El valor {N} del archivo de precios {F} no es un número: «{T}».\n{U}"}};
+const Texts kPriceUnusable = {
+    {"Value {N} of the price file {F} is a price the program cannot use: \"{T}\".\n{U}",
+     "La valeur {N} du fichier des prix {F} est un prix que le programme ne peut pas utiliser : « {T} ».\n{U}",
+     "El valor {N} del archivo de precios {F} es un precio que el programa no puede usar: «{T}».\n{U}"}};
 const Texts kBuiltInPricesUsed = {{"The program's built-in prices are used instead.",
                                    "Les prix propres au programme sont utilisés à la place.",
                                    "Se usan en su lugar los precios propios del programa."}};
+const Texts kSaved = {{"Settings saved to {F}", "Réglages enregistrés dans {F}", "Ajustes guardados en {F}"}};
 const Texts kNotSaved = {{"The settings were not saved to {F}: {R}.\nA settings file already there is unchanged.",
                           "Les réglages n'ont pas été enregistrés dans {F} : {R}.\nUn fichier de configuration déjà présent reste inchangé.",
                           "Los ajustes no se guardaron en {F}: {R}.\nUn archivo de configuración ya presente queda sin cambios."}};
@@ -61,6 +70,18 @@ const Texts kFileInFolderPlace = {{"a file stands where one of its folders shoul
 const Texts kNameTooLong = {{"the name is too long", "le nom est trop long", "el nombre es demasiado largo"}};
 const Texts kDiskError = {{"the disk reported an error", "le disque a signalé une erreur",
                            "el disco informó un error"}};
+const Texts kLinkLoop = {{"there are too many levels of symbolic links",
+                          "il y a trop de niveaux de liens symboliques",
+                          "hay demasiados niveles de enlaces simbólicos"}};
+const Texts kTooManyOpen = {{"too many files are open", "trop de fichiers sont ouverts",
+                             "hay demasiados archivos abiertos"}};
+const Texts kNoMemory = {{"there is not enough memory", "la mémoire ne suffit pas", "no hay memoria suficiente"}};
+const Texts kInUse = {{"the file is in use", "le fichier est en cours d'utilisation", "el archivo está en uso"}};
+const Texts kNetwork = {{"the network file system does not answer", "le système de fichiers réseau ne répond pas",
+                         "el sistema de archivos en red no responde"}};
+const Texts kSpecialHasTheName = {{"something that is not a plain file has that name",
+                                   "un élément qui n'est pas un fichier ordinaire porte ce nom",
+                                   "algo que no es un archivo normal tiene ese nombre"}};
 const Texts kOtherError = {{"the system reported error {N}", "le système a signalé l'erreur {N}",
                             "el sistema informó el error {N}"}};
 
@@ -70,15 +91,17 @@ void ReplaceAll(std::string& text, const std::string& mark, const std::string& b
 }
 
 std::string Filled(const Texts& texts, int language, const std::string& file, const std::string& reason, int number,
-                   const Texts& instead) {
+                   const Texts& instead, const std::string& value = "") {
   std::string text = texts.In(language);
-  // The reason and the file name are put in last: neither is searched for marks.
+  // The reason, the value and the file name are put in last, each once, from
+  // the end back: none of them is searched for marks.
   ReplaceAll(text, "{N}", std::to_string(number));
   ReplaceAll(text, "{U}", instead.In(language));
-  std::size_t at = text.find("{R}");
-  if (at != std::string::npos) text.replace(at, 3, reason);
-  at = text.find("{F}");
-  if (at != std::string::npos) text.replace(at, 3, file);
+  for (const auto& [mark, by] : {std::pair<const char*, const std::string*>{"{T}", &value}, {"{R}", &reason},
+                                 {"{F}", &file}}) {
+    const std::size_t at = text.find(mark);
+    if (at != std::string::npos) text.replace(at, 3, *by);
+  }
   return text;
 }
 
@@ -88,6 +111,26 @@ std::string OtherError(int error, int language) {
   return text;
 }
 
+// Reasons the system gives alike for a file read or saved.
+const Texts* CommonReason(int error) {
+  switch (error) {
+    case ELOOP: return &kLinkLoop;
+    case ENAMETOOLONG: return &kNameTooLong;
+    case EMFILE:
+    case ENFILE: return &kTooManyOpen;
+    case ENOMEM: return &kNoMemory;
+    case EBUSY:
+    case ETXTBSY: return &kInUse;
+    case EIO: return &kDiskError;
+    case ESTALE:
+    case ENOTCONN:
+    case ETIMEDOUT:
+    case EHOSTDOWN:
+    case EHOSTUNREACH: return &kNetwork;
+    default: return nullptr;
+  }
+}
+
 }  // namespace
 
 std::string FileReadReasonText(int error, int language) {
@@ -95,10 +138,15 @@ std::string FileReadReasonText(int error, int language) {
     case EACCES:
     case EPERM: return kNoReadPermission.In(language);
     case EISDIR: return kIsAFolder.In(language);
-    case EINVAL: return kNotAPlainFile.In(language);
-    case EIO: return kDiskError.In(language);
-    default: return OtherError(error, language);
+    case EINVAL:
+    case ENXIO:
+    case ENODEV: return kNotAPlainFile.In(language);
+    case EFBIG:
+    case EOVERFLOW: return kTooLarge.In(language);
+    default: break;
   }
+  const Texts* common = CommonReason(error);
+  return common ? common->In(language) : OtherError(error, language);
 }
 
 std::string FileSaveReasonText(int error, int language) {
@@ -110,13 +158,24 @@ std::string FileSaveReasonText(int error, int language) {
     case EPERM: return kFolderNotWritable.In(language);
     case EROFS: return kReadOnlyDisk.In(language);
     case EISDIR: return kFolderHasTheName.In(language);
+    case EINVAL:
+    case ENXIO:
+    case ENODEV: return kSpecialHasTheName.In(language);
     case ENOENT: return kNoFolder.In(language);
     case ENOTDIR:
     case EEXIST: return kFileInFolderPlace.In(language);
-    case ENAMETOOLONG: return kNameTooLong.In(language);
-    case EIO: return kDiskError.In(language);
-    default: return OtherError(error, language);
+    default: break;
   }
+  const Texts* common = CommonReason(error);
+  return common ? common->In(language) : OtherError(error, language);
+}
+
+std::string NotSavedText(const std::string& notSaved, int error, int language) {
+  if (error == 0) return notSaved;
+  std::string reason = FileSaveReasonText(error, language);
+  // Every reason begins with a plain lower-case letter.
+  if (!reason.empty() && reason[0] >= 'a' && reason[0] <= 'z') reason[0] = char(reason[0] - 'a' + 'A');
+  return notSaved + "\n" + reason + ".";
 }
 
 std::string SettingsFileNotReadText(const std::string& path, int error, bool installedUsed, int language) {
@@ -124,16 +183,22 @@ std::string SettingsFileNotReadText(const std::string& path, int error, bool ins
                 installedUsed ? kInstalledUsed : kBuiltInUsed);
 }
 
-std::string SettingsLineNotNumberText(const std::string& path, int line, bool installedUsed, int language) {
-  return Filled(kSettingsLineNotNumber, language, path, "", line, installedUsed ? kInstalledUsed : kBuiltInUsed);
+std::string SettingsLineText(const std::string& path, int line, const std::string& value, bool noNumber,
+                             bool installedUsed, int language) {
+  return Filled(noNumber ? kSettingsLineNotNumber : kSettingsLineUnusable, language, path, "", line,
+                installedUsed ? kInstalledUsed : kBuiltInUsed, value);
 }
 
 std::string PriceFileNotReadText(const std::string& path, int error, int language) {
   return Filled(kPricesNotRead, language, path, FileReadReasonText(error, language), 0, kBuiltInPricesUsed);
 }
 
-std::string PriceValueNotNumberText(const std::string& path, int value, int language) {
-  return Filled(kPriceNotNumber, language, path, "", value, kBuiltInPricesUsed);
+std::string PriceValueText(const std::string& path, int value, const std::string& text, bool noNumber, int language) {
+  return Filled(noNumber ? kPriceNotNumber : kPriceUnusable, language, path, "", value, kBuiltInPricesUsed, text);
+}
+
+std::string SettingsSavedText(const std::string& path, int language) {
+  return Filled(kSaved, language, path, "", 0, kInstalledUsed);
 }
 
 std::string SettingsNotSavedText(const std::string& path, int error, int language) {

@@ -3,10 +3,13 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QUrl>
+#include <unistd.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <utility>
@@ -34,6 +37,31 @@ QString qtFilter(const std::string& filter) {
 }
 
 QWidget* activeWindow() { return QApplication::activeWindow(); }
+
+// Qt's own file dialog keeps a new name longer than its folder allows without
+// a word: Return does nothing. This one lets such a name through, so that the
+// program's save fails at once and says why.
+class FileDialogPassingLongNames : public QFileDialog {
+ public:
+  using QFileDialog::QFileDialog;
+  void accept() override {
+    const QStringList files = selectedFiles();
+    if (acceptMode() == AcceptSave && files.size() == 1 && NameTooLong(files.first())) {
+      QDialog::accept();
+      return;
+    }
+    QFileDialog::accept();
+  }
+
+ private:
+  static bool NameTooLong(const QString& path) {
+    const QFileInfo info(path);
+    if (info.exists()) return false;
+    const long longest = ::pathconf(QFile::encodeName(info.path()).constData(), _PC_NAME_MAX);
+    const qsizetype length = info.fileName().size();
+    return length > (longest > 0 ? longest : 255);
+  }
+};
 
 // Plain messages and the exception box carry the application's title.
 QString appTitle() { return Application ? qs(Application->Title) : QString(); }
@@ -71,7 +99,7 @@ class QtUi : public UserInterface {
   void Beep() override { QApplication::beep(); }
   bool FileDialog(TOpenDialog& d) override {
     QString dir = qs(d.InitialDir.empty() ? d.FileName : d.InitialDir + "/" + d.FileName);
-    QFileDialog dialog(activeWindow(), qs(d.Title), dir, qtFilter(d.Filter));
+    FileDialogPassingLongNames dialog(activeWindow(), qs(d.Title), dir, qtFilter(d.Filter));
     dialog.setAcceptMode(d.IsSave() ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(d.IsSave() ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     // The program asks its own overwrite question.

@@ -109,9 +109,10 @@ CadError FormatCadFile(const CadDrawing& drawing, std::string& out, bool& checks
 CadError FormatCadFile(const CadTablesView& drawing, std::string& out, bool& checksumWritten);
 // Saves the whole file safely (safesave::SaveFileSafely); the target is
 // untouched on any failure. BadChecksum (target untouched) when the drawing's
-// sum is -1, which no file can carry.
-CadError WriteCadFile(const std::string& path, const CadDrawing& drawing);
-CadError WriteCadFile(const std::string& path, const CadTablesView& drawing);
+// sum is -1, which no file can carry. For CannotWrite, `saveError` (when
+// given) receives the error number (errno) of the step that failed.
+CadError WriteCadFile(const std::string& path, const CadDrawing& drawing, int* saveError = nullptr);
+CadError WriteCadFile(const std::string& path, const CadTablesView& drawing, int* saveError = nullptr);
 
 // ---- reading
 

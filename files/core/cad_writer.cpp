@@ -157,10 +157,12 @@ void AppendChecksum(std::string& out, const WrittenSum& sum, bool& checksumWritt
   if (checksumWritten) out.append(buf, std::to_chars(buf, buf + sizeof buf, checksum).ptr);
 }
 
-CadError WriteText(const std::string& path, const std::string& text, bool checksumWritten) {
+CadError WriteText(const std::string& path, const std::string& text, bool checksumWritten, int* saveError) {
   // A file without its checksum would be refused by every reader: keep the old one.
   if (!checksumWritten) return CadError::BadChecksum;
-  return safesave::SaveFileSafely(path, text) ? CadError::None : CadError::CannotWrite;
+  const safesave::SaveStatus status = safesave::SaveFileReportingWhy(path, text);
+  if (saveError) *saveError = status.Error;
+  return status.Saved() ? CadError::None : CadError::CannotWrite;
 }
 }  // namespace
 
@@ -208,18 +210,18 @@ CadError FormatCadFile(const CadTablesView& drawing, std::string& out, bool& che
   return e;
 }
 
-CadError WriteCadFile(const std::string& path, const CadDrawing& drawing) {
+CadError WriteCadFile(const std::string& path, const CadDrawing& drawing, int* saveError) {
   std::string text;
   bool checksumWritten = false;
   CadError e = FormatCadFile(drawing, text, checksumWritten);
-  return e != CadError::None ? e : WriteText(path, text, checksumWritten);
+  return e != CadError::None ? e : WriteText(path, text, checksumWritten, saveError);
 }
 
-CadError WriteCadFile(const std::string& path, const CadTablesView& drawing) {
+CadError WriteCadFile(const std::string& path, const CadTablesView& drawing, int* saveError) {
   std::string text;
   bool checksumWritten = false;
   CadError e = FormatCadFile(drawing, text, checksumWritten);
-  return e != CadError::None ? e : WriteText(path, text, checksumWritten);
+  return e != CadError::None ? e : WriteText(path, text, checksumWritten, saveError);
 }
 
 }  // namespace cadfile

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/core/NembrixFields.h"
+#include "settings/core/leading_number.h"
 
 namespace settingsfile {
 
@@ -43,11 +44,17 @@ ConfigReadOutcome ReadConfig(const std::vector<std::string>& lines, NembrixField
 ConfigReadOutcome ReadConfigText(const std::string& text, NembrixFields& fields, UnitFlags& units,
                                  const LanguageSwitch& language = {});
 
-// The line (counted from 1, as a text editor counts) of the first of the
-// lines that the reader takes a value from and that holds no number where
-// its value should stand; 0 when every one holds one. Such a file was not
-// written by SAVE: reading it would take that value as 0.
-int FirstLineWithoutNumber(const std::vector<std::string>& lines);
+// The first of the lines that the reader takes a value from whose value
+// cannot be used: no number where the value should stand, or a number that
+// cannot be held, that its setting cannot take, or that is followed by more
+// than blanks and a comment. Such a file was not written by SAVE: reading it
+// would take another value than the one it shows.
+struct LineProblem {
+  int Line = 0;  // counted from 1, as a text editor counts; 0 when every line can be used
+  ValueFault Fault = ValueFault::None;
+  std::string Text;  // what the line holds before its comment
+};
+LineProblem FirstUnusableLine(const std::vector<std::string>& lines);
 
 // The 36 lines, each ending with CR LF, for the fields in the given unit system.
 std::string WriteConfigText(const NembrixFields& fields, const UnitFlags& units);

@@ -3,8 +3,6 @@
 
 #include <sstream>
 
-#include "settings/core/leading_number.h"
-
 namespace settingsfile {
 
 namespace {
@@ -15,18 +13,35 @@ std::vector<std::string> FirstLine(const std::string& text) {
   return ReadTextLines(in, 1, 254);
 }
 
-// Calls `price(i, text)` for each price the line has, with the text from the
-// price on. Each price starts after the next blank, counted from where the
-// previous field started, so the separator is exactly one blank.
-template <class Each>
-void ForEachPrice(const std::string& line, Each price) {
-  std::size_t at = 0;
-  for (int i = 0; i < CostValueCount; ++i) {
-    std::size_t blank = line.find(' ', at);
-    if (blank == std::string::npos) return;
-    at = blank + 1;
-    if (!price(i, std::string_view(line).substr(at))) return;
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+
+// The integer and the prices the first line has, at most one and twelve: the
+// fields between runs of blanks or tabs, however many blanks make a run.
+std::vector<std::string_view> Fields(const std::string& line) {
+  std::vector<std::string_view> fields;
+  std::string_view rest(line);
+  while (int(fields.size()) <= CostValueCount) {
+    std::size_t start = 0;
+    while (start < rest.size() && IsBlank(rest[start])) ++start;
+    if (start == rest.size()) break;
+    std::size_t end = start;
+    while (end < rest.size() && !IsBlank(rest[end])) ++end;
+    fields.push_back(rest.substr(start, end - start));
+    rest.remove_prefix(end);
   }
+  return fields;
+}
+
+// Prices are never negative; a price past a million would be no price.
+constexpr double kHighestPrice = 1e6;
+
+ValueFault FaultOf(std::string_view field, bool integer) {
+  const LeadingScan scan = integer ? ScanLeadingInteger(field) : ScanLeadingReal(field);
+  if (!scan.Number) return ValueFault::NoNumber;
+  // A field is its number alone: no comment can stand inside the line.
+  const bool whole = scan.OnlyCommentAfter && field.find("//") == std::string_view::npos;
+  const bool inRange = integer || (scan.Value >= 0 && scan.Value <= kHighestPrice);
+  return scan.Fits && whole && inRange ? ValueFault::None : ValueFault::Unusable;
 }
 
 }  // namespace
@@ -34,25 +49,20 @@ void ForEachPrice(const std::string& line, Each price) {
 void ReadCostText(const std::string& text, CostFields& cost) {
   std::vector<std::string> lines = FirstLine(text);
   if (lines.empty()) return;
-  const std::string& line = lines.front();
-  cost.CostFileFirstInt = LeadingInteger(line);
-  ForEachPrice(line, [&cost](int i, std::string_view price) {
-    cost.CostTable[i] = LeadingReal(price);
-    return true;
-  });
+  const std::vector<std::string_view> fields = Fields(lines.front());
+  cost.CostFileFirstInt = fields.empty() ? 0 : LeadingInteger(fields.front());
+  for (std::size_t i = 1; i < fields.size(); ++i) cost.CostTable[i - 1] = LeadingReal(fields[i]);
 }
 
-int FirstCostValueWithoutNumber(const std::string& text) {
+CostProblem FirstUnusableCostValue(const std::string& text) {
   std::vector<std::string> lines = FirstLine(text);
-  if (lines.empty()) return 0;
-  const std::string& line = lines.front();
-  if (!HasLeadingInteger(line)) return 1;
-  int found = 0;
-  ForEachPrice(line, [&found](int i, std::string_view price) {
-    if (!HasLeadingReal(price)) found = i + 2;
-    return found == 0;
-  });
-  return found;
+  if (lines.empty()) return {};
+  const std::vector<std::string_view> fields = Fields(lines.front());
+  if (fields.empty()) return {1, ValueFault::NoNumber, ""};
+  for (std::size_t i = 0; i < fields.size(); ++i)
+    if (const ValueFault fault = FaultOf(fields[i], i == 0); fault != ValueFault::None)
+      return {int(i) + 1, fault, std::string(fields[i])};
+  return {};
 }
 
 }  // namespace settingsfile

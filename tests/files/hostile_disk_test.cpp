@@ -16,10 +16,7 @@
 #include <set>
 #include <sstream>
 
-#include "settings/Form_ConfigPanel.h"
-#include "tests/cam/cam_records.h"
-#include "tests/cam/export_fixture.h"
-#include "tests/support/harness.h"
+#include "tests/files/save_fixture.h"
 
 namespace nembrix::testing {
 namespace {
@@ -181,41 +178,7 @@ const Writer kWriters[] = {
      }},
 };
 
-class HostileDiskTest : public NembrixTest, public ::testing::WithParamInterface<Fault> {
- protected:
-  void SetUp() override {
-    NembrixTest::SetUp();
-    saved_ = Main();
-    savedMaterial_ = CurrentDesignAttributes;
-    UsePlainMetricView();
-    UsePlainMilling(Main());
-    Main().ThroughCutWarningShown = 1;
-  }
-  void TearDown() override {
-    if (Form_ConfigPanel->Visible()) Form_ConfigPanel->Hide();
-    Main().SetEnabled(true);
-    Main().varinitnewcadobjects();
-    static_cast<NembrixFields&>(Main()) = saved_;
-    CurrentDesignAttributes = savedMaterial_;
-    NembrixTest::TearDown();
-  }
-  // One routed line of 1 cm, counted as saved.
-  static void OneRoutedLine() {
-    TForm_Nembrix& m = Main();
-    m.varinitnewcadobjects();
-    ObjectArray[0] = RoutArray[0] = LineRout(0, 0, 5669, 0, 0.2);
-    InRoutFlags[0] = 1;
-    RoutNumbers[0] = 0;
-    m.objnum = m.tracecnt = 1;
-    m.markDrawingSaved();
-    m.SetCaption("Nembrix : before");
-  }
-  TempDir dir;
-
- private:
-  NembrixFields saved_;
-  DesignAttributes savedMaterial_;
-};
+class HostileDiskTest : public SaveCommandTest, public ::testing::WithParamInterface<Fault> {};
 
 TEST_P(HostileDiskTest, EveryWriterSaysNotSavedAndKeepsEverything) {
   const Fault fault = GetParam();

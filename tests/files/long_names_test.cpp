@@ -4,44 +4,19 @@
 #include <filesystem>
 #include <set>
 
-#include "tests/cam/cam_records.h"
-#include "tests/cam/export_fixture.h"
-#include "tests/support/harness.h"
+#include "tests/files/save_fixture.h"
 
 namespace nembrix::testing {
 namespace {
 
 namespace fs = std::filesystem;
 
-class LongNameTest : public NembrixTest {
+class LongNameTest : public SaveCommandTest {
  protected:
   void SetUp() override {
-    NembrixTest::SetUp();
-    saved_ = Main();
-    savedMaterial_ = CurrentDesignAttributes;
-    UsePlainMetricView();
-    UsePlainMilling(Main());
-    Main().ThroughCutWarningShown = 1;
-    // One routed line of 1 cm.
-    TForm_Nembrix& m = Main();
-    m.varinitnewcadobjects();
-    ObjectArray[0] = RoutArray[0] = LineRout(0, 0, 5669, 0, 0.2);
-    InRoutFlags[0] = 1;
-    RoutNumbers[0] = 0;
-    m.objnum = m.tracecnt = 1;
+    SaveCommandTest::SetUp();
+    OneRoutedLine();
   }
-  void TearDown() override {
-    Main().varinitnewcadobjects();
-    static_cast<NembrixFields&>(Main()) = saved_;
-    CurrentDesignAttributes = savedMaterial_;
-    Main().SetCaption("Nembrix");
-    NembrixTest::TearDown();
-  }
-  TempDir dir;
-
- private:
-  NembrixFields saved_;
-  DesignAttributes savedMaterial_;
 };
 
 // A name of 240 bytes (236 characters and ".cad") said "File not saved.": the

@@ -8,6 +8,7 @@
 
 #include "settings/core/config_file.h"
 #include "settings/core/leading_number.h"
+#include "tests/support/harness.h"
 
 namespace {
 
@@ -247,18 +248,45 @@ TEST(ConfigFileRead, OverLongLineIsOneLine) {
   EXPECT_EQ(f.DrillDiameter, 0.3175);
 }
 
-TEST(ConfigFileRead, BareLineFeedsAndCrLfReadAlike) {
-  std::string crlf = DefaultsWith({{18, "1234"}, {35, "0.25"}});
-  std::string lf;
-  for (char c : crlf)
-    if (c != '\r') lf += c;
-  NembrixFields a, b;
-  UnitFlags ua, ub;
-  ReadConfigText(crlf, a, ua);
-  ReadConfigText(lf, b, ub);
-  EXPECT_EQ(a.SpindleRpm, 1234);
-  EXPECT_EQ(b.SpindleRpm, 1234);
-  EXPECT_EQ(a.FinishDepthOfCut, b.FinishDepthOfCut);
+// The text with blanks added at the end of a line (after its comment), so that
+// one of its CRs is the last byte of the reader's first block of 4096 and the
+// LF after it the first of the next.
+std::string SplitAtBlockEnd(std::string text) {
+  const std::size_t cr = text.rfind('\r', 4094);
+  text.insert(cr, 4095 - cr, ' ');
+  return text;
+}
+
+// A file with old Macintosh line ends (CR alone) was read as one line and its
+// values replaced by the defaults; one with a UTF-8 byte-order mark had its
+// first line taken as no number. Every line end and the mark read alike.
+TEST(ConfigFileRead, EveryLineEndAndAByteOrderMarkReadAlike) {
+  const std::string crlf = DefaultsWith({{0, "1"}, {18, "1234"}, {35, "0.25"}});
+  auto ended = [&crlf](const std::string& end) { return nembrix::testing::withLineEnds(crlf, end); };
+  const struct {
+    const char* what;
+    std::string text;
+  } cases[] = {{"CR LF", crlf},
+               {"LF", ended("\n")},
+               {"CR", ended("\r")},
+               {"a byte-order mark and CR LF", "\xEF\xBB\xBF" + crlf},
+               {"a byte-order mark and CR", "\xEF\xBB\xBF" + ended("\r")},
+               {"CR LF split between two blocks of the reading", SplitAtBlockEnd(crlf)}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::istringstream in(c.text);
+    const std::vector<std::string> lines =
+        settingsfile::ReadTextLines(in, settingsfile::ConfigLineCount, settingsfile::ConfigLineLength);
+    ASSERT_EQ(lines.size(), size_t(settingsfile::ConfigLineCount));
+    EXPECT_EQ(settingsfile::FirstUnusableLine(lines).Line, 0);
+    NembrixFields f;
+    UnitFlags units;
+    int language = -1;
+    ReadConfigText(c.text, f, units, [&language](int l) { language = l; });
+    EXPECT_EQ(language, 1);
+    EXPECT_EQ(f.SpindleRpm, 1234);
+    EXPECT_EQ(f.FinishDepthOfCut, 0.25);
+  }
 }
 
 // The default work area under inches is the same 58.7 x 38.4 cm table.
@@ -407,34 +435,72 @@ TEST(ConfigFileWrite, LinesInTheSelectedUnit) {
   EXPECT_EQ(defaults[9].substr(0, 9), "-1.000000");
 }
 
-// The start-up's check: the first line the reader takes a value from that
-// holds no number, counted from 1; what the reader would take as 0.
-TEST(ConfigFileCheck, NamesTheFirstLineWithoutANumber) {
+// The start-up's check: the first line the reader takes a value from whose
+// value cannot be used, counted from 1, with what it holds. A line without a
+// number would be read as 0; a number that cannot be held (1e300 for a rate:
+// rate 0; 99999999999 rpm: 2147483647), one its setting cannot take, or one
+// followed by more than a comment ("250,5" was read as 250) passed silently.
+TEST(ConfigFileCheck, NamesTheFirstLineWhoseValueCannotBeUsed) {
+  using settingsfile::ValueFault;
   const struct {
     const char* what;
     std::string text;
     int line;
+    ValueFault fault;
+    const char* value;
   } cases[] = {
-      {"the writer's lines", WriteConfigText(NembrixFields{}, UnitFlags{}), 0},
-      {"the shipped file", ReadWhole(kShippedConfig), 0},
-      {"a word for the spindle speed", DefaultsWith({{18, "fast //cnc lathe spindle rpm"}}), 19},
-      {"the first of two", DefaultsWith({{10, "n/a"}, {18, "fast"}}), 11},
-      {"an empty line", DefaultsWith({{5, ""}}), 6},
-      {"a sign alone", DefaultsWith({{0, "- 1"}}), 1},
-      {"a point alone", DefaultsWith({{2, ". //tolerance"}}), 3},
-      {"a number too large to hold", DefaultsWith({{9, "1e999"}}), 10},
-      {"numbers as the reader takes them", DefaultsWith({{0, "  +1 x"}, {2, ".5"}, {9, "-1.5e3cm"}, {17, "1.5"}}), 0},
-      {"the line that is not read", DefaultsWith({{20, "reserved"}}), 0},
-      {"a short file", Join(std::vector<std::string>(20, "1")), 0},
-      {"past the 36th line", WriteConfigText(NembrixFields{}, UnitFlags{}) + "garbage\r\n", 0},
+      {"the writer's lines", WriteConfigText(NembrixFields{}, UnitFlags{}), 0, ValueFault::None, ""},
+      {"the writer's lines in inches", WriteConfigText(NembrixFields{}, UnitFlags{0, 1}), 0, ValueFault::None, ""},
+      {"the shipped file", ReadWhole(kShippedConfig), 0, ValueFault::None, ""},
+      {"a word for the spindle speed", DefaultsWith({{18, "fast //cnc lathe spindle rpm"}}), 19, ValueFault::NoNumber,
+       "fast"},
+      {"the first of two", DefaultsWith({{10, "n/a"}, {18, "fast"}}), 11, ValueFault::NoNumber, "n/a"},
+      {"an empty line", DefaultsWith({{5, ""}}), 6, ValueFault::NoNumber, ""},
+      {"a sign alone", DefaultsWith({{0, "- 1"}}), 1, ValueFault::NoNumber, "- 1"},
+      {"a point alone", DefaultsWith({{2, ". //tolerance"}}), 3, ValueFault::NoNumber, "."},
+      {"a number too large to hold", DefaultsWith({{9, "1e999"}}), 10, ValueFault::Unusable, "1e999"},
+      {"a rate past single precision", DefaultsWith({{10, "1e300      //Cutting Move Rate"}}), 11,
+       ValueFault::Unusable, "1e300"},
+      {"a depth of cut past single precision", DefaultsWith({{6, "1e300"}}), 7, ValueFault::Unusable, "1e300"},
+      {"a spindle speed past 32 bits", DefaultsWith({{18, "99999999999"}}), 19, ValueFault::Unusable, "99999999999"},
+      {"a spindle speed the window refuses", DefaultsWith({{18, "1000001"}}), 19, ValueFault::Unusable, "1000001"},
+      {"a comma for the point", DefaultsWith({{10, "250,5//rate"}}), 11, ValueFault::Unusable, "250,5"},
+      {"a unit after the number", DefaultsWith({{9, "-1.5e3cm"}}), 10, ValueFault::Unusable, "-1.5e3cm"},
+      {"a real on a line of whole numbers", DefaultsWith({{17, "1.5"}}), 18, ValueFault::Unusable, "1.5"},
+      {"a word after the number", DefaultsWith({{0, "  +1 x"}}), 1, ValueFault::Unusable, "+1 x"},
+      {"a language that is none", DefaultsWith({{0, "7"}}), 1, ValueFault::Unusable, "7"},
+      {"a negative rate other than -1", DefaultsWith({{10, "-0.5"}}), 11, ValueFault::Unusable, "-0.5"},
+      {"a work width past the window's", DefaultsWith({{29, "1e301"}}), 30, ValueFault::Unusable, "1e301"},
+      {"a drill past 26 cm", DefaultsWith({{4, "27"}}), 5, ValueFault::Unusable, "27"},
+      {"a drill of 10 inches is 25.4 cm", DefaultsWith({{1, "1"}, {4, "10"}}), 0, ValueFault::None, ""},
+      {"a drill of 11 inches", DefaultsWith({{1, "1"}, {4, "11"}}), 5, ValueFault::Unusable, "11"},
+      {"numbers as the window takes them", DefaultsWith({{0, " +1\t//x"}, {2, ".5"}, {7, "-3"}, {29, "1e300"},
+                                                         {28, "50"}, {26, "9"}}),
+       0, ValueFault::None, ""},
+      {"the line that is not read", DefaultsWith({{20, "reserved"}}), 0, ValueFault::None, ""},
+      {"a short file", Join(std::vector<std::string>(20, "1")), 0, ValueFault::None, ""},
+      {"past the 36th line", WriteConfigText(NembrixFields{}, UnitFlags{}) + "garbage\r\n", 0, ValueFault::None, ""},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     std::istringstream in(c.text);
-    EXPECT_EQ(settingsfile::FirstLineWithoutNumber(
-                  settingsfile::ReadTextLines(in, settingsfile::ConfigLineCount, settingsfile::ConfigLineLength)),
-              c.line);
+    const settingsfile::LineProblem bad = settingsfile::FirstUnusableLine(
+        settingsfile::ReadTextLines(in, settingsfile::ConfigLineCount, settingsfile::ConfigLineLength));
+    EXPECT_EQ(bad.Line, c.line);
+    EXPECT_EQ(bad.Fault, c.fault);
+    EXPECT_EQ(bad.Text, c.value);
   }
+}
+
+// A work width of 1e300, which the window takes, was written back by SAVE as 0.
+TEST(ConfigFileRoundTrip, TheWidestWorkAreaIsWrittenBackWhole) {
+  NembrixFields f;
+  UnitFlags units;
+  ReadConfigText(DefaultsWith({{29, "1e300"}}), f, units);
+  ASSERT_EQ(f.WorkWidth, 1e300);
+  NembrixFields back;
+  ReadConfigText(WriteConfigText(f, units), back, units);
+  EXPECT_EQ(back.WorkWidth, 1e300);
 }
 
 TEST(RoutPenWidth, OddAndAtLeastOnePixel) {

@@ -557,6 +557,40 @@ TEST_F(ConfigPanelTest, SaveThenRestartReadsTheSameSettings) {
   EXPECT_EQ(SavedFile(), saved);
 }
 
+// SAVE closes the window at once, so the file it named was never seen, and
+// the window opened again said only "(Current settings were saved.)". Now the
+// main window's status line says where the settings went, and the window
+// opened again names that file on its saved-state line while it says saved.
+TEST_F(ConfigPanelTest, SaveSaysWhereOnTheStatusLineAndTheWindowOpenedAgainNamesTheFile) {
+  writeFile(dir_.file("cost.txt"), kCost);
+  const std::string file = Main().UserFilePath("config.txt");
+  const std::pair<void (TForm_Nembrix::*)(), const char*> languages[] = {
+      {&TForm_Nembrix::englishfunc, "Settings saved to "},
+      {&TForm_Nembrix::frenchfunc, "Réglages enregistrés dans "},
+      {&TForm_Nembrix::spanishfunc, "Ajustes guardados en "}};
+  for (const auto& [language, saidBefore] : languages) {
+    SCOPED_TRACE(saidBefore);
+    (Main().*language)();
+    Open();
+    W().Button1->Click();
+    EXPECT_FALSE(W().Visible());
+    EXPECT_EQ(Main().StaticText4->Caption(), saidBefore + file);
+    EXPECT_EQ(SavedFile(), SettingsText());
+
+    Open();
+    EXPECT_TRUE(W().Saved());
+    const std::string line = W().Label35->Caption();
+    EXPECT_EQ(line.rfind("(Current settings were saved.)  ", 0), 0u) << line;
+    // The file whole where the line has room for it, else its end.
+    EXPECT_EQ(file.substr(file.size() - 10), "config.txt");
+    EXPECT_EQ(line.substr(line.size() - 10), "config.txt");
+    EXPECT_NE(file.find(line.substr(line.find("  ") + 2).substr(3)), std::string::npos) << line;
+    EXPECT_EQ(W().Label35->Hint(), file);
+    W().Close();
+  }
+  Main().englishfunc();
+}
+
 // The saved state said "(Current settings were saved.)" after a change made
 // through the Machine menu or the Input Parameters box (or the Units or
 // Language menu), though the settings file held the old value and a restart
@@ -588,8 +622,12 @@ TEST_F(ConfigPanelTest, TheSavedStateSaysSavedOnlyWhenTheNextStartReadsTheSettin
   auto savedShown = [this] {
     Open();
     const bool saved = W().Saved();
-    EXPECT_EQ(W().Label35->Caption(), saved ? "(Current settings were saved.)"
-                                            : "(Current settings will be saved and applied when the program is started.)");
+    // Saved, the line names the file the next start reads after the state.
+    if (saved) {
+      EXPECT_EQ(W().Label35->Caption().rfind("(Current settings were saved.)  ", 0), 0u) << W().Label35->Caption();
+    } else {
+      EXPECT_EQ(W().Label35->Caption(), "(Current settings will be saved and applied when the program is started.)");
+    }
     W().Close();
     return saved;
   };

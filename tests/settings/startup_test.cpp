@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "model/NembrixAttributeClass.h"
+#include "model/core/Trace.h"
+#include "settings/DesignAttributes.h"
 #include "model/core/convcl.h"
 #include "settings/core/config_file.h"
 #include "tests/support/harness.h"
@@ -164,6 +166,8 @@ TEST_F(StartupTest, AUsersSettingsFileThatCannotBeUsedIsNamedAndTheInstalledOneI
       {"a cutting rate that is no number", 10, "n/a", 0644, true, nullptr, kInstalled},
       {"nothing installed either", 18, "fast", 0644, false, nullptr,
        "The program's built-in settings are used instead."},
+      {"a cutting rate too large to use", 10, "1e300", 0644, true,
+       "holds a value the program cannot use: \"1e300\".", kInstalled},
   };
   for (const UnusableCase& c : cases) {
     SCOPED_TRACE(c.what);
@@ -185,10 +189,11 @@ TEST_F(StartupTest, AUsersSettingsFileThatCannotBeUsedIsNamedAndTheInstalledOneI
     writeFile(dir_.file("cost.txt"), kCost);
     if (!OpenToTheUser(dir_.path(), user)) GTEST_SKIP() << "this machine cannot read files as an ordinary user";
 
-    const std::string says =
-        (c.says ? "The settings file " + file + " " + c.says
-                : "Line " + std::to_string(c.row + 1) + " of the settings file " + file + " is not a number.") +
-        "\n" + c.instead;
+    const std::string line = "Line " + std::to_string(c.row + 1) + " of the settings file " + file;
+    const std::string says = (!c.says                  ? line + " is not a number: \"" + c.value + "\"."
+                              : c.says[0] == 'h' ? line + " " + c.says
+                                                 : "The settings file " + file + " " + c.says) +
+                             "\n" + c.instead;
     Ui().ExpectMessageBox(IDOK, says);
     if (!c.installed) Ui().ExpectMessageBox(IDOK, "File config.txt not found.");
     {
@@ -228,11 +233,14 @@ TEST_F(StartupTest, ACostFileThatCannotBeUsedIsNamedAndTheProgramsPricesStay) {
   const struct {
     const char* what;
     const char* text;
-    int value;
+    const char* says;  // after "Value "
   } garbled[] = {
-      {"a price that is no number", "7 0.001 abc 0.003 0.04 1 2 3 1.1 2.2 3.3 4.4 5.5\r\n", 3},
-      {"the leading integer", "x 0.001 0.002 0.003 0.04 1 2 3 1.1 2.2 3.3 4.4 5.5\r\n", 1},
-      {"an empty last price", "7 0.001 0.002 0.003 0.04 1 2 3 1.1 2.2 3.3 4.4 \r\n", 13},
+      {"a price that is no number", "7 0.001 abc 0.003 0.04 1 2 3 1.1 2.2 3.3 4.4 5.5\r\n", "3 * is not a number: \"abc\"."},
+      {"the leading integer", "x 0.001 0.002 0.003 0.04 1 2 3 1.1 2.2 3.3 4.4 5.5\r\n", "1 * is not a number: \"x\"."},
+      {"a machining rate of 1e300", "7 0.001 0.002 0.003 1e300 1 2 3 1.1 2.2 3.3 4.4 5.5\r\n",
+       "5 * is a price the program cannot use: \"1e300\"."},
+      {"a negative machining rate", "7 0.001 0.002 0.003 -0.5 1 2 3 1.1 2.2 3.3 4.4 5.5\r\n",
+       "5 * is a price the program cannot use: \"-0.5\"."},
   };
   const CostFields start;
   const std::string file = dir_.file("cost.txt");
@@ -271,7 +279,9 @@ TEST_F(StartupTest, ACostFileThatCannotBeUsedIsNamedAndTheProgramsPricesStay) {
     Reset();
     fs::remove_all(file);
     writeFile(file, c.text);
-    check("Value " + std::to_string(c.value) + " of the price file " + file + " is not a number." + instead);
+    std::string says = std::string("Value ") + c.says;
+    says.replace(says.find('*'), 1, "of the price file " + file);
+    check(says + instead);
   }
 }
 
@@ -301,6 +311,127 @@ TEST_F(StartupTest, TheUsersOwnSettingsFileComesBeforeTheInstalledOne) {
     EXPECT_EQ(Ui().Calls().size(), folder ? 1u : 0u);
     EXPECT_EQ(Main().SpindleRpm, c.spindle);
   }
+}
+
+// A user's settings file as hand editing leaves it: values the program cannot
+// use passed silently (rates and depth 0 for 1e300, spindle 2147483647,
+// "250,5" read as 250), a file with CR line ends was read as one line and one
+// with a byte-order mark had its first line refused. Now each damaged value is
+// named with what is used instead, and every line end reads alike.
+TEST_F(StartupTest, DamagedUserSettingsFilesAreNamedAndEditorsLineEndsReadAlike) {
+  const std::string installedText = ConfigWith({{18, "600"}, {10, "120"}});
+  // The user's own values: 1234 rpm, 99 cm/min, a depth of cut of 0.3 cm.
+  const std::string userText = ConfigWith({{18, "1234"}, {10, "99"}, {6, "0.3"}});
+  auto with = [&userText](int row, const std::string& value) { return withLines(userText, {{row, value}}); };
+  auto ended = [&userText](const std::string& end) { return withLineEnds(userText, end); };
+  const struct {
+    const char* what;
+    std::string text;
+    const char* says;  // after "Line <n> of the settings file <file> "; null: no box
+    int line;
+    bool usersValues;  // the user's values in force, else the installed ones
+  } cases[] = {
+      {"rates of 1e300", with(9, "1e300"), "holds a value the program cannot use: \"1e300\".", 10, false},
+      {"a depth of cut of 1e300", with(6, "1e300       //depth of cut"),
+       "holds a value the program cannot use: \"1e300\".", 7, false},
+      {"a spindle past 32 bits", with(18, "99999999999"), "holds a value the program cannot use: \"99999999999\".",
+       19, false},
+      {"a comma for the point", with(10, "250,5//rate"), "holds a value the program cannot use: \"250,5\".", 11,
+       false},
+      {"a rate that is no number", with(10, "n/a"), "is not a number: \"n/a\".", 11, false},
+      {"CR line ends", ended("\r"), nullptr, 0, true},
+      {"LF line ends", ended("\n"), nullptr, 0, true},
+      {"a byte-order mark", "\xEF\xBB\xBF" + userText, nullptr, 0, true},
+      {"a byte-order mark and CR line ends", "\xEF\xBB\xBF" + ended("\r"), nullptr, 0, true},
+  };
+  const std::string user = Main().UserFolder, file = user + "/config.txt";
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Reset();
+    std::filesystem::create_directories(user);
+    writeFile(file, c.text);
+    std::string says;
+    if (c.says) {
+      says = "Line " + std::to_string(c.line) + " of the settings file " + file + " " + c.says +
+             "\nThe installed settings are used instead.";
+      Ui().ExpectMessageBox(IDOK, says);
+    }
+    Start(installedText);
+    const auto boxes = Ui().CallsOf(vcl::UiCall::MessageBox);
+    ASSERT_EQ(boxes.size(), c.says ? 1u : 0u);
+    if (c.says) {
+      EXPECT_EQ(boxes[0].text, says);
+    }
+    TForm_Nembrix& m = Main();
+    EXPECT_EQ(m.SpindleRpm, c.usersValues ? 1234 : 600);
+    EXPECT_EQ(m.CuttingMoveRate, c.usersValues ? 99.0 : 120.0);
+    EXPECT_EQ(m.LinkDepthToMaterial, c.usersValues ? 0 : 1);
+    if (c.usersValues) {
+      EXPECT_NEAR(m.DepthOfCut, 0.3, 1e-7);
+    }
+    EXPECT_EQ(readFile(file), c.text);
+  }
+}
+
+// Compute Cost from the price file read at start-up: two blanks between two
+// prices shifted every later one (1.84$ for 18.10$), and a machining rate of
+// 1e300 gave 6.0326E+302$. Both now give the total of the shipped prices, the
+// second after a box naming the rate.
+TEST_F(StartupTest, ComputeCostWithTwoBlanksOrARateOf1e300) {
+  const std::string shipped = readFile(std::string(NEMBRIX_FIXTURES_DIR) + "/../../resources/data/cost.txt");
+  std::string twoBlanks = shipped;
+  twoBlanks.replace(twoBlanks.find(' '), 1, "  ");
+  twoBlanks.replace(twoBlanks.find(" 1.5"), 1, " \t ");
+  std::string huge = shipped;
+  huge.replace(huge.find(" 0.03 "), 6, " 1e300 ");
+  const DesignAttributes material = CurrentDesignAttributes;
+  const uint8_t tracing = TraceOff;
+  TraceOff = 1;
+  // Aluminium 6061-T6, 0.3 cm, and one rout 3 cm long: the sheet and the
+  // machining time both priced.
+  auto cost = [&](const std::string& prices, const std::string& warning = "") {
+    Reset();
+    if (!warning.empty()) Ui().ExpectMessageBox(IDOK, warning);
+    Start(ConfigWith({}), prices.c_str());
+    CurrentDesignAttributes.MaterialType = 2;
+    CurrentDesignAttributes.MaterialThickness = 0.3;
+    DrawingObject line = BlankRecord;
+    line.Type = Line;
+    line.X2 = 5669 * 3;
+    line.Depth = 0.3;
+    RoutArray[0] = line;
+    Main().tracecnt = 1;
+    Ui().ExpectMessageBox(IDOK, "$");
+    Main().ComputeCost1->Click();
+    const auto boxes = Ui().CallsOf(vcl::UiCall::MessageBox);
+    const std::string total = boxes.back().text;
+    Main().varinitnewcadobjects();
+    return std::make_pair(total, boxes.size());
+  };
+  const auto [expected, quiet] = cost(shipped);
+  EXPECT_EQ(quiet, 1u);
+  EXPECT_EQ(cost(twoBlanks), std::make_pair(expected, size_t(1)));
+  const std::string named = "Value 5 of the price file " + dir_.file("cost.txt") +
+                            " is a price the program cannot use: \"1e300\".\nThe program's built-in prices are used instead.";
+  EXPECT_EQ(cost(huge, named), std::make_pair(expected, size_t(2)));
+  CurrentDesignAttributes = material;
+  TraceOff = tracing;
+}
+
+// A settings or price file that is a symbolic link looping on itself was
+// named with "the system reported error 40"; the reason is now in words.
+TEST_F(StartupTest, ALinkThatLoopsIsNamedInWords) {
+  const std::string user = Main().UserFolder, settings = user + "/config.txt", prices = dir_.file("cost.txt");
+  std::filesystem::create_directories(user);
+  std::filesystem::create_symlink(settings, settings);
+  std::filesystem::create_symlink(prices, prices);
+  const std::string loop = "there are too many levels of symbolic links.\n";
+  Ui().ExpectMessageBox(IDOK, "The settings file " + settings + " cannot be read: " + loop +
+                                  "The installed settings are used instead.");
+  Ui().ExpectMessageBox(IDOK, "The price file " + prices + " cannot be read: " + loop +
+                                  "The program's built-in prices are used instead.");
+  Start(ConfigWith({}), nullptr);
+  EXPECT_TRUE(Ui().AllAnswered());
 }
 
 TEST_F(StartupTest, ShippedFilesStartQuietlyInCentimetres) {

@@ -233,4 +233,12 @@ std::string withLines(const std::string& text, std::initializer_list<std::pair<i
   return out;
 }
 
+std::string withLineEnds(const std::string& text, const std::string& end) {
+  std::string out;
+  for (char c : text)
+    if (c == '\n') out += end;
+    else if (c != '\r') out += c;
+  return out;
+}
+
 }  // namespace nembrix::testing

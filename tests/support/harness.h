@@ -76,5 +76,7 @@ void writeFile(const std::string& path, const std::string& content);
 std::set<std::string> NamesIn(const std::string& folder);
 // A settings text of CR LF lines with some lines, counted from 0, replaced.
 std::string withLines(const std::string& text, std::initializer_list<std::pair<int, std::string>> changes);
+// The same text with each CR LF line end replaced by `end`, as another editor writes it.
+std::string withLineEnds(const std::string& text, const std::string& end);
 
 }  // namespace nembrix::testing
