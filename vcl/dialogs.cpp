@@ -58,7 +58,8 @@ class FileDialogPassingLongNames : public QFileDialog {
     const QFileInfo info(path);
     if (info.exists()) return false;
     const long longest = ::pathconf(QFile::encodeName(info.path()).constData(), _PC_NAME_MAX);
-    const qsizetype length = info.fileName().size();
+    // The system counts the bytes of the name as the file system stores it.
+    const qsizetype length = QFile::encodeName(info.fileName()).size();
     return length > (longest > 0 ? longest : 255);
   }
 };
