@@ -4,6 +4,7 @@
 #include "app/tell.h"
 
 #include "app/core/NembrixFields.h"
+#include "files/core/safe_save.h"
 #include "model/NembrixAttributeClass.h"
 #include "texts/MessageTexts.h"
 #include "texts/SettingsFileTexts.h"
@@ -39,6 +40,12 @@ void Tell(const Said& text) {
 
 void TellNotSaved(const Said& notSaved, const Said& caption, int error) {
   Tell(NotSavedText(notSaved.Text(), error, CurrentLanguage()), caption);
+}
+
+bool SaveOrTellWhy(const std::string& path, std::string_view content, const Said& notSaved, const Said& caption) {
+  const safesave::SaveStatus saved = safesave::SaveFileReportingWhy(path, content);
+  if (!saved.Saved()) TellNotSaved(notSaved, caption, saved.Error);
+  return saved.Saved();
 }
 
 void AskFocusBack() { FocusReturnRequest = 1; }

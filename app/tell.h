@@ -3,6 +3,7 @@
 // gives the keyboard focus back to the drawing window.
 #pragma once
 #include <string>
+#include <string_view>
 
 #include "texts/WarningTexts.h"
 #include "vcl/types.h"
@@ -40,6 +41,9 @@ void Tell(const Said& text);
 // next line, the reason of `error` (the errno of the failure) in words; for
 // error 0 (the save was cancelled, or its failure already told) the text alone.
 void TellNotSaved(const Said& notSaved, const Said& caption, int error);
+// Saves `content` at `path` safely (the file there stays whole on a failure);
+// false after the box of TellNotSaved when it could not.
+bool SaveOrTellWhy(const std::string& path, std::string_view content, const Said& notSaved, const Said& caption);
 
 // Asks the next timer tick to give the keyboard focus back to the drawing
 // window (once that window is enabled): after a dialog, or when a control of

@@ -6,7 +6,6 @@
 
 #include "app/tell.h"
 #include "files/core/cad_format.h"
-#include "files/core/safe_save.h"
 #include "cam/core/rout_script.h"
 #include "model/ComputeClass.h"
 #include "model/DrawObjectClass.h"
@@ -61,10 +60,7 @@ std::string BeginExport(TForm_Nembrix& form, std::span<const DrawingObject> rout
 }
 
 bool SaveExportFile(const std::string& path, const std::string& text) {
-  const safesave::SaveStatus saved = safesave::SaveFileReportingWhy(path, text);
-  if (saved.Saved()) return true;
-  TellNotSaved(ExportNotSaved, ExportWarningCaption, saved.Error);
-  return false;
+  return SaveOrTellWhy(path, text, ExportNotSaved, ExportWarningCaption);
 }
 
 bool ReadBackRoutScript(const std::string& path, std::string& text) {

@@ -12,7 +12,6 @@
 #include "app/tell.h"
 #include "cam/core/gcode_reader.h"
 #include "files/core/cad_format.h"
-#include "files/core/safe_save.h"
 #include "model/DrawObjectClass.h"
 #include "model/NembrixAttributeClass.h"
 #include "model/core/Records.h"
@@ -114,11 +113,8 @@ void OfferReport(TForm_Nembrix& m, const std::string& programPath, const std::st
   AskFocusBack();
   const std::string path = WithTxtExtension(m.SaveDialog5.FileName);
   if (FileExists(path) && Box(FileExistsOverwrite, FileExistsCaption, MB_YESNO) != IDYES) return;
-  const safesave::SaveStatus saved = safesave::SaveFileReportingWhy(path, cam::GCodeImportReport(programPath, program, read));
-  if (!saved.Saved()) {
-    TellNotSaved(NewNotSaved, NewNotSavedCaption, saved.Error);  // "File not saved." and why
-    return;
-  }
+  // "File not saved." and why.
+  if (!SaveOrTellWhy(path, cam::GCodeImportReport(programPath, program, read), NewNotSaved, NewNotSavedCaption)) return;
   if (!ShellOpen(path)) Box(HelpFileNotOpenedText(path), FileWarningCaption, MB_OK);
 }
 

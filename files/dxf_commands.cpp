@@ -10,7 +10,6 @@
 #include "files/cad_tables.h"
 #include "files/core/cad_format.h"
 #include "files/core/dxf_format.h"
-#include "files/core/safe_save.h"
 #include "model/ComputeClass.h"
 #include "model/DrawObjectClass.h"
 #include "model/NembrixAttributeClass.h"
@@ -138,6 +137,5 @@ void TForm_Nembrix::FileExportDXFClickEvent(TObject*) {
     case dxf::DxfWriteError::TooManyVertices:
       return Warn(ParabolaTooManyVerticesText + Text(FileNotSaved), FileNotSavedCaption);
   }
-  const safesave::SaveStatus saved = safesave::SaveFileReportingWhy(path, text);
-  if (!saved.Saved()) TellNotSaved(FileNotSaved, FileNotSavedCaption, saved.Error);
+  SaveOrTellWhy(path, text, FileNotSaved, FileNotSavedCaption);
 }

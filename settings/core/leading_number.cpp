@@ -33,12 +33,6 @@ int32_t LeadingInteger(std::string_view text) {
   return magnitude >= limit ? std::numeric_limits<int32_t>::max() : int32_t(magnitude);
 }
 
-bool HasLeadingInteger(std::string_view text) {
-  std::size_t i = SkipSpace(text);
-  if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
-  return i < text.size() && IsDigit(text[i]);
-}
-
 namespace {
 // The decimal real at the start of the text: where it ends (0 when there is
 // none) and whether it can be held.
@@ -68,12 +62,6 @@ double LeadingReal(std::string_view text) {
   double value = 0.0;
   bool fits = false;
   return ScanReal(text, value, fits) && fits ? value : 0.0;
-}
-
-bool HasLeadingReal(std::string_view text) {
-  double value = 0.0;
-  bool fits = false;
-  return ScanReal(text, value, fits) && fits;
 }
 
 LeadingScan ScanLeadingInteger(std::string_view text) {

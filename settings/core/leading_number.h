@@ -18,13 +18,6 @@ int32_t LeadingInteger(std::string_view text);
 // when there is none, or when it is too large to be held (never infinite).
 double LeadingReal(std::string_view text);
 
-// True when the text starts (after white space) with what LeadingInteger
-// reads: an optional sign and at least one digit.
-bool HasLeadingInteger(std::string_view text);
-// True when the text starts (after white space) with a decimal real that
-// LeadingReal reads as itself: one that is there and can be held.
-bool HasLeadingReal(std::string_view text);
-
 // A number at the start of a line, as a check of what the line holds sees it.
 struct LeadingScan {
   bool Number = false;  // what LeadingInteger or LeadingReal reads is there
