@@ -1,5 +1,6 @@
 // The kept threads: each waits for the next round of jobs, runs its own and
-// reports back; they are ended and joined when the program ends.
+// reports back; they are ended and joined by StopWorkers or when the program
+// ends.
 #include "render/WorkerThreads.h"
 
 #include <algorithm>
@@ -17,19 +18,27 @@ thread_local bool insideJob = false;
 
 class Workers {
  public:
-  ~Workers() {
+  ~Workers() { Stop(); }
+
+  // Ends the kept threads and joins them; the next round starts new ones.
+  void Stop() {
     {
       std::lock_guard<std::mutex> lock(mutex_);
       stop_ = true;
     }
     start_.notify_all();
     for (std::thread& t : threads_) t.join();
+    threads_.clear();
+    std::lock_guard<std::mutex> lock(mutex_);
+    stop_ = false;
   }
 
   void Run(int count, const std::function<void(int)>& job) {
     while (int(threads_.size()) < count - 1) {
+      // A new thread waits for the round after the last one given out.
       const int index = int(threads_.size()) + 1;
-      threads_.emplace_back([this, index] { serve(index); });
+      const uint64_t seen = round_;
+      threads_.emplace_back([this, index, seen] { serve(index, seen); });
     }
     {
       std::lock_guard<std::mutex> lock(mutex_);
@@ -49,9 +58,8 @@ class Workers {
 
  private:
   // Thread `index` runs job `index` of every round that has one.
-  void serve(int index) {
+  void serve(int index, uint64_t seen) {
     insideJob = true;
-    uint64_t seen = 0;
     std::unique_lock<std::mutex> lock(mutex_);
     for (;;) {
       start_.wait(lock, [&] { return stop_ || round_ != seen; });
@@ -75,6 +83,11 @@ class Workers {
   bool stop_ = false;
 };
 
+Workers& Kept() {
+  static Workers workers;
+  return workers;
+}
+
 }  // namespace
 
 void RunOnWorkers(int count, const std::function<void(int)>& job) {
@@ -82,9 +95,10 @@ void RunOnWorkers(int count, const std::function<void(int)>& job) {
     for (int t = 0; t < count; ++t) job(t);
     return;
   }
-  static Workers workers;
-  workers.Run(count, job);
+  Kept().Run(count, job);
 }
+
+void StopWorkers() { Kept().Stop(); }
 
 int32_t LeastPerRange = 16384;
 

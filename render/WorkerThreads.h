@@ -12,6 +12,10 @@ namespace draw {
 // (a barrier of `count`). Called from a job, the jobs run one after the other.
 void RunOnWorkers(int count, const std::function<void(int)>& job);
 
+// Ends the kept threads and joins them, for a program that must have no
+// thread left when it returns; a later call of RunOnWorkers starts new ones.
+void StopWorkers();
+
 // How many ranges InRanges cuts [0, n) into: one, unless n is large enough
 // to be worth several threads (a pass over the records of a large drawing),
 // with at least LeastPerRange in each.

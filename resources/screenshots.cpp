@@ -25,6 +25,7 @@
 #include "commands/Form_Leader.h"
 #include "commands/Form_Pocket.h"
 #include "commands/Form_Text.h"
+#include "render/WorkerThreads.h"
 #include "resources/shot_scenes.h"
 #include "settings/Form_ConfigPanel.h"
 #include "settings/Form_DesignSelect.h"
@@ -225,5 +226,8 @@ int main(int argc, char** argv) {
   pictures.takePart(*area, shots::kDrawingShown, "shot_offset.png");
 
   vcl::SetUserInterface(nullptr);
+  // The drawing threads end here, before the program does: no thread is left
+  // for the checks a sanitized build makes at exit.
+  draw::StopWorkers();
   return pictures.ok() && !ui.failed ? 0 : 1;
 }

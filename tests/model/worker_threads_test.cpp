@@ -1,7 +1,7 @@
 // The kept drawing threads: every job of a round runs once, all at the same
 // time on threads of their own (the banded drawing waits at a barrier of all
-// of them), round after round with more or fewer jobs; from inside a job the
-// jobs run one after the other.
+// of them), round after round with more or fewer jobs, and after the threads
+// were stopped; from inside a job the jobs run one after the other.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -18,8 +18,14 @@
 namespace nembrix::testing {
 namespace {
 
+// Also after the threads were stopped (-1 below, as a program does before it
+// returns): the new ones take the next round, never one that has ended.
 TEST(WorkerThreadsTest, EveryJobRunsOnceAndAllAtTheSameTime) {
-  for (int count : {8, 3, 8, 1, 5, 2, 8}) {
+  for (int count : {8, 3, -1, 8, 1, 5, -1, -1, 2, 8}) {
+    if (count < 0) {
+      draw::StopWorkers();
+      continue;
+    }
     SCOPED_TRACE(count);
     std::vector<std::atomic<int>> runs(static_cast<size_t>(count));
     std::atomic<int> arrived{0};
