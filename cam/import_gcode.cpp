@@ -98,7 +98,8 @@ std::string ClosingText(const cam::GCodeImport& read, int language) {
   const bool compensation = read.Of(cam::Unfollowed::CutterCompensation).Lines > 0;
   std::string text = read.Full ? GCodeTableFullText : "";
   const std::string more =
-      GCodeImportClosingText(read.Objects.empty(), kinds, {words, endLine}, compensation, language);
+      GCodeImportClosingText(read.Objects.empty(), kinds, {words, endLine, read.MillimetresAssumedAt}, compensation,
+                             language);
   if (!more.empty()) text += (text.empty() ? "" : "\n\n") + more;
   return text;
 }

@@ -3,8 +3,9 @@
 // mark a line and one object a positive mark (lines, arcs and the points of
 // drilled holes), counts what it does not follow, by kind and by the word,
 // with first lines among the program's lines, marks as unread only lines
-// that made nothing, reads nothing past the end of the program, and the
-// report is plain text.
+// that made nothing, reads nothing past the end of the program, says only of
+// a line of the program that it was read in millimetres, and the report is
+// plain text.
 #include <cstdlib>
 #include <string>
 
@@ -49,6 +50,7 @@ void Check(std::string_view text, int32_t limit) {
     Require(k == 0 || read.AfterEnd[k - 1] < n);
   }
   Require(!read.MovesAfterEnd || !read.AfterEnd.empty());
+  Require(read.MillimetresAssumedAt <= read.Marks.size());
   for (size_t k = 0; k < read.UnreadLines.size(); ++k) {
     const size_t n = read.UnreadLines[k];
     Require(n < read.Marks.size() && read.Marks[n] == cam::LineMark::Nothing);

@@ -48,6 +48,9 @@ struct GCodeWordLines {
 struct GCodeClosingWords {
   std::span<const GCodeWordLines> Words;  // in the order of their first lines
   size_t EndLine = 0;  // the line that ends the program (from 1) when lines with moves follow it, else 0
+  // The line of the first cut (from 1) when no G20 or G21 came before it and
+  // the program was read in millimetres, else 0.
+  size_t MillimetresAssumedAt = 0;
 };
 
 // The most words the box names one by one; the others are counted together.
@@ -57,8 +60,9 @@ constexpr size_t GCodeWordsNamed = 20;
 // `language` (English for an index that names none), paragraphs apart: that
 // the program made no object; each kind not followed with its count of lines
 // and its first line, then each word the same way; that the lines after the
-// end of the program were not read; that the imported path is the programmed
-// one when the program turns cutter compensation on. Empty when there is
-// nothing to say.
+// end of the program were not read; that the program was read in
+// millimetres, having cut before naming its unit; that the imported path is
+// the programmed one when the program turns cutter compensation on. Empty
+// when there is nothing to say.
 std::string GCodeImportClosingText(bool noObject, std::span<const GCodeKindLines> kinds, const GCodeClosingWords& words,
                                    bool cutterCompensation, int language);

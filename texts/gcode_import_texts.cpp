@@ -24,9 +24,9 @@ const ImportTexts GCodeRepeatCountsTexts = {
 const ImportTexts GCodePolarTexts = {
     {"polar coordinates (G16, @, ^)", "coordonnées polaires (G16, @, ^)", "coordenadas polares (G16, @, ^)"}};
 const ImportTexts GCodeCoordinateOffsetsTexts = {
-    {"coordinate offsets (G52, G92, G10, a change of G54 to G59)",
-     "décalages d'origine (G52, G92, G10, un changement de G54 à G59)",
-     "desplazamientos de origen (G52, G92, G10, un cambio de G54 a G59)"}};
+    {"coordinate offsets (G52, G10, a change of work system: G54 to G59, G54.1 P)",
+     "décalages d'origine (G52, G10, un changement de système de travail : G54 à G59, G54.1 P)",
+     "desplazamientos de origen (G52, G10, un cambio de sistema de trabajo: G54 a G59, G54.1 P)"}};
 const ImportTexts GCodeArcsWithoutCircleTexts = {{"arcs whose circle cannot be found (I, J, R)",
                                                   "arcs dont le cercle ne peut être trouvé (I, J, R)",
                                                   "arcos cuyo círculo no se puede hallar (I, J, R)"}};
@@ -77,6 +77,14 @@ const ImportTexts AfterEndTexts = {
      "Le programme se termine à la ligne {L} : les lignes qui la suivent, qui contiennent des mouvements, n'ont pas "
      "été lues.",
      "El programa termina en la línea {L}: las líneas que la siguen, que contienen movimientos, no se leyeron."}};
+// {L} the line of the first cut.
+const ImportTexts MillimetresAssumedTexts = {
+    {"No unit was given before the first cut (line {L}): the program was read in millimetres. G20 (inches) or G21 "
+     "(millimetres) before that line gives its unit.",
+     "Aucune unité n'était donnée avant la première coupe (ligne {L}) : le programme a été lu en millimètres. G20 "
+     "(pouces) ou G21 (millimètres) avant cette ligne donne son unité.",
+     "No se dio ninguna unidad antes del primer corte (línea {L}): el programa se leyó en milímetros. G20 (pulgadas) "
+     "o G21 (milímetros) antes de esa línea da su unidad."}};
 const ImportTexts CompensationTexts = {
     {"The program turns cutter compensation on (G41, G42): the imported path is the programmed one, not the path of "
      "the tool's centre.",
@@ -128,6 +136,11 @@ std::string GCodeImportClosingText(bool noObject, std::span<const GCodeKindLines
     std::string end = AfterEndTexts.Text[l];
     Replace(end, "{L}", std::to_string(words.EndLine));
     paragraph(end);
+  }
+  if (words.MillimetresAssumedAt > 0) {
+    std::string unit = MillimetresAssumedTexts.Text[l];
+    Replace(unit, "{L}", std::to_string(words.MillimetresAssumedAt));
+    paragraph(unit);
   }
   if (cutterCompensation) paragraph(CompensationTexts.Text[l]);
   return out;

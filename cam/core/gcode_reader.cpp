@@ -176,21 +176,38 @@ class Reader {
 
   // ---- where the control has put the tool without saying where
 
-  // G28 and G30 go to a home the program does not give, G53 moves in the
-  // machine's coordinates: the axes they move are at a place the drawing
-  // cannot know until a move names them in absolute mode again. Such a move
-  // is named once a cut starts from that place.
-  struct Unplaced {
+  // A word whose effect the drawing cannot place: it is named once, when a
+  // cut depends on it.
+  struct Deferred {
     std::string word;
     size_t line;
     bool named;
   };
   enum Axis { AxisX, AxisY, AxisZ };
 
+  int Defer(const char* word, size_t n) {
+    deferred_.push_back({word, n, false});
+    return int(deferred_.size()) - 1;
+  }
+
+  void NameDeferred(int at) {
+    if (at < 0) return;
+    Deferred& d = deferred_[size_t(at)];
+    if (d.named) return;
+    d.named = true;
+    NameWord(d.word, d.line);
+  }
+
+  // G28 and G30 go to a home the program does not give, G53 moves in the
+  // machine's coordinates, and M6 takes the spindle to where the machine
+  // changes tools (up in Z on a mill, to a rack on many routers): the axes
+  // they move are at a place the drawing cannot know until a move names them
+  // in absolute mode again. Such a move is named once a cut starts from that
+  // place.
   void Unplace(const Block& b, const char* word, size_t n) {
-    const bool all = !b.AnyAxis() && b.home >= 0;  // G28 alone sends every axis home
-    unplaced_.push_back({word, n, false});
-    const int at = int(unplaced_.size()) - 1;
+    // G28 alone sends every axis home; M6 may move any.
+    const bool all = b.toolChange || (!b.AnyAxis() && b.home >= 0);
+    const int at = Defer(word, n);
     if (all || b.x.given) unknownBy_[AxisX] = at;
     if (all || b.y.given) unknownBy_[AxisY] = at;
     if (all || b.z.given) unknownBy_[AxisZ] = at;
@@ -206,14 +223,138 @@ class Reader {
 
   // A cut that starts or runs where the tool's place is not known.
   void Rely(std::initializer_list<Axis> axes) {
-    for (Axis a : axes) {
-      if (unknownBy_[a] < 0) continue;
-      Unplaced& u = unplaced_[size_t(unknownBy_[a])];
-      if (u.named) continue;
-      u.named = true;
-      NameWord(u.word, u.line);
+    for (Axis a : axes) NameDeferred(unknownBy_[a]);
+  }
+
+  // A move has given these axes a place.
+  void Moved(const Block& b) {
+    moved_ = true;
+    told_[AxisX] |= b.x.given;
+    told_[AxisY] |= b.y.given;
+    told_[AxisZ] |= b.z.given;
+  }
+
+  // ---- the frame the words are read in
+
+  // A program's words are read in a frame: the work system, moved by the
+  // offset of G92, with Z the tip of the tool (G43) or the spindle's end
+  // (G49). The reader keeps each axis's frame as an anchor and an offset: the
+  // word w stands for the place w + offset of the anchor, and the tool's
+  // position is kept as a place of the anchor. Frames of one anchor lie at
+  // distances the reader knows; frames of two anchors lie apart by a distance
+  // the program does not give, so cuts made in both cannot be drawn together.
+  struct AxisFrame {
+    int anchor = 0;
+    double offset = 0;
+    bool operator==(const AxisFrame&) const = default;
+  };
+
+  // The first cut or hole fixes the frame of the drawing: its coordinates
+  // are the words of the frame in force then. A later cut or hole made in a
+  // frame at an unknown distance from it names the word that took the
+  // program there. A cut made before any G20 or G21 is read in millimetres,
+  // which the box says.
+  void Drawn(size_t n) {
+    if (!drawingFixed_) {
+      drawingFixed_ = true;
+      for (int a = AxisX; a <= AxisZ; ++a) drawingAnchor_[a] = current_[a].anchor, drawOffset_[a] = current_[a].offset;
+      drawingTip_ = tipZ_;
+    }
+    for (int a = AxisX; a <= AxisZ; ++a)
+      if (current_[a].anchor != drawingAnchor_[a]) NameDeferred(frameBy_[a]);
+    if (drawingTip_ != tipZ_) NameDeferred(lengthBy_);
+    if (!unitsGiven_ && out_.MillimetresAssumedAt == 0) out_.MillimetresAssumedAt = n + 1;
+  }
+
+  // A place of an anchor in the drawing's coordinates (the frame in force now
+  // until the first cut or hole fixes them).
+  double DrawOffset(Axis a) const { return drawingFixed_ ? drawOffset_[a] : current_[a].offset; }
+  double InDrawing(double at, Axis a) const { return at - DrawOffset(a); }
+  int32_t DrawnAt(double at, Axis a) const { return RoundHalfAway(InDrawing(at, a)); }
+
+  // G92 names where the tool stands, and so moves the frame the words are
+  // read in:
+  // - on an axis no move has moved since the start, the tool stands where
+  //   the program started: the drawing takes that frame, and the work
+  //   system's origin lies at a distance the program does not give;
+  // - on an axis whose place the reader knows, the frame moves by the
+  //   difference, as the control's does;
+  // - on an axis G28, G53, M6 or a change of frame has left where the
+  //   reader cannot know, the new frame lies at a distance from every other
+  //   that the program does not give: an anchor of its own.
+  void NameOrigin(const Block& b, unsigned& kinds, size_t n) {
+    const Word* words[3] = {&b.x, &b.y, &b.z};
+    double* at[3] = {&x_, &y_, &z_};
+    const double scales[3] = {XScale(), Scale(), Scale()};
+    int by = -1;
+    for (int a = AxisX; a <= AxisZ; ++a) {
+      if (!words[a]->given) continue;
+      const double v = words[a]->value * scales[a];
+      if (!Fits(v)) {
+        kinds |= Bit(Unfollowed::OutOfRange);
+        continue;
+      }
+      EndPlunge();
+      if (unknownBy_[a] >= 0) {
+        if (by < 0) by = Defer("G92", n);
+        current_[a] = {anchors_++, 0};
+        frameBy_[a] = by;
+        *at[a] = v;
+        unknownBy_[a] = -1;
+        if (a == AxisZ) lastRapidZ_ = z_;
+      } else {
+        if (!told_[a]) work_[a] = {anchors_++, 0};
+        current_[a].offset = *at[a] - v;
+      }
+      told_[a] = true;
+      stored_[a] = current_[a];
     }
   }
+
+  // G92.1 clears the offset of G92, G92.2 suspends it, G92.3 brings back the
+  // last one G92 set: while no offset is in force the first two change
+  // nothing. Within one anchor the frame moves and the tool stays where it
+  // is; into another anchor, the tool's place is unknown until a word names
+  // it again.
+  void OriginOffsets(int code, size_t n) {
+    const char* word = code == 921 ? "G92.1" : code == 922 ? "G92.2" : "G92.3";
+    int by = -1;
+    for (int a = AxisX; a <= AxisZ; ++a) {
+      const AxisFrame to = code == 923 ? stored_[a] : work_[a];
+      if (code == 921) stored_[a] = work_[a];
+      if (to == current_[a]) continue;
+      EndPlunge();
+      if (to.anchor != current_[a].anchor) {
+        if (by < 0) by = Defer(word, n);
+        unknownBy_[a] = frameBy_[a] = by;
+      }
+      current_[a] = to;
+    }
+  }
+
+  // G43 reads Z as the tip of the tool, G49 as the spindle's end: a tool's
+  // length apart, which the program does not give. With G43 every tool's Z
+  // is its tip whatever its H, which holds that tool's length, so every tool
+  // cuts in one frame.
+  void ToolLength(int code, size_t n) {
+    const bool tip = code == 43;
+    if (tip == tipZ_) return;
+    EndPlunge();
+    tipZ_ = tip;
+    lengthBy_ = unknownBy_[AxisZ] = Defer(tip ? "G43" : "G49", n);
+  }
+
+  // A work system is its code and, for G54.1, its P too: G54.1 P1 and
+  // G54.1 P2 are two systems.
+  static int64_t SystemOf(const Block& b) {
+    if (b.workSystem != 541) return b.workSystem;
+    const int64_t p = b.p.given && b.p.value >= 0 && b.p.value < 1e6 ? std::llround(b.p.value) : -1;
+    return 541 * int64_t(10000000) + p;
+  }
+
+  // The letters of a code named by the word, or of a cycle named by its
+  // kind, belong to that code: they are not counted under another kind.
+  static bool OwnLetters(const Block& b) { return b.unknownG || b.unknownM || b.otherCycle; }
 
   // What the reader does not follow of the modal state and the origins a
   // line sets; the line is read as if they were not there.
@@ -223,58 +364,41 @@ class Reader {
     if (b.polar == 16 || (polar_ && (b.x.given || b.y.given))) kinds |= Bit(Unfollowed::Polar);
     if (b.workSystem >= 0) {
       // The first system chosen before any move is where the drawing lies.
-      if (b.workSystem != workSystem_ && moved_) kinds |= Bit(Unfollowed::CoordinateOffsets);
-      workSystem_ = b.workSystem;
+      const int64_t system = SystemOf(b);
+      if (system != workSystem_ && moved_) kinds |= Bit(Unfollowed::CoordinateOffsets);
+      workSystem_ = system;
     }
-    if (b.origin >= 0 && b.AnyAxis() && ShiftsOrigin(b)) kinds |= Bit(Unfollowed::CoordinateOffsets);
-    if (b.l.given && b.origin != 10 && b.l.value != 1) kinds |= Bit(Unfollowed::RepeatCounts);
+    if (b.origin >= 0 && b.origin != 92 && b.AnyAxis() && ShiftsOrigin(b)) kinds |= Bit(Unfollowed::CoordinateOffsets);
+    if (b.l.given && b.origin != 10 && b.l.value != 1 && !OwnLetters(b)) kinds |= Bit(Unfollowed::RepeatCounts);
   }
 
-  // G92 (and G10 L20) name the current position: harmless when they name
-  // the one the reader holds, and before the first move, where G92 is
-  // followed. G52 shifts by its words; G10 L2 sets a work system's origin,
-  // which before the first move is where the drawing lies.
+  // G10 L20 names the current position: harmless when it names the one the
+  // reader holds. G52 shifts by its words; G10 L2 sets a work system's
+  // origin, which before the first move is where the drawing lies.
   bool ShiftsOrigin(const Block& b) const {
-    auto names = [&](const Word& w, double current, double scale) {
-      return w.given && RoundHalfAway(std::clamp(w.value * scale, -2e9, 2e9)) != RoundHalfAway(current);
+    auto names = [&](const Word& w, double current, Axis a, double scale) {
+      return w.given && RoundHalfAway(std::clamp(w.value * scale, -2e9, 2e9)) !=
+                            RoundHalfAway(std::clamp(current - current_[a].offset, -2e9, 2e9));
     };
     auto namesAny = [&] {
-      return names(b.x, x_, XScale()) || names(b.y, y_, Scale()) || names(b.z, z_, Scale());
+      return names(b.x, x_, AxisX, XScale()) || names(b.y, y_, AxisY, Scale()) || names(b.z, z_, AxisZ, Scale());
     };
     auto shifts = [](const Word& w) { return w.given && w.value != 0; };
-    switch (b.origin) {
-      case 92: return moved_ && namesAny();
-      case 52: return shifts(b.x) || shifts(b.y) || shifts(b.z);
-      default:
-        if (!b.l.given || !moved_) return false;
-        if (b.l.value == 20) return namesAny();
-        return b.l.value == 2;
-    }
-  }
-
-  // G92 before the first move names where the tool is: the drawing takes
-  // that position, as the control does.
-  void SetPosition(const Block& b) {
-    auto set = [&](const Word& w, double& at, double scale) {
-      if (w.given && Fits(w.value * scale)) at = w.value * scale;
-    };
-    set(b.x, x_, XScale());
-    set(b.y, y_, Scale());
-    set(b.z, z_, Scale());
-    lastRapidZ_ = z_;
-    if (b.x.given) unknownBy_[AxisX] = -1;
-    if (b.y.given) unknownBy_[AxisY] = -1;
-    if (b.z.given) unknownBy_[AxisZ] = -1;
+    if (b.origin == 52) return shifts(b.x) || shifts(b.y) || shifts(b.z);
+    if (!b.l.given || !moved_) return false;
+    if (b.l.value == 20) return namesAny();
+    return b.l.value == 2;
   }
 
   // X is a diameter after G7: the tool moves half of it.
   double XScale() const { return diameter_ ? Scale() / 2 : Scale(); }
 
-  // The target of the axis words: absolute or added to the current position.
-  double Target(const Word& w, double current, double scale) const {
+  // The target of the axis words: absolute in the frame, or added to the
+  // current position.
+  double Target(const Word& w, double current, double scale, Axis a) const {
     if (!w.given) return current;
     const double v = w.value * scale;
-    return absolute_ ? v : current + v;
+    return absolute_ ? v + current_[a].offset : current + v;
   }
 
   // Names I, J, K, R, P and Q where no code of the line and no motion in
@@ -296,7 +420,7 @@ class Reader {
 
   // False only when the tables are full.
   bool Apply(Block& b, LineMark& mark, unsigned& kinds, size_t n) {
-    if (b.units >= 0) millimetres_ = b.units == 21;
+    if (b.units >= 0) millimetres_ = b.units == 21, unitsGiven_ = true;
     if (b.distance >= 0) absolute_ = b.distance == 90;
     if (b.arcCentres >= 0) absoluteCentres_ = b.arcCentres == 901;
     if (b.lathe >= 0) diameter_ = b.lathe == 7;
@@ -304,9 +428,25 @@ class Reader {
     if (b.retract >= 0) retractToR_ = b.retract == 99;
     if (b.compensation) kinds |= Bit(Unfollowed::CutterCompensation);
     if (b.otherCycle) kinds |= Bit(Unfollowed::OtherCycles);
-    if (b.motionWords > 1 || b.repeatedAxis) kinds |= Bit(Unfollowed::TwoOnOneLine);
+    // A letter given twice on the line of a code named by the word is that
+    // code's; axis words on the line of an M code are still a move.
+    const bool repeated = (b.repeatedAxis && !(b.unknownG || b.otherCycle)) || (b.repeatedLetter && !OwnLetters(b));
+    if (b.motionWords > 1 || repeated) kinds |= Bit(Unfollowed::TwoOnOneLine);
     // Rare words, and a rare state, checked at once on a line that has none.
     if (b.polar >= 0 || b.workSystem >= 0 || b.origin >= 0 || b.l.given || polar_) NoteStateNotFollowed(b, kinds);
+    if (b.originOffsets >= 0) OriginOffsets(b.originOffsets, n);
+    if (b.toolLength >= 0) ToolLength(b.toolLength, n);
+    const bool ok = Move(b, mark, kinds, n);
+    // The tool is changed after the line's move.
+    if (b.toolChange) {
+      EndPlunge();
+      Unplace(b, "M6", n);
+    }
+    return ok;
+  }
+
+  // The line's move, if it has one; false only when the tables are full.
+  bool Move(Block& b, LineMark& mark, unsigned& kinds, size_t n) {
     // G80 ends a drilling cycle and leaves no motion, unless the line gives
     // one ("G80 G0 Z20": the rapid, then G0 in force); a motion ends a
     // cycle, and a cycle ends the modal motion.
@@ -317,13 +457,17 @@ class Reader {
     // Lines whose axis words are no move: a dwell, an origin, a cycle the
     // reader does not follow, a code on no table (its words are its own).
     if (b.home >= 0 || b.machine) {
+      // G28 Z or G30 Z alone after a plunge: the tool goes straight up, out
+      // of the hole.
+      if (plunge_.pending && b.home >= 0 && b.z.given && !b.x.given && !b.y.given && !HolePlunged()) return false;
+      EndPlunge();
       // G53 G1: a cut in the machine's coordinates, which the drawing cannot place.
       if (b.machine && motion_ >= 1 && b.AnyAxis()) NameWord("G53", n);
       Unplace(b, b.machine ? "G53" : b.home == 28 ? "G28" : "G30", n);
       return true;
     }
-    if (b.origin == 92 && !moved_ && b.AnyAxis()) {
-      SetPosition(b);
+    if (b.origin == 92) {
+      NameOrigin(b, kinds, n);
       return true;
     }
     if (b.dwell || b.origin >= 0 || b.otherCycle || b.unknownG) {
@@ -331,9 +475,9 @@ class Reader {
       return true;
     }
     if (cycle_) {
-      if (b.k.given && b.k.value != 1) kinds |= Bit(Unfollowed::RepeatCounts);
+      if (b.k.given && b.k.value != 1 && !OwnLetters(b)) kinds |= Bit(Unfollowed::RepeatCounts);
       NameUnusedLetters(b, false, n);
-      return Drill(b, kinds, mark);
+      return Drill(b, kinds, mark, n);
     }
     const bool arcWords = b.i.given || b.j.given || b.r.given;
     const bool arc = motion_ >= 2 && (b.AnyAxis() || arcWords);
@@ -343,24 +487,31 @@ class Reader {
       return true;
     }
     if (!b.AnyAxis() && !arc) return true;
-    const double tx = Target(b.x, x_, XScale()), ty = Target(b.y, y_, Scale()), tz = Target(b.z, z_, Scale());
-    if (!Fits(tx) || !Fits(ty) || !Fits(tz)) {
+    const double tx = Target(b.x, x_, XScale(), AxisX), ty = Target(b.y, y_, Scale(), AxisY),
+                 tz = Target(b.z, z_, Scale(), AxisZ);
+    if (!Fits(tx) || !Fits(ty) || !Fits(tz) || !Fits(InDrawing(tx, AxisX)) || !Fits(InDrawing(ty, AxisY))) {
       kinds |= Bit(Unfollowed::OutOfRange);
       return true;
     }
-    moved_ = true;
+    Moved(b);
     switch (motion_) {
       case 0:
+        if (plunge_.pending) {
+          // Straight up out of a plunge: a hole. Elsewhere: no hole.
+          if (!SamePlace(tx, ty)) EndPlunge();
+          else if (tz > z_ && !HolePlunged()) return false;
+        }
         x_ = tx, y_ = ty, z_ = tz;
         lastRapidZ_ = z_;
         Place(b);
         return true;
       case 1: {
-        const bool ok = Straight(tx, ty, tz, mark);
+        const bool ok = Straight(tx, ty, tz, mark, n);
         Place(b);
         return ok;
       }
       default:
+        EndPlunge();
         if (plane_ != 17) {
           // An arc in another plane: the tool ends at the block's end, no object.
           kinds |= Bit(Unfollowed::OtherPlaneArcs);
@@ -369,7 +520,7 @@ class Reader {
           return true;
         }
         if (b.p.given && b.p.value != 1) kinds |= Bit(Unfollowed::ArcTurns);
-        const bool ok = Arc(b, kinds, tx, ty, tz, motion_ == 2, mark);
+        const bool ok = Arc(b, kinds, tx, ty, tz, motion_ == 2, mark, n);
         Place(b);
         return ok;
     }
@@ -392,18 +543,68 @@ class Reader {
     referenceSet_ = true;
   }
 
-  bool Straight(double tx, double ty, double tz, LineMark& mark) {
+  // ---- holes plunged by moves
+
+  // A feed straight down, then a move straight up at the same place with no
+  // cut between them, drills a hole, as a drilling cycle does. Moves that
+  // stay at the place (a zero move, a dwell, a deeper peck) keep the plunge;
+  // a cut from it makes the plunge the start of that cut instead.
+  struct Plunge {
+    bool pending = false;
+    double x = 0, y = 0, bottom = 0;
+    size_t line = 0;  // the line of the feed down, which the hole's mark goes on
+  };
+
+  void EndPlunge() { plunge_.pending = false; }
+
+  // The same place as the plunge, to a machine unit.
+  bool SamePlace(double tx, double ty) const {
+    return RoundHalfAway(tx) == RoundHalfAway(plunge_.x) && RoundHalfAway(ty) == RoundHalfAway(plunge_.y);
+  }
+
+  // A G1 that does not move in X and Y, from the height `fromZ`.
+  bool Vertical(double fromZ, size_t n) {
+    if (z_ < fromZ) {
+      if (!plunge_.pending) plunge_ = {true, x_, y_, z_, n};
+      plunge_.bottom = std::min(plunge_.bottom, z_);
+      return true;
+    }
+    if (z_ > fromZ && plunge_.pending) return HolePlunged();
+    return true;
+  }
+
+  // The point of the hole, at the bottom of the plunge.
+  bool HolePlunged() {
+    EndPlunge();
+    Rely({AxisX, AxisY, AxisZ});
+    Drawn(plunge_.line);
+    FixReference();
+    DrawingObject o = BlankRecord;
+    o.Type = Point;
+    o.X1 = o.X2 = DrawnAt(plunge_.x, AxisX);
+    o.Y1 = o.Y2 = DrawnAt(plunge_.y, AxisY);
+    const double z = z_;
+    z_ = plunge_.bottom;
+    const bool added = Add(o, o, LineMark::Hole, out_.Marks[plunge_.line]);
+    z_ = z;
+    return added;
+  }
+
+  bool Straight(double tx, double ty, double tz, LineMark& mark, size_t n) {
     const bool movesXY = std::fabs(tx - x_) > 1e-9 || std::fabs(ty - y_) > 1e-9;
     const Point2 from{x_, y_};
+    const double fromZ = z_;
     x_ = tx, y_ = ty, z_ = tz;
-    if (!movesXY) return true;  // a plunge or a retract: the depth of what follows
+    if (!movesXY) return Vertical(fromZ, n);  // a plunge, a way back up: the depth of what follows, or a hole
     Rely({AxisX, AxisY, AxisZ});
     FixReference();
     DrawingObject o = BlankRecord;
     o.Type = Line;
-    o.X1 = RoundHalfAway(from.x), o.Y1 = RoundHalfAway(from.y);
-    o.X2 = RoundHalfAway(x_), o.Y2 = RoundHalfAway(y_);
-    if (o.X1 == o.X2 && o.Y1 == o.Y2) return true;  // shorter than a machine unit
+    o.X1 = DrawnAt(from.x, AxisX), o.Y1 = DrawnAt(from.y, AxisY);
+    o.X2 = DrawnAt(x_, AxisX), o.Y2 = DrawnAt(y_, AxisY);
+    if (o.X1 == o.X2 && o.Y1 == o.Y2) return true;  // shorter than a machine unit: a zero move
+    EndPlunge();
+    Drawn(n);
     return Add(o, o, LineMark::Linear, mark);
   }
 
@@ -427,13 +628,15 @@ class Reader {
     return true;
   }
 
-  bool Arc(const Block& b, unsigned& kinds, double tx, double ty, double tz, bool clockwise, LineMark& mark) {
+  bool Arc(const Block& b, unsigned& kinds, double tx, double ty, double tz, bool clockwise, LineMark& mark,
+           size_t n) {
     Point2 centre;
     if (b.i.given || b.j.given) {
       const double i = b.i.given ? b.i.value * Scale() : 0, j = b.j.given ? b.j.value * Scale() : 0;
       if (!absoluteCentres_ && std::fabs(i) <= 1e-9 && std::fabs(j) <= 1e-9) return NoArc(kinds);
       // After G90.1 the centre is a position of its own, else a step from the start.
-      centre = absoluteCentres_ ? Point2{i, j} : Point2{x_ + i, y_ + j};
+      centre = absoluteCentres_ ? Point2{i + current_[AxisX].offset, j + current_[AxisY].offset}
+                                : Point2{x_ + i, y_ + j};
     } else if (b.r.given) {
       if (!CentreFromRadius(b.r.value * Scale(), tx, ty, clockwise, centre)) return NoArc(kinds);
     } else {
@@ -463,18 +666,20 @@ class Reader {
     const bool onCircle = full || std::fabs(toEnd - r) <= std::max(2.0, r * 1e-3);
     Point2 end{tx, ty};
     if (!onCircle) end = {centre.x + r * std::cos(e / DegreesPerRadian), centre.y + r * std::sin(e / DegreesPerRadian)};
-    if (!Fits(centre.x) || !Fits(centre.y) || !Fits(r) || !Fits(end.x) || !Fits(end.y)) return OutOfRange(kinds);
+    if (!Fits(InDrawing(centre.x, AxisX)) || !Fits(InDrawing(centre.y, AxisY)) || !Fits(r) ||
+        !Fits(InDrawing(end.x, AxisX)) || !Fits(InDrawing(end.y, AxisY)))
+      return OutOfRange(kinds);
     const int32_t radius = RoundHalfAway(r);
     if (radius == 0) return NoArc(kinds);
     if (!onCircle) kinds |= Bit(Unfollowed::ArcEndsOffCircle);
 
     DrawingObject o = BlankRecord;
     o.Type = Circle;
-    o.X3 = RoundHalfAway(centre.x), o.Y3 = RoundHalfAway(centre.y);
+    o.X3 = DrawnAt(centre.x, AxisX), o.Y3 = DrawnAt(centre.y, AxisY);
     o.Radius = radius;
     const int32_t start = RoundHalfAway(s * 3600), finish = RoundHalfAway(e * 3600);
-    const int32_t sx = RoundHalfAway(x_), sy = RoundHalfAway(y_);
-    const int32_t ex = full ? sx : RoundHalfAway(end.x), ey = full ? sy : RoundHalfAway(end.y);
+    const int32_t sx = DrawnAt(x_, AxisX), sy = DrawnAt(y_, AxisY);
+    const int32_t ex = full ? sx : DrawnAt(end.x, AxisX), ey = full ? sy : DrawnAt(end.y, AxisY);
     // The stored arc runs counter-clockwise from its start angle to its end
     // angle; the rout element runs the way the program cut it.
     DrawingObject rout = o;
@@ -489,12 +694,14 @@ class Reader {
     Rely({AxisX, AxisY, AxisZ});
     x_ = tx, y_ = ty, z_ = tz;
     FixReference();
+    Drawn(n);
     return Add(o, rout, clockwise ? LineMark::ArcClockwise : LineMark::ArcCounterClockwise, mark);
   }
 
   // A cycle met while none runs starts from the tool's height: its R and Z
   // are asked for again, and G98 returns there.
   void StartCycle() {
+    EndPlunge();
     if (!cycle_) {
       cycleStartZ_ = z_;
       haveR_ = haveZ_ = false;
@@ -507,26 +714,32 @@ class Reader {
   // back to R (G99) or to the height the cycle started at (G98). Z and R
   // stay for the following holes; incremental, R counts from the starting
   // height and Z from R.
-  bool Drill(const Block& b, unsigned& kinds, LineMark& mark) {
+  bool Drill(const Block& b, unsigned& kinds, LineMark& mark, size_t n) {
     if (!(b.AnyAxis() || b.r.given)) return true;
-    const double tx = Target(b.x, x_, XScale()), ty = Target(b.y, y_, Scale());
+    const double tx = Target(b.x, x_, XScale(), AxisX), ty = Target(b.y, y_, Scale(), AxisY);
+    // R and Z are heights of the frame, or steps from the start and from R.
+    const double zOffset = current_[AxisZ].offset;
     double r = cycleR_, bottom = cycleZ_;
-    if (b.r.given) r = b.r.value * Scale() + (absolute_ ? 0 : cycleStartZ_);
+    if (b.r.given) r = b.r.value * Scale() + (absolute_ ? zOffset : cycleStartZ_);
     else if (!haveR_) r = z_;
-    if (b.z.given) bottom = b.z.value * Scale() + (absolute_ ? 0 : r);
-    if (!Fits(tx) || !Fits(ty) || !Fits(r) || !Fits(bottom)) return OutOfRange(kinds);
-    moved_ = true;
+    if (b.z.given) bottom = b.z.value * Scale() + (absolute_ ? zOffset : r);
+    if (!Fits(tx) || !Fits(ty) || !Fits(r) || !Fits(bottom) || !Fits(InDrawing(tx, AxisX)) ||
+        !Fits(InDrawing(ty, AxisY)))
+      return OutOfRange(kinds);
+    Moved(b);
+    told_[AxisZ] = true;
     Place(b);
     cycleR_ = r, haveR_ = true;
     if (b.z.given) cycleZ_ = bottom, haveZ_ = true;
     x_ = tx, y_ = ty;
     if (!haveZ_) return true;  // no depth yet: the control has no hole to drill
     Rely({AxisX, AxisY});
+    Drawn(n);
     FixReference();
     DrawingObject o = BlankRecord;
     o.Type = Point;
-    o.X1 = o.X2 = RoundHalfAway(x_);
-    o.Y1 = o.Y2 = RoundHalfAway(y_);
+    o.X1 = o.X2 = DrawnAt(x_, AxisX);
+    o.Y1 = o.Y2 = DrawnAt(y_, AxisY);
     z_ = cycleZ_;  // the depth of the hole
     const bool added = Add(o, o, LineMark::Hole, mark);
     z_ = retractToR_ ? cycleR_ : std::max(cycleStartZ_, cycleR_);
@@ -604,12 +817,32 @@ class Reader {
   bool absolute_ = true, millimetres_ = true, absoluteCentres_ = false, diameter_ = false;
   int programMarks_ = 0;
   std::unordered_map<std::string, size_t> wordIndex_;
-  std::vector<Unplaced> unplaced_;
+  std::vector<Deferred> deferred_;
+  // The word that left each axis's place unknown (an index of deferred_), or -1.
   int unknownBy_[3] = {-1, -1, -1};
+  // Whether a move or G92 has given each axis a place since the start.
+  bool told_[3] = {false, false, false};
+  // The frames: the one words are read in now, the work system's (no G92
+  // offset), and the one G92.3 brings back; the anchors given out so far.
+  std::array<AxisFrame, 3> current_{}, work_{}, stored_{};
+  int anchors_ = 1;
+  // The word that took each axis into the anchor it is read in now (an index
+  // of deferred_, -1 for the start), and the anchors of the drawing, fixed by
+  // the first cut or hole.
+  int frameBy_[3] = {-1, -1, -1};
+  bool drawingFixed_ = false;
+  int drawingAnchor_[3] = {0, 0, 0};
+  double drawOffset_[3] = {0, 0, 0};
+  // G43 in force, the G43 or G49 that set it, and the state of the first cut.
+  bool tipZ_ = false;
+  int lengthBy_ = -1;
+  bool drawingTip_ = false;
+  bool unitsGiven_ = false;
+  Plunge plunge_;
   int motion_ = -1, plane_ = 17;
   // What the reader does not follow but keeps track of, to count it.
   bool polar_ = false, moved_ = false;
-  int workSystem_ = 540;
+  int64_t workSystem_ = 540;
   bool cycle_ = false, retractToR_ = false, haveR_ = false, haveZ_ = false;
   double cycleStartZ_ = 0, cycleR_ = 0, cycleZ_ = 0;
   double x_ = 0, y_ = 0, z_ = 0, lastRapidZ_ = 0;
@@ -706,8 +939,9 @@ std::string GCodeImportReport(std::string_view programPath, std::string_view pro
   if (std::any_of(read.Marks.begin(), read.Marks.end(),
                   [](LineMark m) { return m == LineMark::Hole || m == LineMark::DuplicateHole; }))
     out +=
-        "POINT    =  This drilling cycle g-code block translates into a point construction element.\n"
-        "****PNT  =  This duplicate drilling cycle g-code block do not translate into a construction element.\n";
+        "POINT    =  This drilling g-code block (a drilling cycle, or a plunge straight down and back up) "
+        "translates into a point construction element.\n"
+        "****PNT  =  This duplicate drilling g-code block do not translate into a construction element.\n";
   // So is the mark of the lines not followed, where the program has some.
   if (!read.UnreadLines.empty())
     out +=

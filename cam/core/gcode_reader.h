@@ -19,7 +19,7 @@ enum class LineMark : int8_t {
   Linear = 1,           // a new line object
   ArcClockwise = 2,     // a new arc object from a G02 block
   ArcCounterClockwise = 3,
-  Hole = 4,              // a new point object: a hole of a drilling cycle
+  Hole = 4,              // a new point object: a hole of a drilling cycle or of a plunge
   DuplicateLinear = -1,  // the same line was already imported
   DuplicateArcClockwise = -2,
   DuplicateArcCounterClockwise = -3,
@@ -38,8 +38,8 @@ enum class Unfollowed : uint8_t {
   OtherCycles,         // G70, G71, G72, G74, G75, G76
   RepeatCounts,        // L other than 1 (not on G10), K other than 1 in a drilling cycle
   Polar,               // G16 and the moves while it is in force, '@' and '^' words
-  CoordinateOffsets,   // G92 or G10 after the first move naming another position, G52 with an
-                       // offset, another work system (G54 .. G59) after the first move
+  CoordinateOffsets,   // G10 after the first move naming another position, G52 with an offset,
+                       // another work system (G54 .. G59, G54.1 P) after the first move
   ArcsWithoutCircle,   // an arc block no arc can be made of (no centre, no circle of its R)
   ArcEndsOffCircle,    // an arc whose programmed end is off its circle
   OutOfRange,          // a target, centre or radius past what a drawing holds
@@ -91,6 +91,9 @@ struct GCodeImport {
   size_t EndLine = NoEnd;
   std::vector<size_t> AfterEnd;
   bool MovesAfterEnd = false;
+  // The line (counted from 1) of the first cut or hole when no G20 or G21
+  // came before it, so that it was read in millimetres; 0 when one did.
+  size_t MillimetresAssumedAt = 0;
   // The lines (counted from 0, in order) that made nothing because they hold
   // what the reader does not follow; the report marks them apart.
   std::vector<size_t> UnreadLines;
@@ -105,18 +108,22 @@ struct GCodeImport {
 // Reads the program. Words may be spaced or not and in either case; comments
 // in parentheses (up to their ')' or the end of the line) and after ';' are
 // skipped. Motion (G00 to G03) is modal; G20/G21, G90/G91, G90.1/G91.1 and
-// G7/G8 apply to their own line on; the program starts in millimetres and
-// absolute mode. Arcs take I/J (from the start point, or absolute after
+// G7/G8 apply to their own line on; the program starts in millimetres (see
+// MillimetresAssumedAt) and absolute mode. Arcs take I/J (from the start point, or absolute after
 // G90.1) or R; an arc that ends where it starts is a full circle. Every move
 // ends at its programmed end, where the next one starts. A drilling cycle
 // (G73, G81 to G89) ends the modal cut: each block of the cycle drills one
 // hole at its X and Y, which becomes a point object at the cycle's Z, until
-// G80 or another motion; nothing is cut between holes. Identical objects are
-// kept once, with the greater depth. Depths are measured from the Z of the
-// last rapid move before the first cut or hole. M2, M30, M99 or a second '%'
-// ends the program. What the reader does not follow is counted by kind (see
-// Unfollowed) or by the word; G28, G30 and G53 are named where a later cut
-// starts from the position they left the tool at.
+// G80 or another motion; nothing is cut between holes. A feed straight down
+// and a move straight up at the same place, with no cut between, is a hole
+// too. Identical objects are kept once, with the greater depth. Depths are
+// measured from the Z of the last rapid move before the first cut or hole.
+// G92, G92.1, G92.2, G92.3, G43 and G49 move the frame the words are read
+// in; a cut in a frame the drawing cannot relate to the earlier cuts names
+// the word that took the program there. M2, M30, M99 or a second '%' ends the
+// program. What the reader does not follow is counted by kind (see
+// Unfollowed) or by the word; G28, G30, G53 and M6 are named where a later
+// cut starts from the position they left the tool at.
 GCodeImport ReadGCodeProgram(std::string_view program, const GCodeImportSettings& settings);
 
 // The report: a title, the program's path, the legend, then every program

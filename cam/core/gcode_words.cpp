@@ -18,7 +18,9 @@ struct CodeRow {
   Role role;
 };
 
-// Every G code the reader knows. A code on no row is named by the word.
+// Every G code the reader knows. A code on no row is named by the word. A code
+// passed over says beside its row why it changes neither the path the tool
+// cuts nor the frame in which the words after it are read.
 constexpr CodeRow kGCodes[] = {
     {0, Role::Motion},
     {10, Role::Motion},
@@ -36,16 +38,20 @@ constexpr CodeRow kGCodes[] = {
     {200, Role::Units},
     {210, Role::Units},
     {280, Role::Home},
-    {281, Role::PassOver},  // stores the home position: no move
+    // G28.1, G30.1: store where the tool stands as the home of G28 or G30; the
+    // tool stays, and the homes themselves are never placed (see Home).
+    {281, Role::PassOver},
     {300, Role::Home},
     {301, Role::PassOver},
+    // G40 ends cutter compensation, which is named where it is turned on: from
+    // here the programmed path is the path of the tool's centre again.
     {400, Role::PassOver},
     {410, Role::CutterCompensation},
     {411, Role::CutterCompensation},
     {420, Role::CutterCompensation},
     {421, Role::CutterCompensation},
-    {430, Role::PassOver},  // tool length from H: depths are measured from the program's own Z
-    {490, Role::PassOver},
+    {430, Role::ToolLength},
+    {490, Role::ToolLength},
     {520, Role::Origin},
     {530, Role::MachineCoordinates},
     {540, Role::WorkSystem},
@@ -58,13 +64,20 @@ constexpr CodeRow kGCodes[] = {
     {591, Role::WorkSystem},
     {592, Role::WorkSystem},
     {593, Role::WorkSystem},
+    // G61 (exact stop), G61.1 (exact path): the control keeps to the
+    // programmed path, which is the one drawn.
     {610, Role::PassOver},
     {611, Role::PassOver},
+    // G64: the control may round a corner by at most its tolerance (P); the
+    // drawing holds the programmed path it keeps to within that.
     {640, Role::PassOver},
     {650, Role::Subroutine},
     {660, Role::Subroutine},
-    {670, Role::PassOver},  // ends a modal macro call
-    {690, Role::PassOver},  // ends a rotation
+    // G67 ends the modal macro call of G66, which is named; no move.
+    {670, Role::PassOver},
+    // G69 ends a rotation. The reader never turned its frame (G68 is named),
+    // so from here the control reads the words as the reader always has.
+    {690, Role::PassOver},
     {700, Role::OtherCycle},
     {710, Role::OtherCycle},
     {720, Role::OtherCycle},
@@ -87,13 +100,16 @@ constexpr CodeRow kGCodes[] = {
     {910, Role::Distance},
     {911, Role::ArcCentres},
     {920, Role::Origin},
-    {921, Role::PassOver},  // clears the offsets that G92 set
-    {922, Role::PassOver},
-    {923, Role::PassOver},
-    {930, Role::PassOver},  // how F is read
+    {921, Role::OriginOffsets},
+    {922, Role::OriginOffsets},
+    {923, Role::OriginOffsets},
+    // G93, G94, G95: how F is read (inverse time, per minute, per turn): how
+    // fast the tool goes, not where.
+    {930, Role::PassOver},
     {940, Role::PassOver},
     {950, Role::PassOver},
-    {960, Role::PassOver},  // how S is read
+    // G96, G97: how S is read (constant surface speed, turns a minute).
+    {960, Role::PassOver},
     {970, Role::PassOver},
     {980, Role::Retract},
     {990, Role::Retract},
@@ -101,14 +117,18 @@ constexpr CodeRow kGCodes[] = {
 
 // Every M code the reader knows.
 constexpr CodeRow kMCodes[] = {
-    {0, Role::PassOver},    // program stop
-    {10, Role::PassOver},   // optional stop
+    // M0, M1: the program stops (M1 at the operator's choice) and goes on
+    // from where the tool stands.
+    {0, Role::PassOver},
+    {10, Role::PassOver},
     {20, Role::ProgramEnd},
-    {30, Role::PassOver},   // spindle on, clockwise
+    // M3, M4, M5: the spindle turns one way, the other, or stops; no move.
+    {30, Role::PassOver},
     {40, Role::PassOver},
     {50, Role::PassOver},
-    {60, Role::PassOver},   // tool change
-    {70, Role::PassOver},   // coolant
+    {60, Role::ToolChange},
+    // M7, M8, M9: coolant on and off.
+    {70, Role::PassOver},
     {80, Role::PassOver},
     {90, Role::PassOver},
     {300, Role::ProgramEnd},
@@ -179,10 +199,11 @@ void Unknown(Block& b, std::string name) {
   if (std::find(b.unknown.begin(), b.unknown.end(), name) == b.unknown.end()) b.unknown.push_back(std::move(name));
 }
 
-void Take(Block& b, Word& w, double v, bool axis) {
+// `repeated` is the flag a second one sets, if any.
+void Take(Word& w, double v, bool* repeated) {
   // A letter given twice on a line: the first one counts.
   if (w.given) {
-    b.repeatedAxis |= axis;
+    if (repeated) *repeated = true;
     return;
   }
   w.given = true;
@@ -204,6 +225,8 @@ void TakeG(Block& b, double v, std::string_view text) {
     case Role::LatheDiameter: b.lathe = code; break;
     case Role::Dwell: b.dwell = true; break;
     case Role::Origin: b.origin = code; break;
+    case Role::OriginOffsets: b.originOffsets = tenths; break;
+    case Role::ToolLength: b.toolLength = code; break;
     case Role::Home: b.home = code; break;
     case Role::MachineCoordinates: b.machine = true; break;
     case Role::Polar: b.polar = code; break;
@@ -218,6 +241,7 @@ void TakeG(Block& b, double v, std::string_view text) {
       break;
     case Role::Retract: b.retract = code; break;
     case Role::PassOver:
+    case Role::ToolChange:
     case Role::ProgramEnd: break;
     case Role::Unknown:
       b.unknownG = true;
@@ -235,6 +259,7 @@ void TakeM(Block& b, double v, std::string_view text, bool& m99) {
       else b.end = true;
       break;
     case Role::Subroutine: b.subroutineCode = true; break;
+    case Role::ToolChange: b.toolChange = true; break;
     case Role::Unknown:
       b.unknownM = true;
       Unknown(b, CodeName('M', text));
@@ -413,19 +438,22 @@ Block ScanLine(std::string_view s) {
     switch (letter) {
       case 'G': TakeG(b, v, text); break;
       case 'M': TakeM(b, v, text, m99); break;
-      case 'X': Take(b, b.x, v, true); break;
-      case 'Y': Take(b, b.y, v, true); break;
-      case 'Z': Take(b, b.z, v, true); break;
-      case 'I': Take(b, b.i, v, true); break;
-      case 'J': Take(b, b.j, v, true); break;
-      case 'K': Take(b, b.k, v, true); break;
-      case 'R': Take(b, b.r, v, true); break;
-      case 'P': Take(b, b.p, v, false); break;
-      case 'Q': Take(b, b.q, v, false); break;
-      case 'L': Take(b, b.l, v, false); break;
+      case 'X': Take(b.x, v, &b.repeatedAxis); break;
+      case 'Y': Take(b.y, v, &b.repeatedAxis); break;
+      case 'Z': Take(b.z, v, &b.repeatedAxis); break;
+      case 'I': Take(b.i, v, &b.repeatedLetter); break;
+      case 'J': Take(b.j, v, &b.repeatedLetter); break;
+      case 'K': Take(b.k, v, &b.repeatedLetter); break;
+      case 'R': Take(b.r, v, &b.repeatedLetter); break;
+      case 'P': Take(b.p, v, nullptr); break;
+      case 'Q': Take(b.q, v, nullptr); break;
+      case 'L': Take(b.l, v, nullptr); break;
       case 'O': break;  // a program number
-      // Sequence numbers, feed, speed, tool, and the tool's length and
-      // radius offsets: no part in the path.
+      // A sequence number, the feed, the spindle's speed, and the next tool
+      // (it is changed by M6): none says where the tool goes. H is the tool
+      // length G43 reads Z against and D the radius of cutter compensation;
+      // with G43 every tool's Z is its tip, whatever its H (see ToolLength),
+      // and compensation is named where it is turned on.
       case 'N':
       case 'F':
       case 'S':

@@ -16,7 +16,7 @@ namespace cam::gcode {
 // What a G or M code does for the reader.
 enum class Role : uint8_t {
   Unknown,             // on no table: named by the word
-  PassOver,            // changes no path (G40, G43, G49, G61, G64, G94, M3 ... M9 ...)
+  PassOver,            // changes neither the path nor the frame (G40, G61, G64, G94, M3, M5, M8 ...)
   Motion,              // G0 .. G3
   Plane,               // G17, G18, G19
   Units,               // G20, G21
@@ -25,6 +25,9 @@ enum class Role : uint8_t {
   LatheDiameter,       // G7 (X is a diameter), G8 (X is a radius)
   Dwell,               // G4: its axis words are no move
   Origin,              // G10, G52, G92: the axis words set an origin
+  OriginOffsets,       // G92.1 (clears G92's offset), G92.2 (suspends it), G92.3 (brings it back)
+  ToolLength,          // G43 (Z is the tool's tip), G49 (Z is the spindle's end)
+  ToolChange,          // M6: the spindle goes where the machine changes tools
   Home,                // G28, G30: through an intermediate point to a home the program does not give
   MachineCoordinates,  // G53
   Polar,               // G15, G16
@@ -71,7 +74,8 @@ struct Block {
   bool anyWord = false;    // a word of any letter outside comments
   int motion = -1;         // the first of G0 .. G3
   int motionWords = 0;     // G0 .. G3 and drilling cycles on the line
-  bool repeatedAxis = false;  // X, Y, Z, I, J, K or R given twice
+  bool repeatedAxis = false;    // X, Y or Z given twice
+  bool repeatedLetter = false;  // I, J, K or R given twice
   int plane = -1;          // 17, 18 or 19
   int units = -1;          // 20 or 21, the last one
   int distance = -1;       // 90 or 91, the last one
@@ -82,6 +86,9 @@ struct Block {
   int polar = -1;          // 15 or 16, the last one
   int workSystem = -1;     // tenths: 540 .. 590, 541, 591 .. 593
   int origin = -1;         // 10, 52 or 92
+  int originOffsets = -1;  // 921, 922 or 923, the last one
+  int toolLength = -1;     // 43 or 49, the last one
+  bool toolChange = false; // M6
   int home = -1;           // 28 or 30
   bool machine = false;    // G53
   bool dwell = false;      // G4

@@ -324,7 +324,7 @@ TEST(GCodeReader, CountsWhatItDoesNotFollowByKindWithTheFirstLine) {
   const cam::GCodeImport read = Read(
       "G90 G1 X10\n"           // 1
       "G55\n"                  // 2 another work system after a move
-      "G92 X5\n"               // 3 names a position the tool is not at
+      "G92 X5\n"               // 3 names the tool's known place: followed, not counted
       "G10 L2 P1 X0 Y0\n"      // 4 sets a work system's origin
       "G52 X5\n"               // 5 a local offset
       "G54.1 P2\n"             // 6 another work system again
@@ -341,7 +341,7 @@ TEST(GCodeReader, CountsWhatItDoesNotFollowByKindWithTheFirstLine) {
     EXPECT_EQ(read.Of(kind).Lines, lines);
     EXPECT_EQ(read.Of(kind).FirstLine, first);
   };
-  expect(Unfollowed::CoordinateOffsets, 5, 2);
+  expect(Unfollowed::CoordinateOffsets, 4, 2);
   expect(Unfollowed::CutterCompensation, 1, 7);
   expect(Unfollowed::Polar, 1, 8);
   expect(Unfollowed::OtherPlaneArcs, 1, 9);
@@ -354,7 +354,7 @@ TEST(GCodeReader, CountsWhatItDoesNotFollowByKindWithTheFirstLine) {
     expect(kind, 0, 0);
   // Every word of the program belongs to a kind: none is named on its own.
   EXPECT_TRUE(read.Words.empty());
-  EXPECT_EQ(read.UnreadLines, (std::vector<size_t>{1, 2, 3, 4, 5, 7, 8, 11, 12}));
+  EXPECT_EQ(read.UnreadLines, (std::vector<size_t>{1, 3, 4, 5, 7, 8, 11, 12}));
   using M = LineMark;
   EXPECT_EQ(read.Marks, (std::vector<M>{M::Linear, M::Nothing, M::Nothing, M::Nothing, M::Nothing, M::Nothing,
                                         M::Linear, M::Nothing, M::Nothing, M::Hole, M::Nothing, M::Nothing, M::Nothing,
@@ -604,14 +604,15 @@ TEST(GCodeReader, FindsDuplicatesAmongThousandsInAnyOrder) {
       const auto [x1, y1, x2, y2] = segment(s);
       program += "G0 X" + std::to_string(x1) + " Y" + std::to_string(y1) + "\nG1 Z-" + std::to_string(depth) +
                  "\nG1 X" + std::to_string(x2) + " Y" + std::to_string(y2) + "\nG0 Z0\n";
-      expected.insert(expected.end(), {LineMark::Nothing, LineMark::Nothing});
-      if (x1 == x2 && y1 == y2) {
-        expected.insert(expected.end(), {LineMark::Nothing, LineMark::Nothing});
-        continue;
-      }
+      // A segment that starts where it ends is a plunge, a zero move and the
+      // way back up: a hole, marked on the plunge.
+      const bool hole = x1 == x2 && y1 == y2;
       const auto found = deepest.find(segment(s));
-      expected.push_back(found == deepest.end() ? LineMark::Linear : LineMark::DuplicateLinear);
-      expected.push_back(LineMark::Nothing);
+      const bool isNew = found == deepest.end();
+      const LineMark made = hole ? (isNew ? LineMark::Hole : LineMark::DuplicateHole)
+                                 : (isNew ? LineMark::Linear : LineMark::DuplicateLinear);
+      if (hole) expected.insert(expected.end(), {LineMark::Nothing, made, LineMark::Nothing, LineMark::Nothing});
+      else expected.insert(expected.end(), {LineMark::Nothing, LineMark::Nothing, made, LineMark::Nothing});
       if (found == deepest.end()) {
         deepest[segment(s)] = depth / 10.0;
         order.push_back(segment(s));
@@ -627,6 +628,7 @@ TEST(GCodeReader, FindsDuplicatesAmongThousandsInAnyOrder) {
   for (size_t k = 0; k < order.size(); ++k) {
     const auto [x1, y1, x2, y2] = order[k];
     const DrawingObject& o = read.Objects[k];
+    ASSERT_EQ(o.Type, x1 == x2 && y1 == y2 ? Point : Line) << k;
     ASSERT_EQ(o.X1, RoundHalfAway(x1 * unitsPerMm)) << k;
     ASSERT_EQ(o.Y2, RoundHalfAway(y2 * unitsPerMm)) << k;
     ASSERT_NEAR(o.Depth, deepest[order[k]], 1e-9) << k;

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <tuple>
 #include <utility>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -233,37 +234,37 @@ std::vector<NotFollowedCase> NotFollowedCases() {
   return {
       {"Variables", "G21 G90\n#1=5\nG1 X#1 Y0\nG1 X10 Y0\n", "variables (#): 2 lines, the first at line 2",
        "------- G21 G90\nUNREAD  #1=5\nUNREAD  G1 X#1 Y0\nLINEAR  G1 X10 Y0\n", 1},
-      {"Expressions", "G90\nG1 X[2*5] Y0\nG1 X10 Y0\n", "expressions in brackets ([ ]): 1 line (line 2)",
-       "------- G90\nUNREAD  G1 X[2*5] Y0\nLINEAR  G1 X10 Y0\n", 1},
-      {"Subroutines", "G90 G1 X10\nO100 sub\nG1 Y10\nO100 endsub\nO100 call\nM98 P200\n",
+      {"Expressions", "G21 G90\nG1 X[2*5] Y0\nG1 X10 Y0\n", "expressions in brackets ([ ]): 1 line (line 2)",
+       "------- G21 G90\nUNREAD  G1 X[2*5] Y0\nLINEAR  G1 X10 Y0\n", 1},
+      {"Subroutines", "G21 G90 G1 X10\nO100 sub\nG1 Y10\nO100 endsub\nO100 call\nM98 P200\n",
        "subroutines and loops (O-words, M98, M99, G65, G66): 4 lines, the first at line 2",
-       "LINEAR  G90 G1 X10\nUNREAD  O100 sub\nLINEAR  G1 Y10\nUNREAD  O100 endsub\nUNREAD  O100 call\n"
+       "LINEAR  G21 G90 G1 X10\nUNREAD  O100 sub\nLINEAR  G1 Y10\nUNREAD  O100 endsub\nUNREAD  O100 call\n"
        "UNREAD  M98 P200\n",
        2},
-      {"CutterCompensation", "G90\nG41 D1\nG1 X10\nG40\n", "cutter compensation (G41, G42): 1 line (line 2)",
-       "------- G90\nUNREAD  G41 D1\nLINEAR  G1 X10\n------- G40\n", 1},
-      {"OtherPlaneArcs", "G90 G1 X10\nG18\nG2 X20 Z0 I5 K0\nG17\nG1 Y10\n",
+      {"CutterCompensation", "G21 G90\nG41 D1\nG1 X10\nG40\n", "cutter compensation (G41, G42): 1 line (line 2)",
+       "------- G21 G90\nUNREAD  G41 D1\nLINEAR  G1 X10\n------- G40\n", 1},
+      {"OtherPlaneArcs", "G21 G90 G1 X10\nG18\nG2 X20 Z0 I5 K0\nG17\nG1 Y10\n",
        "arcs in the XZ or YZ plane (G18, G19): 1 line (line 3)",
-       "LINEAR  G90 G1 X10\n------- G18\nUNREAD  G2 X20 Z0 I5 K0\n------- G17\nLINEAR  G1 Y10\n", 2},
-      {"OtherCycles", "G90 G1 X10\nG71 U1 R1\nG1 Y10\n",
+       "LINEAR  G21 G90 G1 X10\n------- G18\nUNREAD  G2 X20 Z0 I5 K0\n------- G17\nLINEAR  G1 Y10\n", 2},
+      {"OtherCycles", "G21 G90 G1 X10\nG71 U1 R1\nG1 Y10\n",
        "canned cycles other than drilling (G70, G71, G72, G74, G75, G76): 1 line (line 2)",
-       "LINEAR  G90 G1 X10\nUNREAD  G71 U1 R1\nLINEAR  G1 Y10\n", 2},
-      {"RepeatCounts", "G91 G1 X10 L3\nG1 Y10\n", "repeat counts (L, K): 1 line (line 1)",
-       "LINEAR  G91 G1 X10 L3\nLINEAR  G1 Y10\n", 2},
-      {"Polar", "G90 G1 X10\nG16\nG0 Z5\nG1 X10 Y45\nG15\nG1 Y10\n",
+       "LINEAR  G21 G90 G1 X10\nUNREAD  G71 U1 R1\nLINEAR  G1 Y10\n", 2},
+      {"RepeatCounts", "G21 G91 G1 X10 L3\nG1 Y10\n", "repeat counts (L, K): 1 line (line 1)",
+       "LINEAR  G21 G91 G1 X10 L3\nLINEAR  G1 Y10\n", 2},
+      {"Polar", "G21 G90 G1 X10\nG16\nG0 Z5\nG1 X10 Y45\nG15\nG1 Y10\n",
        "polar coordinates (G16, @, ^): 2 lines, the first at line 2",
-       "LINEAR  G90 G1 X10\nUNREAD  G16\n------- G0 Z5\nLINEAR  G1 X10 Y45\n------- G15\nLINEAR  G1 Y10\n", 3},
-      {"CoordinateOffsets", "G90 G1 X10\nG92 X0 Y0\nG1 X5\n",
-       "coordinate offsets (G52, G92, G10, a change of G54 to G59): 1 line (line 2)",
-       "LINEAR  G90 G1 X10\nUNREAD  G92 X0 Y0\nLINEAR  G1 X5\n", 2},
-      {"ArcsWithoutCircle", "G90 G1 X10\nG2 X20 Y0 R2\n", "arcs whose circle cannot be found (I, J, R): 1 line (line 2)",
-       "LINEAR  G90 G1 X10\nUNREAD  G2 X20 Y0 R2\n", 1},
-      {"ArcEndsOffCircle", "G90 G1 X10\nG3 X20 Y5 I5 J0\n", "arcs whose end is not on their circle: 1 line (line 2)",
-       "LINEAR  G90 G1 X10\nARC CCW G3 X20 Y5 I5 J0\n", 2},
-      {"OutOfRange", "G90 G1 X10\nG1 X4000000\n", "coordinates larger than a drawing can hold: 1 line (line 2)",
-       "LINEAR  G90 G1 X10\nUNREAD  G1 X4000000\n", 1},
-      {"Unreadable", "G90 G1 X10\nG1 X Y5\n(a comment)\n", "lines that are not G-code the import reads: 1 line (line 2)",
-       "LINEAR  G90 G1 X10\nUNREAD  G1 X Y5\n------- (a comment)\n", 1},
+       "LINEAR  G21 G90 G1 X10\nUNREAD  G16\n------- G0 Z5\nLINEAR  G1 X10 Y45\n------- G15\nLINEAR  G1 Y10\n", 3},
+      {"CoordinateOffsets", "G21 G90 G1 X10\nG55\nG1 X5\n",
+       "coordinate offsets (G52, G10, a change of work system: G54 to G59, G54.1 P): 1 line (line 2)",
+       "LINEAR  G21 G90 G1 X10\nUNREAD  G55\nLINEAR  G1 X5\n", 2},
+      {"ArcsWithoutCircle", "G21 G90 G1 X10\nG2 X20 Y0 R2\n", "arcs whose circle cannot be found (I, J, R): 1 line (line 2)",
+       "LINEAR  G21 G90 G1 X10\nUNREAD  G2 X20 Y0 R2\n", 1},
+      {"ArcEndsOffCircle", "G21 G90 G1 X10\nG3 X20 Y5 I5 J0\n", "arcs whose end is not on their circle: 1 line (line 2)",
+       "LINEAR  G21 G90 G1 X10\nARC CCW G3 X20 Y5 I5 J0\n", 2},
+      {"OutOfRange", "G21 G90 G1 X10\nG1 X4000000\n", "coordinates larger than a drawing can hold: 1 line (line 2)",
+       "LINEAR  G21 G90 G1 X10\nUNREAD  G1 X4000000\n", 1},
+      {"Unreadable", "G21 G90 G1 X10\nG1 X Y5\n(a comment)\n", "lines that are not G-code the import reads: 1 line (line 2)",
+       "LINEAR  G21 G90 G1 X10\nUNREAD  G1 X Y5\n------- (a comment)\n", 1},
   };
 }
 
@@ -381,59 +382,148 @@ std::vector<WordCase> WordCases() {
        {LineRout(0, 0, m40, 0, 0), ArcRout(m40, m10, m10, -Deg90, 0, 0), LineRout(m50, m10, m50, m20, 0),
         PointRout(m20, m40, 0), PointRout(m30, m40, 0)}},
       // Centres as positions after G90.1, from the start point again after G91.1.
-      {"AbsoluteArcCentresAreFollowed", "G90 G90.1\nG0 X10 Y0\nG3 X0 Y10 I0 J0\nG91.1\nG3 X-10 Y0 I0 J-10\n", "",
+      {"AbsoluteArcCentresAreFollowed", "G21 G90 G90.1\nG0 X10 Y0\nG3 X0 Y10 I0 J0\nG91.1\nG3 X-10 Y0 I0 J-10\n", "",
        {ArcRout(0, 0, m10, 0, Deg90, 0), ArcRout(0, 0, m10, Deg90, 2 * Deg90, 0)}},
       // X is a diameter after G7: the tool moves half of it.
-      {"LatheDiameterModeIsFollowed", "G18 G7 G90\nG0 X20 Z1\nG1 Z-1\nG1 X40\nG8\nG1 X30\n", "",
+      {"LatheDiameterModeIsFollowed", "G21 G18 G7 G90\nG0 X20 Z1\nG1 Z-1\nG1 X40\nG8\nG1 X30\n", "",
        {LineRout(m10, 0, m20, 0, 0), LineRout(m20, 0, m30, 0, 0)}},
-      {"HomeBeforeACutIsNamed", "G90 G0 X10 Y10\nG1 Z-1\nG91 G28 X0 Y0\nG90\nG1 X20 Y20\n",
+      {"HomeBeforeACutIsNamed", "G21 G90 G0 X10 Y10\nG1 Z-1\nG91 G28 X0 Y0\nG90\nG1 X20 Y20\n",
        NotFollowedBox({"the word G28: 1 line (line 3)"}), {LineRout(m10, m10, m20, m20, 0)}},
-      {"MachineCoordinatesBeforeACutAreNamed", "G0 X0 Y0 Z5\nG53 G0 Z0\nG1 X10\n",
+      {"MachineCoordinatesBeforeACutAreNamed", "G21 G0 X0 Y0 Z5\nG53 G0 Z0\nG1 X10\n",
        NotFollowedBox({"the word G53: 1 line (line 2)"}), {LineRout(0, 0, m10, 0, 0)}},
-      {"OtherAxesAreNamed", "G1 X10 A90\nG1 Y10 B5 W2\nG1 X0 c1 U3 V4\n",
+      {"OtherAxesAreNamed", "G21 G1 X10 A90\nG1 Y10 B5 W2\nG1 X0 c1 U3 V4\n",
        NotFollowedBox({"the word A: 1 line (line 1)", "the word B: 1 line (line 2)", "the word W: 1 line (line 2)",
                        "the word C: 1 line (line 3)", "the word U: 1 line (line 3)", "the word V: 1 line (line 3)"}),
        {LineRout(0, 0, m10, 0, 0), LineRout(m10, 0, m10, m10, 0), LineRout(m10, m10, 0, m10, 0)}},
       // The axis words of a spline or a rotation are no move.
-      {"SplinesAndRotationAreNamed", "G1 X10\nG5 I5 J5 P5 Q-5 X20 Y10\nG5.1 I3 J3 X30 Y10\nG68 X5 Y5 R45\nG1 Y10\n",
+      {"SplinesAndRotationAreNamed", "G21 G1 X10\nG5 I5 J5 P5 Q-5 X20 Y10\nG5.1 I3 J3 X30 Y10\nG68 X5 Y5 R45\nG1 Y10\n",
        NotFollowedBox({"the word G5: 1 line (line 2)", "the word G5.1: 1 line (line 3)", "the word G68: 1 line (line 4)"}),
        {LineRout(0, 0, m10, 0, 0), LineRout(m10, 0, m10, m10, 0)}},
-      {"ArcWithACountOfTurnsIsNamed", "G0 X10 Y0\nG3 X0 Y10 I-10 J0 P2\nG3 X-10 Y0 I0 J-10 P1\n",
+      {"ArcWithACountOfTurnsIsNamed", "G21 G0 X10 Y0\nG3 X0 Y10 I-10 J0 P2\nG3 X-10 Y0 I0 J-10 P1\n",
        NotFollowedBox({"arcs with a count of turns (G2, G3 with P): 1 line (line 2)"}),
        {ArcRout(0, 0, m10, 0, Deg90, 0), ArcRout(0, 0, m10, Deg90, 2 * Deg90, 0)}},
-      {"AxisWordsWithoutMotionAreNamed", "X10 Y10\nG1 X20\nG81 X5 Y5 Z-1 R1\nG80\nX10 Y10\n",
+      {"AxisWordsWithoutMotionAreNamed", "G21 X10 Y10\nG1 X20\nG81 X5 Y5 Z-1 R1\nG80\nX10 Y10\n",
        NotFollowedBox({"axis words with no motion in force (X, Y, Z before the first G0 to G3, or after G80): 2 lines, "
                        "the first at line 1"}),
        {LineRout(0, 0, m20, 0, 0), PointRout(Mm(5), Mm(5), 0)}},
-      {"TwoMotionWordsOnOneLineAreNamed", "G1 X30 Y0G1 X30 Y20\n",
+      {"TwoMotionWordsOnOneLineAreNamed", "G21 G1 X30 Y0G1 X30 Y20\n",
        NotFollowedBox({"two motion words, or an axis word given twice, on one line: 1 line (line 1)"}),
        {LineRout(0, 0, m30, 0, 0)}},
       // The rapid on the line of G80 is made and G0 stays in force: the cut
       // after it starts where the machine's does.
-      {"MoveOnTheLineOfG80IsMade", "G0 Z5\nG81 X10 Y10 Z-2 R1\nG80 G0 Z20.\nX30 Y30\nG1 Z-2\nG1 X40\n", "",
+      {"MoveOnTheLineOfG80IsMade", "G21 G0 Z5\nG81 X10 Y10 Z-2 R1\nG80 G0 Z20.\nX30 Y30\nG1 Z-2\nG1 X40\n", "",
        {PointRout(m10, m10, 0), LineRout(m30, m30, m40, m30, 0)}},
-      {"ProgramEndsAtM30", "G1 X10\nM30\nO2000\nG1 Y10\nM99\n", EndsBox(2), {LineRout(0, 0, m10, 0, 0)}},
-      {"ProgramEndsAtTheSecondPercent", "%\nG1 X10\n%\nG1 Y10\n", EndsBox(3), {LineRout(0, 0, m10, 0, 0)}},
-      {"NothingToSayAfterTheEnd", "G1 X10\nM2\n(end)\n\n%\n", "", {LineRout(0, 0, m10, 0, 0)}},
-      {"M99ClosingAMainProgramIsNoSubroutine", "G0 X0 Y0\nG1 X10\nG0 Z5\nM99\n%\n", "", {LineRout(0, 0, m10, 0, 0)}},
-      {"WorkOffsetSetBeforeTheFirstMove", "G10 L2 P1 X100 Y50 Z0\nG54\nG0 X0 Y0\nG1 X10\n", "",
+      {"ProgramEndsAtM30", "G21 G1 X10\nM30\nO2000\nG1 Y10\nM99\n", EndsBox(2), {LineRout(0, 0, m10, 0, 0)}},
+      {"ProgramEndsAtTheSecondPercent", "%\nG21 G1 X10\n%\nG1 Y10\n", EndsBox(3), {LineRout(0, 0, m10, 0, 0)}},
+      {"NothingToSayAfterTheEnd", "G21 G1 X10\nM2\n(end)\n\n%\n", "", {LineRout(0, 0, m10, 0, 0)}},
+      {"M99ClosingAMainProgramIsNoSubroutine", "G21 G0 X0 Y0\nG1 X10\nG0 Z5\nM99\n%\n", "", {LineRout(0, 0, m10, 0, 0)}},
+      {"WorkOffsetSetBeforeTheFirstMove", "G21 G10 L2 P1 X100 Y50 Z0\nG54\nG0 X0 Y0\nG1 X10\n", "",
        {LineRout(0, 0, m10, 0, 0)}},
-      {"PositionNamedBeforeTheFirstMove", "G92 X10 Y10\nG1 X20\n", "", {LineRout(m10, m10, m20, m10, 0)}},
-      {"UnknownMCodesAreNamedWithTheirParameters", "M62 P1\nG1 X10\nM47\n",
+      {"PositionNamedBeforeTheFirstMove", "G21 G92 X10 Y10\nG1 X20\n", "", {LineRout(m10, m10, m20, m10, 0)}},
+      {"UnknownMCodesAreNamedWithTheirParameters", "G21 M62 P1\nG1 X10\nM47\n",
        NotFollowedBox({"the word M62: 1 line (line 1)", "the word M47: 1 line (line 3)"}), {LineRout(0, 0, m10, 0, 0)}},
-      {"LettersNoCodeTakesAreNamed", "G1 X10 R5\nG0 Y10 I2 Q1\nG1 Y20 E3\n",
+      {"LettersNoCodeTakesAreNamed", "G21 G1 X10 R5\nG0 Y10 I2 Q1\nG1 Y20 E3\n",
        NotFollowedBox({"the word R: 1 line (line 1)", "the word I: 1 line (line 2)", "the word Q: 1 line (line 2)",
                        "the word E: 1 line (line 3)"}),
        {LineRout(0, 0, m10, 0, 0), LineRout(m10, m10, m10, m20, 0)}},
       // Text that is no program is unreadable, not variables, polar words or
       // subroutines.
-      {"GarbageIsUnreadable", "G1 X10\nThe tool #1 is @ home, O-ring sub.\n#!/bin/sh\n",
+      {"GarbageIsUnreadable", "G21 G1 X10\nThe tool #1 is @ home, O-ring sub.\n#!/bin/sh\n",
        NotFollowedBox({"lines that are not G-code the import reads: 2 lines, the first at line 2"}),
        {LineRout(0, 0, m10, 0, 0)}},
       {"WholeProgramOnOneLineIsTooLong", oneLine,
        "The program made no object: the drawing is empty.\n\n" +
            NotFollowedBox({"lines longer than 256 characters, which the import does not read: 1 line (line 1)"}),
        {}},
+
+      // ---- the words that move the frame the program is read in
+      // G92 before the first move names where the tool stands; G92.1 takes
+      // the program back to the work system, whose distance from that place
+      // the program does not give: the second plate cannot be drawn beside
+      // the first. It was drawn in the first plate's frame.
+      {"ClearedOriginOffsetBeforeACutIsNamed",
+       "G21 G90\nG92 X0 Y0 Z0\nG0 Z5\nG0 X0 Y0\nG1 Z-1\nG1 X10\nG1 Y10\nG0 Z5\nG92.1\nG0 X100 Y0\nG1 Z-1\n"
+       "G1 X110\nG0 Z5\nM30\n",
+       NotFollowedBox({"the word G92.1: 1 line (line 9)"}),
+       {LineRout(0, 0, m10, 0, 0), LineRout(m10, 0, m10, m10, 0), LineRout(Mm(100), 0, Mm(110), 0, 0)}},
+      // G92.2 suspends the offset (named once a cut follows), G92.3 brings
+      // back the frame of the first cut, which is followed again.
+      {"SuspendedOriginOffsetIsNamedAndItsReturnFollowed",
+       "G21 G90\nG92 X0 Y0 Z0\nG1 Z-1\nG1 X10\nG0 Z5\nG92.2\nG0 X50 Y0\nG1 Z-1\nG1 X60\nG0 Z5\nG92.3\n"
+       "G0 X20 Y0\nG1 Z-1\nG1 X30\n",
+       NotFollowedBox({"the word G92.2: 1 line (line 6)"}),
+       {LineRout(0, 0, m10, 0, 0), LineRout(m50, 0, Mm(60), 0, 0), LineRout(m20, 0, m30, 0, 0)}},
+      // While no offset is in force G92.1 changes nothing; at the end with
+      // no cut after it, it changes nothing the drawing holds.
+      {"OriginOffsetClearedAtTheTopOfAPost", "%\nG21 G90 G17 G40 G49 G80 G92.1\nG0 X0 Y0 Z5\nG1 Z-1\nG1 X10\nM30\n%\n",
+       "", {LineRout(0, 0, m10, 0, 0)}},
+      {"OriginOffsetClearedAtTheEnd", "G21 G90\nG92 X0 Y0 Z0\nG1 Z-1\nG1 X10\nG0 Z5\nG92.1\nG0 X0 Y0\nM30\n", "",
+       {LineRout(0, 0, m10, 0, 0)}},
+      // Where the reader knows the tool's place, G92 moves the frame by the
+      // difference, as the control does.
+      {"OriginNamedAtAKnownPlaceIsFollowed", "G21 G90\nG0 X0 Y0\nG1 X10\nG92 X0\nG1 X5\n", "",
+       {LineRout(0, 0, m10, 0, 0), LineRout(m10, 0, Mm(15), 0, 0)}},
+      // After G28 the reader cannot know where G92 names the place of.
+      {"OriginNamedAfterHomeIsNamed", "G21 G90\nG0 X0 Y0 Z5\nG1 Z-1\nG1 X10\nG0 Z5\nG28\nG92 X0 Y0 Z0\nG0 X5 Y5\nG1 Z-1\nG1 X15\n",
+       NotFollowedBox({"the word G92: 1 line (line 7)"}),
+       {LineRout(0, 0, m10, 0, 0), LineRout(Mm(5), Mm(5), Mm(15), Mm(5), 0)}},
+      // A work system is its code and its P: G54.1 P1 to P2 is a change, as
+      // G54 to G55 is. Chosen alone before the first move, it is where the
+      // drawing lies.
+      {"ExtendedWorkSystemChangeIsNamed",
+       "G21 G90 G54.1 P1\nG0 X0 Y0 Z5\nG1 Z-1\nG1 X10\nG0 Z5\nG54.1 P2\nG0 X0 Y0\nG1 Z-1\nG1 X10 Y5\n",
+       NotFollowedBox({"coordinate offsets (G52, G10, a change of work system: G54 to G59, G54.1 P): 1 line (line 6)"}),
+       {LineRout(0, 0, m10, 0, 0), LineRout(0, 0, m10, Mm(5), 0)}},
+      {"ExtendedWorkSystemAloneIsWhereTheDrawingLies", "G21 G90 G54.1 P1\nG0 X0 Y0 Z5\nG1 Z-1\nG1 X10\nG54.1 P1\nG1 Y10\n",
+       "", {LineRout(0, 0, m10, 0, 0), LineRout(m10, 0, m10, m10, 0)}},
+      // G43 reads Z as the tool's tip, G49 as the spindle's end: a cut after
+      // G49 lies a tool's length from the cuts before it. A tool change with
+      // G43 for each tool keeps one frame.
+      {"ToolLengthCancelledBeforeACutIsNamed", "G21 G90\nG0 X0 Y0\nG43 Z15 H1\nG0 Z5\nG1 Z-1\nG1 X10\nG49\nG0 Z5\nG1 Z-1\nG1 X20\n",
+       NotFollowedBox({"the word G49: 1 line (line 7)"}), {LineRout(0, 0, m10, 0, 0), LineRout(m10, 0, m20, 0, 0)}},
+      {"ToolLengthOfEachToolIsOneFrame",
+       "G21 G90 G49\nT1 M6\nG0 X0 Y0\nG43 Z15 H1\nG0 Z5\nG1 Z-1\nG1 X10\nG0 Z15\nG49\nT2 M6\nG0 X20 Y0\nG43 Z15 H2\n"
+       "G0 Z5\nG1 Z-1\nG1 X30\nG0 Z15\nG49 G28 G91 Z0\nM30\n",
+       "", {LineRout(0, 0, m10, 0, 0), LineRout(m20, 0, m30, 0, 0)}},
+      // M6 takes the spindle where the machine changes tools.
+      {"ToolChangeBeforeAnIncrementalCutIsNamed", "G21 G90\nG0 X0 Y0 Z5\nG1 Z-1\nG1 X10\nT2 M6\nG91 G1 X10\n",
+       NotFollowedBox({"the word M6: 1 line (line 5)"}), {LineRout(0, 0, m10, 0, 0), LineRout(m10, 0, m20, 0, 0)}},
+
+      // ---- holes plunged by moves
+      // Four spots drilled by hand, then an outline: each spot is a point,
+      // as the same holes in a G81 cycle are. They were left out.
+      {"HolesPlungedByHandArePoints",
+       "G21 G90\nG0 Z5.\nG0 X10. Y10.\nG1 Z-1.5 F100.\nG0 Z5.\nG0 X30. Y10.\nG1 Z-1.5 F100.\nG4 P0.5\nG0 Z5.\n"
+       "G0 X30. Y30.\nG1 Z-1.5 F100.\nG1 Z5.\nG0 X10. Y30.\nG1 Z-1.5 F100.\nG28 G91 Z0.\nG90\nG0 X0 Y0\nG1 Z-1.5\n"
+       "G1 X40\nG1 Y40\nG1 X0\nG1 Y0\nG0 Z5.\nM30\n",
+       "",
+       {PointRout(m10, m10, 0), PointRout(m30, m10, 0), PointRout(m30, m30, 0), PointRout(m10, m30, 0),
+        LineRout(0, 0, m40, 0, 0), LineRout(m40, 0, m40, m40, 0), LineRout(m40, m40, 0, m40, 0),
+        LineRout(0, m40, 0, 0, 0)}},
+      // A zero move between the plunge and the way up is no cut: the milling
+      // export writes a drawn point so.
+      {"PlungeWithAZeroMoveIsAPoint", "G21 G90\nG0 X5 Y5 Z5\nG91\nG1 Z-6\nG1 X0 Y0\nG90\nG0 Z5\n", "",
+       {PointRout(Mm(5), Mm(5), 0)}},
+      // A plunge followed by a cut is the start of that cut.
+      {"PlungeFollowedByACutIsNoPoint", "G21 G90\nG0 X0 Y0 Z5\nG1 Z-1\nG1 Z-2\nG1 X10\nG0 Z5\n", "",
+       {LineRout(0, 0, m10, 0, 0)}},
+
+      // ---- what the reader assumes
+      // A program that cuts before it names its unit is read in millimetres,
+      // and says so: an inch program would come in 25.4 times too small.
+      {"UnitAssumedBeforeTheFirstCutIsSaid", "G90\nG0 X0 Y0\nG1 X1\nG1 Y1\n",
+       "No unit was given before the first cut (line 3): the program was read in millimetres. G20 (inches) or G21 "
+       "(millimetres) before that line gives its unit.",
+       {LineRout(0, 0, Mm(1), 0, 0), LineRout(Mm(1), 0, Mm(1), Mm(1), 0)}},
+      {"UnitGivenAfterTheFirstCutIsSaid", "G90 G0 X0 Y0\nG1 X10\nG20\nG1 X1\n",
+       "No unit was given before the first cut (line 2): the program was read in millimetres. G20 (inches) or G21 "
+       "(millimetres) before that line gives its unit.",
+       {LineRout(0, 0, m10, 0, 0), LineRout(m10, 0, 14400, 0, 0)}},
+      {"UnitGivenBeforeTheFirstCutIsNotSaid", "G90 G0 X0 Y0 Z5\nG20\nG1 Z-0.1\nG1 X1\n", "", {LineRout(0, 0, 14400, 0, 0)}},
+
+      // The letters of a code named by the word are that code's own.
+      {"LettersOfANamedCodeAreItsOwn", "G21 G90\nG1 X10\nM66 P0 L3 Q5\nG1 Y10\n",
+       NotFollowedBox({"the word M66: 1 line (line 3)"}), {LineRout(0, 0, m10, 0, 0), LineRout(m10, 0, m10, m10, 0)}},
   };
 }
 
@@ -491,43 +581,58 @@ TEST_F(ImportGCodeTest, ReportMarksTheLinesAfterTheEnd) {
       << report;
 }
 
-// A program that makes nothing says so, with every kind it holds, in the
+// A program that makes nothing says so, with every kind it holds, and one
+// that cuts before naming its unit says which unit it was read in, in the
 // language of the menus.
 TEST_F(ImportGCodeTest, ProgramThatMakesNothingSaysSoInEachLanguage) {
   TForm_Nembrix& m = Main();
-  const std::string path =
+  const std::string nothing =
       program("nothing.nc", "G18\nG2 X10 Z0 I5 K0\nG3 X0 Z0 I-5 K0\n#1=2\nG0 A5\nM30\nO2000\nG1 X5\n");
-  const std::pair<TMenuItem*, std::string> languages[] = {
+  const std::string noUnit = program("nounit.nc", "G90 G0 X0 Y0\nG1 X1\n");
+  struct Said {
+    TMenuItem* language;
+    std::string nothing, noUnit;
+  };
+  const Said languages[] = {
       {m.English1,
        "The program made no object: the drawing is empty.\n\nThe import did not follow these lines of the program; "
        "the drawing may differ from what a machine would cut:\n- variables (#): 1 line (line 4)\n- arcs in the XZ or "
        "YZ plane (G18, G19): 2 lines, the first at line 2\n- the word A: 1 line (line 5)\n\nThe program ends at line 6: "
-       "the lines after it, which hold moves, were not read."},
+       "the lines after it, which hold moves, were not read.",
+       "No unit was given before the first cut (line 2): the program was read in millimetres. G20 (inches) or G21 "
+       "(millimetres) before that line gives its unit."},
       {m.French1,
        "Le programme n'a créé aucun objet : le dessin est vide.\n\nL'importation n'a pas suivi ces lignes du "
        "programme ; le dessin peut différer de ce qu'une machine couperait :\n- variables (#) : 1 ligne (ligne 4)\n"
        "- arcs dans le plan XZ ou YZ (G18, G19) : 2 lignes, la première à la ligne 2\n- le mot A : 1 ligne (ligne 5)\n\n"
        "Le programme se termine à la ligne 6 : les lignes qui la suivent, qui contiennent des mouvements, n'ont pas "
-       "été lues."},
+       "été lues.",
+       "Aucune unité n'était donnée avant la première coupe (ligne 2) : le programme a été lu en millimètres. G20 "
+       "(pouces) ou G21 (millimètres) avant cette ligne donne son unité."},
       {m.Spanish1,
        "El programa no creó ningún objeto: el dibujo está vacío.\n\nLa importación no siguió estas líneas del "
        "programa; el dibujo puede diferir de lo que cortaría una máquina:\n- variables (#): 1 línea (línea 4)\n"
        "- arcos en el plano XZ o YZ (G18, G19): 2 líneas, la primera en la línea 2\n- la palabra A: 1 línea (línea 5)"
-       "\n\nEl programa termina en la línea 6: las líneas que la siguen, que contienen movimientos, no se leyeron."},
+       "\n\nEl programa termina en la línea 6: las líneas que la siguen, que contienen movimientos, no se leyeron.",
+       "No se dio ninguna unidad antes del primer corte (línea 2): el programa se leyó en milímetros. G20 (pulgadas) "
+       "o G21 (milímetros) antes de esa línea da su unidad."},
   };
-  for (const auto& [language, text] : languages) {
-    SCOPED_TRACE(language->Caption());
-    language->Click();
-    Ui().Reset();
-    Ui().ExpectOpenDialog(path);
-    Ui().ExpectMessageBox(IDOK, "");
-    Ui().ExpectMessageBox(IDNO, "");
-    m.ImportGCode1->Click();
-    EXPECT_EQ(m.objnum, 0);
-    const auto boxes = Ui().CallsOf(vcl::UiCall::MessageBox);
-    ASSERT_EQ(boxes.size(), 2u);
-    EXPECT_EQ(boxes[0].text, text);
-    EXPECT_EQ(boxes[0].caption, AttributeObject.MessageTable[FileWarningCaption]);
+  for (const Said& said : languages) {
+    SCOPED_TRACE(said.language->Caption());
+    said.language->Click();
+    for (const auto& [path, text, objects] :
+         {std::tuple{nothing, said.nothing, 0}, std::tuple{noUnit, said.noUnit, 1}}) {
+      Ui().Reset();
+      Ui().ExpectOpenDialog(path);
+      Ui().ExpectMessageBox(IDOK, "");
+      Ui().ExpectMessageBox(IDNO, "");
+      m.ImportGCode1->Click();
+      EXPECT_EQ(m.objnum, objects);
+      const auto boxes = Ui().CallsOf(vcl::UiCall::MessageBox);
+      ASSERT_EQ(boxes.size(), 2u);
+      EXPECT_EQ(boxes[0].text, text);
+      EXPECT_EQ(boxes[0].caption, AttributeObject.MessageTable[FileWarningCaption]);
+    }
   }
   m.englishfunc();
 }
@@ -641,7 +746,8 @@ TEST_F(ImportGCodeTest, DrillingCycleImportsOneCutAndTwoPoints) {
     EXPECT_EQ(InRoutFlags[k + 1], 1);
   }
   const std::string text = readFile(dir.file("holes report.txt"));
-  EXPECT_NE(text.find("POINT    =  This drilling cycle g-code block translates into a point construction element."),
+  EXPECT_NE(text.find("POINT    =  This drilling g-code block (a drilling cycle, or a plunge straight down and back up) "
+                      "translates into a point construction element."),
             std::string::npos);
   EXPECT_NE(text.find("\nLINEAR  G1 X10\nPOINT   G81 X20 Y20 Z-3 R2 F100\nPOINT   X30\n------- G80\n"),
             std::string::npos);
@@ -649,7 +755,7 @@ TEST_F(ImportGCodeTest, DrillingCycleImportsOneCutAndTwoPoints) {
 
 // Guards against a report name that the desktop would run instead of show.
 TEST_F(ImportGCodeTest, ReportIsAlwaysATextFile) {
-  const std::string path = program("part.nc", "G90 G1 X1\n");
+  const std::string path = program("part.nc", "G21 G90 G1 X1\n");
   writeFile(dir.file("run.sh.txt"), "old");
   Ui().ExpectOpenDialog(path);
   Ui().ExpectMessageBox(IDYES, kAskReport);
@@ -658,12 +764,12 @@ TEST_F(ImportGCodeTest, ReportIsAlwaysATextFile) {
   Ui().ExpectShellOpen();
   Main().ImportGCode1->Click();
   EXPECT_FALSE(std::filesystem::exists(dir.file("run.sh")));
-  EXPECT_NE(readFile(dir.file("run.sh.txt")).find("LINEAR  G90 G1 X1"), std::string::npos);
+  EXPECT_NE(readFile(dir.file("run.sh.txt")).find("LINEAR  G21 G90 G1 X1"), std::string::npos);
   EXPECT_EQ(Ui().CallsOf(vcl::UiCall::ShellOpen)[0].fileName, dir.file("run.sh.txt"));
 }
 
 TEST_F(ImportGCodeTest, ReportDeclinedOrUnwritableLeavesTheImport) {
-  const std::string path = program("part.nc", "G90 G1 X1\n");
+  const std::string path = program("part.nc", "G21 G90 G1 X1\n");
   Ui().ExpectOpenDialog(path);
   Ui().ExpectMessageBox(IDNO, kAskReport);
   Main().ImportGCode1->Click();
@@ -700,7 +806,7 @@ TEST_F(ImportGCodeTest, GuardThatDoesNotSaveAbandonsTheImport) {
 
   // No discards it: the program replaces the drawing.
   Ui().ExpectMessageBox(IDNO, kAskSave);
-  Ui().ExpectOpenDialog(program("part.nc", "G90 G1 X1\n"));
+  Ui().ExpectOpenDialog(program("part.nc", "G21 G90 G1 X1\n"));
   Ui().ExpectMessageBox(IDNO, kAskReport);
   m.ImportGCode1->Click();
   EXPECT_EQ(m.objnum, 1);
@@ -739,7 +845,7 @@ TEST_F(ImportGCodeTest, BinaryFileGivesAnEmptyDrawingAndAClearReport) {
 }
 
 TEST_F(ImportGCodeTest, ProgramPastCapacityStopsThereAndSaysSo) {
-  std::string text = "G90\n";
+  std::string text = "G21 G90\n";
   for (int32_t k = 1; k <= Capacity + 5; ++k) text += "G1 X" + std::to_string(k % 2 ? k : -k) + "\n";
   Ui().ExpectOpenDialog(program("big.nc", text));
   Ui().ExpectMessageBox(IDOK, "The drawing is full");

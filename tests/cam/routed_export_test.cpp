@@ -96,5 +96,38 @@ TEST_F(RoutedExportTest, InsertedTextExportsCutsInsideItsBox) {
   EXPECT_GE(cuts, drawn);
 }
 
+// A drawing of points and lines, exported for milling and imported back
+// through File > Import G-Code: every routed object comes back where it was
+// cut, at its depth. The points came back as nothing: the program drills
+// each one by a plunge, a zero move and the way back up.
+TEST_F(RoutedExportTest, PointsAndLinesComeBackFromTheirProgram) {
+  AddLine(100, 100, 300, 100);
+  AddLine(300, 100, 300, 250);
+  Add(ObjectType::Point, 150, 150, 150, 150);
+  Add(ObjectType::Point, 250, 200, 250, 200);
+  AddLine(500, 400, 650, 420);
+  Add(ObjectType::Point, 600, 100, 600, 100);
+  for (int32_t i = 0; i < Main().objnum; ++i) ObjectArray[i].Depth = i % 2 ? 0.3 : 0.2;
+  Main().Rout1->Click();
+  clickAt(300, 180);
+  ASSERT_EQ(Main().tracecnt, Main().objnum);
+  const std::vector<DrawingObject> exported(RoutArray.Data(), RoutArray.Data() + Main().tracecnt);
+  ExportMilling();
+
+  Ui().ExpectMessageBox(IDNO, "Would you like to Save the Current Workspace?");
+  Ui().ExpectOpenDialog(dir.file("part.nc"));
+  Ui().ExpectMessageBox(IDNO, "Would you like to generate a report");
+  Main().ImportGCode1->Click();
+  ASSERT_EQ(Main().tracecnt, int32_t(exported.size()));
+  for (size_t k = 0; k < exported.size(); ++k) {
+    SCOPED_TRACE("rout " + std::to_string(k));
+    const DrawingObject &a = std::as_const(RoutArray)[int32_t(k)], &e = exported[k];
+    EXPECT_EQ(a.Type, e.Type);
+    for (auto f : {&DrawingObject::X1, &DrawingObject::Y1, &DrawingObject::X2, &DrawingObject::Y2})
+      EXPECT_LE(std::abs(a.*f - e.*f), 1) << a.*f << " vs " << e.*f;
+    EXPECT_NEAR(a.Depth, e.Depth, 2 / 5669.29);
+  }
+}
+
 }  // namespace
 }  // namespace nembrix::testing
