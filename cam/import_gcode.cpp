@@ -16,6 +16,7 @@
 #include "model/NembrixAttributeClass.h"
 #include "model/core/Records.h"
 #include "model/core/Trace.h"
+#include "render/WorkerThreads.h"
 #include "texts/GCodeImportTexts.h"
 #include "texts/MessageSlots.h"
 
@@ -39,12 +40,13 @@ std::string WithTxtExtension(const std::string& path) {
 }
 
 // The imported records become the drawing: objects, rout elements in program
-// order, and their links.
+// order (some 10 MB at capacity, copied on the drawing threads as an opened
+// drawing's are), and their links.
 void TakeImport(TForm_Nembrix& m, const cam::GCodeImport& read) {
   const int32_t n = int32_t(std::min(read.Objects.size(), size_t(Capacity)));
+  ObjectArray.Assign(read.Objects.data(), n, draw::PartsInRanges);
+  RoutArray.Assign(read.Routs.data(), n, draw::PartsInRanges);
   for (int32_t k = 0; k < n; ++k) {
-    ObjectArray[k] = read.Objects[size_t(k)];
-    RoutArray[k] = read.Routs[size_t(k)];
     RoutNumbers[k] = k;
     InRoutFlags[k] = 1;
   }

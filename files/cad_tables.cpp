@@ -49,13 +49,10 @@ CadDrawing CadDrawingFromTables(const CadHeader& header, int32_t objnum, int32_t
 
 void TablesFromCadDrawing(const CadDrawing& d, int32_t& objnum, int32_t& tracecnt) {
   // Some 10 MB at capacity, copied on the drawing threads.
-  const RecordTable::InParts inRanges = [](int32_t n, const std::function<void(int32_t, int32_t)>& part) {
-    draw::InRanges(n, [&part](int, int32_t from, int32_t to) { part(from, to); });
-  };
   objnum = static_cast<int32_t>(std::min<size_t>(d.Objects.size(), Capacity));
-  ObjectArray.Assign(d.Objects.data(), objnum, inRanges);
+  ObjectArray.Assign(d.Objects.data(), objnum, draw::PartsInRanges);
   tracecnt = static_cast<int32_t>(std::min<size_t>(d.Routs.size(), Capacity));
-  RoutArray.Assign(d.Routs.data(), tracecnt, inRanges);
+  RoutArray.Assign(d.Routs.data(), tracecnt, draw::PartsInRanges);
   const size_t links = std::min<size_t>(d.Links.size(), size_t(objnum));
   for (size_t j = 0; j < links; ++j) {
     InRoutFlags[j] = d.Links[j] >= 0 ? 1 : 0;

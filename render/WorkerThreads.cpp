@@ -116,4 +116,8 @@ void InRanges(int32_t n, const std::function<void(int, int32_t, int32_t)>& part)
   });
 }
 
+void PartsInRanges(int32_t n, const std::function<void(int32_t, int32_t)>& part) {
+  InRanges(n, [&part](int, int32_t from, int32_t to) { part(from, to); });
+}
+
 }  // namespace draw

@@ -25,5 +25,8 @@ int RangeCount(int32_t n);
 // together cover [0, n) once each, range k holding the k-th stretch in
 // order, each on a thread of its own.
 void InRanges(int32_t n, const std::function<void(int range, int32_t from, int32_t to)>& part);
+// The same for a part that needs not know its range: the cut a copy of a
+// whole table is made in (RecordTable::Assign).
+void PartsInRanges(int32_t n, const std::function<void(int32_t from, int32_t to)>& part);
 
 }  // namespace draw

@@ -40,6 +40,16 @@ static_assert(UnfollowedKindCount <= 32, "the kinds of a line fit one mask");
 // A value that rounds into the int32 range.
 bool Fits(double v) { return v > -2147483648.5 && v < 2147483647.5; }
 
+// Rounded half away from zero, as RoundHalfAway rounds, for a value that
+// Fits: the whole part by truncation, then the half by what is left, which
+// the subtraction gives exactly. Every coordinate and angle of every record
+// is rounded here.
+int32_t Round(double v) {
+  const int64_t whole = int64_t(v);
+  const double rest = v - double(whole);
+  return int32_t(whole + int64_t(rest >= 0.5) - int64_t(rest <= -0.5));
+}
+
 struct Point2 {
   double x = 0, y = 0;
 };
@@ -85,7 +95,7 @@ class Reader {
     for (size_t n = 0; lines.Next(line); ++n) {
       // A program saved with a byte-order mark reads as one without.
       if (n == 0 && line.starts_with("\xEF\xBB\xBF")) line.remove_prefix(3);
-      Block b = gcode::ScanLine(line);
+      Block b = gcode::ScanLine(line, size_t(program.data() + program.size() - (line.data() + line.size())));
       if (out_.EndLine != GCodeImport::NoEnd) {
         AfterEnd(b, n);
         continue;
@@ -223,6 +233,7 @@ class Reader {
 
   // A cut that starts or runs where the tool's place is not known.
   void Rely(std::initializer_list<Axis> axes) {
+    if (unknownBy_[AxisX] < 0 && unknownBy_[AxisY] < 0 && unknownBy_[AxisZ] < 0) return;  // as nearly always
     for (Axis a : axes) NameDeferred(unknownBy_[a]);
   }
 
@@ -270,7 +281,7 @@ class Reader {
   // until the first cut or hole fixes them).
   double DrawOffset(Axis a) const { return drawingFixed_ ? drawOffset_[a] : current_[a].offset; }
   double InDrawing(double at, Axis a) const { return at - DrawOffset(a); }
-  int32_t DrawnAt(double at, Axis a) const { return RoundHalfAway(InDrawing(at, a)); }
+  int32_t DrawnAt(double at, Axis a) const { return Round(InDrawing(at, a)); }
 
   // G92 names where the tool stands, and so moves the frame the words are
   // read in:
@@ -404,6 +415,7 @@ class Reader {
   // Names I, J, K, R, P and Q where no code of the line and no motion in
   // force takes them.
   void NameUnusedLetters(const Block& b, bool arc, size_t n) {
+    if (!(b.i.given || b.j.given || b.k.given || b.r.given || b.p.given || b.q.given)) return;
     if (b.unknownM) return;  // its parameters are its own
     const bool tables = b.origin == 10;  // G10 sets tables of offsets by many letters
     auto name = [&](const Word& w, const char* letter, bool used) {
@@ -420,6 +432,11 @@ class Reader {
 
   // False only when the tables are full.
   bool Apply(Block& b, LineMark& mark, unsigned& kinds, size_t n) {
+    // A plain move in the modes in force, as most lines of a program are.
+    if (!b.special && !polar_ && !cycle_) {
+      if (b.motion >= 0) motion_ = b.motion;
+      return Motion(b, mark, kinds, n);
+    }
     if (b.units >= 0) millimetres_ = b.units == 21, unitsGiven_ = true;
     if (b.distance >= 0) absolute_ = b.distance == 90;
     if (b.arcCentres >= 0) absoluteCentres_ = b.arcCentres == 901;
@@ -479,6 +496,11 @@ class Reader {
       NameUnusedLetters(b, false, n);
       return Drill(b, kinds, mark, n);
     }
+    return Motion(b, mark, kinds, n);
+  }
+
+  // The line's axis and centre words in the motion in force.
+  bool Motion(Block& b, LineMark& mark, unsigned& kinds, size_t n) {
     const bool arcWords = b.i.given || b.j.given || b.r.given;
     const bool arc = motion_ >= 2 && (b.AnyAxis() || arcWords);
     NameUnusedLetters(b, arc, n);
@@ -559,7 +581,7 @@ class Reader {
 
   // The same place as the plunge, to a machine unit.
   bool SamePlace(double tx, double ty) const {
-    return RoundHalfAway(tx) == RoundHalfAway(plunge_.x) && RoundHalfAway(ty) == RoundHalfAway(plunge_.y);
+    return Round(tx) == Round(plunge_.x) && Round(ty) == Round(plunge_.y);
   }
 
   // A G1 that does not move in X and Y, from the height `fromZ`.
@@ -669,7 +691,7 @@ class Reader {
     if (!Fits(InDrawing(centre.x, AxisX)) || !Fits(InDrawing(centre.y, AxisY)) || !Fits(r) ||
         !Fits(InDrawing(end.x, AxisX)) || !Fits(InDrawing(end.y, AxisY)))
       return OutOfRange(kinds);
-    const int32_t radius = RoundHalfAway(r);
+    const int32_t radius = Round(r);
     if (radius == 0) return NoArc(kinds);
     if (!onCircle) kinds |= Bit(Unfollowed::ArcEndsOffCircle);
 
@@ -677,7 +699,7 @@ class Reader {
     o.Type = Circle;
     o.X3 = DrawnAt(centre.x, AxisX), o.Y3 = DrawnAt(centre.y, AxisY);
     o.Radius = radius;
-    const int32_t start = RoundHalfAway(s * 3600), finish = RoundHalfAway(e * 3600);
+    const int32_t start = Round(s * 3600), finish = Round(e * 3600);
     const int32_t sx = DrawnAt(x_, AxisX), sy = DrawnAt(y_, AxisY);
     const int32_t ex = full ? sx : DrawnAt(end.x, AxisX), ey = full ? sy : DrawnAt(end.y, AxisY);
     // The stored arc runs counter-clockwise from its start angle to its end
@@ -749,7 +771,7 @@ class Reader {
 
   // Depth from the reference, then the object once: a second, deeper cut of
   // the same object deepens the first.
-  bool Add(DrawingObject o, DrawingObject rout, LineMark made, LineMark& mark) {
+  bool Add(const DrawingObject& o, const DrawingObject& rout, LineMark made, LineMark& mark) {
     const double depth = std::fabs(z_ - referenceZ_) / UnitsPerCm;
     const RecordKey key = KeyOf(o);
     const size_t found = Find(key);
@@ -763,11 +785,12 @@ class Reader {
       return true;
     }
     if (out_.Objects.size() >= size_t(std::max<int32_t>(s_.MaxObjects, 0))) return false;
-    o.DrillDiameter = rout.DrillDiameter = s_.DrillDiameter;
-    o.Depth = rout.Depth = depth;
     Insert(key, out_.Objects.size());
-    out_.Objects.push_back(o);
-    out_.Routs.push_back(rout);
+    for (auto [table, record] : {std::pair{&out_.Objects, &o}, std::pair{&out_.Routs, &rout}}) {
+      DrawingObject& added = table->emplace_back(*record);
+      added.DrillDiameter = s_.DrillDiameter;
+      added.Depth = depth;
+    }
     mark = made;
     return true;
   }
@@ -906,12 +929,35 @@ bool ProgramLines::Next(std::string_view& line) {
   return true;
 }
 
+// As many lines as ProgramLines gives: one for each character that ends a
+// line ('\n', or '\r' but for the one of a "\r\n"), and a last line without
+// its end. Sixteen characters a step where the processor compares them at
+// once, each lane counting its ends in a byte that is added up before it
+// can overflow.
 size_t CountProgramLines(std::string_view program) {
-  ProgramLines lines(program);
-  std::string_view line;
-  size_t n = 0;
-  while (lines.Next(line)) ++n;
-  return n;
+  if (program.empty()) return 0;
+  const char* p = program.data();
+  const char* const end = p + program.size();
+  size_t ends = 0;
+#if defined(__SSE2__)
+  const __m128i newLine = _mm_set1_epi8('\n'), carriageReturn = _mm_set1_epi8('\r'), zero = _mm_setzero_si128();
+  while (end - p >= 17) {
+    __m128i counts = zero;
+    for (int step = 0; step < 255 && end - p >= 17; ++step, p += 16) {
+      const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+      const __m128i next = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 1));
+      const __m128i lineEnd =
+          _mm_or_si128(_mm_cmpeq_epi8(chunk, newLine),
+                       _mm_andnot_si128(_mm_cmpeq_epi8(next, newLine), _mm_cmpeq_epi8(chunk, carriageReturn)));
+      counts = _mm_sub_epi8(counts, lineEnd);  // a match is -1
+    }
+    const __m128i sums = _mm_sad_epu8(counts, zero);
+    ends += size_t(_mm_cvtsi128_si64(sums)) + size_t(_mm_cvtsi128_si64(_mm_unpackhi_epi64(sums, sums)));
+  }
+#endif
+  for (; p < end; ++p) ends += *p == '\n' || (*p == '\r' && !(p + 1 < end && p[1] == '\n'));
+  const char last = program.back();
+  return ends + (last != '\n' && last != '\r');
 }
 
 GCodeImport ReadGCodeProgram(std::string_view program, const GCodeImportSettings& settings) {

@@ -146,25 +146,47 @@ constexpr std::array<Role, 1000> Index(const CodeRow (&rows)[N]) {
 constexpr std::array<Role, 1000> kGRoles = Index(kGCodes);
 constexpr std::array<Role, 1000> kMRoles = Index(kMCodes);
 
-bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\v' || c == '\f'; }
-bool IsLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+// What the scanner asks of a character, as bits of one table.
+enum CharClass : uint8_t {
+  kBlank = 1,
+  kLetter = 2,
+  kDigit = 4,
+  kSign = 8,         // '+', '-'
+  kValueMark = 16,   // '#', '[', '@', '^': a word's value that is no number
+  kNumberEnd = 32,   // 'e', 'E', '.': after the digits, no number a control reads
+};
+constexpr std::array<uint8_t, 256> kClasses = [] {
+  std::array<uint8_t, 256> c{};
+  for (char b : {' ', '\t', '\v', '\f'}) c[uint8_t(b)] |= kBlank;
+  for (int l = 'A'; l <= 'Z'; ++l) c[size_t(l)] |= kLetter, c[size_t(l | 0x20)] |= kLetter;
+  for (int d = '0'; d <= '9'; ++d) c[size_t(d)] |= kDigit;
+  for (char b : {'+', '-'}) c[uint8_t(b)] |= kSign;
+  for (char b : {'#', '[', '@', '^'}) c[uint8_t(b)] |= kValueMark;
+  for (char b : {'e', 'E', '.'}) c[uint8_t(b)] |= kNumberEnd;
+  return c;
+}();
+uint8_t ClassOf(char c) { return kClasses[static_cast<unsigned char>(c)]; }
+bool IsBlank(char c) { return ClassOf(c) & kBlank; }
+bool IsLetter(char c) { return ClassOf(c) & kLetter; }
+bool IsDigit(char c) { return ClassOf(c) & kDigit; }
 char Upper(char c) { return char(c & ~0x20); }
 
 // A decimal number at `at`: an optional sign, digits with at most one point,
 // at least one digit. Exponents, "inf" and "nan" are not G-code. On success
 // `at` is past the number; a value too large for a double is not a number.
 // Every word of a program reads one: kept in the scanner's loop.
-[[gnu::always_inline]] inline bool ReadNumber(std::string_view s, size_t& at, double& value) {
+// Bytes up to `readable` past the line may be read, never taken.
+[[gnu::always_inline]] inline bool ReadNumber(std::string_view s, size_t& at, double& value,
+                                              const char* readable = nullptr) {
   size_t p = at;
   bool negative = false;
-  if (p < s.size() && (s[p] == '+' || s[p] == '-')) negative = s[p++] == '-';
+  if (p < s.size() && (ClassOf(s[p]) & kSign)) negative = s[p++] == '-';
   const size_t first = p;
   decimal::Digits digits;
-  p = size_t(decimal::Scan(s.data() + p, s.data() + s.size(), digits) - s.data());
+  p = size_t(decimal::Scan(s.data() + p, s.data() + s.size(), digits, readable) - s.data());
   if (digits.count == 0) return false;
   // "1e5" or "1.2.3": not a number a controller reads.
-  if (p < s.size() && (s[p] == 'e' || s[p] == 'E' || s[p] == '.')) return false;
+  if (p < s.size() && (ClassOf(s[p]) & kNumberEnd)) return false;
   // The numbers programs are written with (up to 15 digits) all take the
   // quick way.
   if (!decimal::Exact(digits, value)) {
@@ -213,33 +235,37 @@ void Take(Word& w, double v, bool* repeated) {
 void TakeG(Block& b, double v, std::string_view text) {
   const int tenths = CodeTenths(v);
   const int code = tenths / 10;
-  switch (RoleOfG(tenths)) {
+  const Role role = RoleOfG(tenths);
+  // A second motion code, or a code of any other role, makes the line one
+  // whose modes the reader looks at.
+  b.special |= role != Role::Motion || b.motionWords > 0;
+  switch (role) {
     case Role::Motion:
-      if (b.motion < 0) b.motion = code;
+      if (b.motion < 0) b.motion = int16_t(code);
       ++b.motionWords;
       break;
-    case Role::Plane: b.plane = code; break;
-    case Role::Units: b.units = code; break;
-    case Role::Distance: b.distance = code; break;
-    case Role::ArcCentres: b.arcCentres = tenths; break;
-    case Role::LatheDiameter: b.lathe = code; break;
+    case Role::Plane: b.plane = int16_t(code); break;
+    case Role::Units: b.units = int16_t(code); break;
+    case Role::Distance: b.distance = int16_t(code); break;
+    case Role::ArcCentres: b.arcCentres = int16_t(tenths); break;
+    case Role::LatheDiameter: b.lathe = int16_t(code); break;
     case Role::Dwell: b.dwell = true; break;
-    case Role::Origin: b.origin = code; break;
-    case Role::OriginOffsets: b.originOffsets = tenths; break;
-    case Role::ToolLength: b.toolLength = code; break;
-    case Role::Home: b.home = code; break;
+    case Role::Origin: b.origin = int16_t(code); break;
+    case Role::OriginOffsets: b.originOffsets = int16_t(tenths); break;
+    case Role::ToolLength: b.toolLength = int16_t(code); break;
+    case Role::Home: b.home = int16_t(code); break;
     case Role::MachineCoordinates: b.machine = true; break;
-    case Role::Polar: b.polar = code; break;
-    case Role::WorkSystem: b.workSystem = tenths; break;
+    case Role::Polar: b.polar = int16_t(code); break;
+    case Role::WorkSystem: b.workSystem = int16_t(tenths); break;
     case Role::CutterCompensation: b.compensation = true; break;
     case Role::Subroutine: b.subroutineCode = true; break;
     case Role::OtherCycle: b.otherCycle = true; break;
     case Role::CycleCancel: b.cycle = 80; break;
     case Role::Drilling:
-      b.cycle = code;
+      b.cycle = int16_t(code);
       ++b.motionWords;
       break;
-    case Role::Retract: b.retract = code; break;
+    case Role::Retract: b.retract = int16_t(code); break;
     case Role::PassOver:
     case Role::ToolChange:
     case Role::ProgramEnd: break;
@@ -252,6 +278,7 @@ void TakeG(Block& b, double v, std::string_view text) {
 }
 
 void TakeM(Block& b, double v, std::string_view text, bool& m99) {
+  b.special = true;
   const int tenths = CodeTenths(v);
   switch (RoleOfM(tenths)) {
     case Role::ProgramEnd:
@@ -318,16 +345,21 @@ bool SkipParameter(std::string_view s, size_t& at) {
 
 int CodeTenths(double value) {
   if (!(value >= 0 && value < 1000)) return -1;
-  const double tenths = std::round(value * 10);
-  if (std::fabs(value * 10 - tenths) > 1e-6) return -1;
-  return int(tenths);
+  // Rounded to the nearest whole tenth: a value this close to one is never
+  // near a half, where adding a half and truncating could differ from
+  // rounding.
+  const double tenths = value * 10;
+  const int nearest = int(tenths + 0.5);
+  if (std::fabs(tenths - nearest) > 1e-6) return -1;
+  return nearest;
 }
 
 Role RoleOfG(int tenths) { return tenths >= 0 && tenths < 1000 ? kGRoles[size_t(tenths)] : Role::Unknown; }
 Role RoleOfM(int tenths) { return tenths >= 0 && tenths < 1000 ? kMRoles[size_t(tenths)] : Role::Unknown; }
 
-Block ScanLine(std::string_view s) {
+Block ScanLine(std::string_view s, size_t readablePast) {
   Block b;
+  const char* const readable = s.data() + s.size() + readablePast;
   if (s.size() > LongestLine) {
     b.kind = LineKind::TooLong;
     return b;
@@ -344,52 +376,55 @@ Block ScanLine(std::string_view s) {
   bool keyword = false, m99 = false;
   while (at < s.size() && !garbage) {
     const char c = s[at];
-    if (IsBlank(c)) {
+    const uint8_t k = ClassOf(c);
+    if (k & kBlank) {
       ++at;
       continue;
     }
-    if (c == '(') {
-      const size_t close = s.find(')', at);
-      // A comment left open ends with its line, as controls read it.
-      if (close == std::string_view::npos) break;
-      at = close + 1;
-      continue;
-    }
-    if (c == ';') break;
-    if (static_cast<unsigned char>(c) < 0x20 || static_cast<unsigned char>(c) >= 0x7f) {
-      garbage = true;  // control characters and bytes past ASCII: not a program line
-      break;
-    }
-    if (assignment) {
-      if (c == '[' && !SkipBrackets(s, at)) garbage = true;
-      else if (c != '[') ++at;
-      continue;
-    }
-    if (c == '#') {
-      b.variables = true;
-      if (!SkipParameter(s, at)) garbage = true;
-      // "#1 = 5": the value and what follows it are an expression.
-      while (at < s.size() && IsBlank(s[at])) ++at;
-      if (at < s.size() && s[at] == '=') {
-        assignment = true;
-        ++at;
+    if (!(k & kLetter) || assignment) {
+      // All but a word: a comment, variables, expressions, polar words, or
+      // what is no G-code.
+      if (c == '(') {
+        const size_t close = s.find(')', at);
+        // A comment left open ends with its line, as controls read it.
+        if (close == std::string_view::npos) break;
+        at = close + 1;
+        continue;
       }
-      continue;
-    }
-    if (c == '[') {
-      b.expressions = true;
-      if (!SkipBrackets(s, at)) garbage = true;
-      continue;
-    }
-    if (c == '@' || c == '^') {
-      // Polar words of some controls: "@5", "^30".
-      ++at;
-      double v = 0;
-      if (!ReadNumber(s, at, v)) garbage = true;
-      b.polarWords = true;
-      continue;
-    }
-    if (!IsLetter(c)) {
+      if (c == ';') break;
+      if (static_cast<unsigned char>(c) < 0x20 || static_cast<unsigned char>(c) >= 0x7f) {
+        garbage = true;  // control characters and bytes past ASCII: not a program line
+        break;
+      }
+      if (assignment) {
+        if (c == '[' && !SkipBrackets(s, at)) garbage = true;
+        else if (c != '[') ++at;
+        continue;
+      }
+      if (c == '#') {
+        b.variables = true;
+        if (!SkipParameter(s, at)) garbage = true;
+        // "#1 = 5": the value and what follows it are an expression.
+        while (at < s.size() && IsBlank(s[at])) ++at;
+        if (at < s.size() && s[at] == '=') {
+          assignment = true;
+          ++at;
+        }
+        continue;
+      }
+      if (c == '[') {
+        b.expressions = true;
+        if (!SkipBrackets(s, at)) garbage = true;
+        continue;
+      }
+      if (c == '@' || c == '^') {
+        // Polar words of some controls: "@5", "^30".
+        ++at;
+        double v = 0;
+        if (!ReadNumber(s, at, v)) garbage = true;
+        b.polarWords = true;
+        continue;
+      }
       garbage = true;
       break;
     }
@@ -410,8 +445,8 @@ Block ScanLine(std::string_view s) {
     ++at;
     while (at < s.size() && IsBlank(s[at])) ++at;
     size_t value = at;
-    if (value < s.size() && (s[value] == '+' || s[value] == '-')) ++value;
-    if (value < s.size() && (s[value] == '#' || s[value] == '[' || s[value] == '@' || s[value] == '^')) {
+    if (value < s.size() && (ClassOf(s[value]) & kSign)) ++value;
+    if (value < s.size() && (ClassOf(s[value]) & kValueMark)) [[unlikely]] {
       // "X#1", "X-[#2*2]", "X@5": the word's value is a variable, an
       // expression or a polar word.
       at = value;
@@ -429,12 +464,12 @@ Block ScanLine(std::string_view s) {
     }
     const size_t first = at;
     double v = 0;
-    if (!ReadNumber(s, at, v)) {
+    if (!ReadNumber(s, at, v, readable)) {
       garbage = true;  // a letter without its number
       break;
     }
     b.anyWord = true;
-    const std::string_view text = s.substr(first, at - first);
+    const std::string_view text(s.data() + first, at - first);
     switch (letter) {
       case 'G': TakeG(b, v, text); break;
       case 'M': TakeM(b, v, text, m99); break;
@@ -447,7 +482,10 @@ Block ScanLine(std::string_view s) {
       case 'R': Take(b.r, v, &b.repeatedLetter); break;
       case 'P': Take(b.p, v, nullptr); break;
       case 'Q': Take(b.q, v, nullptr); break;
-      case 'L': Take(b.l, v, nullptr); break;
+      case 'L':
+        Take(b.l, v, nullptr);
+        b.special = true;
+        break;
       case 'O': break;  // a program number
       // A sequence number, the feed, the spindle's speed, and the next tool
       // (it is changed by M6): none says where the tool goes. H is the tool
@@ -473,6 +511,7 @@ Block ScanLine(std::string_view s) {
     if (b.p.given) b.subroutineCode = true;
     else b.end = true;
   }
+  b.special |= b.repeatedAxis || b.repeatedLetter;
   b.subroutines = keyword || b.subroutineCode;
   if (b.variables || b.expressions || b.subroutines || b.polarWords) b.kind = LineKind::Construct;
   return b;

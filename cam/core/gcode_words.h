@@ -68,36 +68,42 @@ enum class LineKind : uint8_t {
 // first of each axis word count, as a second one is an error on a control.
 struct Block {
   LineKind kind = LineKind::Block;
+  // Anything on the line but one motion code, its axis and centre words and
+  // the words that say nothing of the path: a code of another role, an M
+  // code, L, a letter given twice. A line without it is a plain move, which
+  // the reader follows without looking at the modes.
+  bool special = false;
   // Variables, expressions, subroutine and loop words or codes: a line of
   // them is not run.
   bool variables = false, expressions = false, subroutines = false, polarWords = false;
-  bool anyWord = false;    // a word of any letter outside comments
-  int motion = -1;         // the first of G0 .. G3
-  int motionWords = 0;     // G0 .. G3 and drilling cycles on the line
+  bool anyWord = false;         // a word of any letter outside comments
   bool repeatedAxis = false;    // X, Y or Z given twice
   bool repeatedLetter = false;  // I, J, K or R given twice
-  int plane = -1;          // 17, 18 or 19
-  int units = -1;          // 20 or 21, the last one
-  int distance = -1;       // 90 or 91, the last one
-  int arcCentres = -1;     // 901 or 911, the last one
-  int lathe = -1;          // 7 or 8, the last one
-  int cycle = -1;          // 80, 73 or 81 .. 89, the last one
-  int retract = -1;        // 98 or 99, the last one
-  int polar = -1;          // 15 or 16, the last one
-  int workSystem = -1;     // tenths: 540 .. 590, 541, 591 .. 593
-  int origin = -1;         // 10, 52 or 92
-  int originOffsets = -1;  // 921, 922 or 923, the last one
-  int toolLength = -1;     // 43 or 49, the last one
-  bool toolChange = false; // M6
-  int home = -1;           // 28 or 30
-  bool machine = false;    // G53
-  bool dwell = false;      // G4
-  bool takesPQ = false;    // G64 (P, Q tolerances), G54.1 (P, the system)
-  bool unknownG = false;   // a G code on no table: its axis words are no move
-  bool unknownM = false;   // an M code on no table
+  bool toolChange = false;      // M6
+  bool machine = false;         // G53
+  bool dwell = false;           // G4
+  bool takesPQ = false;         // G64 (P, Q tolerances), G54.1 (P, the system)
+  bool unknownG = false;        // a G code on no table: its axis words are no move
+  bool unknownM = false;        // an M code on no table
   bool compensation = false, otherCycle = false;
   bool subroutineCode = false;  // G65, G66, M98, M99 with P
-  bool end = false;        // M2, M30, or M99 without P
+  bool end = false;             // M2, M30, or M99 without P
+  // Codes by their number, or in tenths where they have one; -1 for none.
+  int16_t motion = -1;         // the first of G0 .. G3
+  int16_t motionWords = 0;     // G0 .. G3 and drilling cycles on the line
+  int16_t plane = -1;          // 17, 18 or 19
+  int16_t units = -1;          // 20 or 21, the last one
+  int16_t distance = -1;       // 90 or 91, the last one
+  int16_t arcCentres = -1;     // 901 or 911, the last one
+  int16_t lathe = -1;          // 7 or 8, the last one
+  int16_t cycle = -1;          // 80, 73 or 81 .. 89, the last one
+  int16_t retract = -1;        // 98 or 99, the last one
+  int16_t polar = -1;          // 15 or 16, the last one
+  int16_t workSystem = -1;     // tenths: 540 .. 590, 541, 591 .. 593
+  int16_t origin = -1;         // 10, 52 or 92
+  int16_t originOffsets = -1;  // 921, 922 or 923, the last one
+  int16_t toolLength = -1;     // 43 or 49, the last one
+  int16_t home = -1;           // 28 or 30
   Word x, y, z, i, j, k, r, p, q, l;
   // The codes and letters on no table, by name ("G28", "G90.1", "A"), once each.
   std::vector<std::string> unknown;
@@ -106,7 +112,9 @@ struct Block {
 
 // Scans one line (without its end). A parenthesised comment ends at its ')'
 // or with the line; ';' comments out the rest; a '/' that begins the line is
-// the block delete and is passed over.
-Block ScanLine(std::string_view line);
+// the block delete and is passed over. `readablePast` bytes after the line
+// (its end and the lines after it) may be read to take its numbers eight
+// digits at a time; nothing of them is taken.
+Block ScanLine(std::string_view line, size_t readablePast = 0);
 
 }  // namespace cam::gcode

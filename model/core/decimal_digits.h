@@ -3,7 +3,10 @@
 // where a single division of two exact doubles gives it. The drawing-file and
 // G-code readers both read their numbers this way first.
 #pragma once
+#include <algorithm>
+#include <bit>
 #include <cstdint>
+#include <cstring>
 
 namespace decimal {
 
@@ -15,14 +18,61 @@ struct Digits {
   bool point = false;  // a point was read
 };
 
+// Past the run of digits at `p` (not past `end`), each added to `value`. Where
+// eight bytes can be read from `p` (up to `readable`, which is `end` or past
+// it), eight characters are tested and taken at once.
+inline const char* DigitRun(const char* p, const char* end, const char* readable, uint64_t& value) {
+  if constexpr (std::endian::native == std::endian::little) {
+    static constexpr uint64_t kPowers[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000};
+    constexpr uint64_t kTop = 0x8080808080808080ull;
+    while (readable - p >= 8) {
+      uint64_t chunk;
+      std::memcpy(&chunk, p, 8);
+      // A byte is a digit when it lies from '0' to '9': its low seven bits
+      // plus 0x50 reach the top bit, plus 0x46 do not, and its own top bit
+      // is clear. Seven bits a byte carry into no other byte.
+      const uint64_t low = chunk & 0x7F7F7F7F7F7F7F7Full;
+      const uint64_t digits = (low + 0x5050505050505050ull) & ~(low + 0x4646464646464646ull) & ~chunk & kTop;
+      const uint64_t others = ~digits & kTop;
+      int64_t n = others != 0 ? std::countr_zero(others) / 8 : 8;
+      n = std::min<int64_t>(n, end - p);
+      if (n <= 0) return p;
+      // The n digits, moved to the top with zeros before them, read as one
+      // eight-digit number: pairs, then fours, then the eight.
+      uint64_t v = (chunk & 0x0F0F0F0F0F0F0F0Full) << (8 * (8 - n));
+      v = v * 10 + (v >> 8);
+      v = (((v & 0x000000FF000000FFull) * (100 + (1000000ull << 32))) +
+           (((v >> 16) & 0x000000FF000000FFull) * (1 + (10000ull << 32)))) >>
+          32;
+      value = value * kPowers[n] + v;
+      p += n;
+      if (n < 8) return p;
+    }
+  }
+  while (p < end && static_cast<unsigned char>(*p - '0') < 10) value = value * 10 + uint64_t(*p++ - '0');
+  return p;
+}
+
 // Reads digits, a point and more digits from `p`; returns where they end.
-inline const char* Scan(const char* p, const char* end, Digits& d) {
-  for (; p < end && *p >= '0' && *p <= '9'; ++p, ++d.count) d.value = d.value * 10 + uint64_t(*p - '0');
+// Bytes up to `readable` (past `end`, when the text goes on there) may be
+// read, never taken.
+inline const char* Scan(const char* p, const char* end, Digits& d, const char* readable = nullptr) {
+  if (readable == nullptr || readable < end) readable = end;
+  uint64_t value = d.value;
+  const char* const first = p;
+  // The whole part, most often a digit or two, one at a time; the decimals
+  // eight at a time.
+  while (p < end && static_cast<unsigned char>(*p - '0') < 10) value = value * 10 + uint64_t(*p++ - '0');
+  int count = int(p - first);
   if (p < end && *p == '.') {
     d.point = true;
-    for (++p; p < end && *p >= '0' && *p <= '9'; ++p, ++d.count, ++d.afterPoint)
-      d.value = d.value * 10 + uint64_t(*p - '0');
+    const char* const fraction = ++p;
+    p = DigitRun(p, end, readable, value);
+    d.afterPoint += int(p - fraction);
+    count += int(p - fraction);
   }
+  d.value = value;
+  d.count += count;
   return p;
 }
 

@@ -578,6 +578,22 @@ TEST(GCodeReader, LinesEndAtEveryPlaceWithEveryKindOfEnd) {
     }
 }
 
+// The count of lines made before reading, sixteen characters a step, is the
+// count the lines are read by: the reader marks each line by it. Random runs
+// of line ends and other characters, "\r\n" split at every place of a step.
+TEST(GCodeReader, LineCountIsTheCountOfLinesRead) {
+  std::mt19937 random(77);
+  for (int k = 0; k < 2000; ++k) {
+    std::string text(k % 100 == 0 ? 5000 + random() % 100 : random() % 70, 'x');  // some past 255 steps
+    for (char& c : text) c = "\r\nx"[random() % 3];
+    cam::ProgramLines lines(text);
+    std::string_view line;
+    size_t read = 0;
+    while (lines.Next(line)) ++read;
+    ASSERT_EQ(cam::CountProgramLines(text), read) << ::testing::PrintToString(text);
+  }
+}
+
 // A program of thousands of objects cut again in passes that take them in
 // order, backwards, by halves and mixed with new ones: each cut is new or a
 // duplicate exactly as a plain list of the objects read so far says, and
