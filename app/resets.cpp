@@ -27,11 +27,6 @@ template <class T, size_t N>
 void clearAll(T (&a)[N], T value) {
   ClearSideArray(a, N, value);
 }
-// The ten undo slots' rows of one side array at once.
-template <class T, size_t N>
-void clearAll(T (&a)[10][N], T value) {
-  ClearSideArray(a[0], 10 * N, value);
-}
 
 // A work-area length in pixels at the current zoom; lengths past the int32
 // range are clamped instead of converted.
@@ -56,10 +51,8 @@ void ClearDrawingTables() {
   for (RecordTable& t : UndoRoutArrays) t.Clear();
   SavedRoutArray.Clear();
   RoutArray.Clear();
-  clearAll(UndoInRoutFlags, uint8_t(0));
   clearAll(RoutNumbers, int32_t(-1));
-  clearAll(UndoRoutNumbers, int32_t(-1));
-  clearAll(UndoLastEditFlags, uint8_t(0));
+  ClearUndoSideArrays();
 }
 
 // Selection, last-edit and redo marks off for every object.

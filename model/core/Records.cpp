@@ -327,7 +327,20 @@ void ClearSideArray(int32_t* first, size_t count, int32_t value) { clearSideArra
 namespace {
 // How far each undo slot's side arrays have been written since the start.
 int32_t undoLinkExtent[10], undoEditExtent[10];
+// Whether each slot's rout links and last-edit marks hold their start values
+// throughout, as ClearUndoSideArrays leaves them. Writes of the start values
+// elsewhere (the integrity repair, the clears of the last-edit marks) leave
+// them as they were.
+bool undoLinksClear[10], undoEditsClear[10];
 }  // namespace
+
+void ClearUndoSideArrays() {
+  ClearSideArray(UndoInRoutFlags[0], size_t(10) * Capacity, uint8_t(0));
+  ClearSideArray(UndoRoutNumbers[0], size_t(10) * Capacity, int32_t(-1));
+  ClearSideArray(UndoLastEditFlags[0], size_t(10) * Capacity, uint8_t(0));
+  std::fill(std::begin(undoLinksClear), std::end(undoLinksClear), true);
+  std::fill(std::begin(undoEditsClear), std::end(undoEditsClear), true);
+}
 
 namespace {
 // The rout links and, with `lastEdits`, the last-edit marks of the drawing
@@ -336,16 +349,28 @@ namespace {
 // last snapshot reached.
 void copySideArraysToUndoSlot(int slot, int32_t objectCount, bool lastEdits) {
   const int32_t used = std::clamp(std::max(objectCount, ObjectArray.HighWater()), 0, Capacity);
-  const int32_t links = std::max(used, undoLinkExtent[slot]);
   // Pages that already hold the drawing's values are not written: a drawing
   // without routs leaves the slots' pages as the start-up clear found them.
-  pagefill::Copy(InRoutFlags, size_t(links), UndoInRoutFlags[slot]);
-  pagefill::Copy(RoutNumbers, size_t(links), UndoRoutNumbers[slot]);
+  // Into a slot known to hold the start values, past the drawing both do.
+  if (undoLinksClear[slot]) {
+    pagefill::CopyOnto(InRoutFlags, size_t(used), UndoInRoutFlags[slot], uint8_t(0));
+    pagefill::CopyOnto(RoutNumbers, size_t(used), UndoRoutNumbers[slot], int32_t(-1));
+  } else {
+    const int32_t links = std::max(used, undoLinkExtent[slot]);
+    pagefill::Copy(InRoutFlags, size_t(links), UndoInRoutFlags[slot]);
+    pagefill::Copy(RoutNumbers, size_t(links), UndoRoutNumbers[slot]);
+  }
   undoLinkExtent[slot] = used;
+  undoLinksClear[slot] = false;
   if (lastEdits) {
-    const int32_t edits = std::max(used, undoEditExtent[slot]);
-    pagefill::Copy(LastEditFlags, size_t(edits), UndoLastEditFlags[slot]);
+    if (undoEditsClear[slot]) {
+      pagefill::CopyOnto(LastEditFlags, size_t(used), UndoLastEditFlags[slot], uint8_t(0));
+    } else {
+      const int32_t edits = std::max(used, undoEditExtent[slot]);
+      pagefill::Copy(LastEditFlags, size_t(edits), UndoLastEditFlags[slot]);
+    }
     undoEditExtent[slot] = used;
+    undoEditsClear[slot] = false;
   }
 }
 }  // namespace
@@ -407,6 +432,8 @@ void CopyUndoSlot(int from, int to) {
   std::memcpy(UndoLastEditFlags[to], UndoLastEditFlags[from], sizeof UndoLastEditFlags[from]);
   undoLinkExtent[to] = undoLinkExtent[from];
   undoEditExtent[to] = undoEditExtent[from];
+  undoLinksClear[to] = undoLinksClear[from];
+  undoEditsClear[to] = undoEditsClear[from];
 }
 
 // Built after the tables and before the rout-script buffer and the fixed

@@ -234,6 +234,11 @@ extern int32_t UndoRoutNumbers[10][Capacity];
 // arrays a drawing never reached, or has left, then costs no memory.
 void ClearSideArray(uint8_t* first, size_t count, uint8_t value);
 void ClearSideArray(int32_t* first, size_t count, int32_t value);
+// The ten undo slots' side arrays back to their start values, as
+// ClearSideArray leaves them. Until a slot's next snapshot the program knows
+// what they hold, so that snapshot writes the pages where the drawing's side
+// arrays differ from them without reading the slot's first.
+void ClearUndoSideArrays();
 
 // Copies the drawing into undo slot `slot` (0 to 9): both record tables and
 // the rout links, and with `lastEdits` the last-edit marks. The side arrays are

@@ -47,6 +47,25 @@ void Copy(const T* from, size_t count, T* to) {
   }
 }
 
+// The same where every element of [to, to + count) is known to hold `value`:
+// the stretches of one page of `to` whose source holds nothing else are not
+// written, and `to` is never read. A page read first and then written is
+// mapped twice, and the second mapping makes every other thread of the
+// program drop the first.
+template <class T>
+void CopyOnto(const T* from, size_t count, T* to, T value) {
+  T* const end = to + count;
+  while (to < end) {
+    const uintptr_t address = reinterpret_cast<uintptr_t>(to);
+    const size_t toBoundary = (kPageBytes - address % kPageBytes) / sizeof(T);
+    const size_t n = std::min(size_t(end - to), std::max<size_t>(toBoundary, 1));
+    bool differs = false;
+    for (size_t k = 0; k < n; ++k) differs |= from[k] != value;
+    if (differs) std::memcpy(to, from, n * sizeof(T));
+    to += n, from += n;
+  }
+}
+
 template <class T, size_t N>
 void Fill(T (&array)[N], T value) {
   Fill(&array[0], N, value);
