@@ -339,6 +339,39 @@ TEST_F(RecordsTest, DeletingFromAFullTableBlanksTheFreedSlot) {
 }
 
 }  // namespace
+// Snapshots into the undo slots of a new drawing, whose side arrays the
+// program knows to hold their start values: every page ends up equal to the
+// drawing's, where the drawing routes and where it does not, and the next,
+// smaller snapshot into the same slot clears what the first one wrote.
+TEST_F(RecordsTest, SnapshotsAfterANewDrawingHoldTheDrawingsLinksOnEveryPage) {
+  Main().varinitnewcadobjects();
+  // Routed objects on a page of their own and at the ends, none between.
+  const std::vector<int32_t> routed = {0, 1, 4095, 4096, 20000, 20001, 99999};
+  for (size_t k = 0; k < routed.size(); ++k) {
+    InRoutFlags[routed[k]] = 1;
+    RoutNumbers[routed[k]] = int32_t(k);
+    LastEditFlags[routed[k]] = 1;
+  }
+  auto slotHolds = [](int slot, int32_t count) {
+    int32_t wrong = 0;
+    for (int32_t i = 0; i < Capacity; ++i) {
+      const bool drawn = i < count;
+      wrong += UndoInRoutFlags[slot][i] != (drawn ? InRoutFlags[i] : 0);
+      wrong += UndoRoutNumbers[slot][i] != (drawn ? RoutNumbers[i] : -1);
+      wrong += UndoLastEditFlags[slot][i] != (drawn ? LastEditFlags[i] : 0);
+    }
+    return wrong;
+  };
+  for (int slot = 0; slot < 10; ++slot) CopySideArraysToUndoSlot(slot, Capacity);
+  for (int slot = 0; slot < 10; ++slot) EXPECT_EQ(slotHolds(slot, Capacity), 0) << slot;
+  // A drawing of the first five thousand objects only.
+  for (int32_t i : {20000, 20001, 99999}) InRoutFlags[i] = 0, RoutNumbers[i] = -1, LastEditFlags[i] = 0;
+  ObjectArray.Clear();
+  CopySideArraysToUndoSlot(4, 5000);
+  EXPECT_EQ(slotHolds(4, 5000), 0);
+  Main().varinitnewcadobjects();
+}
+
 
 // Tables that share one block must each read exactly what a table given a
 // copy would read, whatever is done to any of them in any order: a random
