@@ -40,16 +40,6 @@ static_assert(UnfollowedKindCount <= 32, "the kinds of a line fit one mask");
 // A value that rounds into the int32 range.
 bool Fits(double v) { return v > -2147483648.5 && v < 2147483647.5; }
 
-// Rounded half away from zero, as RoundHalfAway rounds, for a value that
-// Fits: the whole part by truncation, then the half by what is left, which
-// the subtraction gives exactly. Every coordinate and angle of every record
-// is rounded here.
-int32_t Round(double v) {
-  const int64_t whole = int64_t(v);
-  const double rest = v - double(whole);
-  return int32_t(whole + int64_t(rest >= 0.5) - int64_t(rest <= -0.5));
-}
-
 struct Point2 {
   double x = 0, y = 0;
 };
@@ -281,7 +271,7 @@ class Reader {
   // until the first cut or hole fixes them).
   double DrawOffset(Axis a) const { return drawingFixed_ ? drawOffset_[a] : current_[a].offset; }
   double InDrawing(double at, Axis a) const { return at - DrawOffset(a); }
-  int32_t DrawnAt(double at, Axis a) const { return Round(InDrawing(at, a)); }
+  int32_t DrawnAt(double at, Axis a) const { return RoundHalfAway(InDrawing(at, a)); }
 
   // G92 names where the tool stands, and so moves the frame the words are
   // read in:
@@ -581,7 +571,7 @@ class Reader {
 
   // The same place as the plunge, to a machine unit.
   bool SamePlace(double tx, double ty) const {
-    return Round(tx) == Round(plunge_.x) && Round(ty) == Round(plunge_.y);
+    return RoundHalfAway(tx) == RoundHalfAway(plunge_.x) && RoundHalfAway(ty) == RoundHalfAway(plunge_.y);
   }
 
   // A G1 that does not move in X and Y, from the height `fromZ`.
@@ -691,7 +681,7 @@ class Reader {
     if (!Fits(InDrawing(centre.x, AxisX)) || !Fits(InDrawing(centre.y, AxisY)) || !Fits(r) ||
         !Fits(InDrawing(end.x, AxisX)) || !Fits(InDrawing(end.y, AxisY)))
       return OutOfRange(kinds);
-    const int32_t radius = Round(r);
+    const int32_t radius = RoundHalfAway(r);
     if (radius == 0) return NoArc(kinds);
     if (!onCircle) kinds |= Bit(Unfollowed::ArcEndsOffCircle);
 
@@ -699,7 +689,7 @@ class Reader {
     o.Type = Circle;
     o.X3 = DrawnAt(centre.x, AxisX), o.Y3 = DrawnAt(centre.y, AxisY);
     o.Radius = radius;
-    const int32_t start = Round(s * 3600), finish = Round(e * 3600);
+    const int32_t start = RoundHalfAway(s * 3600), finish = RoundHalfAway(e * 3600);
     const int32_t sx = DrawnAt(x_, AxisX), sy = DrawnAt(y_, AxisY);
     const int32_t ex = full ? sx : DrawnAt(end.x, AxisX), ey = full ? sy : DrawnAt(end.y, AxisY);
     // The stored arc runs counter-clockwise from its start angle to its end

@@ -10,20 +10,6 @@
 DrawingObject MachineScratchRecord = BlankRecord;
 PixelRecord PixelScratchRecord;
 
-int32_t RoundHalfAway(double v) {
-  if (std::isnan(v)) return 0;
-  constexpr double lo = std::numeric_limits<int32_t>::min();
-  constexpr double hi = std::numeric_limits<int32_t>::max();
-  if (v <= lo) return std::numeric_limits<int32_t>::min();
-  if (v >= hi) return std::numeric_limits<int32_t>::max();
-  double n = std::trunc(v);
-  if (v - n >= 0.5) n += 1.0;
-  else if (v - n <= -0.5) n -= 1.0;
-  if (n >= hi) return std::numeric_limits<int32_t>::max();
-  if (n <= lo) return std::numeric_limits<int32_t>::min();
-  return static_cast<int32_t>(n);
-}
-
 int32_t BaseToScreen(double base, double origin, double zoom, int32_t scroll) {
   const int64_t s = static_cast<int64_t>(RoundHalfAway((base - origin) * zoom)) - scroll;
   return RoundHalfAway(static_cast<double>(s));

@@ -1,14 +1,27 @@
 // The unit converter: user units (cm or inch, degrees), machine units and base
 // pixels, the one view formula, and rounding half away from zero.
 #pragma once
+#include <cmath>
 #include <cstdint>
+#include <limits>
 
 #include "model/core/Records.h"
 
 // Rounds half away from zero: R(2.5) = 3, R(-2.5) = -3, R(2.4999) = 2.
 // Values past the int32 range saturate at its ends and NaN gives 0, so no
-// conversion is ever undefined.
-int32_t RoundHalfAway(double v);
+// conversion is ever undefined. Inline: every coordinate of every record
+// read, imported or drawn passes here. Within the range the whole part is
+// taken by truncation and the half by what is left, which the subtraction
+// gives exactly.
+inline int32_t RoundHalfAway(double v) {
+  if (!(v > -2147483648.5 && v < 2147483647.5)) {
+    if (std::isnan(v)) return 0;
+    return v < 0 ? std::numeric_limits<int32_t>::min() : std::numeric_limits<int32_t>::max();
+  }
+  const int64_t whole = int64_t(v);
+  const double rest = v - double(whole);
+  return int32_t(whole + int64_t(rest >= 0.5) - int64_t(rest <= -0.5));
+}
 
 // A position in base pixels (zoom 1, no pan, no scroll) on the screen, and
 // back: screen = R((base - origin) x zoom) - scroll, base = (screen + scroll) /
